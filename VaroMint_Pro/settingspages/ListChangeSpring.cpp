@@ -1,7 +1,7 @@
 #include "VaroMint_Pro/settingspages/ListChangeSpring.h"
 
 #include "Corvalle/controls/SettingsReorderableList.h"
-#include "VaroMint_Pro/ui/Animation.h"
+#include "VaroMint_Pro/ui/SettingsSpringAtSpeed.h"
 
 #include <QPointer>
 
@@ -12,12 +12,6 @@ void springListChange(corvalle::SettingsReorderableList* list, SpringCurve sprin
     if (shown) shown->springNextChange(settingsSpringAtSpeed(spring));
     write();
     if (shown) shown->springNextChange(std::nullopt);
-}
-
-std::optional<corvalle::SettingsSpring> settingsSpringAtSpeed(SpringCurve spring) {
-    const std::optional<SpringCurve> scaled = scaledSpring(spring, currentAnimationSpeed());
-    if (!scaled) return std::nullopt;
-    return corvalle::SettingsSpring{scaled->response(), scaled->dampingFraction()};
 }
 
 void runListChange(const ListChange& change, SpringCurve spring, const std::function<void()>& write) {

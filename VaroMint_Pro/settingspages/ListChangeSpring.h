@@ -1,10 +1,8 @@
 #pragma once
 
-#include "Corvalle/controls/SettingsSpring.h"
 #include "VaroMint_Pro/ui/SpringCurve.h"
 
 #include <functional>
-#include <optional>
 
 namespace corvalle {
 class SettingsReorderableList;
@@ -22,9 +20,5 @@ using ListChange = std::function<void(SpringCurve spring, const std::function<vo
 void runListChange(const ListChange& change, SpringCurve spring, const std::function<void()>& write);
 
 void springListChange(corvalle::SettingsReorderableList* list, SpringCurve spring, const std::function<void()>& write);
-
-// `spring` at the global animation speed, as the settings controls take it; none where that
-// speed allows no animation.
-std::optional<corvalle::SettingsSpring> settingsSpringAtSpeed(SpringCurve spring);
 
 }  // namespace varomint

@@ -5,8 +5,8 @@
 #include "Platform/core/Platform.h"
 #include "Platform/symbols/Symbols.h"
 #include "VaroMint_Pro/settings/LocalizedText.h"
-#include "VaroMint_Pro/settingspages/ListChangeSpring.h"
 #include "VaroMint_Pro/settingspages/RowClick.h"
+#include "VaroMint_Pro/ui/SettingsSpringAtSpeed.h"
 
 #include <QEvent>
 #include <QKeyEvent>

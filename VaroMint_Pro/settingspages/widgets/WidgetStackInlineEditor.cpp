@@ -27,6 +27,7 @@
 #include "VaroMint_Pro/widgets/catalogue/WidgetCatalogue.h"
 #include "VaroMint_Pro/widgets/marketplace/WidgetMarketplace.h"
 #include "VaroMint_Pro/settings/keys/DockContentRules.h"
+#include "VaroMint_Pro/ui/SettingsSpringAtSpeed.h"
 
 #include <QAbstractButton>
 #include <QHBoxLayout>

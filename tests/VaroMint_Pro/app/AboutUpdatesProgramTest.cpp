@@ -4,6 +4,7 @@
 
 #include "SettingsWindowProgramFixture.h"
 
+#include "fixtures/TestPictures.h"
 #include "Corvalle/controls/SettingsPicker.h"
 #include "Corvalle/controls/SettingsPrimaryButton.h"
 #include "Corvalle/controls/SettingsSwitch.h"
@@ -22,7 +23,6 @@
 
 #include <QComboBox>
 #include <QLabel>
-#include <QDir>
 #include <QMouseEvent>
 
 #include <chrono>
@@ -73,13 +73,13 @@ TEST_F(AboutUpdatesProgramTest, TheAboutTabShowsTheUpdatesSectionMarkedForTheSea
     EXPECT_LT(top(section), top(page->supportSection()));
     EXPECT_EQ(section->checkNowButton()->isDisabled(), !service().canCheckForUpdates());
 
-    if (const QString folder = qEnvironmentVariable("VAROMINT_TEST_PICTURES"); !folder.isEmpty()) {
+    if (!varomint::test::testPicturesFolder().isEmpty()) {
         platform::QtApplication qt;
         for (const char* appearance : {"NSAppearanceNameAqua", "NSAppearanceNameDarkAqua"}) {
             qt.setAppearance(QString::fromLatin1(appearance));
             pass(100ms);
-            section->window()->grab().save(
-                QDir(folder).filePath(QStringLiteral("about-updates-%1.png").arg(QString::fromLatin1(appearance))));
+            varomint::test::saveTestPicture(*section->window(),
+                                            QStringLiteral("about-updates-%1").arg(QString::fromLatin1(appearance)));
         }
         qt.setAppearance({});
     }

@@ -103,7 +103,7 @@ TEST_F(BatteryWidgetProgramTest, TheTileFollowsTheBatteryAsItChargesAndDischarge
     ASSERT_TRUE(upower->setBattery(UPowerMock::kDischarging, 15.0, 20 * 60, 0));
     EXPECT_TRUE(tileShows({"15", "20m", "remaining"})) << tile()->texts().join(u'|').toStdString();
     EXPECT_EQ(tile()->findChild<varomint::BatteryIcon*>()->reading().symbolName(), u"battery.25"_s);
-    savePicture(*tile(), QDir::temp().filePath(u"varomint-battery"_s), u"program-tile"_s);
+    savePicture(*tile(), u"varomint-battery-program-tile"_s);
 }
 
 }  // namespace

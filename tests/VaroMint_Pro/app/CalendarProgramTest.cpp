@@ -2,6 +2,7 @@
 
 #include "DockProgramFixture.h"
 
+#include "fixtures/TestPictures.h"
 #include "VaroMint_Pro/calendar/panel/CalendarDayCell.h"
 #include "VaroMint_Pro/calendar/panel/CalendarMonthView.h"
 #include "VaroMint_Pro/calendar/panel/CalendarPanel.h"
@@ -146,10 +147,9 @@ protected:
         return titles;
     }
     void save(const QString& name) {
-        const QString folder = qEnvironmentVariable("VAROMINT_TEST_PICTURES");
-        if (folder.isEmpty()) return;
+        if (varomint::test::testPicturesFolder().isEmpty()) return;
         advance(1s);
-        const auto write = [&](QWidget& widget, const QString& part) { savePicture(widget, folder, name + part); };
+        const auto write = [&](QWidget& widget, const QString& part) { savePicture(widget, name + part); };
         if (varomint::DockContainerView* c = container(mainKey())) write(*c->window(), QStringLiteral("-dock"));
         if (tile()) write(*tile(), QStringLiteral("-tile"));
         if (varomint::PanelCoordinator::shared().currentlyDisplayedID())

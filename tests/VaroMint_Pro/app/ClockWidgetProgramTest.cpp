@@ -113,10 +113,8 @@ protected:
     qsizetype dockNotifications() { return sim.journal().count(QStringLiteral("skylight.dockNotification")); }
 
     void save(const QString& name) {
-        const QString folder = qEnvironmentVariable("VAROMINT_TEST_PICTURES");
-        if (folder.isEmpty()) return;
-        if (varomint::DockContainerView* c = container(mainKey())) savePicture(*c->window(), folder, name);
-        if (shownPanel()) savePicture(varomint::PanelCoordinator::shared().window(), folder, name + QStringLiteral("-panel"));
+        if (varomint::DockContainerView* c = container(mainKey())) savePicture(*c->window(), name);
+        if (shownPanel()) savePicture(varomint::PanelCoordinator::shared().window(), name + QStringLiteral("-panel"));
     }
 
 private:

@@ -1,6 +1,7 @@
 // The Control Center page of the running program's settings window, used as a user uses it: the
 // drawer that opens from the dock follows each edit at once, and the edits survive a restart.
 
+#include "ControlPanelDrawerProgramFixture.h"
 #include "SettingsWindowProgramFixture.h"
 
 #include "Corvalle/controls/SettingsReorderableList.h"
@@ -9,10 +10,8 @@
 #include "Platform/sim/SimBundles.h"
 #include "Platform/sim/SimModalUI.h"
 #include "VaroMint_Pro/dock/interaction/ActionButtonConfiguration.h"
-#include "VaroMint_Pro/dock/view/controls/DockProfileButton.h"
 #include "VaroMint_Pro/dockmodel/DockProfileManager.h"
 #include "VaroMint_Pro/panels/ChildPanelWindow.h"
-#include "VaroMint_Pro/panels/PanelCoordinator.h"
 #include "VaroMint_Pro/settingspages/ReorderableList.h"
 #include "VaroMint_Pro/settingspages/SettingsAddItemMenu.h"
 #include "VaroMint_Pro/settingspages/SettingsListAddMenu.h"
@@ -21,11 +20,8 @@
 #include "VaroMint_Pro/settingspages/controlcenter/DrawerAppsSettingsSection.h"
 #include "VaroMint_Pro/systemwidgets/controls/ActionIconButton.h"
 #include "VaroMint_Pro/systemwidgets/drawer/ControlPanelDrawer.h"
-#include "VaroMint_Pro/systemwidgets/drawer/DockProfilesSection.h"
 #include "VaroMint_Pro/systemwidgets/drawer/DrawerActionStrip.h"
 #include "VaroMint_Pro/systemwidgets/drawer/DrawerAppsSection.h"
-#include "VaroMint_Pro/systemwidgets/drawer/audio/DrawerAudioSection.h"
-#include "VaroMint_Pro/systemwidgets/drawer/DrawerPowerRow.h"
 #include "VaroMint_Pro/widgets/system/ControlPanelSection.h"
 
 #include <QAction>
@@ -44,7 +40,7 @@ using varomint::ControlCenterSettingsPage;
 using varomint::ControlPanelDrawer;
 using Kind = varomint::ControlPanelSection::Kind;
 
-class ControlCenterSettingsProgramTest : public SettingsWindowProgramFixture {
+class ControlCenterSettingsProgramTest : public ControlPanelDrawerProgram<SettingsWindowProgramFixture> {
 protected:
     ControlCenterSettingsProgramTest() {
         set(K::showProfileButton(), true);
@@ -56,44 +52,12 @@ protected:
 
     // The Control Center tab of the window opened from the status menu.
     ControlCenterSettingsPage* openPage() { return SettingsWindowProgramFixture::openPage<ControlCenterSettingsPage>(2); }
-    // The drawer as the profile button opens it.
-    ControlPanelDrawer* openDrawer() {
-        varomint::DockContainerView* dock = container(mainKey());
-        if (!dock) return nullptr;
-        auto* button = dock->findChild<varomint::DockProfileButton*>();
-        if (!button) return nullptr;
-        const QPointF at(button->width() / 2.0, button->height() / 2.0);
-        for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-            QMouseEvent event(type, at, button->mapToGlobal(at), Qt::LeftButton,
-                              type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-            QCoreApplication::sendEvent(button, &event);
-        }
-        settle();
-        return shownDrawer();
-    }
-    ControlPanelDrawer* shownDrawer() {
-        if (!varomint::PanelCoordinator::shared().currentlyDisplayedID()) return nullptr;
-        QWidget& window = varomint::PanelCoordinator::shared().window();
-        for (ControlPanelDrawer* d : window.findChildren<ControlPanelDrawer*>())
-            if (d->isVisibleTo(&window)) return d;
-        return nullptr;
-    }
     // The running dock's drawer after an edit: the open one, which follows the setting, or one
     // opened anew when the pointer's absence has closed it meanwhile.
     ControlPanelDrawer* drawerNow() {
         pass(200ms);
         if (ControlPanelDrawer* open = shownDrawer()) return open;
-        return openDrawer();
-    }
-    static QList<Kind> kindsOf(const ControlPanelDrawer& d) {
-        QList<Kind> kinds;
-        for (const QWidget* view : d.sectionViews()) {
-            if (qobject_cast<const varomint::DrawerAppsSection*>(view)) kinds << Kind::apps;
-            else if (qobject_cast<const varomint::DockProfilesSection*>(view)) kinds << Kind::profiles;
-            else if (qobject_cast<const varomint::DrawerPowerRow*>(view)) kinds << Kind::power;
-            else if (qobject_cast<const varomint::DrawerAudioSection*>(view)) kinds << Kind::system;
-        }
-        return kinds;
+        return openFromProfileButton();
     }
     // The symbols of the strip's buttons, in order.
     static QStringList strip(const ControlPanelDrawer& d) {
@@ -151,7 +115,7 @@ TEST_F(ControlCenterSettingsProgramTest, SectionEditsReachTheOpenDrawerAndSurviv
     start();
     ControlCenterSettingsPage* page = openPage();
     ASSERT_TRUE(page);
-    ControlPanelDrawer* drawer = openDrawer();
+    ControlPanelDrawer* drawer = openFromProfileButton();
     ASSERT_TRUE(drawer);
     ASSERT_EQ(kindsOf(*drawer), (QList<Kind>{Kind::apps, Kind::profiles, Kind::system, Kind::power}));
 
@@ -177,7 +141,7 @@ TEST_F(ControlCenterSettingsProgramTest, SectionEditsReachTheOpenDrawerAndSurviv
     settle();
 
     restart();
-    drawer = openDrawer();
+    drawer = openFromProfileButton();
     ASSERT_TRUE(drawer);
     EXPECT_EQ(kindsOf(*drawer), (QList<Kind>{Kind::power, Kind::apps, Kind::system}));
     ControlCenterSettingsPage* again = openPage();
@@ -196,7 +160,7 @@ TEST_F(ControlCenterSettingsProgramTest, ActionButtonSlotEditsReachTheDrawerStri
     ASSERT_GE(ids.size(), 3) << "the default slots";
     QStringList symbols;
     for (const QString& id : ids) symbols << symbolOf(id);
-    ControlPanelDrawer* drawer = openDrawer();
+    ControlPanelDrawer* drawer = openFromProfileButton();
     ASSERT_TRUE(drawer);
     ASSERT_EQ(strip(*drawer), symbols);
 
@@ -228,7 +192,7 @@ TEST_F(ControlCenterSettingsProgramTest, ActionButtonSlotEditsReachTheDrawerStri
 
     restart();
     EXPECT_EQ(get(K::actionButtonConfiguration()).buttons, stored);
-    drawer = openDrawer();
+    drawer = openFromProfileButton();
     ASSERT_TRUE(drawer);
     ASSERT_FALSE(strip(*drawer).isEmpty());
     EXPECT_EQ(strip(*drawer).front(), symbols.back());
@@ -240,7 +204,7 @@ TEST_F(ControlCenterSettingsProgramTest, DrawerAppsAddedOnThePageReachTheDrawerA
     start();
     ControlCenterSettingsPage* page = openPage();
     ASSERT_TRUE(page);
-    ControlPanelDrawer* drawer = openDrawer();
+    ControlPanelDrawer* drawer = openFromProfileButton();
     ASSERT_TRUE(drawer);
     EXPECT_EQ(drawerAppNames(*drawer), (QStringList{QStringLiteral("Mail"), QStringLiteral("Safari")}))
         << "the profiles' pinned apps while the list is empty";
@@ -267,7 +231,7 @@ TEST_F(ControlCenterSettingsProgramTest, DrawerAppsAddedOnThePageReachTheDrawerA
     EXPECT_EQ(shown, (QStringList{QStringLiteral("Terminal"), QStringLiteral("Safari")})) << "in the panel's order";
 
     restart();
-    drawer = openDrawer();
+    drawer = openFromProfileButton();
     ASSERT_TRUE(drawer);
     EXPECT_EQ(drawerAppNames(*drawer), shown);
 }

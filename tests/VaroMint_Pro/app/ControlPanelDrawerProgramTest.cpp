@@ -1,10 +1,9 @@
-#include "DockProgramFixture.h"
+#include "ControlPanelDrawerProgramFixture.h"
 
 #include "VaroMint_Pro/app/UpdaterState.h"
 #include "VaroMint_Pro/core/ScriptRunner.h"
 #include "VaroMint_Pro/dock/interaction/ActionButtonConfiguration.h"
 #include "VaroMint_Pro/dock/navigation/DockNavController.h"
-#include "VaroMint_Pro/dock/view/controls/DockProfileButton.h"
 #include "VaroMint_Pro/dock/view/root/DockRootView.h"
 #include "VaroMint_Pro/dock/window/ScreenCoordinator.h"
 #include "VaroMint_Pro/dockmodel/DockProfileManager.h"
@@ -38,7 +37,7 @@ using Kind = varomint::ControlPanelSection::Kind;
 
 // The program with the profile button shown, a "home" profile pinning Mail and a quick actions
 // stack, and a "work" profile pinning Safari.
-class ControlPanelDrawerProgramTest : public DockProgramTest {
+class ControlPanelDrawerProgramTest : public ControlPanelDrawerProgram<DockProgramTest> {
 protected:
     ControlPanelDrawerProgramTest() {
         set(K::showProfileButton(), true);
@@ -57,46 +56,10 @@ protected:
         EXPECT_TRUE(c);
         return *c;
     }
-    // The drawer the shared panel shows, if any.
-    ControlPanelDrawer* drawer() {
-        if (!varomint::PanelCoordinator::shared().currentlyDisplayedID()) return nullptr;
-        QWidget& window = varomint::PanelCoordinator::shared().window();
-        for (ControlPanelDrawer* d : window.findChildren<ControlPanelDrawer*>())
-            if (d->isVisibleTo(&window)) return d;
-        return nullptr;
-    }
-    void click(QWidget& widget) {
-        // Laid out as shown.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-        const QPointF at(widget.width() / 2.0, widget.height() / 2.0);
-        for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-            QMouseEvent event(type, at, widget.mapToGlobal(at), Qt::LeftButton,
-                              type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-            QCoreApplication::sendEvent(&widget, &event);
-        }
-        settle();
-    }
-    ControlPanelDrawer* openFromProfileButton() {
-        auto* button = dock().findChild<varomint::DockProfileButton*>();
-        EXPECT_TRUE(button);
-        if (!button) return nullptr;
-        click(*button);
-        return drawer();
-    }
     // The dock's animations and the panel's hiding run their course.
     void letTimePass() {
         sim.exec().advance(1s);
         settle();
-    }
-    static QList<Kind> kindsOf(const ControlPanelDrawer& d) {
-        QList<Kind> kinds;
-        for (const QWidget* view : d.sectionViews()) {
-            if (qobject_cast<const varomint::DrawerAppsSection*>(view)) kinds << Kind::apps;
-            else if (qobject_cast<const varomint::DockProfilesSection*>(view)) kinds << Kind::profiles;
-            else if (qobject_cast<const varomint::DrawerPowerRow*>(view)) kinds << Kind::power;
-            else if (qobject_cast<const varomint::DrawerAudioSection*>(view)) kinds << Kind::system;
-        }
-        return kinds;
     }
     // The drawer's shown section of that type.
     template <typename T>
@@ -105,7 +68,6 @@ protected:
             if (auto* found = qobject_cast<T*>(view)) return found;
         return nullptr;
     }
-    static QString folder() { return qEnvironmentVariable("VAROMINT_SCREENSHOTS", QStringLiteral("/tmp/drawer-shots")); }
 };
 
 TEST_F(ControlPanelDrawerProgramTest, TheProfileButtonTheNavigationCommandAndAQuickActionsStackEachOpenAFreshDrawer) {
@@ -117,11 +79,11 @@ TEST_F(ControlPanelDrawerProgramTest, TheProfileButtonTheNavigationCommandAndAQu
     // A second click on the button closes it.
     openFromProfileButton();
     letTimePass();
-    EXPECT_FALSE(drawer());
+    EXPECT_FALSE(shownDrawer());
 
     delegate->windowsManager()->dockNavController().openControlPanelDrawer(mainKey());
     settle();
-    ControlPanelDrawer* fromKeyboard = drawer();
+    ControlPanelDrawer* fromKeyboard = shownDrawer();
     ASSERT_TRUE(fromKeyboard);
     EXPECT_EQ(varomint::PanelCoordinator::shared().currentlyDisplayedID(), QStringLiteral("profileButton"));
     varomint::PanelCoordinator::shared().hide(false);
@@ -137,7 +99,7 @@ TEST_F(ControlPanelDrawerProgramTest, TheProfileButtonTheNavigationCommandAndAQu
     QCoreApplication::sendEvent(quick, &press);
     letTimePass();
     EXPECT_EQ(varomint::PanelCoordinator::shared().currentlyDisplayedID(), QStringLiteral("widgetStack-quick"));
-    ControlPanelDrawer* fromStack = drawer();
+    ControlPanelDrawer* fromStack = shownDrawer();
     ASSERT_TRUE(fromStack);
     EXPECT_EQ(fromStack->inputs().expansionController, dock().services().expansionController);
 }
@@ -162,7 +124,7 @@ TEST_F(ControlPanelDrawerProgramTest, SectionsFollowTheStoredOrderAndTheStripSho
     // Turned off while open, every section goes; the strip stays, and so does the drawer.
     set(K::controlPanelSections(), {{"power", Kind::power, false}, {"apps", Kind::apps, false}});
     settle();
-    ASSERT_EQ(drawer(), d);
+    ASSERT_EQ(shownDrawer(), d);
     EXPECT_TRUE(d->sectionViews().isEmpty());
     EXPECT_FALSE(d->mainColumn()->isVisible());
     EXPECT_EQ(d->actionStrip()->buttons().size(), 3);
@@ -185,7 +147,7 @@ TEST_F(ControlPanelDrawerProgramTest, AnUpdateFoundWhileOpenShowsItsBannerWhichC
     EXPECT_LT(column.indexOf(banner), column.indexOf(d->sectionViews().front()));
     click(*banner);
     letTimePass();
-    EXPECT_FALSE(drawer());
+    EXPECT_FALSE(shownDrawer());
 }
 
 TEST_F(ControlPanelDrawerProgramTest, AnAppRowOpensItsAppAndClosesAndItsMenuTakesItOutOfTheDrawerApps) {
@@ -204,7 +166,7 @@ TEST_F(ControlPanelDrawerProgramTest, AnAppRowOpensItsAppAndClosesAndItsMenuTake
     remove->trigger();
     settle();
     EXPECT_EQ(get(K::drawerApps()), (QList<varomint::DockItem>{terminal})) << "both entries of Mail go";
-    ASSERT_EQ(drawer(), d) << "removing keeps the drawer open";
+    ASSERT_EQ(shownDrawer(), d) << "removing keeps the drawer open";
     apps = section<varomint::DrawerAppsSection>(*d);
     ASSERT_TRUE(apps);
     ASSERT_EQ(apps->rows().size(), 1);
@@ -215,7 +177,7 @@ TEST_F(ControlPanelDrawerProgramTest, AnAppRowOpensItsAppAndClosesAndItsMenuTake
                             sim.journal().count(QStringLiteral("workspace.openURLs"));
     EXPECT_EQ(after, before + 1);
     letTimePass();
-    EXPECT_FALSE(drawer());
+    EXPECT_FALSE(shownDrawer());
 }
 
 // The drawer itself does not close on a choice; the dock hides the shared panel when it changes
@@ -260,7 +222,7 @@ TEST_F(ControlPanelDrawerProgramTest, TheLockButtonRunsTheLockScriptAndCloses) {
         QStringLiteral(R"(tell application "System Events" to keystroke "q" using {command down, control down})")))
         << scripts.join(u'\n').toStdString();
     letTimePass();
-    EXPECT_FALSE(drawer());
+    EXPECT_FALSE(shownDrawer());
 }
 
 // Pictures of the drawer, light and dark, with and without the apps and profiles.
@@ -293,13 +255,12 @@ TEST_F(ControlPanelDrawerProgramTest, Pictures) {
             varomint::UpdaterState::shared().setUpdateStatus(
                 varomint::UpdateStatus::available(QStringLiteral("9.1"), {}, {}));
             settle();
-            ASSERT_EQ(drawer(), d);
+            ASSERT_EQ(shownDrawer(), d);
             ASSERT_TRUE(d->updateBanner());
             QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
             d->layout()->activate();
             d->resize(d->sizeHint());
-            savePicture(*d, folder(),
-                        QStringLiteral("drawer-%1-%2").arg(appearance, full ? "full" : "bare"));
+            savePicture(*d, QStringLiteral("drawer-%1-%2").arg(appearance, full ? "full" : "bare"));
             EXPECT_EQ(d->width(), int(ControlPanelDrawer::kWidth + 2 * ControlPanelDrawer::kPadding));
             openFromProfileButton();  // closes it
             letTimePass();

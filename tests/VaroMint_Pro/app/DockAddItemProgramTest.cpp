@@ -26,7 +26,7 @@
 #include "VaroMint_Pro/settingspages/dock/DockSettingsPage.h"
 #include "VaroMint_Pro/settingspages/dock/PinnedItemRow.h"
 #include "VaroMint_Pro/settingspages/dock/PinnedItemsEditor.h"
-#include "fixtures/settings/TestPictures.h"
+#include "fixtures/TestPictures.h"
 
 #include <QAction>
 #include <QDialog>

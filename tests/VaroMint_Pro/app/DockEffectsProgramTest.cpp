@@ -1,5 +1,6 @@
 #include "AppShellFixture.h"
 
+#include "fixtures/TestPictures.h"
 #include "VaroMint_Pro/dock/icons/DockIcon.h"
 #include "VaroMint_Pro/dock/icons/DockIconHoverIndicator.h"
 #include "VaroMint_Pro/dock/icons/DockTileLookEffect.h"
@@ -17,7 +18,6 @@
 #include "Platform/sim/Desktop.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFile>
 #include <QImage>
 
@@ -80,12 +80,7 @@ protected:
             if (const auto* growIn = varomint::HostedContentGrowIn::of(*w)) return growIn;
         return nullptr;
     }
-    static void save(QWidget* w, const QString& name) {
-        const QString folder = qEnvironmentVariable("VAROMINT_TEST_PICTURES");
-        if (folder.isEmpty()) return;
-        QDir().mkpath(folder);
-        w->grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
-    }
+    static void save(QWidget* w, const QString& name) { varomint::test::saveTestPicture(*w, name); }
 };
 
 // The profile button and the dock-end trash grow in from 70 % and fade in once, as the dock

@@ -1,9 +1,9 @@
 #include "DockProgramFixture.h"
 
+#include "fixtures/TestPictures.h"
 #include "VaroMint_Pro/dock/view/DockView.h"
 #include "VaroMint_Pro/dock/window/autohide/DockAppearTransitionModifier.h"
 
-#include <QDir>
 #include <QImage>
 
 #include <chrono>
@@ -26,11 +26,7 @@ protected:
     static int alphaAtDock(varomint::DockContainerView& c, const QString& name) {
         QWidget* window = c.window();
         const QImage image = window->grab().toImage();
-        const QString folder = qEnvironmentVariable("VAROMINT_TEST_PICTURES");
-        if (!folder.isEmpty()) {
-            QDir().mkpath(folder);
-            image.save(QDir(folder).filePath(name + QStringLiteral(".png")));
-        }
+        varomint::test::saveTestPicture(image, name);
         const QRect dock(c.dockView()->mapTo(window, QPoint(0, 0)), c.dockView()->size());
         const QPoint at = dock.center() * image.devicePixelRatio();
         return qAlpha(image.pixel(at));

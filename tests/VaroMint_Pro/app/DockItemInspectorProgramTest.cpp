@@ -23,7 +23,7 @@
 #include "VaroMint_Pro/settingspages/dock/ProfileDetailView.h"
 #include "VaroMint_Pro/settingspages/dock/WebLinkEditor.h"
 #include "VaroMint_Pro/settingspages/widgets/CustomIconPickerRow.h"
-#include "fixtures/settings/TestPictures.h"
+#include "fixtures/TestPictures.h"
 
 #include <QAbstractButton>
 #include <QApplication>

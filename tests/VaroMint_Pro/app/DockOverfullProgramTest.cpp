@@ -1,12 +1,12 @@
 #include "DockProgramFixture.h"
 
+#include "fixtures/TestPictures.h"
 #include "VaroMint_Pro/dock/icons/DockIcon.h"
 #include "VaroMint_Pro/dock/icons/DockIconInteraction.h"
 #include "VaroMint_Pro/dock/view/root/DockRootView.h"
 #include "VaroMint_Pro/dock/view/row/DockRowView.h"
 #include "VaroMint_Pro/dockmodel/DockProfileManager.h"
 
-#include <QDir>
 #include <QWheelEvent>
 #include <QtTest/qtestspontaneevent.h>
 
@@ -59,12 +59,9 @@ protected:
                     frames.append(QRectF(QPointF(tile->mapTo(row.window(), QPoint(0, 0))), QSizeF(tile->size())));
         return frames;
     }
-    // The window as drawn, to the folder named by VAROMINT_TEST_PICTURES.
+    // The window as drawn, among the test pictures.
     static void save(varomint::DockContainerView& c, const QString& name) {
-        const QString folder = qEnvironmentVariable("VAROMINT_TEST_PICTURES");
-        if (folder.isEmpty()) return;
-        QDir().mkpath(folder);
-        c.window()->grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
+        varomint::test::saveTestPicture(*c.window(), name);
     }
     // Where the dock shows in its window.
     static QRectF shownDock(varomint::DockContainerView& c) {

@@ -4,6 +4,7 @@
 
 #include "DeskProgramFixture.h"
 
+#include "fixtures/TestPictures.h"
 #include "VaroMint_Pro/dock/icons/AppStateIconView.h"
 #include "VaroMint_Pro/dock/icons/DockTileLookEffect.h"
 #include "VaroMint_Pro/dockmodel/DockProfile.h"
@@ -140,8 +141,7 @@ TEST_F(DockPreviewsProgramTest, TheKeyboardFocusShowsOnTheTilesAndItsPreviewsTak
     EXPECT_EQ(look(*notes).layer(DockTileLookEffect::Layer::keyboardFocus).opacity, 0.3);
     EXPECT_EQ(look(*notes).layer(DockTileLookEffect::Layer::keyboardFocus).saturation, 0.0);
     EXPECT_TRUE(mail->dockIcon().tooltip().has_value()) << "the focused tile asks for its name";
-    if (const QString folder = qEnvironmentVariable("VAROMINT_DOCK_PICTURES"); !folder.isEmpty())
-        dock()->window()->grab().save(folder + QStringLiteral("/keyboard-focus.png"));
+    varomint::test::saveTestPicture(*dock()->window(), QStringLiteral("keyboard-focus"));
 
     ASSERT_EQ(panel().currentlyDisplayedID(), mail->iconId());
     EXPECT_TRUE(dock()->inputs().expansionController->hasOpenPopovers());

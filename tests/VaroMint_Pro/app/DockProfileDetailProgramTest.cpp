@@ -19,7 +19,7 @@
 #include "VaroMint_Pro/settingspages/dock/ProfileDetailView.h"
 #include "VaroMint_Pro/settingspages/widgets/CustomIconPickerRow.h"
 #include "VaroMint_Pro/ui/background/BackgroundImageSettingsRows.h"
-#include "fixtures/settings/TestPictures.h"
+#include "fixtures/TestPictures.h"
 
 #include <QFile>
 #include <QLabel>

@@ -2,6 +2,8 @@
 
 #include "AppShellFixture.h"
 
+#include "fixtures/TestPictures.h"
+
 #include "VaroMint_Pro/dockmodel/DockItem.h"
 #include "VaroMint_Pro/dockmodel/DockProfile.h"
 #include "VaroMint_Pro/dock/window/DockContainerView.h"
@@ -75,14 +77,10 @@ protected:
         settle();
     }
 
-    // `widget` at twice its size over dark grey, as <folder>/<file>.png.
-    static void savePicture(QWidget& widget, const QString& folder, const QString& file) {
-        QDir().mkpath(folder);
-        QImage picture(widget.size() * 2, QImage::Format_ARGB32_Premultiplied);
-        picture.setDevicePixelRatio(2);
-        picture.fill(Qt::darkGray);
-        widget.render(&picture, {}, {}, QWidget::DrawChildren);
-        picture.save(QDir(folder).filePath(file + QStringLiteral(".png")));
+    // `widget` at twice its size over dark grey, as <name>.png among the test pictures.
+    static void savePicture(QWidget& widget, const QString& name) {
+        if (varomint::test::testPicturesFolder().isEmpty()) return;
+        varomint::test::saveTestPicture(varomint::test::enlargedTestPicture(widget, 2, Qt::darkGray), name);
     }
 
     QString mainKey() {

@@ -24,7 +24,7 @@
 #include "VaroMint_Pro/settingspages/dock/DockSettingsPage.h"
 #include "VaroMint_Pro/settingspages/root/SettingsView.h"
 #include "VaroMint_Pro/settingspages/root/SettingsWindowOpener.h"
-#include "fixtures/settings/TestPictures.h"
+#include "fixtures/TestPictures.h"
 
 #include <QAction>
 #include <QApplication>

@@ -146,7 +146,7 @@ protected:
     // The shown drawer, drawn whole.
     void saveDrawer(const QString& file) {
         if (auto* drawer = panelWindow().findChild<varomint::ControlPanelDrawer*>())
-            savePicture(*drawer, QDir::temp().filePath("audioviews"), file);
+            savePicture(*drawer, QStringLiteral("audioviews-") + file);
     }
 
     static varomint::DrawerActionRow* rowTitled(const QList<varomint::DrawerActionRow*>& rows, const QString& title) {
@@ -167,7 +167,7 @@ TEST_F(DrawerAudioProgramTest, TheAudioWidgetShowsTheDefaultOutputAndItsPanelSwi
     ASSERT_TRUE(tile->labelView());
     EXPECT_EQ(tile->labelView()->text(), QStringLiteral("Speakers"));
     EXPECT_EQ(audioStack()->tooltipText(), QStringLiteral("Speakers"));
-    savePicture(*audioStack(), QDir::temp().filePath("audioviews"), QStringLiteral("program-tile"));
+    savePicture(*audioStack(), QStringLiteral("audioviews-program-tile"));
 
     // The pointer rests on the tile, so the panel stays while it is held.
     restPointerOn(*audioStack());
@@ -182,7 +182,7 @@ TEST_F(DrawerAudioProgramTest, TheAudioWidgetShowsTheDefaultOutputAndItsPanelSwi
     EXPECT_TRUE(varomint::AudioDeviceRow::isCurrent(*rowTitled(panel.outputRows(), QStringLiteral("Speakers"))));
     sim.exec().advance(1s);
     settle();
-    savePicture(panelWindow(), QDir::temp().filePath("audioviews"), QStringLiteral("program-panel"));
+    savePicture(panelWindow(), QStringLiteral("audioviews-program-panel"));
 
     click(*headset);
     EXPECT_EQ(pactl({"get-default-sink"}), "usb_headset");

@@ -1,5 +1,6 @@
 #include "DockProgramFixture.h"
 
+#include "fixtures/TestPictures.h"
 #include "VaroMint_Pro/dock/icons/DockIcon.h"
 #include "VaroMint_Pro/dock/motion/magnification/MagnificationContainer.h"
 #include "VaroMint_Pro/dock/motion/magnification/MagnificationLayerHost.h"
@@ -81,12 +82,7 @@ protected:
             out << QUrl(entry.fields.value("url").toString().value_or(QString())).toLocalFile();
         return out;
     }
-    void render(const QString& name) {
-        const QString renders = qEnvironmentVariable("VAROMINT_RENDER_DIR");
-        if (renders.isEmpty()) return;
-        QDir().mkpath(renders);
-        container(mainKey())->window()->grab().save(renders + u'/' + name + ".png");
-    }
+    void render(const QString& name) { varomint::test::saveTestPicture(*container(mainKey())->window(), name); }
     // The folder's own tile as the row shows it.
     QWidget* folderTile() {
         varomint::DockContainerView* c = container(mainKey());

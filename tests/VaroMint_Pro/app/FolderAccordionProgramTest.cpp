@@ -1,5 +1,6 @@
 #include "DockProgramFixture.h"
 
+#include "fixtures/TestPictures.h"
 #include "VaroMint_Pro/dock/icons/DockIcon.h"
 #include "VaroMint_Pro/dockmodel/DockProfileManager.h"
 #include "VaroMint_Pro/folders/DockItemIconMemo.h"
@@ -112,8 +113,7 @@ TEST_F(FolderAccordionProgramTest, AClickOnTheFolderTileFansItsItemsOutAndTheFan
     EXPECT_EQ(view->displayItems().size(), 9);
     ASSERT_TRUE(overflow(*view));
     EXPECT_EQ(overflow(*view)->countText(), "+1");
-    if (const QString dir = qEnvironmentVariable("VAROMINT_SNAPSHOT_DIR"); !dir.isEmpty())
-        view->window()->grab().save(dir + "/program-accordion.png");
+    varomint::test::saveTestPicture(*view->window(), QStringLiteral("program-accordion"));
 
     put("new.txt");
     changed(downloads + "/new.txt");

@@ -1,5 +1,6 @@
 #include "DockProgramFixture.h"
 
+#include "fixtures/TestPictures.h"
 #include "VaroMint_Pro/dock/icons/DockIcon.h"
 #include "VaroMint_Pro/dock/view/root/DockRootView.h"
 #include "VaroMint_Pro/dockmodel/DockProfileManager.h"
@@ -173,10 +174,8 @@ TEST_F(FolderRowsProgramTest, ARowHoveredAWhileShowsItsThumbnailBesideTheListUnt
     ASSERT_TRUE(preview->thumbnail());
     EXPECT_EQ(*preview->thumbnail(), picture);
     EXPECT_EQ(preview->shownName(), "shot.png");
-    if (const QByteArray dir = qgetenv("VAROMINT_SNAPSHOT_DIR"); !dir.isEmpty()) {
-        view->window()->grab().save(QString::fromLocal8Bit(dir) + "/folderrows-program-list.png");
-        preview->window()->grab().save(QString::fromLocal8Bit(dir) + "/folderrows-program-preview.png");
-    }
+    varomint::test::saveTestPicture(*view->window(), QStringLiteral("folderrows-program-list"));
+    varomint::test::saveTestPicture(*preview->window(), QStringLiteral("folderrows-program-preview"));
 
     press(*preview->closeRow(), Qt::LeftButton);
     step();

@@ -1,5 +1,6 @@
 #include "DockProgramFixture.h"
 
+#include "fixtures/TestPictures.h"
 #include "VaroMint_Pro/dock/motion/expansion/DockExpansionController.h"
 #include "VaroMint_Pro/dock/motion/magnification/WindowMouseTracker.h"
 #include "VaroMint_Pro/dock/motion/scroll/PagedScrollOverlay.h"
@@ -101,7 +102,7 @@ TEST_F(FooterZoneProgramTest, WheelNotchesOpenTheFooterZoneBelowTheRowWithTheFil
     EXPECT_FALSE(window().mouseTracker().restrictsHitTestToRect);
     // The whole dock fits its window.
     EXPECT_TRUE(QRect(QPoint(), dock().window()->size()).contains(footer().mapTo(dock().window(), footer().rect().bottomRight())));
-    dock().window()->grab().toImage().save(QStringLiteral("/tmp/footer-open.png"));
+    varomint::test::saveTestPicture(*dock().window(), QStringLiteral("footer-open"));
 }
 
 TEST_F(FooterZoneProgramTest, TheIndicatorPagesBetweenTrayAndOpenAppsTheLastPageIsKeptAndCollapsingClosesTheZone) {
@@ -115,7 +116,7 @@ TEST_F(FooterZoneProgramTest, TheIndicatorPagesBetweenTrayAndOpenAppsTheLastPage
     EXPECT_EQ(section->title(), QStringLiteral("Open Apps"));
     EXPECT_TRUE(qobject_cast<varomint::FooterZoneRunningAppsView*>(section->content()));
     EXPECT_EQ(get(K::footerZoneLastOpenedPage()), Page::runningApps);
-    dock().window()->grab().toImage().save(QStringLiteral("/tmp/footer-openapps.png"));
+    varomint::test::saveTestPicture(*dock().window(), QStringLiteral("footer-openapps"));
     clickIndicator();
     EXPECT_EQ(paged()->shownPage(), Page::fileTray);
     clickIndicator();
@@ -181,7 +182,7 @@ TEST_F(FooterZoneProgramTest, OnALeftDockTheZoneOpensBesideTheRowTowardTheScreen
     EXPECT_EQ(rowRect().left(), rowClosed.left() + 56 + 5) << "the row moves away from the edge by the zone";
     ASSERT_TRUE(paged()->indicator());
     EXPECT_LT(paged()->indicator()->geometry().top(), paged()->pageView()->geometry().top());
-    dock().window()->grab().toImage().save(QStringLiteral("/tmp/footer-left.png"));
+    varomint::test::saveTestPicture(*dock().window(), QStringLiteral("footer-left"));
 }
 
 // The file tray page's sections, the AirDrop zone's card included, lie inside the zone on every
@@ -210,8 +211,7 @@ TEST_P(FooterZoneEdgeProgramTest, EveryFileTraySectionFitsInsideTheOpenZone) {
         EXPECT_TRUE(zone.contains(inZone(section))) << inZone(section).x() << "," << inZone(section).y() << " "
                                                     << inZone(section).width() << "x" << inZone(section).height();
     EXPECT_TRUE(zone.contains(inZone(page->airDropZone())));
-    dock().window()->grab().toImage().save(
-        QStringLiteral("/tmp/fix40-footer-%1.png").arg(int(GetParam())));
+    varomint::test::saveTestPicture(*dock().window(), QStringLiteral("footer-zone-%1").arg(int(GetParam())));
 }
 
 INSTANTIATE_TEST_SUITE_P(Edges, FooterZoneEdgeProgramTest,

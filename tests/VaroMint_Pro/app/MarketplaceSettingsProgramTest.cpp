@@ -14,7 +14,7 @@
 #include "VaroMint_Pro/widgetplugins/WidgetPluginFixture.h"
 #include "Corvalle/controls/SettingsRow.h"
 #include "VaroMint_Pro/settingspages/marketplace/InstalledWidgetText.h"
-#include "fixtures/settings/TestPictures.h"
+#include "fixtures/TestPictures.h"
 
 #include <QUrl>
 

@@ -205,9 +205,7 @@ protected:
     // The dock's window, the tile and, when a panel shows, the panel's window, when
     // VAROMINT_TEST_PICTURES names a folder.
     void save(const QString& name) {
-        const QString folder = qEnvironmentVariable("VAROMINT_TEST_PICTURES");
-        if (folder.isEmpty()) return;
-        const auto write = [&](QWidget& widget, const QString& part) { savePicture(widget, folder, name + part); };
+        const auto write = [&](QWidget& widget, const QString& part) { savePicture(widget, name + part); };
         if (varomint::DockContainerView* c = container(mainKey())) write(*c->window(), QStringLiteral("-dock"));
         if (varomint::NowPlayingWidgetContent* c = content()) write(*c, QStringLiteral("-tile"));
         if (panels().currentlyDisplayedID()) write(panels().window(), QStringLiteral("-panel"));

@@ -1,5 +1,6 @@
 #include "DockProgramFixture.h"
 
+#include "fixtures/TestPictures.h"
 #include "VaroMint_Pro/dock/icons/AppStateIconView.h"
 #include "VaroMint_Pro/dock/icons/DockHoverStatusLabel.h"
 #include "VaroMint_Pro/dock/motion/expansion/DockExpansionController.h"
@@ -84,7 +85,7 @@ TEST_F(OpenAppsPageProgramTest, TheSecondTierListsTheRunningAppsAsFooterTilesAnd
         EXPECT_TRUE(app->iconId().startsWith(QStringLiteral("footer-running-")));
         EXPECT_TRUE(zone.contains(QRect(app->mapTo(window, QPoint(0, 0)), app->size())));
     }
-    window->grab().toImage().save(QStringLiteral("/tmp/footer-open-apps-program.png"));
+    varomint::test::saveTestPicture(*window, QStringLiteral("footer-open-apps-program"));
 
     // The pointer on the second tile (as the window system reports entering it) names it beside
     // the section's title.
@@ -121,7 +122,7 @@ TEST_F(OpenAppsPageProgramTest, OnALeftDockTheTilesRunDownTheZoneUnderTheirLabel
     EXPECT_EQ(second.x(), first.x());
     EXPECT_EQ(second.y() - first.y(), 48 + 2);
     EXPECT_LT(section()->verticalLabel()->mapTo(window, QPoint(0, 0)).y(), first.y());
-    window->grab().toImage().save(QStringLiteral("/tmp/footer-open-apps-left-program.png"));
+    varomint::test::saveTestPicture(*window, QStringLiteral("footer-open-apps-left-program"));
 }
 
 TEST_F(OpenAppsPageProgramTest, TheSectionTitleIsTheTranslationOfItsLabel) {

@@ -1,5 +1,6 @@
 #include "DockProgramFixture.h"
 
+#include "fixtures/TestPictures.h"
 #include "VaroMint_Pro/dock/icons/DockIcon.h"
 #include "VaroMint_Pro/dockmodel/DockProfileManager.h"
 #include "VaroMint_Pro/folders/accordion/FolderAccordionFanOutView.h"
@@ -161,12 +162,10 @@ TEST_F(PinnedItemsProgramTest, AFolderClickShowsItsViewWhichFollowsTheFolder) {
             return out;
         };
         EXPECT_EQ(names(), (QStringList{"a.txt", "b.txt"}));
-        const QString renders = qEnvironmentVariable("VAROMINT_RENDER_DIR");
-        if (!renders.isEmpty()) {
-            QDir().mkpath(renders);
+        if (!varomint::test::testPicturesFolder().isEmpty()) {
             QWidget* view = list ? static_cast<QWidget*>(list) : accordion;
-            view->window()->grab().save(renders + "/folder-panel-" + QLatin1String(c.what) + ".png");
-            container(mainKey())->window()->grab().save(renders + "/folder-dock.png");
+            varomint::test::saveTestPicture(*view->window(), QStringLiteral("folder-panel-") + QLatin1String(c.what));
+            varomint::test::saveTestPicture(*container(mainKey())->window(), QStringLiteral("folder-dock"));
         }
 
         QFile(downloads + "/new.txt").open(QIODevice::WriteOnly);

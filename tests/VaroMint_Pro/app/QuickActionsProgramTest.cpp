@@ -75,11 +75,11 @@ protected:
         settle();
     }
     varomint::DockExpansionController& expansion() { return *container(mainKey())->services().expansionController; }
-    // The tile once its page has come in, as a picture under /tmp.
+    // The tile once its page has come in, among the test pictures.
     void picture(const QString& name) {
         sim.exec().advance(1s);
         settle();
-        savePicture(*tile(), QStringLiteral("/tmp/quickactions-program"), name);
+        savePicture(*tile(), QStringLiteral("quickactions-program-") + name);
     }
 };
 

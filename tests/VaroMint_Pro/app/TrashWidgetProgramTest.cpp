@@ -31,8 +31,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr auto kPictures = "/tmp/varomint-trash-widget";
-
 // The running program with a profile pinning Mail and a three-slot stack holding the trash
 // widget, beside the dock-end trash stack the library keeps.
 class TrashWidgetProgramTest : public DockProgramTest {
@@ -156,15 +154,15 @@ TEST_F(TrashWidgetProgramTest, TheTilesShowTheTrashEmptyOrFullAsItChanges) {
         EXPECT_EQ(t->icon().presentation.content.image, systemImage(false));
         EXPECT_FALSE(t->emptyButton());
     }
-    savePicture(*wide, kPictures, QStringLiteral("wide-empty"));
-    savePicture(*single, kPictures, QStringLiteral("single-empty"));
+    savePicture(*wide, QStringLiteral("trash-widget-wide-empty"));
+    savePicture(*single, QStringLiteral("trash-widget-single-empty"));
 
     trashFromOutside(QStringLiteral("old.txt"));
     for (varomint::TrashWidgetContent* t : {wide, single}) EXPECT_EQ(t->icon().presentation.content.image, systemImage(true));
     EXPECT_TRUE(wide->emptyButton());
     EXPECT_FALSE(single->emptyButton()) << "a square tile shows the icon alone";
-    savePicture(*wide, kPictures, QStringLiteral("wide-full"));
-    savePicture(*single, kPictures, QStringLiteral("single-full"));
+    savePicture(*wide, QStringLiteral("trash-widget-wide-full"));
+    savePicture(*single, QStringLiteral("trash-widget-single-full"));
 }
 
 TEST_F(TrashWidgetProgramTest, FilesDroppedOnTheTileGoToTheTrashTheTraysOwnCopiesDoNotAndTrayItemsLeaveTheTray) {
@@ -251,7 +249,7 @@ TEST_F(TrashWidgetProgramTest, ADragOverTheTileBrightensItAndAVolumeShowsTheEjec
     EXPECT_TRUE(tile()->isDropTargeted());
     EXPECT_TRUE(tile()->isDraggingVolume());
     EXPECT_DOUBLE_EQ(tile()->badgeProgress(), 1);
-    savePicture(*tile(), kPictures, QStringLiteral("wide-volume-over"));
+    savePicture(*tile(), QStringLiteral("trash-widget-wide-volume-over"));
     leaveWindow(*tile());
     EXPECT_FALSE(tile()->isDraggingVolume());
     EXPECT_TRUE(volumes.mountedVolumes().contains(usb)) << "only a drop ejects";
@@ -263,7 +261,7 @@ TEST_F(TrashWidgetProgramTest, ADragOverTheTileBrightensItAndAVolumeShowsTheEjec
     settle();
     EXPECT_FALSE(tile()->isDraggingVolume());
     EXPECT_DOUBLE_EQ(tile()->brightness(), varomint::TrashWidgetContent::kTargetedBrightness);
-    savePicture(*tile(), kPictures, QStringLiteral("wide-file-over"));
+    savePicture(*tile(), QStringLiteral("trash-widget-wide-file-over"));
     leaveWindow(*tile());
 }
 
@@ -278,8 +276,8 @@ TEST_F(TrashWidgetProgramTest, TheDefaultTrashStacksCustomImagesShowOnEveryTrash
         ASSERT_TRUE(tile(id));
         EXPECT_EQ(tile(id)->icon().presentation.customIconPath, full) << id.toStdString();
     }
-    savePicture(*tile(), kPictures, QStringLiteral("wide-custom-full"));
-    savePicture(*tile(QStringLiteral("default-trash")), kPictures, QStringLiteral("single-custom-full"));
+    savePicture(*tile(), QStringLiteral("trash-widget-wide-custom-full"));
+    savePicture(*tile(QStringLiteral("default-trash")), QStringLiteral("trash-widget-single-custom-full"));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "VaroMint_Pro/weather/tile/WeatherWidgetContent.h"
 #include "VaroMint_Pro/widgets/stack/WidgetStackView.h"
 
+#include "fixtures/TestPictures.h"
 #include "http/LoopbackHttpServer.h"
 
 #include "Platform/exec/VirtualClock.h"
@@ -21,8 +22,6 @@
 #include "Platform/sim/SimLocationManager.h"
 
 #include <QDeadlineTimer>
-#include <QDir>
-#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -151,14 +150,8 @@ protected:
     }
 
     void save(QWidget& widget, const QString& name) {
-        const QString folder = qEnvironmentVariable("VAROMINT_RENDER_DIR");
-        if (folder.isEmpty()) return;
-        QDir().mkpath(folder);
-        QImage picture(widget.size() * 3, QImage::Format_ARGB32_Premultiplied);
-        picture.setDevicePixelRatio(3);
-        picture.fill(Qt::darkGray);
-        widget.render(&picture, {}, {}, QWidget::DrawChildren);
-        picture.save(QDir(folder).filePath(name + QStringLiteral(".png")));
+        if (varomint::test::testPicturesFolder().isEmpty()) return;
+        varomint::test::saveTestPicture(varomint::test::enlargedTestPicture(widget, 3, Qt::darkGray), name);
     }
 
     const double latitude = nextLatitude();

@@ -1,5 +1,6 @@
 #include "VaroMint_Pro/systemwidgets/battery/BatteryWidgetContent.h"
 
+#include "fixtures/TestPictures.h"
 #include "Platform/core/Platform.h"
 #include "Platform/exec/VirtualExecutor.h"
 #include "Platform/sim/Journal.h"
@@ -169,10 +170,8 @@ TEST_F(BatteryWidgetContentTest, PicturesOfTheTile) {
         for (const auto& c : cases) {
             setBattery(c.battery);
             auto tile = show(c.size, c.vertical);
-            QImage picture(tile->size() * 3, QImage::Format_ARGB32_Premultiplied);
-            picture.setDevicePixelRatio(3);
-            picture.fill(dark ? QColor(40, 40, 44) : QColor(236, 236, 240));
-            tile->render(&picture, {}, {}, QWidget::DrawChildren);
+            const QImage picture =
+                varomint::test::enlargedTestPicture(*tile, 3, dark ? QColor(40, 40, 44) : QColor(236, 236, 240));
             const QString file = QString::fromLatin1(c.name) + (dark ? u"-dark"_s : u"-light"_s) + u".png"_s;
             EXPECT_TRUE(picture.save(QDir(folder).filePath(file)));
         }

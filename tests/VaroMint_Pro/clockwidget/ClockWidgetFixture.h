@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fixtures/TestPictures.h"
 #include "Platform/exec/VirtualClock.h"
 #include "Platform/exec/VirtualExecutor.h"
 #include "Platform/test/SimScope.h"
@@ -7,7 +8,6 @@
 #include <QDateTime>
 #include <QDir>
 #include <QGuiApplication>
-#include <QImage>
 #include <QLocale>
 #include <QPalette>
 #include <QTimeZone>
@@ -40,11 +40,8 @@ inline void savePicture(QWidget& widget, const QString& name) {
     const QString dir = qEnvironmentVariable("VAROMINT_RENDER_DIR");
     if (dir.isEmpty()) return;
     QDir().mkpath(dir);
-    QImage picture(widget.size() * 3, QImage::Format_ARGB32_Premultiplied);
-    picture.setDevicePixelRatio(3);
-    picture.fill(QGuiApplication::palette().color(QPalette::Window));
-    widget.render(&picture, {}, {}, QWidget::DrawChildren);
-    picture.save(QDir(dir).filePath(name + QStringLiteral(".png")));
+    varomint::test::enlargedTestPicture(widget, 3, QGuiApplication::palette().color(QPalette::Window))
+        .save(QDir(dir).filePath(name + QStringLiteral(".png")));
 }
 
 // A simulated desktop in the user's zone of New York and the US English locale, at a fixed

@@ -23,7 +23,7 @@
 #include "VaroMint_Pro/settingspages/about/DiagnosticsSection.h"
 #include "VaroMint_Pro/settingspages/about/PackageCredit.h"
 #include "VaroMint_Pro/settingspages/about/SupportSection.h"
-#include "fixtures/settings/TestPictures.h"
+#include "fixtures/TestPictures.h"
 
 #include <QComboBox>
 #include <QDir>

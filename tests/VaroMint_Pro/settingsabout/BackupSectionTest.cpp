@@ -16,7 +16,7 @@
 #include "VaroMint_Pro/settingspages/about/BackupSection.h"
 #include "VaroMint_Pro/settingspages/about/RelativeDatePhrase.h"
 #include "tests/fixtures/settings/FakeAppActions.h"
-#include "fixtures/settings/TestPictures.h"
+#include "fixtures/TestPictures.h"
 
 #include <QDir>
 #include <QImage>

@@ -4,7 +4,7 @@
 #include "Corvalle/controls/SettingsFoldState.h"
 #include "Platform/app/Constants.h"
 #include "Platform/app/QtApplication.h"
-#include "fixtures/settings/TestPictures.h"
+#include "fixtures/TestPictures.h"
 
 #include <QImage>
 #include <QLayout>

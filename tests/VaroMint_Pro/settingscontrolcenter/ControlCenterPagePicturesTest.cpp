@@ -6,7 +6,7 @@
 #include "VaroMint_Pro/settingspages/ReorderableList.h"
 #include "VaroMint_Pro/settingspages/controlcenter/ControlCenterSettingsPage.h"
 #include "VaroMint_Pro/settingspages/controlcenter/DrawerAppsSettingsSection.h"
-#include "fixtures/settings/TestPictures.h"
+#include "fixtures/TestPictures.h"
 
 #include <QApplication>
 #include <QPalette>

@@ -8,7 +8,7 @@
 #include "VaroMint_Pro/settingspages/dock/DockContentOptions.h"
 #include "VaroMint_Pro/settingspages/dock/DockSettingsPage.h"
 #include "VaroMint_Pro/settingspages/dock/RunningAppsProfileExclusionMenu.h"
-#include "fixtures/settings/TestPictures.h"
+#include "fixtures/TestPictures.h"
 
 #include <QCheckBox>
 #include <QImage>

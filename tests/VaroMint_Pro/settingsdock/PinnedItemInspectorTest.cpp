@@ -21,7 +21,7 @@
 #include "VaroMint_Pro/settingspages/dock/FolderItemCountBadgeToggle.h"
 #include "VaroMint_Pro/settingspages/dock/PinnedItemInspector.h"
 #include "VaroMint_Pro/settingspages/widgets/CustomIconPickerRow.h"
-#include "fixtures/settings/TestPictures.h"
+#include "fixtures/TestPictures.h"
 
 #include <QComboBox>
 #include <QDir>

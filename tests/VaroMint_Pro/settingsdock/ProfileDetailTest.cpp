@@ -22,7 +22,7 @@
 #include "VaroMint_Pro/settingspages/dock/SettingsEditorCard.h"
 #include "VaroMint_Pro/settingspages/widgets/CustomIconPickerRow.h"
 #include "VaroMint_Pro/ui/background/BackgroundImageSettingsRows.h"
-#include "fixtures/settings/TestPictures.h"
+#include "fixtures/TestPictures.h"
 
 #include <QAbstractButton>
 #include <QImage>
@@ -402,10 +402,7 @@ TEST_F(ProfileDetailPicturesTest, TheLinksSheetIsDrawnInBothAppearances) {
         ASSERT_NE(detail->appSenseLinks()->sheetContent(), nullptr);
         ASSERT_EQ(detail->appSenseLinks()->sheetContent()->rows().size(), 2);
         const QImage picture = detail->appSenseLinks()->sheetContent()->window()->grab().toImage();
-        if (const QString folder = qEnvironmentVariable("VAROMINT_TEST_PICTURES"); !folder.isEmpty()) {
-            QDir().mkpath(folder);
-            picture.save(QDir(folder).filePath(QString::fromLatin1(name) + QStringLiteral(".png")));
-        }
+        varomint::test::saveTestPicture(picture, QString::fromLatin1(name));
         pictures << picture;
         detail->appSenseLinks()->setManagingLinkedApps(false);
         page.reset();

@@ -14,7 +14,7 @@
 #include "VaroMint_Pro/settingspages/SearchableAppPickerRow.h"
 #include "VaroMint_Pro/settingspages/SearchableAppPickerView.h"
 #include "VaroMint_Pro/settingspages/SettingsAppPickerSheet.h"
-#include "fixtures/settings/TestPictures.h"
+#include "fixtures/TestPictures.h"
 
 #include <QPointer>
 #include <QImage>

@@ -8,7 +8,7 @@
 #include "VaroMint_Pro/ui/SettingValueBinding.h"
 #include "VaroMint_Pro/settingspages/filetray/FileTrayPinnedFoldersSettingsSection.h"
 #include "VaroMint_Pro/settingspages/filetray/FileTraySettingsPage.h"
-#include "fixtures/settings/TestPictures.h"
+#include "fixtures/TestPictures.h"
 
 #include <QApplication>
 #include <QPalette>

@@ -6,7 +6,7 @@
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/SettingsKeys.h"
 #include "VaroMint_Pro/settingspages/interactions/InteractionsSettingsPage.h"
-#include "fixtures/settings/TestPictures.h"
+#include "fixtures/TestPictures.h"
 
 #include <QApplication>
 #include <QPalette>

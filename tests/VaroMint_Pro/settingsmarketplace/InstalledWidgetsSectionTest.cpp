@@ -13,7 +13,7 @@
 #include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
 #include "VaroMint_Pro/settingspages/marketplace/InstalledWidgetText.h"
 #include "VaroMint_Pro/settingspages/marketplace/InstalledWidgetsSection.h"
-#include "fixtures/settings/TestPictures.h"
+#include "fixtures/TestPictures.h"
 
 #include <QUrl>
 

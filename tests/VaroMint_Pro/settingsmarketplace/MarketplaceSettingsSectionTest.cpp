@@ -12,7 +12,7 @@
 #include "VaroMint_Pro/settingspages/marketplace/MarketplaceSettingsSection.h"
 #include "VaroMint_Pro/settingspages/marketplace/MarketplaceSettingsState.h"
 #include "VaroMint_Pro/settingspages/marketplace/ProminentSmallButton.h"
-#include "fixtures/settings/TestPictures.h"
+#include "fixtures/TestPictures.h"
 
 #include <QLabel>
 

@@ -8,7 +8,7 @@
 #include "VaroMint_Pro/settingspages/SymbolPickerButton.h"
 #include "VaroMint_Pro/settingspages/SymbolPickerSheet.h"
 #include "fixtures/settings/SchemePalette.h"
-#include "fixtures/settings/TestPictures.h"
+#include "fixtures/TestPictures.h"
 
 #include <QApplication>
 #include <QLabel>

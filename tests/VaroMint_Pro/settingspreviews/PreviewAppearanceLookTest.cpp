@@ -7,7 +7,7 @@
 #include "VaroMint_Pro/settingspages/previews/PreviewAppearanceActionPreview.h"
 #include "VaroMint_Pro/settingspages/previews/PreviewAppearanceLivePreview.h"
 #include "VaroMint_Pro/ui/SettingValueBinding.h"
-#include "fixtures/settings/TestPictures.h"
+#include "fixtures/TestPictures.h"
 
 #include <QApplication>
 #include <QImage>

@@ -8,7 +8,7 @@
 #include "VaroMint_Pro/settings/keys/ShortcutAndControlKeys.h"
 #include "VaroMint_Pro/settingspages/previews/PreviewAppearanceSettings.h"
 #include "VaroMint_Pro/settingspages/previews/PreviewContextKeys.h"
-#include "fixtures/settings/TestPictures.h"
+#include "fixtures/TestPictures.h"
 
 #include <QApplication>
 #include <QImage>

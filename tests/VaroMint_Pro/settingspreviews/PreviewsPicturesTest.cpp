@@ -11,7 +11,7 @@
 #include "VaroMint_Pro/settingspages/previews/PreviewExcludedAppsSection.h"
 #include "VaroMint_Pro/settingspages/previews/PreviewSharedAppearanceSettings.h"
 #include "VaroMint_Pro/settingspages/previews/PreviewsSettingsPage.h"
-#include "fixtures/settings/TestPictures.h"
+#include "fixtures/TestPictures.h"
 
 #include <QLabel>
 #include <QPalette>

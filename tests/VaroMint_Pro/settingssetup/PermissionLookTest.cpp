@@ -8,7 +8,7 @@
 
 #include "Platform/app/Constants.h"
 #include "Platform/app/QtApplication.h"
-#include "fixtures/settings/TestPictures.h"
+#include "fixtures/TestPictures.h"
 
 #include <QImage>
 
@@ -48,7 +48,7 @@ TEST_F(PermissionLookTest, SheetDrawsItsAccentTileInBothAppearances) {
         SCOPED_TRACE(appearance.toStdString());
         qt.setAppearance(appearance);
         PermissionPreflightSheet sheet(corvalle::localValue(1), [] {});
-        const QImage picture = draw(sheet, QStringLiteral("permission-sheet-") + appearance.mid(18));
+        const QImage picture = draw(sheet, QStringLiteral("permission-sheet-") + appearance.mid(16));
         ASSERT_FALSE(picture.isNull());
         // A corner of the 44-point tile, inside its rounding, clear of the symbol.
         const qreal ratio = picture.devicePixelRatio();
@@ -64,7 +64,7 @@ TEST_F(PermissionLookTest, OverviewFollowsTheAppearance) {
         qt.setAppearance(appearance);
         PermissionsOverview overview;
         overview.toggle();
-        const QImage picture = draw(overview, QStringLiteral("permissions-overview-") + appearance.mid(18));
+        const QImage picture = draw(overview, QStringLiteral("permissions-overview-") + appearance.mid(16));
         EXPECT_GT(picture.height(), 6 * 60) << "the six rows are drawn open";
         lightness[i++] = varomint::test::meanLightness(picture);
     }

@@ -2,6 +2,7 @@
 
 #include "fixtures/dock/DockPreferenceFile.h"
 #include "fixtures/settings/PictureLightness.h"
+#include "fixtures/TestPictures.h"
 
 #include "Corvalle/controls/SettingsGlyphButton.h"
 #include "Corvalle/controls/SettingsPrimaryButton.h"
@@ -21,7 +22,6 @@
 #include "VaroMint_Pro/settingspages/setup/SetupHeroView.h"
 #include "VaroMint_Pro/settingspages/setup/SetupSettingsPage.h"
 
-#include <QDir>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -247,10 +247,7 @@ TEST_F(SetupSettingsPageTest, ThePageFollowsTheAppearanceAndItsSheetIsNeverSmall
         sim.exec().advance(std::chrono::milliseconds(500));
         sim.processQtEvents();
         const QImage picture = window.grab().toImage();
-        if (const QString folder = qEnvironmentVariable("VAROMINT_TEST_PICTURES"); !folder.isEmpty()) {
-            QDir().mkpath(folder);
-            picture.save(QDir(folder).filePath(QStringLiteral("setup-page-") + appearance.mid(18) + QStringLiteral(".png")));
-        }
+        varomint::test::saveTestPicture(picture, QStringLiteral("setup-page-") + appearance.mid(16));
         lightness[i++] = varomint::test::meanLightness(picture);
 
         page->hero()->reviewButton()->click();
@@ -260,9 +257,7 @@ TEST_F(SetupSettingsPageTest, ThePageFollowsTheAppearanceAndItsSheetIsNeverSmall
         const QSize sheet = page->preflightSheet()->size();
         EXPECT_GE(sheet.width(), 620);
         EXPECT_GE(sheet.height(), 500);
-        if (const QString folder = qEnvironmentVariable("VAROMINT_TEST_PICTURES"); !folder.isEmpty())
-            page->preflightSheet()->grab().save(
-                QDir(folder).filePath(QStringLiteral("setup-sheet-") + appearance.mid(18) + QStringLiteral(".png")));
+        varomint::test::saveTestPicture(*page->preflightSheet(), QStringLiteral("setup-sheet-") + appearance.mid(16));
     }
     EXPECT_GT(lightness[0], lightness[1] + 0.2);
 }

@@ -4,7 +4,7 @@
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settingspages/widgets/WidgetStackInlineEditor.h"
 #include "VaroMint_Pro/settingspages/widgets/WidgetsSettingsSection.h"
-#include "fixtures/settings/TestPictures.h"
+#include "fixtures/TestPictures.h"
 
 #include <QApplication>
 #include <QPalette>

@@ -6,7 +6,7 @@
 #include "Platform/test/SimScope.h"
 #include "VaroMint_Pro/dockmodel/WidgetInstance.h"
 #include "VaroMint_Pro/ui/Binding.h"
-#include "fixtures/settings/TestPictures.h"
+#include "fixtures/TestPictures.h"
 
 #include <QWidget>
 

@@ -1,10 +1,10 @@
 #include "VaroMint_Pro/systemwidgets/controls/InlineSlider.h"
 
+#include "fixtures/TestPictures.h"
 #include "Platform/exec/VirtualExecutor.h"
 #include "Platform/test/SimScope.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QImage>
 #include <QMouseEvent>
 
@@ -101,15 +101,10 @@ TEST(InlineSliderTest, TheThumbSitsAtTheUnclampedFractionAndSetValueStaysQuiet) 
     }
 }
 
-// The slider drawn at twice its size over a dark panel; saved when VAROMINT_TEST_PICTURES names
-// a folder.
+// The slider drawn at twice its size over a dark panel, also left among the test pictures.
 QImage render(InlineSlider& slider, const char* name) {
-    QImage picture(slider.size() * 2, QImage::Format_ARGB32_Premultiplied);
-    picture.setDevicePixelRatio(2);
-    picture.fill(QColor(30, 32, 40));
-    slider.render(&picture, {}, {}, QWidget::DrawChildren);
-    if (const QString folder = qEnvironmentVariable("VAROMINT_TEST_PICTURES"); !folder.isEmpty())
-        picture.save(QDir(folder).filePath(QString::fromLatin1(name) + QStringLiteral(".png")));
+    const QImage picture = varomint::test::enlargedTestPicture(slider, 2, QColor(30, 32, 40));
+    varomint::test::saveTestPicture(picture, QString::fromLatin1(name));
     return picture;
 }
 

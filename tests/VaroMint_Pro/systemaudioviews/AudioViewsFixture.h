@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fixtures/TestPictures.h"
 #include "Platform/exec/VirtualExecutor.h"
 #include "Platform/sim/Journal.h"
 #include "Platform/sim/Scenario.h"
@@ -8,8 +9,6 @@
 #include "VaroMint_Pro/systemwidgets/audio/AudioDeviceManager.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QImage>
 #include <QPalette>
 #include <QWidget>
 
@@ -82,15 +81,11 @@ protected:
         QApplication::setPalette(palette);
     }
 
-    // `widget` at twice its size over `ground`, as /tmp/audioviews/<file>.png.
+    // `widget` at twice its size over `ground`, as audioviews-<file>.png among the test pictures.
     static void savePicture(QWidget& widget, const QString& file, QColor ground) {
-        const QString folder = QDir::temp().filePath(QStringLiteral("audioviews"));
-        QDir().mkpath(folder);
-        QImage picture(widget.size() * 2, QImage::Format_ARGB32_Premultiplied);
-        picture.setDevicePixelRatio(2);
-        picture.fill(ground);
-        widget.render(&picture, {}, {}, QWidget::DrawChildren);
-        EXPECT_TRUE(picture.save(QDir(folder).filePath(file + QStringLiteral(".png"))));
+        if (varomint::test::testPicturesFolder().isEmpty()) return;
+        EXPECT_TRUE(varomint::test::saveTestPicture(varomint::test::enlargedTestPicture(widget, 2, ground),
+                                                    QStringLiteral("audioviews-") + file));
     }
 
     platform::test::SimScope sim;

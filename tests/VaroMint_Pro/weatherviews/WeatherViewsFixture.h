@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fixtures/TestPictures.h"
 #include "Platform/core/Platform.h"
 #include "Platform/exec/VirtualClock.h"
 #include "Platform/exec/VirtualExecutor.h"
@@ -10,7 +11,6 @@
 #include "VaroMint_Pro/settings/keys/DockContentKeys.h"
 #include "VaroMint_Pro/weather/WeatherClient.h"
 
-#include <QImage>
 #include <QJsonArray>
 #include <QWidget>
 #include <QJsonDocument>
@@ -58,11 +58,7 @@ inline QByteArray answer(const QDateTime& now, QJsonObject currentConditions = c
 
 // `widget` drawn at three times its size over dark grey, as a PNG at `path`.
 inline void savePicture(QWidget& widget, const QString& path) {
-    QImage picture(widget.size() * 3, QImage::Format_ARGB32_Premultiplied);
-    picture.setDevicePixelRatio(3);
-    picture.fill(Qt::darkGray);
-    widget.render(&picture, {}, {}, QWidget::DrawChildren);
-    picture.save(path);
+    varomint::test::enlargedTestPicture(widget, 3, Qt::darkGray).save(path);
 }
 
 // A simulated desktop at a fixed wall time whose weather service is a scripted address answering

@@ -1,3 +1,4 @@
+#include "fixtures/TestPictures.h"
 #include "Platform/exec/VirtualExecutor.h"
 #include "Platform/test/SimScope.h"
 #include "VaroMint_Pro/dock/hover/DockIconHoverState.h"
@@ -9,7 +10,6 @@
 #include "VaroMint_Pro/widgets/stack/WidgetStackDotsPageIndicator.h"
 #include "VaroMint_Pro/widgets/stack/WidgetStackPageIndicator.h"
 
-#include <QDir>
 #include <QImage>
 #include <QMouseEvent>
 
@@ -230,8 +230,7 @@ TEST_F(PageIndicator, Pictures) {
         backdrop.show();
         sim.exec().advance(1s);
         const QImage image = backdrop.grab().toImage().scaled(shot.size * 8);
-        if (const QString folder = qEnvironmentVariable("VAROMINT_TEST_PICTURES"); !folder.isEmpty())
-            image.save(QDir(folder).filePath(QString::fromLatin1(shot.name) + ".png"));
+        varomint::test::saveTestPicture(image, QString::fromLatin1(shot.name));
         // The strongest mark along the strip lies past its middle (page 3 of 3).
         const int background = qGray(image.pixel(0, 0));
         int strongest = 0, at = 0;

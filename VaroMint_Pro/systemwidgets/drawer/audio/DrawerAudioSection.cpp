@@ -15,7 +15,7 @@
 #include "VaroMint_Pro/systemwidgets/drawer/DrawerButtonSpacing.h"
 #include "VaroMint_Pro/systemwidgets/drawer/audio/DrawerInputSummary.h"
 #include "VaroMint_Pro/systemwidgets/drawer/audio/DrawerSymbolButton.h"
-#include "VaroMint_Pro/ui/Animation.h"
+#include "VaroMint_Pro/ui/SettingsSpringAtSpeed.h"
 
 #include <QHBoxLayout>
 #include <QPointer>
@@ -134,10 +134,7 @@ void DrawerAudioSection::selectInputDevice(const AudioDevice& device) {
 }
 
 void DrawerAudioSection::collapse(corvalle::SettingsDisclosure& card) {
-    const std::optional<SpringCurve> spring = scaledSpring(kDrawerSpring, currentAnimationSpeed());
-    card.setExpanded(false, spring
-                                ? std::optional(corvalle::SettingsSpring{spring->response(), spring->dampingFraction()})
-                                : std::nullopt);
+    card.setExpanded(false, settingsSpringAtSpeed(kDrawerSpring));
 }
 
 void DrawerAudioSection::refreshCheckmarks() {

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "DockProgramFixture.h"
+
+#include "VaroMint_Pro/dock/view/controls/DockProfileButton.h"
+#include "VaroMint_Pro/panels/PanelCoordinator.h"
+#include "VaroMint_Pro/systemwidgets/drawer/ControlPanelDrawer.h"
+#include "VaroMint_Pro/systemwidgets/drawer/DockProfilesSection.h"
+#include "VaroMint_Pro/systemwidgets/drawer/DrawerAppsSection.h"
+#include "VaroMint_Pro/systemwidgets/drawer/DrawerPowerRow.h"
+#include "VaroMint_Pro/systemwidgets/drawer/audio/DrawerAudioSection.h"
+#include "VaroMint_Pro/widgets/system/ControlPanelSection.h"
+
+#include <QCoreApplication>
+#include <QList>
+#include <QMouseEvent>
+
+// The running dock's control panel drawer, opened as a user opens it: a click on the profile
+// button. `Desk` is the program fixture the test's desktop comes from.
+template <class Desk>
+class ControlPanelDrawerProgram : public Desk {
+protected:
+    using Desk::Desk;
+
+    // A left click in the middle of `widget`, laid out as shown.
+    void click(QWidget& widget) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        const QPointF at(widget.width() / 2.0, widget.height() / 2.0);
+        for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent event(type, at, widget.mapToGlobal(at), Qt::LeftButton,
+                              type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(&widget, &event);
+        }
+        this->settle();
+    }
+    // The drawer the shared panel shows, if any.
+    static varomint::ControlPanelDrawer* shownDrawer() {
+        if (!varomint::PanelCoordinator::shared().currentlyDisplayedID()) return nullptr;
+        QWidget& window = varomint::PanelCoordinator::shared().window();
+        for (varomint::ControlPanelDrawer* d : window.findChildren<varomint::ControlPanelDrawer*>())
+            if (d->isVisibleTo(&window)) return d;
+        return nullptr;
+    }
+    // The main display's profile button clicked; the drawer shown after it (none when the click
+    // closed it).
+    varomint::ControlPanelDrawer* openFromProfileButton() {
+        varomint::DockContainerView* dock = this->container(this->mainKey());
+        EXPECT_TRUE(dock);
+        auto* button = dock ? dock->findChild<varomint::DockProfileButton*>() : nullptr;
+        EXPECT_TRUE(button);
+        if (!button) return nullptr;
+        click(*button);
+        return shownDrawer();
+    }
+    // The kinds of the drawer's shown sections, top to bottom.
+    static QList<varomint::ControlPanelSection::Kind> kindsOf(const varomint::ControlPanelDrawer& d) {
+        using Kind = varomint::ControlPanelSection::Kind;
+        QList<Kind> kinds;
+        for (const QWidget* view : d.sectionViews()) {
+            if (qobject_cast<const varomint::DrawerAppsSection*>(view)) kinds << Kind::apps;
+            else if (qobject_cast<const varomint::DockProfilesSection*>(view)) kinds << Kind::profiles;
+            else if (qobject_cast<const varomint::DrawerPowerRow*>(view)) kinds << Kind::power;
+            else if (qobject_cast<const varomint::DrawerAudioSection*>(view)) kinds << Kind::system;
+        }
+        return kinds;
+    }
+};
