@@ -3,7 +3,8 @@
 #include "Corvalle/controls/SettingsColors.h"
 #include "Corvalle/controls/SettingsFont.h"
 #include "Corvalle/controls/SettingsGlyphButton.h"
-#include "Corvalle/controls/SettingsPresence.h"
+#include "VaroMint_Pro/ui/EdgeMoveTransition.h"
+#include "VaroMint_Pro/ui/WidgetRetirement.h"
 #include "VaroMint_Pro/settingspages/SettingsRows.h"
 #include "VaroMint_Pro/ui/ResolvedAccentColor.h"
 
@@ -81,44 +82,36 @@ WidgetStackWidgetRow::WidgetStackWidgetRow(Fields fields, Actions actions, QWidg
     headerLayout->setContentsMargins(0, 0, 0, 0);
     column->addWidget(header_);
     buildHeader();
-    placeOptions(options);
+    placeOptions(options, std::nullopt);
 }
 
 WidgetStackWidgetRow::~WidgetStackWidgetRow() = default;
 
-void WidgetStackWidgetRow::fadeInOptions(corvalle::SettingsSpring spring) {
-    if (!options_) return;
-    optionsPresence_ = std::make_unique<corvalle::SettingsPresence>(options_, corvalle::SettingsPresenceStyle::fade, spring);
-    optionsPresence_->enterAgain();
-}
-
-void WidgetStackWidgetRow::setFields(Fields fields, QWidget* options) {
+void WidgetStackWidgetRow::setFields(Fields fields, QWidget* options, std::optional<SpringCurve> transition) {
     if (fields != fields_) {
         fields_ = std::move(fields);
         buildHeader();
     }
-    placeOptions(options);
+    placeOptions(options, transition);
 }
 
-void WidgetStackWidgetRow::placeOptions(QWidget* options) {
+void WidgetStackWidgetRow::placeOptions(QWidget* options, std::optional<SpringCurve> transition) {
     if (!fields_.isExpanded) {
         delete options;
-        if (!options_) return;
-        layout()->removeWidget(options_);
-        optionsPresence_.reset();
-        options_->hide();
-        options_->deleteLater();
-        options_ = nullptr;
+        if (options_) EdgeMoveTransition::leave(std::exchange(options_, nullptr), transition);
         return;
     }
     if (options_) {
         delete options;
         return;
     }
+    // Options still leaving give the new ones their place at once.
+    for (QWidget* leaving : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (EdgeMoveTransition::isLeaving(leaving)) retireWidget(leaving);
     options_ = options ? options : new QWidget;
     options_->setParent(this);
     layout()->addWidget(options_);
-    options_->show();
+    EdgeMoveTransition::enter(options_, transition);
 }
 
 void WidgetStackWidgetRow::buildHeader() {
