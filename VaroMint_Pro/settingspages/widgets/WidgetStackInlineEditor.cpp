@@ -148,7 +148,7 @@ WidgetStackInlineEditor::WidgetStackInlineEditor(WidgetStackConfig config,
     sizeSection_->setSpacing(8);
     slotSize_ = new SlotSizeSelector({[this] { return config_.slotSize; },
                                       [this](const WidgetStackSlotSize& value) { setSlotSize(value); }},
-                                     size);
+                                     kSlotSizeSpring, size);
     sizeSection_->addWidget(slotSize_);
     layout->addWidget(size);
 
@@ -407,9 +407,7 @@ void WidgetStackInlineEditor::rebuild() {
         if (warned) warningBox_->show();
         else EdgeMoveTransition::enter(warningBox_, kSlotSizeSpring);
     }
-    slotSize_->update();
-    for (QObject* child : slotSize_->children())
-        if (auto* tile = qobject_cast<QWidget*>(child)) tile->update();
+    slotSize_->showSelection();
 
     refreshRows();
 
