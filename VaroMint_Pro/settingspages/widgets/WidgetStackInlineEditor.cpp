@@ -187,6 +187,8 @@ void WidgetStackInlineEditor::showConfig(const WidgetStackConfig& config) {
     // A change of the widgets made elsewhere moves the rows too, unless an animated change of
     // the editor's own is showing.
     if (!ownChange_ && rowKeys(config) != rowKeys(config_)) list_->springNextChange(kWidgetsChangeSpring);
+    // What depends on the size follows a new one on the size's spring.
+    if (config.slotSize != config_.slotSize) sizeTransition_ = kSlotSizeSpring;
     config_ = config;
     // The stored name is the trimmed text: rewriting the field with it would eat the blank the
     // user just typed between two words.
@@ -194,6 +196,7 @@ void WidgetStackInlineEditor::showConfig(const WidgetStackConfig& config) {
     if (name_->field()->text().trimmed() != shown) corvalle::showBoundText(*name_->field(), shown);
     name_->field()->setPlaceholderText(config_.automaticName());
     rebuild();
+    sizeTransition_.reset();
 }
 
 void WidgetStackInlineEditor::update(const WidgetStackConfig& config) {
@@ -340,7 +343,7 @@ void WidgetStackInlineEditor::refreshRows() {
         if (!row) continue;
         WidgetStackWidgetRow::Fields fields = rowFields(position);
         QWidget* options = fields.isExpanded && !row->options() ? optionsFor(fields.instance) : nullptr;
-        row->setFields(std::move(fields), options, optionsTransition_);
+        row->setFields(std::move(fields), options, optionsTransition_, sizeTransition_);
     }
     rowIds_->setValue(keys);
 }

@@ -125,6 +125,8 @@ private:
     bool ownChange_ = false;
     // Set while a widget's options open or close: the spring they come and go on.
     std::optional<SpringCurve> optionsTransition_;
+    // Set while a new size is shown: the spring the rows' dimming and badges follow.
+    std::optional<SpringCurve> sizeTransition_;
     SettingsListAddButton* addWidget_ = nullptr;
     QVBoxLayout* addListSlot_ = nullptr;
     QWidget* addList_ = nullptr;

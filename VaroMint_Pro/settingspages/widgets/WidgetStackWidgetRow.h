@@ -1,6 +1,7 @@
 #pragma once
 
 #include "VaroMint_Pro/dockmodel/WidgetInstance.h"
+#include "VaroMint_Pro/ui/AnimatedValue.h"
 #include "VaroMint_Pro/ui/SpringCurve.h"
 
 #include <QWidget>
@@ -49,8 +50,14 @@ public:
 
     // Shows `fields` in place. `options` (taken as a child) is used when the row opens; open
     // options are kept while the row stays open, and go when it closes. Options that come or go
-    // fade and move from the top edge on `transition`, at once without one.
-    void setFields(Fields fields, QWidget* options = nullptr, std::optional<SpringCurve> transition = std::nullopt);
+    // fade and move from the top edge on `transition`; the dimming and the badge of a widget
+    // hidden or shown again at a new size follow `sizeTransition`; each at once without one.
+    void setFields(Fields fields, QWidget* options = nullptr, std::optional<SpringCurve> transition = std::nullopt,
+                   std::optional<SpringCurve> sizeTransition = std::nullopt);
+    // The header's opacity: 1, or dimmed for a widget hidden at the stack's size.
+    double headerOpacity() const { return headerOpacity_.value(); }
+    // How far the "Hidden at this size" badge shows, 0 to 1.
+    double badgeReveal() const { return badgeReveal_.value(); }
 
     const Fields& fields() const { return fields_; }
     QWidget* header() const { return header_; }
@@ -65,7 +72,9 @@ public:
 private:
     // The header's controls for the current fields; the old ones go once the click that
     // changed them is over.
-    void buildHeader();
+    void buildHeader(std::optional<SpringCurve> sizeTransition);
+    void applyHeaderOpacity();
+    void applyBadgeReveal();
     void placeOptions(QWidget* options, std::optional<SpringCurve> transition);
 
     Fields fields_;
@@ -79,6 +88,8 @@ private:
     corvalle::SettingsGlyphButton* star_ = nullptr;
     corvalle::SettingsGlyphButton* remove_ = nullptr;
     QWidget* options_ = nullptr;
+    AnimatedValue headerOpacity_;
+    AnimatedValue badgeReveal_;
 };
 
 }  // namespace varomint

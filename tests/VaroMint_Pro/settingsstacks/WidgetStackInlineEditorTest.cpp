@@ -176,6 +176,36 @@ TEST_F(WidgetStackInlineEditorTest, TheSizeHighlightMovesOnTheSizesSpringWhateve
     }
 }
 
+TEST_F(WidgetStackInlineEditorTest, ARowHiddenOrShownAgainByANewSizeDimsAndBadgesOnTheSizesSpring) {
+    Defaults::standard().set(SettingsKeys::globalAnimationSpeed(), 4.0);
+    WidgetStackInlineEditor& view = editor(stackOf(Size::double_, {"clock", "medium"}));
+    view.resize(420, 700);
+    view.show();
+    sim.processQtEvents();
+    const auto medium = [&view] { return view.rows().at(1); };
+    ASSERT_DOUBLE_EQ(medium()->headerOpacity(), 1);
+    view.slotSizeSelector()->tile(Size::triple)->click();
+    ASSERT_NE(medium()->hiddenBadge(), nullptr);
+    sim.exec().advance(std::chrono::milliseconds(50));
+    EXPECT_GT(medium()->headerOpacity(), 0.55);
+    EXPECT_LT(medium()->headerOpacity(), 1);
+    EXPECT_GT(medium()->badgeReveal(), 0);
+    EXPECT_LT(medium()->badgeReveal(), 1);
+    EXPECT_DOUBLE_EQ(view.rows().at(0)->headerOpacity(), 1) << "a widget that fits stays as it is";
+    sim.exec().advance(std::chrono::seconds(2));
+    EXPECT_NEAR(medium()->headerOpacity(), 0.55, 1e-9);
+    EXPECT_DOUBLE_EQ(medium()->badgeReveal(), 1);
+    // Back to a size it fits: brightened on the same spring.
+    view.slotSizeSelector()->tile(Size::double_)->click();
+    EXPECT_EQ(medium()->hiddenBadge(), nullptr);
+    sim.exec().advance(std::chrono::milliseconds(50));
+    EXPECT_GT(medium()->headerOpacity(), 0.55);
+    EXPECT_LT(medium()->headerOpacity(), 1);
+    sim.exec().advance(std::chrono::seconds(2));
+    EXPECT_DOUBLE_EQ(medium()->headerOpacity(), 1);
+    EXPECT_EQ(medium()->header()->graphicsEffect(), nullptr) << "at rest undimmed without the extra layer";
+}
+
 TEST_F(WidgetStackInlineEditorTest, RowButtonsFollowTheCountAndTheMainMark) {
     WidgetStackInlineEditor& one = editor(stackOf(Size::single, {"clock"}, 0));
     ASSERT_EQ(one.rows().size(), 1);
