@@ -68,15 +68,20 @@ protected:
         }
         settle();
     }
+    // The id of a new stack made with "Add Stack" on `tab`, its editor open; none when a step fails.
+    std::optional<QString> newStack(varomint::WidgetsSettingsSection& tab) {
+        tab.createStack();
+        flush();
+        const std::optional<QString> id = tab.editingStackId();
+        return id && tab.editor() ? id : std::nullopt;
+    }
     // A new stack of widgets of `types`, placed on the running dock, its editor open on the tab;
     // none when a step fails.
     std::optional<QString> placedStack(const QStringList& types) {
         varomint::WidgetsSettingsSection* tab = stacksTab();
         if (!tab) return std::nullopt;
-        tab->createStack();
-        flush();
-        const std::optional<QString> id = tab->editingStackId();
-        if (!id || !tab->editor()) return std::nullopt;
+        const std::optional<QString> id = newStack(*tab);
+        if (!id) return std::nullopt;
         for (const QString& type : types) {
             tab->editor()->addWidget(definition(type));
             flush();
@@ -98,10 +103,9 @@ protected:
 TEST_F(WidgetStacksSettingsProgramTest, AStackMadeAndEditedOnTheTabReachesTheDockAtOnceAndSurvivesARestart) {
     varomint::WidgetsSettingsSection* tab = stacksTab();
     ASSERT_NE(tab, nullptr);
-    tab->createStack();
-    flush();
-    ASSERT_TRUE(tab->editingStackId());
-    const QString id = *tab->editingStackId();
+    const std::optional<QString> created = newStack(*tab);
+    ASSERT_TRUE(created);
+    const QString id = *created;
     varomint::WidgetStackInlineEditor* editor = tab->editor();
     ASSERT_NE(editor, nullptr);
 
@@ -404,10 +408,9 @@ TEST_F(WidgetStacksSettingsProgramTest, AnOpenedWidgetShowsTheOptionsOfItsKind) 
 TEST_F(WidgetStacksSettingsProgramTest, AClosedEditorCardLeavesUnderTheAnimationSpeedAndAClosedWindowTakesItAlong) {
     varomint::WidgetsSettingsSection* tab = stacksTab();
     ASSERT_NE(tab, nullptr);
-    tab->createStack();
-    flush();
-    ASSERT_TRUE(tab->editingStackId());
-    const QString id = *tab->editingStackId();
+    const std::optional<QString> created = newStack(*tab);
+    ASSERT_TRUE(created);
+    const QString id = *created;
     const auto reopen = [&] {
         tab->select(std::nullopt);
         tab->select(id);
