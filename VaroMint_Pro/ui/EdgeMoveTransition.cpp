@@ -75,6 +75,12 @@ void EdgeMoveTransition::leave(QWidget* view, std::optional<SpringCurve> spring)
     of(view)->run(0, spring);
 }
 
+void EdgeMoveTransition::endLeaving(QWidget* parent) {
+    if (!parent) return;
+    for (QWidget* child : parent->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (isLeaving(child)) retireWidget(child);
+}
+
 double EdgeMoveTransition::amount(const QWidget* view) {
     const auto* transition =
         view ? view->findChild<EdgeMoveTransition*>(QLatin1String(kName), Qt::FindDirectChildrenOnly) : nullptr;

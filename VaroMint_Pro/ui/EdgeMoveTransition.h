@@ -24,6 +24,10 @@ public:
     // Takes `view` out and deletes it; the caller forgets it.
     static void leave(QWidget* view, std::optional<SpringCurve> spring);
 
+    // The children of `parent` still on their way out go at once, so that a new view takes
+    // their place.
+    static void endLeaving(QWidget* parent);
+
     // How far `view` shows, 0 to 1: 1 for a view that has no transition under way.
     static double amount(const QWidget* view);
     static bool isLeaving(const QWidget* view);

@@ -406,6 +406,7 @@ void WidgetStackInlineEditor::rebuild() {
         palette.setColor(QPalette::WindowText, colors.primaryAt(0.76));
         warning_->setPalette(palette);
         row->addWidget(warning_, 1);
+        EdgeMoveTransition::endLeaving(slotSize_->parentWidget());
         sizeSection_->addWidget(warningBox_);
         if (warned) warningBox_->show();
         else EdgeMoveTransition::enter(warningBox_, kSlotSizeSpring);
@@ -421,9 +422,7 @@ void WidgetStackInlineEditor::rebuild() {
                                      [this] {
                                          if (isAddingWidget_) toggleAddWidget();
                                      });
-        // A list still leaving gives the new one its place at once.
-        for (int index = addListSlot_->count() - 1; index >= 0; --index)
-            if (QWidget* leaving = addListSlot_->itemAt(index)->widget()) retireWidget(leaving);
+        EdgeMoveTransition::endLeaving(this);
         addListSlot_->addWidget(addList_);
         EdgeMoveTransition::enter(addList_, kAddingSpring);
     } else if (auto* list = qobject_cast<AddWidgetList*>(addList_)) {

@@ -4,7 +4,6 @@
 #include "Corvalle/controls/SettingsFont.h"
 #include "Corvalle/controls/SettingsGlyphButton.h"
 #include "VaroMint_Pro/ui/EdgeMoveTransition.h"
-#include "VaroMint_Pro/ui/WidgetRetirement.h"
 #include "VaroMint_Pro/settingspages/SettingsRows.h"
 #include "VaroMint_Pro/ui/ResolvedAccentColor.h"
 
@@ -112,9 +111,7 @@ void WidgetStackWidgetRow::placeOptions(QWidget* options, std::optional<SpringCu
         delete options;
         return;
     }
-    // Options still leaving give the new ones their place at once.
-    for (QWidget* leaving : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-        if (EdgeMoveTransition::isLeaving(leaving)) retireWidget(leaving);
+    EdgeMoveTransition::endLeaving(this);
     options_ = options ? options : new QWidget;
     options_->setParent(this);
     layout()->addWidget(options_);

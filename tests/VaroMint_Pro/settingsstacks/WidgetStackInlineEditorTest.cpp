@@ -356,6 +356,43 @@ TEST_F(WidgetStackInlineEditorTest, OpenedOptionsTheAddWidgetListAndTheSizeWarni
     }
 }
 
+TEST_F(WidgetStackInlineEditorTest, AViewBackWhileItsPredecessorLeavesTakesItsPlaceAtOnce) {
+    struct Case {
+        const char* name;
+        QWidget* (*shown)(WidgetStackInlineEditor&);
+        void (*toggle)(WidgetStackInlineEditor&, bool on);
+    };
+    const Case cases[] = {
+        {"the add-widget list", [](WidgetStackInlineEditor& e) { return e.addWidgetList(); },
+         [](WidgetStackInlineEditor& e, bool) { e.addWidgetButton()->click(); }},
+        {"the size warning",
+         [](WidgetStackInlineEditor& e) -> QWidget* { return e.sizeWarning() ? e.sizeWarning()->parentWidget() : nullptr; },
+         [](WidgetStackInlineEditor& e, bool on) { e.setSlotSize(on ? Size::triple : Size::double_); }},
+        {"opened options", [](WidgetStackInlineEditor& e) { return e.rows().at(0)->options(); },
+         [](WidgetStackInlineEditor& e, bool) { click(e.rows().at(0)->header()); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Defaults::standard().set(SettingsKeys::globalAnimationSpeed(), 1.0);
+        WidgetStackInlineEditor& view = editor(stackOf(Size::double_, {"battery", "medium"}));
+        view.resize(420, 900);
+        view.show();
+        sim.processQtEvents();
+        c.toggle(view, true);
+        sim.exec().advance(std::chrono::seconds(1));
+        const QPointer<QWidget> first = c.shown(view);
+        ASSERT_FALSE(first.isNull());
+        c.toggle(view, false);
+        sim.exec().advance(std::chrono::milliseconds(30));
+        ASSERT_FALSE(first.isNull()) << "leaving";
+        c.toggle(view, true);
+        sim.processQtEvents();
+        EXPECT_TRUE(first.isNull()) << "no second copy beside the new one";
+        ASSERT_NE(c.shown(view), nullptr);
+        EXPECT_TRUE(c.shown(view)->isVisible());
+    }
+}
+
 TEST_F(WidgetStackInlineEditorTest, WidgetsSharingAnInstanceIdEachKeepARowOfTheirOwn) {
     WidgetStackConfig stack = stackOf(Size::single, {"clock", "battery", "trash"});
     stack.widgetInstances[2].id = stack.widgetInstances[0].id;  // a stack edited by hand
