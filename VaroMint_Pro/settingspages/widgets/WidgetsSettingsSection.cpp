@@ -26,6 +26,7 @@
 #include "VaroMint_Pro/dockmodel/ApplicationLocator.h"
 #include "Corvalle/controls/SettingsAdvancedSection.h"
 #include "VaroMint_Pro/settingspages/widgets/WidgetStackInlineEditor.h"
+#include "VaroMint_Pro/ui/Animation.h"
 #include "VaroMint_Pro/ui/EdgeMoveTransition.h"
 #include "VaroMint_Pro/ui/ResolvedAccentColor.h"
 #include "VaroMint_Pro/ui/SettingBinding.h"

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "VaroMint_Pro/dockmodel/WidgetStackConfig.h"
-#include "VaroMint_Pro/ui/Animation.h"
 #include "VaroMint_Pro/ui/Binding.h"
 
 #include <QHash>
