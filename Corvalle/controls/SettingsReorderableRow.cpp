@@ -15,9 +15,10 @@ RowTrailing rowTrailing(bool hovered, bool canDelete, bool showChevron) {
     return showChevron ? RowTrailing::chevron : RowTrailing::nothing;
 }
 
-std::optional<QColor> rowBackground(const SettingsColors& colors, bool drawsBackground, double selected, bool hovered) {
+std::optional<QColor> rowBackground(const SettingsColors& colors, bool drawsBackground, double selected, bool hovered,
+                                    std::optional<double> selectedOpacity) {
     if (!drawsBackground) return std::nullopt;
-    const QColor highlight = colors.accentAt(colors.dark ? 0.34 : 0.22);
+    const QColor highlight = colors.accentAt(selectedOpacity.value_or(colors.dark ? 0.34 : 0.22));
     if (selected >= 1) return highlight;
     std::optional<QColor> base;
     if (hovered) base = colors.primaryAt(0.14, 0.09);
@@ -102,7 +103,8 @@ void SettingsReorderableRow::leaveEvent(QEvent* event) {
 }
 
 void SettingsReorderableRow::paintEvent(QPaintEvent*) {
-    const auto ground = rowBackground(SettingsColors::of(*this), options_.drawsBackground, selection_.value(), hovered_);
+    const auto ground = rowBackground(SettingsColors::of(*this), options_.drawsBackground, selection_.value(), hovered_,
+                                      options_.selectedOpacity);
     if (!ground) return;
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);

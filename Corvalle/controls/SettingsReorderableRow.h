@@ -21,8 +21,10 @@ enum class RowTrailing { deleteButton, chevron, nothing };
 // asked for.
 RowTrailing rowTrailing(bool hovered, bool canDelete, bool showChevron);
 // The row's ground: none without a background; selection wins over hover. `selected` runs from 0
-// (not selected) to 1 (selected), blending the two grounds while the highlight springs.
-std::optional<QColor> rowBackground(const SettingsColors& colors, bool drawsBackground, double selected, bool hovered);
+// (not selected) to 1 (selected), blending the two grounds while the highlight springs. The
+// selected ground is the accent at `selectedOpacity`; none: 0.22, 0.34 in the dark.
+std::optional<QColor> rowBackground(const SettingsColors& colors, bool drawsBackground, double selected, bool hovered,
+                                    std::optional<double> selectedOpacity = std::nullopt);
 
 // The row container of the library's editable lists: an optional drag handle, the caller's
 // content, and a chevron or, under the pointer, a delete button; dimmed while dragged. [main]
@@ -37,6 +39,8 @@ public:
         bool showDragHandle = true;
         bool showChevron = false;
         bool drawsBackground = true;
+        // The accent's opacity on the selected ground; none: the library's own.
+        std::optional<double> selectedOpacity;
         std::function<void()> onDelete;
     };
 

@@ -18,6 +18,8 @@ namespace varomint {
 namespace {
 // A row's highlight follows the selection on this spring, at the global animation speed.
 constexpr SpringCurve kSelectionSpring{0.12, 0.85};
+// The selected row lies on the accent at this opacity, light or dark.
+constexpr double kSelectedOpacity = 0.16;
 }  // namespace
 
 // The list's order as the library's list reads and writes it.
@@ -110,7 +112,11 @@ QWidget* ReorderableList::makeRow(const QString& id) {
     std::function<void()> onDelete;
     if (fields_.onDelete && fields_.rowDeleteButton) onDelete = [this, id] { deleteRow(id); };
     auto* row = new corvalle::SettingsReorderableRow(
-        {.isSelected = selected == id, .showChevron = fields_.showChevron, .onDelete = std::move(onDelete)}, content);
+        {.isSelected = selected == id,
+         .showChevron = fields_.showChevron,
+         .selectedOpacity = kSelectedOpacity,
+         .onDelete = std::move(onDelete)},
+        content);
     // The drag's own release is taken by the list before the row sees it.
     new RowClick(*row, [this, id] { select(id); });
     if (fields_.onDelete) {

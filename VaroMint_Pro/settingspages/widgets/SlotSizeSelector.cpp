@@ -4,6 +4,8 @@
 #include "Corvalle/controls/SettingsFont.h"
 #include "VaroMint_Pro/settings/SafeLocalizedFormat.h"
 #include "VaroMint_Pro/settingspages/general/SettingsPageHooks.h"
+#include "VaroMint_Pro/ui/AnimatedValue.h"
+#include "VaroMint_Pro/ui/ColorMixing.h"
 #include "VaroMint_Pro/ui/ResolvedAccentColor.h"
 
 #include <QAbstractButton>
@@ -12,6 +14,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <array>
 
 namespace varomint {
@@ -39,8 +42,8 @@ QPainterPath rounded(const QRectF& rect, double radius) {
 // One size's tile; the whole rounded rectangle takes the click.
 class SlotSizeTile final : public QAbstractButton {
 public:
-    SlotSizeTile(WidgetStackSlotSize size, std::function<bool()> isSelected, QWidget* parent)
-        : QAbstractButton(parent), size_(size), isSelected_(std::move(isSelected)) {
+    SlotSizeTile(WidgetStackSlotSize size, bool selected, QWidget* parent)
+        : QAbstractButton(parent), size_(size), selection_(selected ? 1 : 0, [this](double) { update(); }) {
         setText(slotSizeDisplayName(size));
         setAccessibleName(text());
         setToolTip(spanTooltip(slotCount(size)));
@@ -48,6 +51,14 @@ public:
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         setCheckable(false);
     }
+
+    // Springs the highlight in or out; at once without a spring.
+    void setSelected(bool selected, std::optional<SpringCurve> spring) {
+        const double target = selected ? 1 : 0;
+        if (spring && isVisible()) selection_.spring(target, *spring, 1.0);
+        else selection_.set(target);
+    }
+    double selectionAmount() const { return selection_.value(); }
 
     QSize sizeHint() const override {
         const QFontMetricsF metrics(labelFont(true));
@@ -57,7 +68,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override {
-        const bool selected = isSelected_();
+        // Part way through the highlight's spring each colour lies between its two states.
+        const double amount = std::clamp(selection_.value(), 0.0, 1.0);
+        const bool selected = amount >= 0.5;
         const corvalle::SettingsColors colors = corvalle::SettingsColors::of(*this);
         QColor accent = resolvedAccentColor();
         accent.setAlphaF(1);
@@ -66,20 +79,21 @@ protected:
             color.setAlphaF(opacity);
             return color;
         };
+        const auto towards = [amount](const QColor& from, const QColor& to) { return mixed(from, to, amount); };
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        const double borderWidth = selected ? 1.5 : 0.75;
+        const double borderWidth = 0.75 + 0.75 * amount;
         const QRectF tile = QRectF(rect()).adjusted(borderWidth / 2, borderWidth / 2, -borderWidth / 2, -borderWidth / 2);
-        painter.fillPath(rounded(tile, kTileRadius), selected ? accentAt(0.12) : colors.primaryAt(0.06));
-        painter.setPen(QPen(selected ? accentAt(0.6) : colors.primaryAt(0.18), borderWidth));
+        painter.fillPath(rounded(tile, kTileRadius), towards(colors.primaryAt(0.06), accentAt(0.12)));
+        painter.setPen(QPen(towards(colors.primaryAt(0.18), accentAt(0.6)), borderWidth));
         painter.drawPath(rounded(tile, kTileRadius));
 
         const QRectF box((width() - kBarBoxWidth) / 2, kTileInset, kBarBoxWidth, kBarBoxHeight);
         const QRectF bar = SlotSizeSelector::spanBar(slotCount(size_)).translated(box.topLeft());
-        painter.fillPath(rounded(bar, 5), selected ? accent : colors.primaryAt(0.12));
+        painter.fillPath(rounded(bar, 5), towards(colors.primaryAt(0.12), accent));
 
         painter.setFont(labelFont(selected));
-        painter.setPen(selected ? colors.primary : colors.primaryAt(0.76));
+        painter.setPen(towards(colors.primaryAt(0.76), colors.primary));
         const QRectF label(kTileInset, box.bottom() + kTileGap, width() - 2 * kTileInset,
                            height() - box.bottom() - kTileGap - kTileInset);
         painter.drawText(label, Qt::AlignHCenter | Qt::AlignTop,
@@ -94,29 +108,42 @@ private:
     }
 
     WidgetStackSlotSize size_;
-    std::function<bool()> isSelected_;
+    AnimatedValue selection_;
 };
 
 }  // namespace
 
-SlotSizeSelector::SlotSizeSelector(Binding<WidgetStackSlotSize> selection, QWidget* parent)
-    : QWidget(parent), selection_(std::move(selection)) {
+SlotSizeSelector::SlotSizeSelector(Binding<WidgetStackSlotSize> selection, std::optional<SpringCurve> spring,
+                                   QWidget* parent)
+    : QWidget(parent), selection_(std::move(selection)), spring_(spring) {
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(10);
+    const WidgetStackSlotSize bound = selection_.get();
     for (const WidgetStackSlotSize size : kSizes) {
-        auto* tile = new SlotSizeTile(size, [this, size] { return selection_.get() == size; }, this);
+        auto* tile = new SlotSizeTile(size, size == bound, this);
         // Written even when already chosen: the caller hears every click.
         connect(tile, &QAbstractButton::clicked, this, [this, size] {
             selection_.set(size);
-            for (QAbstractButton* each : tiles_) each->update();
+            showSelection();
         });
         row->addWidget(tile, 1);
         tiles_.append(tile);
     }
 }
 
+void SlotSizeSelector::showSelection() {
+    const WidgetStackSlotSize bound = selection_.get();
+    for (qsizetype index = 0; index < tiles_.size(); ++index)
+        static_cast<SlotSizeTile*>(tiles_.at(index))->setSelected(kSizes.at(index) == bound, spring_);
+}
+
 QAbstractButton* SlotSizeSelector::tile(WidgetStackSlotSize size) const { return tiles_.value(int(size)); }
+
+double SlotSizeSelector::selectionAmount(WidgetStackSlotSize size) const {
+    const auto* shown = static_cast<const SlotSizeTile*>(tile(size));
+    return shown ? shown->selectionAmount() : 0;
+}
 
 QRectF SlotSizeSelector::spanBar(int span) {
     const double width = 14 + 12 * (span - 1);

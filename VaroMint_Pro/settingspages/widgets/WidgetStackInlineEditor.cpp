@@ -4,7 +4,6 @@
 #include "Corvalle/controls/SettingsDivider.h"
 #include "Corvalle/controls/SettingsEmptyState.h"
 #include "Corvalle/controls/SettingsFont.h"
-#include "Corvalle/controls/SettingsPresence.h"
 #include "Corvalle/controls/SettingsReorderableList.h"
 #include "Corvalle/controls/SettingsTextField.h"
 #include "Platform/core/Platform.h"
@@ -27,7 +26,10 @@
 #include "VaroMint_Pro/widgets/catalogue/WidgetCatalogue.h"
 #include "VaroMint_Pro/widgets/marketplace/WidgetMarketplace.h"
 #include "VaroMint_Pro/settings/keys/DockContentRules.h"
+#include "VaroMint_Pro/ui/Animation.h"
+#include "VaroMint_Pro/ui/EdgeMoveTransition.h"
 #include "VaroMint_Pro/ui/SettingsSpringAtSpeed.h"
+#include "VaroMint_Pro/ui/WidgetRetirement.h"
 
 #include <QAbstractButton>
 #include <QHBoxLayout>
@@ -53,9 +55,9 @@ constexpr SpringCurve kExpandSpring{0.25, 0.85};
 // Changes of the widgets that come from elsewhere (a pick from the add-widget list, another
 // window) move the rows on this spring whatever the animation speed.
 constexpr corvalle::SettingsSpring kWidgetsChangeSpring{0.225, 0.85};
-// The add-widget list and the size warning appear on these, whatever the animation speed.
-constexpr corvalle::SettingsSpring kAddingSpring{0.2, 0.85};
-constexpr corvalle::SettingsSpring kSlotSizeSpring{0.35, 0.8};
+// The add-widget list and the size warning come and go on these, whatever the animation speed.
+constexpr SpringCurve kAddingSpring{0.2, 0.85};
+constexpr SpringCurve kSlotSizeSpring{0.35, 0.8};
 
 WidgetStackInlineEditor::Catalogue marketplaceCatalogue() {
     return {
@@ -147,7 +149,7 @@ WidgetStackInlineEditor::WidgetStackInlineEditor(WidgetStackConfig config,
     sizeSection_->setSpacing(8);
     slotSize_ = new SlotSizeSelector({[this] { return config_.slotSize; },
                                       [this](const WidgetStackSlotSize& value) { setSlotSize(value); }},
-                                     size);
+                                     kSlotSizeSpring, size);
     sizeSection_->addWidget(slotSize_);
     layout->addWidget(size);
 
@@ -186,6 +188,8 @@ void WidgetStackInlineEditor::showConfig(const WidgetStackConfig& config) {
     // A change of the widgets made elsewhere moves the rows too, unless an animated change of
     // the editor's own is showing.
     if (!ownChange_ && rowKeys(config) != rowKeys(config_)) list_->springNextChange(kWidgetsChangeSpring);
+    // What depends on the size follows a new one on the size's spring.
+    if (config.slotSize != config_.slotSize) sizeTransition_ = kSlotSizeSpring;
     config_ = config;
     // The stored name is the trimmed text: rewriting the field with it would eat the blank the
     // user just typed between two words.
@@ -193,6 +197,7 @@ void WidgetStackInlineEditor::showConfig(const WidgetStackConfig& config) {
     if (name_->field()->text().trimmed() != shown) corvalle::showBoundText(*name_->field(), shown);
     name_->field()->setPlaceholderText(config_.automaticName());
     rebuild();
+    sizeTransition_.reset();
 }
 
 void WidgetStackInlineEditor::update(const WidgetStackConfig& config) {
@@ -242,11 +247,11 @@ void WidgetStackInlineEditor::toggleExpanded(const WidgetInstance& instance, boo
             expandedWidgetIds_.remove(id);
         else
             expandedWidgetIds_.insert(id);
+        // The options come and go on the same spring as the rows.
+        optionsTransition_ = scaledSpring(kExpandSpring, currentAnimationSpeed());
         rebuild();
+        optionsTransition_.reset();
     });
-    if (isExpanded) return;
-    if (const std::optional<corvalle::SettingsSpring> spring = settingsSpringAtSpeed(kExpandSpring))
-        if (auto* row = qobject_cast<WidgetStackWidgetRow*>(list_->rowFor(id))) row->fadeInOptions(*spring);
 }
 
 void WidgetStackInlineEditor::toggleAddWidget() {
@@ -339,7 +344,7 @@ void WidgetStackInlineEditor::refreshRows() {
         if (!row) continue;
         WidgetStackWidgetRow::Fields fields = rowFields(position);
         QWidget* options = fields.isExpanded && !row->options() ? optionsFor(fields.instance) : nullptr;
-        row->setFields(std::move(fields), options);
+        row->setFields(std::move(fields), options, optionsTransition_, sizeTransition_);
     }
     rowIds_->setValue(keys);
 }
@@ -357,16 +362,17 @@ void WidgetStackInlineEditor::rebuild() {
     const corvalle::SettingsColors colors = corvalle::SettingsColors::of(*this);
     const QString sizeName = slotSizeDisplayName(config_.slotSize);
 
-    // Size warning. Old views go later: a rebuild can run inside one of their own click handlers.
+    // Size warning: a changed text takes the old one's place at once; a warning that comes or
+    // goes does so on the size's spring. Old views go later: a rebuild can run inside one of
+    // their own click handlers.
+    const QStringList hidden = hiddenNames();
     const bool warned = warningBox_;
     if (warningBox_) {
-        warningPresence_.reset();
-        warningBox_->hide();
-        warningBox_->deleteLater();
+        if (hidden.isEmpty()) EdgeMoveTransition::leave(warningBox_, kSlotSizeSpring);
+        else retireWidget(warningBox_);
     }
     warningBox_ = nullptr;
     warning_ = nullptr;
-    const QStringList hidden = hiddenNames();
     if (!hidden.isEmpty()) {
         const bool all = allHidden();
         warningBox_ = new QWidget;
@@ -401,37 +407,25 @@ void WidgetStackInlineEditor::rebuild() {
         palette.setColor(QPalette::WindowText, colors.primaryAt(0.76));
         warning_->setPalette(palette);
         row->addWidget(warning_, 1);
+        EdgeMoveTransition::endLeaving(slotSize_->parentWidget());
         sizeSection_->addWidget(warningBox_);
-        warningBox_->show();
-        if (!warned) {
-            warningPresence_ = std::make_unique<corvalle::SettingsPresence>(
-                warningBox_, corvalle::SettingsPresenceStyle::fade, kSlotSizeSpring);
-            warningPresence_->enterAgain();
-        }
+        if (warned) warningBox_->show();
+        else EdgeMoveTransition::enter(warningBox_, kSlotSizeSpring);
     }
-    slotSize_->update();
-    for (QObject* child : slotSize_->children())
-        if (auto* tile = qobject_cast<QWidget*>(child)) tile->update();
+    slotSize_->showSelection();
 
     refreshRows();
 
     // Add-widget list.
-    if (!isAddingWidget_ && addList_) {
-        addListPresence_.reset();
-        addList_->hide();
-        addList_->deleteLater();
-        addList_ = nullptr;
-    }
+    if (!isAddingWidget_ && addList_) EdgeMoveTransition::leave(std::exchange(addList_, nullptr), kAddingSpring);
     if (isAddingWidget_ && !addList_) {
         addList_ = new AddWidgetList({[this] { return config_; }, [this](const WidgetStackConfig& changed) { update(changed); }},
                                      [this] {
                                          if (isAddingWidget_) toggleAddWidget();
                                      });
+        EdgeMoveTransition::endLeaving(this);
         addListSlot_->addWidget(addList_);
-        addList_->show();
-        addListPresence_ =
-            std::make_unique<corvalle::SettingsPresence>(addList_, corvalle::SettingsPresenceStyle::fade, kAddingSpring);
-        addListPresence_->enterAgain();
+        EdgeMoveTransition::enter(addList_, kAddingSpring);
     } else if (auto* list = qobject_cast<AddWidgetList*>(addList_)) {
         list->refresh();
     }

@@ -2,6 +2,7 @@
 
 #include "VaroMint_Pro/dockmodel/WidgetStackConfig.h"
 #include "VaroMint_Pro/settingspages/widgets/WidgetStackWidgetRow.h"
+#include "VaroMint_Pro/ui/SpringCurve.h"
 #include "VaroMint_Pro/widgets/catalogue/WidgetDefinition.h"
 
 #include <QList>
@@ -18,7 +19,6 @@ class QLabel;
 class QVBoxLayout;
 
 namespace corvalle {
-class SettingsPresence;
 class SettingsReorderableList;
 class SettingsTextField;
 template <typename T>
@@ -29,7 +29,6 @@ namespace varomint {
 
 class SettingsListAddButton;
 class SlotSizeSelector;
-class SpringCurve;
 
 // Edits one widget stack it does not own: every change goes out through `onUpdate` as the whole
 // new stack, and the host shows the stored stack again with showConfig(). Warns when widgets
@@ -124,12 +123,13 @@ private:
     // True while one of the editor's own animated changes runs: its spring, not the one for
     // changes from elsewhere, moves the rows.
     bool ownChange_ = false;
+    // Set while a widget's options open or close: the spring they come and go on.
+    std::optional<SpringCurve> optionsTransition_;
+    // Set while a new size is shown: the spring the rows' dimming and badges follow.
+    std::optional<SpringCurve> sizeTransition_;
     SettingsListAddButton* addWidget_ = nullptr;
     QVBoxLayout* addListSlot_ = nullptr;
     QWidget* addList_ = nullptr;
-    // The add-widget list and the size warning fade in as they appear.
-    std::unique_ptr<corvalle::SettingsPresence> addListPresence_;
-    std::unique_ptr<corvalle::SettingsPresence> warningPresence_;
     QAbstractButton* delete_ = nullptr;
 };
 

@@ -3,7 +3,7 @@
 #include "Corvalle/controls/SettingsColors.h"
 #include "Corvalle/controls/SettingsFont.h"
 #include "Corvalle/controls/SettingsGlyphButton.h"
-#include "Corvalle/controls/SettingsPresence.h"
+#include "VaroMint_Pro/ui/EdgeMoveTransition.h"
 #include "VaroMint_Pro/settingspages/SettingsRows.h"
 #include "VaroMint_Pro/ui/ResolvedAccentColor.h"
 
@@ -14,6 +14,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace varomint {
 
@@ -68,7 +70,11 @@ corvalle::SettingsGlyphButton* glyph(const QString& symbol, double size, std::fu
 }  // namespace
 
 WidgetStackWidgetRow::WidgetStackWidgetRow(Fields fields, Actions actions, QWidget* options, QWidget* parent)
-    : QWidget(parent), fields_(std::move(fields)), actions_(std::move(actions)) {
+    : QWidget(parent),
+      fields_(std::move(fields)),
+      actions_(std::move(actions)),
+      headerOpacity_(fields_.isHidden ? kHiddenOpacity : 1, [this](double) { applyHeaderOpacity(); }),
+      badgeReveal_(1, [this](double) { applyBadgeReveal(); }) {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
@@ -80,49 +86,41 @@ WidgetStackWidgetRow::WidgetStackWidgetRow(Fields fields, Actions actions, QWidg
     auto* headerLayout = new QHBoxLayout(header_);
     headerLayout->setContentsMargins(0, 0, 0, 0);
     column->addWidget(header_);
-    buildHeader();
-    placeOptions(options);
+    buildHeader(std::nullopt);
+    placeOptions(options, std::nullopt);
 }
 
 WidgetStackWidgetRow::~WidgetStackWidgetRow() = default;
 
-void WidgetStackWidgetRow::fadeInOptions(corvalle::SettingsSpring spring) {
-    if (!options_) return;
-    optionsPresence_ = std::make_unique<corvalle::SettingsPresence>(options_, corvalle::SettingsPresenceStyle::fade, spring);
-    optionsPresence_->enterAgain();
-}
-
-void WidgetStackWidgetRow::setFields(Fields fields, QWidget* options) {
+void WidgetStackWidgetRow::setFields(Fields fields, QWidget* options, std::optional<SpringCurve> transition,
+                                     std::optional<SpringCurve> sizeTransition) {
     if (fields != fields_) {
         fields_ = std::move(fields);
-        buildHeader();
+        buildHeader(sizeTransition);
     }
-    placeOptions(options);
+    placeOptions(options, transition);
 }
 
-void WidgetStackWidgetRow::placeOptions(QWidget* options) {
+void WidgetStackWidgetRow::placeOptions(QWidget* options, std::optional<SpringCurve> transition) {
     if (!fields_.isExpanded) {
         delete options;
-        if (!options_) return;
-        layout()->removeWidget(options_);
-        optionsPresence_.reset();
-        options_->hide();
-        options_->deleteLater();
-        options_ = nullptr;
+        if (options_) EdgeMoveTransition::leave(std::exchange(options_, nullptr), transition);
         return;
     }
     if (options_) {
         delete options;
         return;
     }
+    EdgeMoveTransition::endLeaving(this);
     options_ = options ? options : new QWidget;
     options_->setParent(this);
     layout()->addWidget(options_);
-    options_->show();
+    EdgeMoveTransition::enter(options_, transition);
 }
 
-void WidgetStackWidgetRow::buildHeader() {
+void WidgetStackWidgetRow::buildHeader(std::optional<SpringCurve> sizeTransition) {
     static_cast<RowHeader*>(header_)->setExpanded(fields_.isExpanded);
+    const bool wasBadged = badge_;
     if (headerContent_) {
         header_->layout()->removeWidget(headerContent_);
         headerContent_->hide();
@@ -212,14 +210,49 @@ void WidgetStackWidgetRow::buildHeader() {
                     headerContent_);
     row->addWidget(remove_);
 
-    if (fields_.isHidden) {
-        auto* dim = new QGraphicsOpacityEffect(header_);
-        dim->setOpacity(kHiddenOpacity);
-        header_->setGraphicsEffect(dim);
-    } else {
-        header_->setGraphicsEffect(nullptr);
-    }
     headerContent_->show();
+    const bool animates = sizeTransition && isVisible();
+    const double opacity = fields_.isHidden ? kHiddenOpacity : 1;
+    if (animates) headerOpacity_.spring(opacity, *sizeTransition, 1.0);
+    else headerOpacity_.set(opacity);
+    applyHeaderOpacity();
+    // A badge that comes with a new size fades in on the size's spring.
+    if (badge_ && !wasBadged && animates) {
+        badgeReveal_.set(0);
+        badgeReveal_.spring(1, *sizeTransition, 1.0);
+    } else if (badge_ && !wasBadged) {
+        badgeReveal_.set(1);
+    }
+    applyBadgeReveal();
+}
+
+void WidgetStackWidgetRow::applyHeaderOpacity() {
+    const double opacity = headerOpacity_.value();
+    auto* dim = qobject_cast<QGraphicsOpacityEffect*>(header_->graphicsEffect());
+    if (opacity >= 1) {
+        if (dim) header_->setGraphicsEffect(nullptr);
+        return;
+    }
+    if (!dim) {
+        dim = new QGraphicsOpacityEffect(header_);
+        header_->setGraphicsEffect(dim);
+    }
+    dim->setOpacity(opacity);
+}
+
+void WidgetStackWidgetRow::applyBadgeReveal() {
+    if (!badge_) return;
+    const double reveal = std::clamp(badgeReveal_.value(), 0.0, 1.0);
+    auto* fade = qobject_cast<QGraphicsOpacityEffect*>(badge_->graphicsEffect());
+    if (reveal >= 1) {
+        if (fade) badge_->setGraphicsEffect(nullptr);
+        return;
+    }
+    if (!fade) {
+        fade = new QGraphicsOpacityEffect(badge_);
+        badge_->setGraphicsEffect(fade);
+    }
+    fade->setOpacity(reveal);
 }
 
 }  // namespace varomint

@@ -1,18 +1,18 @@
 #pragma once
 
-#include "Corvalle/controls/SettingsSpring.h"
 #include "VaroMint_Pro/dockmodel/WidgetInstance.h"
+#include "VaroMint_Pro/ui/AnimatedValue.h"
+#include "VaroMint_Pro/ui/SpringCurve.h"
 
 #include <QWidget>
 
 #include <functional>
-#include <memory>
+#include <optional>
 
 class QLabel;
 
 namespace corvalle {
 class SettingsGlyphButton;
-class SettingsPresence;
 }  // namespace corvalle
 
 namespace varomint {
@@ -49,10 +49,15 @@ public:
     ~WidgetStackWidgetRow() override;
 
     // Shows `fields` in place. `options` (taken as a child) is used when the row opens; open
-    // options are kept while the row stays open, and go when it closes.
-    void setFields(Fields fields, QWidget* options = nullptr);
-    // Lets the open options fade in on `spring` (on screen only).
-    void fadeInOptions(corvalle::SettingsSpring spring);
+    // options are kept while the row stays open, and go when it closes. Options that come or go
+    // fade and move from the top edge on `transition`; the dimming and the badge of a widget
+    // hidden or shown again at a new size follow `sizeTransition`; each at once without one.
+    void setFields(Fields fields, QWidget* options = nullptr, std::optional<SpringCurve> transition = std::nullopt,
+                   std::optional<SpringCurve> sizeTransition = std::nullopt);
+    // The header's opacity: 1, or dimmed for a widget hidden at the stack's size.
+    double headerOpacity() const { return headerOpacity_.value(); }
+    // How far the "Hidden at this size" badge shows, 0 to 1.
+    double badgeReveal() const { return badgeReveal_.value(); }
 
     const Fields& fields() const { return fields_; }
     QWidget* header() const { return header_; }
@@ -67,8 +72,10 @@ public:
 private:
     // The header's controls for the current fields; the old ones go once the click that
     // changed them is over.
-    void buildHeader();
-    void placeOptions(QWidget* options);
+    void buildHeader(std::optional<SpringCurve> sizeTransition);
+    void applyHeaderOpacity();
+    void applyBadgeReveal();
+    void placeOptions(QWidget* options, std::optional<SpringCurve> transition);
 
     Fields fields_;
     Actions actions_;
@@ -81,7 +88,8 @@ private:
     corvalle::SettingsGlyphButton* star_ = nullptr;
     corvalle::SettingsGlyphButton* remove_ = nullptr;
     QWidget* options_ = nullptr;
-    std::unique_ptr<corvalle::SettingsPresence> optionsPresence_;
+    AnimatedValue headerOpacity_;
+    AnimatedValue badgeReveal_;
 };
 
 }  // namespace varomint

@@ -26,13 +26,14 @@
 #include "VaroMint_Pro/dockmodel/ApplicationLocator.h"
 #include "Corvalle/controls/SettingsAdvancedSection.h"
 #include "VaroMint_Pro/settingspages/widgets/WidgetStackInlineEditor.h"
+#include "VaroMint_Pro/ui/Animation.h"
+#include "VaroMint_Pro/ui/EdgeMoveTransition.h"
 #include "VaroMint_Pro/ui/ResolvedAccentColor.h"
 #include "VaroMint_Pro/ui/SettingBinding.h"
 #include "VaroMint_Pro/ui/WidgetRetirement.h"
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -239,6 +240,8 @@ WidgetsSettingsSection::WidgetsSettingsSection(DockProfileManager* profiles, QWi
     refresh();
 }
 
+double WidgetsSettingsSection::editorCardReveal() const { return EdgeMoveTransition::amount(editorCard()); }
+
 QList<WidgetStackConfig> WidgetsSettingsSection::userStacks() const {
     QList<WidgetStackConfig> stacks;
     for (const WidgetStackConfig& stack : profiles_.widgetStackLibrary())
@@ -360,35 +363,14 @@ QWidget* WidgetsSettingsSection::stackRow(const QString& id) {
     return content;
 }
 
-void WidgetsSettingsSection::fadeEditorCard(QWidget* card, bool in) {
-    const QPointer<QWidget> shown(card);
-    if (!in) {
-        leavingCard_ = card;
-        // A closed editor takes no more input while it fades.
-        card->setAttribute(Qt::WA_TransparentForMouseEvents);
-        if (QWidget* focused = QApplication::focusWidget(); focused && card->isAncestorOf(focused)) focused->clearFocus();
-    }
-    const auto apply = [this, shown] {
-        if (!shown) return;
-        if (auto* fade = qobject_cast<QGraphicsOpacityEffect*>(shown->graphicsEffect()))
-            fade->setOpacity(std::clamp(cardReveal_, 0.0, 1.0));
-    };
-    // At rest the card draws without the extra layer; a closed one goes.
-    const auto done = [shown, in] {
-        if (!shown) return;
-        if (in) shown->setGraphicsEffect(nullptr);
-        else retireWidget(shown);
-    };
-    if (in) cardReveal_ = 0;
-    if (!isVisible()) {
-        cardMotion_.stop();
-        cardReveal_ = in ? 1 : 0;
-        done();
+void WidgetsSettingsSection::moveEditorCard(QWidget* card, bool in) {
+    const std::optional<SpringCurve> spring = scaledSpring(kEditorSpring, currentAnimationSpeed());
+    if (in) {
+        EdgeMoveTransition::enter(card, spring);
         return;
     }
-    if (!card->graphicsEffect()) card->setGraphicsEffect(new QGraphicsOpacityEffect(card));
-    apply();
-    springTo(cardMotion_, kEditorSpring, cardReveal_, in ? 1 : 0, apply, done);
+    leavingCard_ = card;
+    EdgeMoveTransition::leave(card, spring);
 }
 
 void WidgetsSettingsSection::refresh() {
@@ -418,7 +400,7 @@ void WidgetsSettingsSection::rebuildEditor() {
     const QList<WidgetStackConfig> stacks = userStacks();
     const auto found = editingStackId_ ? std::ranges::find(stacks, *editingStackId_, &WidgetStackConfig::id) : stacks.end();
     if (found == stacks.end()) {
-        if (editorCard_) fadeEditorCard(std::exchange(editorCard_, nullptr), false);
+        if (editorCard_) moveEditorCard(std::exchange(editorCard_, nullptr), false);
         editor_ = nullptr;
         addToDock_ = nullptr;
         return;
@@ -475,7 +457,7 @@ void WidgetsSettingsSection::rebuildEditor() {
         inset->addWidget(editor_);
         column->addLayout(inset);
         editorSlot_->addWidget(editorCard_);
-        if (opening) fadeEditorCard(editorCard_, true);
+        if (opening) moveEditorCard(editorCard_, true);
     }
 
     // The menu of enabled profiles that do not hold the stack yet.

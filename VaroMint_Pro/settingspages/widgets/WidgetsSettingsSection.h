@@ -1,7 +1,6 @@
 #pragma once
 
 #include "VaroMint_Pro/dockmodel/WidgetStackConfig.h"
-#include "VaroMint_Pro/ui/Animation.h"
 #include "VaroMint_Pro/ui/Binding.h"
 
 #include <QHash>
@@ -60,10 +59,10 @@ public:
     QStringList listedStackIds() const;
     // Null while no editor is open.
     WidgetStackInlineEditor* editor() const { return editor_; }
-    // The card of the open editor; a closed editor's card while it fades out.
+    // The card of the open editor; a closed editor's card while it leaves.
     QWidget* editorCard() const { return editorCard_ ? editorCard_ : leavingCard_.data(); }
     // How far the editor card shows, 0 to 1.
-    double editorCardReveal() const { return cardReveal_; }
+    double editorCardReveal() const;
     QToolButton* addToDockMenu() const { return addToDock_; }
     SettingsRelatedLink* showTrashLink() const { return trashLink_; }
 
@@ -72,9 +71,9 @@ private:
     void rebuildList();
     void rebuildEditor();
     QWidget* stackRow(const QString& id);
-    // The editor card fades in as an editor opens and out as it closes, on the section's spring
-    // at the global animation speed; at once off screen.
-    void fadeEditorCard(QWidget* card, bool in);
+    // The editor card fades in from the top edge as an editor opens and goes back the same way
+    // as it closes, on the section's spring at the global animation speed; at once off screen.
+    void moveEditorCard(QWidget* card, bool in);
     // The list's dragged order, written to the store as the one row move it is.
     void reorder(const QStringList& ids);
 
@@ -88,8 +87,6 @@ private:
     QVBoxLayout* editorSlot_ = nullptr;
     QWidget* editorCard_ = nullptr;
     QPointer<QWidget> leavingCard_;
-    Animation cardMotion_;
-    double cardReveal_ = 1;
     QLabel* editorTitle_ = nullptr;
     WidgetStackInlineEditor* editor_ = nullptr;
     QToolButton* addToDock_ = nullptr;

@@ -62,6 +62,14 @@ TEST(ListRows, SelectionWinsOverHoverAndTheDeleteButtonOnlyUnderThePointer) {
     EXPECT_NEAR(halfway.alphaF(), light.accentAt(0.22).alphaF() / 2, 0.01);
     EXPECT_EQ(rowBackground(light, true, 1.02, true), light.accentAt(0.22));  // a spring's overshoot
     EXPECT_EQ(rowBackground(light, true, -0.02, true), light.primaryAt(0.09));
+    // A list that asks for its own selected ground gets it in either scheme; the rest keep theirs.
+    const SettingsColors dark{.primary = Qt::white, .accent = Qt::blue, .dark = true};
+    EXPECT_EQ(rowBackground(dark, true, 1, false), dark.accentAt(0.34));
+    for (const SettingsColors& colors : {light, dark}) {
+        EXPECT_EQ(rowBackground(colors, true, 1, true, 0.16), colors.accentAt(0.16));
+        EXPECT_NEAR(rowBackground(colors, true, 0.5, false, 0.16)->alphaF(), 0.08, 0.01);
+        EXPECT_FALSE(rowBackground(colors, false, 1, false, 0.16));
+    }
     EXPECT_EQ(rowTrailing(true, true, true), RowTrailing::deleteButton);
     EXPECT_EQ(rowTrailing(false, true, true), RowTrailing::chevron);
     EXPECT_EQ(rowTrailing(true, false, true), RowTrailing::chevron);

@@ -38,6 +38,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QToolButton>
 
 #include <chrono>
@@ -67,15 +68,20 @@ protected:
         }
         settle();
     }
+    // The id of a new stack made with "Add Stack" on `tab`, its editor open; none when a step fails.
+    std::optional<QString> newStack(varomint::WidgetsSettingsSection& tab) {
+        tab.createStack();
+        flush();
+        const std::optional<QString> id = tab.editingStackId();
+        return id && tab.editor() ? id : std::nullopt;
+    }
     // A new stack of widgets of `types`, placed on the running dock, its editor open on the tab;
     // none when a step fails.
     std::optional<QString> placedStack(const QStringList& types) {
         varomint::WidgetsSettingsSection* tab = stacksTab();
         if (!tab) return std::nullopt;
-        tab->createStack();
-        flush();
-        const std::optional<QString> id = tab->editingStackId();
-        if (!id || !tab->editor()) return std::nullopt;
+        const std::optional<QString> id = newStack(*tab);
+        if (!id) return std::nullopt;
         for (const QString& type : types) {
             tab->editor()->addWidget(definition(type));
             flush();
@@ -97,10 +103,9 @@ protected:
 TEST_F(WidgetStacksSettingsProgramTest, AStackMadeAndEditedOnTheTabReachesTheDockAtOnceAndSurvivesARestart) {
     varomint::WidgetsSettingsSection* tab = stacksTab();
     ASSERT_NE(tab, nullptr);
-    tab->createStack();
-    flush();
-    ASSERT_TRUE(tab->editingStackId());
-    const QString id = *tab->editingStackId();
+    const std::optional<QString> created = newStack(*tab);
+    ASSERT_TRUE(created);
+    const QString id = *created;
     varomint::WidgetStackInlineEditor* editor = tab->editor();
     ASSERT_NE(editor, nullptr);
 
@@ -396,6 +401,56 @@ TEST_F(WidgetStacksSettingsProgramTest, AnOpenedWidgetShowsTheOptionsOfItsKind) 
     const auto* options = sample->findChild<varomint::MarketplaceWidgetOptionsView*>();
     ASSERT_NE(options, nullptr);
     EXPECT_FALSE(options->rows().isEmpty()) << "the plug-in's declared settings";
+}
+
+// The editor card leaves as it came, from the top edge: still drawn part-way at the usual speed,
+// gone at once where the speed allows no animation; a window closed meanwhile takes it along.
+TEST_F(WidgetStacksSettingsProgramTest, AClosedEditorCardLeavesUnderTheAnimationSpeedAndAClosedWindowTakesItAlong) {
+    varomint::WidgetsSettingsSection* tab = stacksTab();
+    ASSERT_NE(tab, nullptr);
+    const std::optional<QString> created = newStack(*tab);
+    ASSERT_TRUE(created);
+    const QString id = *created;
+    const auto reopen = [&] {
+        tab->select(std::nullopt);
+        tab->select(id);
+        flush();
+    };
+    for (const auto& [speed, animates] : {std::pair{1.0, true}, std::pair{4.0, false}}) {
+        SCOPED_TRACE(speed);
+        set(K::globalAnimationSpeed(), speed);
+        reopen();
+        const QPointer<QWidget> card = tab->editorCard();
+        ASSERT_FALSE(card.isNull());
+        ASSERT_DOUBLE_EQ(tab->editorCardReveal(), 1);
+        tab->closeEditor();
+        sim.processQtEvents();
+        EXPECT_EQ(tab->editor(), nullptr);
+        EXPECT_EQ(!card.isNull(), animates);
+        if (!card.isNull()) {
+            sim.exec().advance(50ms);
+            EXPECT_TRUE(card->isVisible()) << "still drawn while it leaves";
+            EXPECT_GT(tab->editorCardReveal(), 0);
+            EXPECT_LT(tab->editorCardReveal(), 1);
+        }
+        flush();
+        EXPECT_TRUE(card.isNull());
+        EXPECT_EQ(tab->editorCard(), nullptr);
+    }
+
+    set(K::globalAnimationSpeed(), 1.0);
+    reopen();
+    const QPointer<QWidget> card = tab->editorCard();
+    tab->closeEditor();
+    sim.exec().advance(50ms);
+    ASSERT_FALSE(card.isNull());
+    closeSettings();
+    pass();
+    EXPECT_TRUE(card.isNull());
+    tab = stacksTab();
+    ASSERT_NE(tab, nullptr) << "the window opens again";
+    EXPECT_EQ(tab->editor(), nullptr);
+    EXPECT_TRUE(varomint::DockProfileManager::shared().widgetStackConfig(id)) << "the stack is kept";
 }
 
 }  // namespace

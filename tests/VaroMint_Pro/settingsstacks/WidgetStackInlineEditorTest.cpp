@@ -13,6 +13,7 @@
 #include "VaroMint_Pro/settingspages/widgets/WidgetContentScaleSlider.h"
 #include "VaroMint_Pro/settingspages/widgets/WidgetStackInlineEditor.h"
 #include "VaroMint_Pro/settingspages/widgets/WidgetStackWidgetRow.h"
+#include "VaroMint_Pro/ui/EdgeMoveTransition.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -146,6 +147,65 @@ TEST_F(WidgetStackInlineEditorTest, ChangingTheSizeReportsItAndTheWarningFollows
     EXPECT_EQ(updates.size(), 2);
 }
 
+TEST_F(WidgetStackInlineEditorTest, TheSizeHighlightMovesOnTheSizesSpringWhateverTheAnimationSpeed) {
+    const auto byTile = [](WidgetStackInlineEditor& e) { e.slotSizeSelector()->tile(Size::triple)->click(); };
+    const auto elsewhere = [](WidgetStackInlineEditor& e) {
+        WidgetStackConfig changed = e.config();
+        changed.slotSize = Size::triple;
+        e.showConfig(changed);
+    };
+    for (const auto& [name, change] : {std::pair{"its tile", +byTile}, std::pair{"another window", +elsewhere}}) {
+        SCOPED_TRACE(name);
+        Defaults::standard().set(SettingsKeys::globalAnimationSpeed(), 4.0);
+        WidgetStackInlineEditor& view = editor(stackOf(Size::single, {"clock"}));
+        view.resize(420, 700);
+        view.show();
+        sim.processQtEvents();
+        SlotSizeSelector* selector = view.slotSizeSelector();
+        ASSERT_DOUBLE_EQ(selector->selectionAmount(Size::single), 1);
+        ASSERT_DOUBLE_EQ(selector->selectionAmount(Size::triple), 0);
+        change(view);
+        sim.exec().advance(std::chrono::milliseconds(50));
+        EXPECT_GT(selector->selectionAmount(Size::triple), 0);
+        EXPECT_LT(selector->selectionAmount(Size::triple), 1);
+        EXPECT_GT(selector->selectionAmount(Size::single), 0) << "the old highlight leaves on the same spring";
+        EXPECT_DOUBLE_EQ(selector->selectionAmount(Size::double_), 0);
+        sim.exec().advance(std::chrono::seconds(2));
+        EXPECT_DOUBLE_EQ(selector->selectionAmount(Size::triple), 1);
+        EXPECT_DOUBLE_EQ(selector->selectionAmount(Size::single), 0);
+    }
+}
+
+TEST_F(WidgetStackInlineEditorTest, ARowHiddenOrShownAgainByANewSizeDimsAndBadgesOnTheSizesSpring) {
+    Defaults::standard().set(SettingsKeys::globalAnimationSpeed(), 4.0);
+    WidgetStackInlineEditor& view = editor(stackOf(Size::double_, {"clock", "medium"}));
+    view.resize(420, 700);
+    view.show();
+    sim.processQtEvents();
+    const auto medium = [&view] { return view.rows().at(1); };
+    ASSERT_DOUBLE_EQ(medium()->headerOpacity(), 1);
+    view.slotSizeSelector()->tile(Size::triple)->click();
+    ASSERT_NE(medium()->hiddenBadge(), nullptr);
+    sim.exec().advance(std::chrono::milliseconds(50));
+    EXPECT_GT(medium()->headerOpacity(), 0.55);
+    EXPECT_LT(medium()->headerOpacity(), 1);
+    EXPECT_GT(medium()->badgeReveal(), 0);
+    EXPECT_LT(medium()->badgeReveal(), 1);
+    EXPECT_DOUBLE_EQ(view.rows().at(0)->headerOpacity(), 1) << "a widget that fits stays as it is";
+    sim.exec().advance(std::chrono::seconds(2));
+    EXPECT_NEAR(medium()->headerOpacity(), 0.55, 1e-9);
+    EXPECT_DOUBLE_EQ(medium()->badgeReveal(), 1);
+    // Back to a size it fits: brightened on the same spring.
+    view.slotSizeSelector()->tile(Size::double_)->click();
+    EXPECT_EQ(medium()->hiddenBadge(), nullptr);
+    sim.exec().advance(std::chrono::milliseconds(50));
+    EXPECT_GT(medium()->headerOpacity(), 0.55);
+    EXPECT_LT(medium()->headerOpacity(), 1);
+    sim.exec().advance(std::chrono::seconds(2));
+    EXPECT_DOUBLE_EQ(medium()->headerOpacity(), 1);
+    EXPECT_EQ(medium()->header()->graphicsEffect(), nullptr) << "at rest undimmed without the extra layer";
+}
+
 TEST_F(WidgetStackInlineEditorTest, RowButtonsFollowTheCountAndTheMainMark) {
     WidgetStackInlineEditor& one = editor(stackOf(Size::single, {"clock"}, 0));
     ASSERT_EQ(one.rows().size(), 1);
@@ -234,31 +294,35 @@ TEST_F(WidgetStackInlineEditorTest, RowsStayAndMoveToTheirNewPlacesOnASpring) {
     }
 }
 
-TEST_F(WidgetStackInlineEditorTest, OpenedOptionsTheAddWidgetListAndTheSizeWarningFadeIn) {
+TEST_F(WidgetStackInlineEditorTest, OpenedOptionsTheAddWidgetListAndTheSizeWarningComeAndGoFromTheTopEdge) {
     struct Case {
         const char* name;
         double speed;
         QWidget* (*appear)(WidgetStackInlineEditor&);
-        bool fades;
+        void (*disappear)(WidgetStackInlineEditor&);
+        bool animates;
     };
     const auto options = [](WidgetStackInlineEditor& e) -> QWidget* {
         e.toggleExpanded(e.config().widgetInstances.at(0), false);
         return e.rows().at(0)->options();
     };
+    const auto closeOptions = [](WidgetStackInlineEditor& e) { click(e.rows().at(0)->header()); };
     const auto addList = [](WidgetStackInlineEditor& e) -> QWidget* {
         e.addWidgetButton()->click();
         return e.addWidgetList();
     };
+    const auto closeAddList = [](WidgetStackInlineEditor& e) { e.addWidgetButton()->click(); };
     const auto warning = [](WidgetStackInlineEditor& e) -> QWidget* {
         e.setSlotSize(Size::triple);
         return e.sizeWarning() ? e.sizeWarning()->parentWidget() : nullptr;
     };
+    const auto noWarning = [](WidgetStackInlineEditor& e) { e.slotSizeSelector()->tile(Size::double_)->click(); };
     const Case cases[] = {
-        {"opened options", 1, options, true},
-        {"opened options, no animation", 4, options, false},
+        {"opened options", 1, options, closeOptions, true},
+        {"opened options, no animation", 4, options, closeOptions, false},
         // These follow the editor's state on springs of their own, whatever the speed.
-        {"the add-widget list", 4, addList, true},
-        {"the size warning", 4, warning, true},
+        {"the add-widget list", 4, addList, closeAddList, true},
+        {"the size warning", 4, warning, noWarning, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -267,12 +331,65 @@ TEST_F(WidgetStackInlineEditorTest, OpenedOptionsTheAddWidgetListAndTheSizeWarni
         view.resize(420, 900);
         view.show();
         sim.processQtEvents();
-        QWidget* shown = c.appear(view);
-        ASSERT_NE(shown, nullptr);
-        EXPECT_EQ(shown->graphicsEffect() != nullptr, c.fades) << "drawn through a fading layer";
+        const QPointer<QWidget> shown = c.appear(view);
+        ASSERT_FALSE(shown.isNull());
+        EXPECT_EQ(shown->graphicsEffect() != nullptr, c.animates) << "drawn through a moving layer";
+        EXPECT_EQ(EdgeMoveTransition::amount(shown) < 1, c.animates);
         sim.exec().advance(std::chrono::seconds(1));
         EXPECT_EQ(shown->graphicsEffect(), nullptr);
         EXPECT_TRUE(shown->isVisible());
+
+        c.disappear(view);
+        sim.processQtEvents();
+        EXPECT_EQ(!shown.isNull(), c.animates) << "a leaving view stays until it has gone";
+        if (!shown.isNull()) {
+            EXPECT_TRUE(shown->isVisible());
+            EXPECT_TRUE(EdgeMoveTransition::isLeaving(shown));
+            EXPECT_TRUE(shown->testAttribute(Qt::WA_TransparentForMouseEvents)) << "and takes no clicks";
+            sim.exec().advance(std::chrono::milliseconds(50));
+            EXPECT_GT(EdgeMoveTransition::amount(shown), 0);
+            EXPECT_LT(EdgeMoveTransition::amount(shown), 1);
+        }
+        sim.exec().advance(std::chrono::seconds(1));
+        sim.processQtEvents();
+        EXPECT_TRUE(shown.isNull());
+    }
+}
+
+TEST_F(WidgetStackInlineEditorTest, AViewBackWhileItsPredecessorLeavesTakesItsPlaceAtOnce) {
+    struct Case {
+        const char* name;
+        QWidget* (*shown)(WidgetStackInlineEditor&);
+        void (*toggle)(WidgetStackInlineEditor&, bool on);
+    };
+    const Case cases[] = {
+        {"the add-widget list", [](WidgetStackInlineEditor& e) { return e.addWidgetList(); },
+         [](WidgetStackInlineEditor& e, bool) { e.addWidgetButton()->click(); }},
+        {"the size warning",
+         [](WidgetStackInlineEditor& e) -> QWidget* { return e.sizeWarning() ? e.sizeWarning()->parentWidget() : nullptr; },
+         [](WidgetStackInlineEditor& e, bool on) { e.setSlotSize(on ? Size::triple : Size::double_); }},
+        {"opened options", [](WidgetStackInlineEditor& e) { return e.rows().at(0)->options(); },
+         [](WidgetStackInlineEditor& e, bool) { click(e.rows().at(0)->header()); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Defaults::standard().set(SettingsKeys::globalAnimationSpeed(), 1.0);
+        WidgetStackInlineEditor& view = editor(stackOf(Size::double_, {"battery", "medium"}));
+        view.resize(420, 900);
+        view.show();
+        sim.processQtEvents();
+        c.toggle(view, true);
+        sim.exec().advance(std::chrono::seconds(1));
+        const QPointer<QWidget> first = c.shown(view);
+        ASSERT_FALSE(first.isNull());
+        c.toggle(view, false);
+        sim.exec().advance(std::chrono::milliseconds(30));
+        ASSERT_FALSE(first.isNull()) << "leaving";
+        c.toggle(view, true);
+        sim.processQtEvents();
+        EXPECT_TRUE(first.isNull()) << "no second copy beside the new one";
+        ASSERT_NE(c.shown(view), nullptr);
+        EXPECT_TRUE(c.shown(view)->isVisible());
     }
 }
 

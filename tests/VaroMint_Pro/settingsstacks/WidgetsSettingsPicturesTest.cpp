@@ -4,12 +4,19 @@
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settingspages/widgets/WidgetStackInlineEditor.h"
 #include "VaroMint_Pro/settingspages/widgets/WidgetsSettingsSection.h"
+#include "Corvalle/controls/SettingsReorderableRow.h"
+#include "VaroMint_Pro/settingspages/ReorderableList.h"
+#include "Platform/exec/VirtualExecutor.h"
 #include "fixtures/TestPictures.h"
 
 #include <QApplication>
+#include <QWidget>
 #include <QPalette>
 #include <QStyle>
 #include <QStyleFactory>
+
+#include <chrono>
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -59,6 +66,39 @@ TEST(WidgetsSettingsPicturesTest, TheTabWithAnOpenStackIsDrawnLegiblyInBothSchem
             for (int x = 0; x < picture.width(); x += 2)
                 strongest = std::max(strongest, std::abs(qGray(picture.pixel(x, y)) - qGray(page.rgb())));
         EXPECT_GT(strongest, 150);
+    }
+}
+
+// The selected stack's row lies on the accent at 16 %, in both schemes; the other rows on the page.
+TEST(WidgetsSettingsPicturesTest, TheSelectedRowLiesOnTheAccentAtSixteenPercent) {
+    platform::test::SimScope sim;
+    DockProfileManager profiles(Defaults::standard());
+    const QString first = profiles.createWidgetStack().id;
+    const QString other = profiles.createWidgetStack().id;
+    for (const bool dark : {false, true}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        QApplication::setPalette(scheme(dark));
+        WidgetsSettingsSection section(&profiles);
+        section.setAttribute(Qt::WA_DontShowOnScreen);
+        section.setAutoFillBackground(true);
+        section.resize(640, section.sizeHint().height());
+        section.show();
+        section.select(first);
+        section.closeEditor();  // the selection stays
+        sim.exec().advance(std::chrono::seconds(1));
+        QApplication::processEvents();
+        const QImage picture = section.grab().toImage();
+        const auto groundOf = [&](const QString& id) {
+            const QWidget* row = section.stackList()->rowFor(id);
+            return picture.pixelColor(row->mapTo(&section, QPoint(row->width() / 2, 3)));
+        };
+        const QColor plain = groundOf(other);
+        const QColor selected = groundOf(first);
+        const QColor accent = QApplication::palette().color(QPalette::Highlight);
+        const auto over = [](double under, double on) { return int(std::lround(under * 0.84 + on * 0.16)); };
+        EXPECT_NEAR(selected.red(), over(plain.red(), accent.red()), 3);
+        EXPECT_NEAR(selected.green(), over(plain.green(), accent.green()), 3);
+        EXPECT_NEAR(selected.blue(), over(plain.blue(), accent.blue()), 3);
     }
 }
 
