@@ -103,7 +103,9 @@ void SettingsReorderableRow::leaveEvent(QEvent* event) {
 }
 
 void SettingsReorderableRow::paintEvent(QPaintEvent*) {
-    const auto ground = rowBackground(SettingsColors::of(*this), options_.drawsBackground, selection_.value(), hovered_,
+    SettingsColors colors = SettingsColors::of(*this);
+    if (options_.accent) colors.accent = options_.accent();
+    const auto ground = rowBackground(colors, options_.drawsBackground, selection_.value(), hovered_,
                                       options_.selectedOpacity);
     if (!ground) return;
     QPainter p(this);

@@ -41,6 +41,8 @@ public:
         bool drawsBackground = true;
         // The accent's opacity on the selected ground; none: the library's own.
         std::optional<double> selectedOpacity;
+        // The accent of the selected ground, read at each drawing; none: the palette's.
+        std::function<QColor()> accent;
         std::function<void()> onDelete;
     };
 

@@ -11,6 +11,9 @@
 
 #include <atomic>
 #include <chrono>
+#include <csignal>
+
+#include <sys/prctl.h>
 
 namespace platform::test {
 
@@ -19,6 +22,12 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr QLatin1StringView kLauncher{"/usr/libexec/at-spi-bus-launcher"};
+
+// A test that crashes takes the buses along: left behind, they would hold the test runner's
+// output open until its timeout.
+void dieWithTheTest(QProcess& process) {
+    process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
+}
 
 void end(QProcess& process) {
     if (process.state() == QProcess::NotRunning) return;
@@ -54,6 +63,7 @@ bool PrivateAccessibilityBus::startSessionBus() {
     sessionBus_.setArguments({QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--nopidfile"),
                               QStringLiteral("--print-address")});
     sessionBus_.setStandardErrorFile(QProcess::nullDevice());
+    dieWithTheTest(sessionBus_);
     sessionBus_.start();
     if (!sessionBus_.waitForStarted(10'000)) {
         error_ = QStringLiteral("dbus-daemon does not start");
@@ -84,6 +94,7 @@ bool PrivateAccessibilityBus::startLauncher() {
     launcher_.setProcessEnvironment(env);
     launcher_.setStandardOutputFile(QProcess::nullDevice());
     launcher_.setStandardErrorFile(QProcess::nullDevice());
+    dieWithTheTest(launcher_);
     launcher_.start(QString(kLauncher), {QStringLiteral("--launch-immediately")});
     if (!launcher_.waitForStarted(10'000)) {
         error_ = QStringLiteral("at-spi-bus-launcher does not start");

@@ -6,6 +6,7 @@
 #include "Platform/symbols/Symbols.h"
 #include "VaroMint_Pro/settings/LocalizedText.h"
 #include "VaroMint_Pro/settingspages/RowClick.h"
+#include "VaroMint_Pro/ui/ResolvedAccentColor.h"
 #include "VaroMint_Pro/ui/SettingsSpringAtSpeed.h"
 
 #include <QEvent>
@@ -115,6 +116,7 @@ QWidget* ReorderableList::makeRow(const QString& id) {
         {.isSelected = selected == id,
          .showChevron = fields_.showChevron,
          .selectedOpacity = kSelectedOpacity,
+         .accent = &resolvedAccentColor,
          .onDelete = std::move(onDelete)},
         content);
     // The drag's own release is taken by the list before the row sees it.

@@ -2,6 +2,7 @@
 #include "fixtures/settings/SchemePalette.h"
 #include "VaroMint_Pro/dockmodel/DockProfileManager.h"
 #include "VaroMint_Pro/settings/Defaults.h"
+#include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
 #include "VaroMint_Pro/settingspages/widgets/WidgetStackInlineEditor.h"
 #include "VaroMint_Pro/settingspages/widgets/WidgetsSettingsSection.h"
 #include "Corvalle/controls/SettingsReorderableRow.h"
@@ -17,6 +18,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -69,14 +71,22 @@ TEST(WidgetsSettingsPicturesTest, TheTabWithAnOpenStackIsDrawnLegiblyInBothSchem
     }
 }
 
-// The selected stack's row lies on the accent at 16 %, in both schemes; the other rows on the page.
+// The selected stack's row lies on the accent at 16 %, in both schemes and with the user's own
+// accent; the other rows on the page.
 TEST(WidgetsSettingsPicturesTest, TheSelectedRowLiesOnTheAccentAtSixteenPercent) {
     platform::test::SimScope sim;
     DockProfileManager profiles(Defaults::standard());
     const QString first = profiles.createWidgetStack().id;
     const QString other = profiles.createWidgetStack().id;
-    for (const bool dark : {false, true}) {
-        SCOPED_TRACE(dark ? "dark" : "light");
+    const struct {
+        const char* what;
+        bool dark;
+        std::optional<CodableColor> customAccent;
+    } cases[] = {{"light", false, std::nullopt}, {"dark", true, std::nullopt}, {"own accent", false, CodableColor{1, 0, 0}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const bool dark = c.dark;
+        ASSERT_TRUE(Defaults::standard().set(SettingsKeys::customAccentColor(), c.customAccent));
         QApplication::setPalette(scheme(dark));
         WidgetsSettingsSection section(&profiles);
         section.setAttribute(Qt::WA_DontShowOnScreen);
@@ -94,7 +104,7 @@ TEST(WidgetsSettingsPicturesTest, TheSelectedRowLiesOnTheAccentAtSixteenPercent)
         };
         const QColor plain = groundOf(other);
         const QColor selected = groundOf(first);
-        const QColor accent = QApplication::palette().color(QPalette::Highlight);
+        const QColor accent = c.customAccent ? QColor(Qt::red) : QApplication::palette().color(QPalette::Highlight);
         const auto over = [](double under, double on) { return int(std::lround(under * 0.84 + on * 0.16)); };
         EXPECT_NEAR(selected.red(), over(plain.red(), accent.red()), 3);
         EXPECT_NEAR(selected.green(), over(plain.green(), accent.green()), 3);
