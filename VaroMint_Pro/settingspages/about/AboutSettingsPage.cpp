@@ -15,6 +15,7 @@
 #include "Platform/symbols/Symbols.h"
 #include "VaroMint_Pro/settings/SafeLocalizedFormat.h"
 #include "VaroMint_Pro/settings/keys/ApplicationKeys.h"
+#include "VaroMint_Pro/settingspages/AppIconLabel.h"
 #include "VaroMint_Pro/settingspages/AppActions.h"
 #include "VaroMint_Pro/settingspages/SettingsRows.h"
 #include "VaroMint_Pro/settingspages/about/AboutButton.h"
@@ -175,14 +176,7 @@ void AboutSettingsPage::showIcon(AppIconSelection selection) {
     const QImage image = appIconImage(platform::Platform::current().application(), selection);
     iconHolder_->setVisible(!image.isNull());
     if (image.isNull()) return;
-    const qreal scale = devicePixelRatioF();
-    QPixmap pixmap = QPixmap::fromImage(
-        image.scaled(QSize(kIconSide, kIconSide) * scale, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    pixmap.setDevicePixelRatio(scale);
-    icon_ = new QLabel(iconHolder_);
-    icon_->setFixedSize(kIconSide, kIconSide);
-    icon_->setAlignment(Qt::AlignCenter);
-    icon_->setPixmap(pixmap);
+    icon_ = appIconLabel(image, kIconSide, iconHolder_);
     iconHolder_->layout()->addWidget(icon_);
 }
 

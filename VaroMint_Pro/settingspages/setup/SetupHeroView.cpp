@@ -6,6 +6,7 @@
 #include "Corvalle/controls/SettingsTitleBlock.h"
 #include "Platform/app/Application.h"
 #include "Platform/core/Platform.h"
+#include "VaroMint_Pro/settingspages/AppIconLabel.h"
 #include "VaroMint_Pro/settingspages/SettingsRows.h"
 #include "VaroMint_Pro/settingspages/setup/SemiboldFont.h"
 
@@ -41,14 +42,7 @@ SetupHeroView::SetupHeroView(std::function<void()> reviewPermissions, QWidget* p
 
     const QImage image = platform::Platform::current().application().applicationIconImage();
     if (!image.isNull()) {
-        const qreal scale = devicePixelRatioF();
-        QPixmap pixmap = QPixmap::fromImage(
-            image.scaled(QSize(kIconSide, kIconSide) * scale, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-        pixmap.setDevicePixelRatio(scale);
-        icon_ = new QLabel(card);
-        icon_->setFixedSize(kIconSide, kIconSide);
-        icon_->setAlignment(Qt::AlignCenter);
-        icon_->setPixmap(pixmap);
+        icon_ = appIconLabel(image, kIconSide, card);
         auto* shadow = new QGraphicsDropShadowEffect(icon_);
         shadow->setColor(QColor(0, 0, 0, qRound(0.18 * 255)));
         shadow->setBlurRadius(28);  // twice the radius: Qt's blur spans the whole shadow edge
