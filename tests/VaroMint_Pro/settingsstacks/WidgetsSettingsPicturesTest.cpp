@@ -56,9 +56,12 @@ TEST(WidgetsSettingsPicturesTest, TheTabWithAnOpenStackIsDrawnLegiblyInBothSchem
         section.editor()->toggleExpanded(section.editor()->config().widgetInstances.at(1), false);
         section.resize(640, section.sizeHint().height());
         section.show();
-        QApplication::processEvents();
-        section.resize(640, section.sizeHint().height());
-        QApplication::processEvents();
+        sim.exec().advance(std::chrono::seconds(1));  // the options and the warning have come in
+        // Each level of the page lays out on its own posted request: a few rounds settle them all.
+        for (int round = 0; round < 6; ++round) {
+            QApplication::processEvents();
+            section.resize(640, section.sizeHint().height());
+        }
         const QImage picture = section.grab().toImage();
         if (!folder.isEmpty())
             varomint::test::saveTestPicture(picture, dark ? QStringLiteral("stacks-dark") : QStringLiteral("stacks-light"));
