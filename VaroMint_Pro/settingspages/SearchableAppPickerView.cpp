@@ -156,7 +156,7 @@ SearchableAppPickerView::SearchableAppPickerView(QString title, LocationOf locat
     footer->setSpacing(8);
     if (onUseFinder_) {
         useFinder_ = new corvalle::SettingsSecondaryButton(
-            localizedText(u"Use Finder...", u"App picker fallback button to use the native Finder open panel"),
+            localizedText(u"Use File Manager...", u"App picker fallback button to use the file manager's open panel"),
             std::nullopt, false, false, [this] { onUseFinder_(); }, this);
         footer->addWidget(useFinder_);
     }

@@ -42,7 +42,7 @@ public:
     static constexpr QSize kMinimumSize{460, 460};
     static constexpr QSize kIdealSize{520, 560};
     static constexpr int kIconSize = 28;
-    // The "Use Finder..." fallback waits this long (seconds) for the sheet to close before the
+    // The "Use File Manager..." fallback waits this long (seconds) for the sheet to close before the
     // system's panel opens.
     static constexpr double kOpenPanelDelay = 0.15;
 

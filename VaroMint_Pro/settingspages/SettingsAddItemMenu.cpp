@@ -1,6 +1,7 @@
 #include "VaroMint_Pro/settingspages/SettingsAddItemMenu.h"
 
 #include "Platform/core/Platform.h"
+#include "VaroMint_Pro/dockmodel/SystemFileManagerItem.h"
 #include "VaroMint_Pro/settings/LocalizedText.h"
 #include "VaroMint_Pro/settingspages/ActionMenuItem.h"
 #include "VaroMint_Pro/settingspages/DockItemChoosers.h"
@@ -46,11 +47,9 @@ void SettingsAddItemMenu::fill(QMenu& menu) {
     const auto entry = [&menu](const QString& title, std::function<void()> handler) {
         menu.addAction(new ActionMenuItem(title, std::move(handler), &menu));
     };
-    const QString finder = localizedText(u"Finder", u"Finder app name");
-    entry(finder, [add, finder] {
-        add(DockItem::App{.bundleIdentifier = QStringLiteral("com.apple.finder"), .name = finder,
-                          .customIconPath = std::nullopt, .applicationPath = std::nullopt});
-    });
+    // The system's file manager, under its own name.
+    if (const std::optional<DockItem::App> fileManager = systemFileManagerItem(platform.workspace()))
+        entry(fileManager->name, [add, item = *fileManager] { add(item); });
     entry(localizedText(u"Browse Apps...", u"Add item menu action"), [add, &platform] {
         chooseApplicationItems(platform, QStringLiteral("/Applications"), [add](const QList<DockItem>& items) {
             for (const DockItem& item : items) add(item);

@@ -43,7 +43,7 @@ AppearanceFoldersSection::AppearanceFoldersSection(QWidget* parent)
 
     clickShowsContents_ = corvalle::settingsIndented(
         marked(toggle(this, named("Click Opens Folder Contents"),
-                      description("Click a pinned folder to browse it in a panel instead of opening it in Finder"),
+                      description("Click a pinned folder to browse it in a panel instead of opening it in your file manager"),
                       K::folderClickShowsContents()),
                QStringLiteral("folders.clickShowsContents")),
         kIndent);
@@ -57,7 +57,7 @@ AppearanceFoldersSection::AppearanceFoldersSection(QWidget* parent)
         named("Adjust folder browsing"), description("How folders open and whether files preview on hover."),
         {marked(toggle(this, named("Folder Fan-Out"),
                        description("Long-press a pinned folder to browse its contents in a panel. When off, folders "
-                                   "open in Finder."),
+                                   "open in your file manager."),
                        K::enableFolderFanOut()),
                 QStringLiteral("appearance.folderFanOut")),
          clickShowsContents_, hoverPreview_,

@@ -238,7 +238,7 @@ InteractionsSettingsPage::InteractionsSettingsPage(QWidget* parent) : corvalle::
     general->addRow(place(toggle("Tooltips", "Show app names when hovering over dock icons", K::enableTooltips()),
                           QStringLiteral("interactions.tooltips")));
     general->addRow(place(settingsEnumPicker(controlTitle("Dropping Files on the Dock"),
-                                             described("What happens when you drag a file from Finder onto the dock. "
+                                             described("What happens when you drag a file from your file manager onto the dock. "
                                                        "Repositioning dock items is always available."),
                                              displayNamed<DockExternalDropBehavior>(),
                                              settingValue(owner, K::dockExternalDropBehavior())),

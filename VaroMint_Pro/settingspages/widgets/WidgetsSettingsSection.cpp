@@ -195,12 +195,12 @@ WidgetsSettingsSection::WidgetsSettingsSection(DockProfileManager* profiles, QWi
                                        K::confirmEmptyTrash(), QStringLiteral("widgets.confirmEmptyTrash")));
     trash->addRow(settingsrows::toggle(
         this, title("Open Trash for All Volumes"),
-        described("Click the Trash to open Finder's Trash, which also shows items trashed from external drives and other "
-                  "volumes. Applies when Finder is the file manager."),
+        described("Click the Trash to open the file manager's Trash, which also shows items trashed from external "
+                  "drives and other volumes. Applies when the system's file manager is used."),
         K::openUnifiedTrash(), QStringLiteral("widgets.openUnifiedTrash")));
     trash->addRow(settingsrows::toggle(
         this, title("Click Opens Trash Menu"),
-        described("Click the Trash to show its actions menu instead of opening the Trash folder in Finder"),
+        described("Click the Trash to show its actions menu instead of opening the Trash folder in your file manager"),
         K::trashClickShowsMenu(), QStringLiteral("widgets.trashClickShowsMenu")));
     const Binding<WidgetInstance> trashWidget = trashWidgetInstance();
     auto* trashIcons = new TrashWidgetOptions(trashWidget);

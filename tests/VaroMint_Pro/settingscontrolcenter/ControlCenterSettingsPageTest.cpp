@@ -2,6 +2,7 @@
 #include "Corvalle/controls/SettingsReorderableRow.h"
 #include "Corvalle/controls/SettingsInfoRow.h"
 #include "Platform/exec/VirtualExecutor.h"
+#include "Platform/sim/SimWorkspace.h"
 #include "Platform/test/SimScope.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/SettingsKeys.h"
@@ -260,6 +261,24 @@ protected:
         return names;
     }
 };
+
+// The menu's first entry is the system's file manager under its own name; without one, none.
+TEST_F(DrawerAppsTest, TheFileManagerEntryNamesTheSystemsFileManager) {
+    sim.workspace().setFileManager(QStringLiteral("org.example.Files"));
+    sim.workspace().setInstalledApplication(
+        QStringLiteral("org.example.Files"),
+        QStringLiteral(VAROMINT_FIXTURES_DIR "/linux-applications/data/applications/org.example.Files.desktop"));
+    varomint::DrawerAppsSettingsSection section(store());
+    std::unique_ptr<QMenu> menu = section.addMenu().buildMenu();
+    ASSERT_EQ(titles(*menu), (QStringList{"Files", "Browse Apps..."}));
+    menu->actions().front()->trigger();
+    settle();
+    ASSERT_EQ(store().get(K::drawerApps()).size(), 1);
+    EXPECT_EQ(store().get(K::drawerApps()).front().id(), QStringLiteral("app:org.example.Files"));
+
+    sim.workspace().setFileManager(std::nullopt);
+    EXPECT_EQ(titles(*section.addMenu().buildMenu()), QStringList{"Browse Apps..."});
+}
 
 TEST_F(DrawerAppsTest, TheFinderEntryAddedTwiceLeavesOneEntryAndTheMenuOffersOnlyApplications) {
     varomint::DrawerAppsSettingsSection section(store());
