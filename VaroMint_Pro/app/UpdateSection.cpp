@@ -7,12 +7,12 @@
 #include "Corvalle/controls/SettingsPrimaryButton.h"
 #include "Corvalle/controls/SettingsRow.h"
 #include "Corvalle/controls/SettingsToggle.h"
-#include "Corvalle/controls/ValueBinding.h"
 
 #include "VaroMint_Pro/app/UpdateSectionText.h"
 #include "VaroMint_Pro/app/UpdaterState.h"
 #include "VaroMint_Pro/settings/UpdateChannel.h"
 #include "VaroMint_Pro/settingspages/SettingsRows.h"
+#include "VaroMint_Pro/settingspages/general/ComputedValue.h"
 
 #include "Platform/core/Platform.h"
 #include "Platform/exec/Clock.h"
@@ -37,27 +37,14 @@ UpdateServiceProtocol& serviceOr(UpdateServiceProtocol* service, std::shared_ptr
     return *fallback;
 }
 
-// A value of the update service as a control binds it: read and written through the service, and
-// told again whenever the service says it changed.
+// A value of the update service as a control binds it, read afresh each time; the service hears
+// only real changes.
 template <typename T>
-class ServiceValue final : public corvalle::ValueBinding<T> {
-public:
-    ServiceValue(std::function<T()> read, std::function<void(T)> write) : read_(std::move(read)), write_(std::move(write)) {}
-
-    T value() const override { return read_(); }
-    void setValue(const T& value) override {
-        if (value != read_()) write_(value);
-    }
-    void follow(typename corvalle::ValueBinding<T>::Follower follower) override { follower_ = std::move(follower); }
-    void changed() const {
-        if (follower_) follower_(read_());
-    }
-
-private:
-    std::function<T()> read_;
-    std::function<void(T)> write_;
-    typename corvalle::ValueBinding<T>::Follower follower_;
-};
+std::shared_ptr<ComputedValue<T>> serviceValue(std::function<T()> read, std::function<void(T)> write) {
+    return computedValue<T>(read, [read, write](const T& value) {
+        if (value != read()) write(value);
+    });
+}
 
 QString sectionTitle(platform::Platform* platform) {
     return (platform ? *platform : platform::Platform::current())
@@ -83,17 +70,17 @@ UpdateSection::UpdateSection(UpdateServiceProtocol* service, QWidget* parent, pl
     if (reason)
         addRow(new corvalle::SettingsNote(*reason, QStringLiteral("info.circle"), corvalle::SettingsNote::NoteStyle::info));
 
-    auto automatic = std::make_shared<ServiceValue<bool>>([this] { return service_.automaticChecksEnabled(); },
-                                                          [this](bool on) { service_.setAutomaticChecksEnabled(on); });
+    auto automatic = serviceValue<bool>([this] { return service_.automaticChecksEnabled(); },
+                                        [this](bool on) { service_.setAutomaticChecksEnabled(on); });
     automatic_ = new corvalle::SettingsToggle(
         l.localized(QStringLiteral("Automatic Updates"), kTitleComment),
         l.localized(QStringLiteral("Check for updates in the background"), kDescriptionComment), automatic);
     automatic_->setEnabled(!reason);
     addRow(automatic_);
-    connect(&service_, &UpdateServiceProtocol::automaticChecksEnabledChanged, this, [automatic] { automatic->changed(); });
+    connect(&service_, &UpdateServiceProtocol::automaticChecksEnabledChanged, this, [automatic] { automatic->refresh(); });
 
-    auto channel = std::make_shared<ServiceValue<UpdateChannel>>(
-        [this] { return service_.updateChannel(); }, [this](UpdateChannel c) { service_.setUpdateChannel(c); });
+    auto channel = serviceValue<UpdateChannel>([this] { return service_.updateChannel(); },
+                                               [this](UpdateChannel c) { service_.setUpdateChannel(c); });
     channel_ = settingsrows::marked(
         new corvalle::SettingsPicker(
             l.localized(QStringLiteral("Update Channel"), kTitleComment),
@@ -104,7 +91,7 @@ UpdateSection::UpdateSection(UpdateServiceProtocol* service, QWidget* parent, pl
             corvalle::choiceBinding<UpdateChannel>(channel, {UpdateChannel::stable, UpdateChannel::beta})),
         QStringLiteral("about.updateChannel"), false);
     addRow(channel_);
-    connect(&service_, &UpdateServiceProtocol::updateChannelChanged, this, [channel] { channel->changed(); });
+    connect(&service_, &UpdateServiceProtocol::updateChannelChanged, this, [channel] { channel->refresh(); });
 
     checkNow_ = new corvalle::SettingsPrimaryButton(l.localized(QStringLiteral("Check Now"), kTitleComment),
                                                     QStringLiteral("arrow.clockwise"), false, !isCheckNowEnabled(), false,

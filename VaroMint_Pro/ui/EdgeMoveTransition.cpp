@@ -52,9 +52,12 @@ EdgeMoveTransition::EdgeMoveTransition(QWidget* view) : QObject(view), view_(vie
     setObjectName(QLatin1String(kName));
 }
 
+EdgeMoveTransition* EdgeMoveTransition::find(const QWidget* view) {
+    return view ? view->findChild<EdgeMoveTransition*>(QLatin1String(kName), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
 EdgeMoveTransition* EdgeMoveTransition::of(QWidget* view) {
-    if (auto* found = view->findChild<EdgeMoveTransition*>(QLatin1String(kName), Qt::FindDirectChildrenOnly))
-        return found;
+    if (EdgeMoveTransition* found = find(view)) return found;
     return new EdgeMoveTransition(view);
 }
 
@@ -82,14 +85,12 @@ void EdgeMoveTransition::endLeaving(QWidget* parent) {
 }
 
 double EdgeMoveTransition::amount(const QWidget* view) {
-    const auto* transition =
-        view ? view->findChild<EdgeMoveTransition*>(QLatin1String(kName), Qt::FindDirectChildrenOnly) : nullptr;
+    const EdgeMoveTransition* transition = find(view);
     return transition ? std::clamp(transition->amount_, 0.0, 1.0) : 1.0;
 }
 
 bool EdgeMoveTransition::isLeaving(const QWidget* view) {
-    const auto* transition =
-        view ? view->findChild<EdgeMoveTransition*>(QLatin1String(kName), Qt::FindDirectChildrenOnly) : nullptr;
+    const EdgeMoveTransition* transition = find(view);
     return transition && transition->target_ == 0;
 }
 

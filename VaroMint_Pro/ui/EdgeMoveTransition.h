@@ -34,6 +34,8 @@ public:
 
 private:
     explicit EdgeMoveTransition(QWidget* view);
+    // The view's transition, if it has one; `of` makes one when it has none.
+    static EdgeMoveTransition* find(const QWidget* view);
     static EdgeMoveTransition* of(QWidget* view);
     void run(double target, std::optional<SpringCurve> spring);
     void apply();

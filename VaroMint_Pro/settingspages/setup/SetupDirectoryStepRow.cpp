@@ -1,13 +1,11 @@
 #include "VaroMint_Pro/settingspages/setup/SetupDirectoryStepRow.h"
 
-#include "Corvalle/controls/SettingsColors.h"
 #include "Corvalle/controls/SettingsFont.h"
+#include "Corvalle/controls/SettingsGlyphButton.h"
 #include "Corvalle/controls/SettingsSecondaryButton.h"
 #include "Corvalle/controls/SettingsStyle.h"
 #include "Corvalle/controls/SettingsTitleBlock.h"
 #include "Corvalle/shell/SettingsEnvironment.h"
-#include "Platform/core/Platform.h"
-#include "Platform/symbols/Symbols.h"
 #include "VaroMint_Pro/settings/SafeLocalizedFormat.h"
 #include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
 #include "VaroMint_Pro/settingspages/setup/SemiboldFont.h"
@@ -27,7 +25,6 @@ constexpr int kBadgeSide = 24;
 constexpr double kBadgeFillOpacity = 0.10;
 constexpr double kNumberPointSize = 12;
 constexpr double kSymbolPointSize = 15;
-constexpr double kSymbolOpacity = 0.68;
 constexpr double kDescriptionOpacity = 0.76;
 
 // The step's number in the accent colour on a faint accent disc; drawn again when the accent changes.
@@ -58,28 +55,6 @@ protected:
     }
 };
 
-// The step's symbol in the primary colour at 68 %, centred in its square.
-class StepSymbol : public QWidget {
-public:
-    StepSymbol(QString name, QWidget* parent) : QWidget(parent), name_(std::move(name)) {
-        setFixedSize(kBadgeSide, kBadgeSide);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        const QColor color = corvalle::SettingsColors::of(*this).primaryAt(kSymbolOpacity);
-        const QImage image = platform::Platform::current().symbols().image(
-            name_, {.pointSize = kSymbolPointSize, .color = color, .scale = devicePixelRatioF()});
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        const double side = kSymbolPointSize;
-        painter.drawImage(QRectF((width() - side) / 2, (height() - side) / 2, side, side), image);
-    }
-
-private:
-    QString name_;
-};
-
 }  // namespace
 
 SetupDirectoryStepRow::SetupDirectoryStepRow(SetupDirectoryStep step, int index, QWidget* parent)
@@ -95,7 +70,10 @@ SetupDirectoryStepRow::SetupDirectoryStepRow(SetupDirectoryStep step, int index,
 
     number_ = new StepNumberBadge(safeLocalizedFormat(QStringLiteral("%lld"), {index_ + 1}), card);
     line->addWidget(number_, 0, Qt::AlignVCenter);
-    line->addWidget(new StepSymbol(step_.icon, card), 0, Qt::AlignVCenter);
+    // In the primary colour at the library's icon opacity, following the scheme.
+    QWidget* symbol = corvalle::settingsSymbol(step_.icon, kSymbolPointSize, std::nullopt, card);
+    symbol->setFixedSize(kBadgeSide, kBadgeSide);
+    line->addWidget(symbol, 0, Qt::AlignVCenter);
 
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);

@@ -6,6 +6,7 @@
 #include "VaroMint_Pro/ui/EdgeMoveTransition.h"
 #include "VaroMint_Pro/settingspages/SettingsRows.h"
 #include "VaroMint_Pro/ui/ResolvedAccentColor.h"
+#include "VaroMint_Pro/ui/WidgetRetirement.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
@@ -67,6 +68,21 @@ corvalle::SettingsGlyphButton* glyph(const QString& symbol, double size, std::fu
     return button;
 }
 
+// Draws `widget` at `opacity`; fully opaque it draws itself, without an effect's picture.
+void drawAtOpacity(QWidget& widget, double opacity) {
+    opacity = std::clamp(opacity, 0.0, 1.0);
+    auto* effect = qobject_cast<QGraphicsOpacityEffect*>(widget.graphicsEffect());
+    if (opacity >= 1) {
+        if (effect) widget.setGraphicsEffect(nullptr);
+        return;
+    }
+    if (!effect) {
+        effect = new QGraphicsOpacityEffect(&widget);
+        widget.setGraphicsEffect(effect);
+    }
+    effect->setOpacity(opacity);
+}
+
 }  // namespace
 
 WidgetStackWidgetRow::WidgetStackWidgetRow(Fields fields, Actions actions, QWidget* options, QWidget* parent)
@@ -121,11 +137,8 @@ void WidgetStackWidgetRow::placeOptions(QWidget* options, std::optional<SpringCu
 void WidgetStackWidgetRow::buildHeader(std::optional<SpringCurve> sizeTransition) {
     static_cast<RowHeader*>(header_)->setExpanded(fields_.isExpanded);
     const bool wasBadged = badge_;
-    if (headerContent_) {
-        header_->layout()->removeWidget(headerContent_);
-        headerContent_->hide();
-        headerContent_->deleteLater();
-    }
+    // The old content goes later: a rebuild can run inside one of its own click handlers.
+    retireWidget(headerContent_);
     badge_ = nullptr;
     up_ = down_ = star_ = nullptr;
     headerContent_ = new QWidget(header_);
@@ -226,33 +239,10 @@ void WidgetStackWidgetRow::buildHeader(std::optional<SpringCurve> sizeTransition
     applyBadgeReveal();
 }
 
-void WidgetStackWidgetRow::applyHeaderOpacity() {
-    const double opacity = headerOpacity_.value();
-    auto* dim = qobject_cast<QGraphicsOpacityEffect*>(header_->graphicsEffect());
-    if (opacity >= 1) {
-        if (dim) header_->setGraphicsEffect(nullptr);
-        return;
-    }
-    if (!dim) {
-        dim = new QGraphicsOpacityEffect(header_);
-        header_->setGraphicsEffect(dim);
-    }
-    dim->setOpacity(opacity);
-}
+void WidgetStackWidgetRow::applyHeaderOpacity() { drawAtOpacity(*header_, headerOpacity_.value()); }
 
 void WidgetStackWidgetRow::applyBadgeReveal() {
-    if (!badge_) return;
-    const double reveal = std::clamp(badgeReveal_.value(), 0.0, 1.0);
-    auto* fade = qobject_cast<QGraphicsOpacityEffect*>(badge_->graphicsEffect());
-    if (reveal >= 1) {
-        if (fade) badge_->setGraphicsEffect(nullptr);
-        return;
-    }
-    if (!fade) {
-        fade = new QGraphicsOpacityEffect(badge_);
-        badge_->setGraphicsEffect(fade);
-    }
-    fade->setOpacity(reveal);
+    if (badge_) drawAtOpacity(*badge_, badgeReveal_.value());
 }
 
 }  // namespace varomint

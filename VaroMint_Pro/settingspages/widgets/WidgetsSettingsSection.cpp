@@ -33,7 +33,6 @@
 #include "VaroMint_Pro/ui/WidgetRetirement.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
