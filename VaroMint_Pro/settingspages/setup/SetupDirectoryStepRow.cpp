@@ -1,5 +1,6 @@
 #include "VaroMint_Pro/settingspages/setup/SetupDirectoryStepRow.h"
 
+#include "Corvalle/controls/SettingsColors.h"
 #include "Corvalle/controls/SettingsFont.h"
 #include "Corvalle/controls/SettingsGlyphButton.h"
 #include "Corvalle/controls/SettingsSecondaryButton.h"
@@ -25,7 +26,6 @@ constexpr int kBadgeSide = 24;
 constexpr double kBadgeFillOpacity = 0.10;
 constexpr double kNumberPointSize = 12;
 constexpr double kSymbolPointSize = 15;
-constexpr double kDescriptionOpacity = 0.76;
 
 // The step's number in the accent colour on a faint accent disc; drawn again when the accent changes.
 class StepNumberBadge : public QLabel {
@@ -83,7 +83,7 @@ SetupDirectoryStepRow::SetupDirectoryStepRow(SetupDirectoryStep step, int index,
     texts->addWidget(title_);
     description_ = corvalle::settingsLabel(step_.description,
                                            corvalle::settingsFont(corvalle::SettingsFont::body, font()),
-                                           kDescriptionOpacity, card);
+                                           corvalle::kSecondaryTextOpacity, card);
     description_->setTextFormat(Qt::PlainText);
     description_->setWordWrap(true);
     texts->addWidget(description_);

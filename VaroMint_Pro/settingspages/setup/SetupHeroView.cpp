@@ -1,5 +1,6 @@
 #include "VaroMint_Pro/settingspages/setup/SetupHeroView.h"
 
+#include "Corvalle/controls/SettingsColors.h"
 #include "Corvalle/controls/SettingsFont.h"
 #include "Corvalle/controls/SettingsSecondaryButton.h"
 #include "Corvalle/controls/SettingsStyle.h"
@@ -20,7 +21,6 @@ namespace {
 
 constexpr int kIconSide = 92;
 constexpr double kNamePointSize = 28;
-constexpr double kDescriptionOpacity = 0.76;
 
 QLabel* plainLabel(const QString& text, const QFont& font, std::optional<double> opacity, QWidget* parent) {
     QLabel* label = corvalle::settingsLabel(text, font, opacity, parent);
@@ -59,7 +59,7 @@ SetupHeroView::SetupHeroView(std::function<void()> reviewPermissions, QWidget* p
                      0, Qt::AlignHCenter);
     QLabel* description = plainLabel(
         settingsrows::localized("Set up the dock by jumping straight to the settings that matter.", "Setup hero description"),
-        corvalle::settingsFont(corvalle::SettingsFont::body, font()), kDescriptionOpacity, card);
+        corvalle::settingsFont(corvalle::SettingsFont::body, font()), corvalle::kSecondaryTextOpacity, card);
     description->setAlignment(Qt::AlignHCenter);
     description->setWordWrap(true);
     texts->addWidget(description);
