@@ -6,6 +6,7 @@
 #include "Corvalle/controls/SettingsReorderableList.h"
 #include "Corvalle/controls/SettingsSecondaryButton.h"
 #include "Corvalle/controls/ValueBinding.h"
+#include "VaroMint_Pro/dock/appsense/LinkedAppInfo.h"
 #include "VaroMint_Pro/dock/appsense/LinkedAppRow.h"
 
 #include <QCoreApplication>
@@ -73,12 +74,6 @@ QStringList shownOnce(QStringList bundleIds) {
 }
 
 }  // namespace
-
-QList<LinkedAppInfo> AppSenseLinkedAppsSheet::linkedAppInfos(const QStringList& bundleIds) {
-    QList<LinkedAppInfo> infos;
-    for (const QString& id : bundleIds) infos << LinkedAppInfo::of(id);
-    return infos;
-}
 
 AppSenseLinkedAppsSheet::AppSenseLinkedAppsSheet(Fields fields, QWidget* parent)
     : QWidget(parent), fields_(std::move(fields)) {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "VaroMint_Pro/dock/appsense/LinkedAppInfo.h"
-
 #include <QList>
 #include <QStringList>
 #include <QWidget>
@@ -39,8 +37,6 @@ public:
     };
 
     explicit AppSenseLinkedAppsSheet(Fields fields, QWidget* parent = nullptr);
-
-    static QList<LinkedAppInfo> linkedAppInfos(const QStringList& bundleIds);
 
     // The profile's links changed while the sheet shows.
     void setLinkedAppBundleIds(const QStringList& bundleIds);

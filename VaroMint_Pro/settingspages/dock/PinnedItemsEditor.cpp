@@ -320,19 +320,16 @@ void PinnedItemsEditor::refreshList() {
         shownItems_ = items;
         shownZones_ = zones;
         for (auto it = tints_.begin(); it != tints_.end();) it = ids.contains(it.key()) ? std::next(it) : tints_.erase(it);
-        if (changed.isEmpty()) {
-            shownIds_ = ids;
-            ids_->changed();
-        } else {
+        if (!changed.isEmpty()) {
             // A changed item's row is built anew in its place: out, then in, the second step
             // on the write's spring too (the list spends a spring on one change).
             shownIds_ = ids;
             shownIds_.removeIf([&changed](const QString& id) { return changed.contains(id); });
             ids_->changed();
-            shownIds_ = ids;
-            if (writeSpring_) springListChange(list_, *writeSpring_, [this] { ids_->changed(); });
-            else ids_->changed();
         }
+        shownIds_ = ids;
+        if (!changed.isEmpty() && writeSpring_) springListChange(list_, *writeSpring_, [this] { ids_->changed(); });
+        else ids_->changed();
         for (qsizetype i = 0; i < items.size(); ++i)
             if (PinnedItemRow* row = rowFor(items[i].id())) row->setZone(zones[i]);
         if (idsChanged) askForPendingScroll();
