@@ -113,8 +113,9 @@ Platform::~Platform() {
     areas_.locations.reset();
     areas_.fileSystem.reset();
     areas_.simulator.reset();
-    areas_.executor.reset();
-    areas_.clock.reset();
+    // The executor and the clock are declared first and so go last: the areas left to the
+    // implicit teardown keep references to both, and their own threads may still post (a
+    // shut-down executor drops that work) until those areas are gone.
 }
 
 Platform& Platform::current() {
