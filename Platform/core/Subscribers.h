@@ -11,6 +11,12 @@
 
 namespace platform {
 
+// Whether cancelling waits out a delivery of that subscription running on another thread.
+// A source that calls back on a thread of its own wants it: its subscribers release, right after
+// cancelling, what their callbacks use. A callback of such a source must not wait for a thread
+// that may be cancelling it.
+enum class CancelWait { none, runningDelivery };
+
 // The source side of Subscription: a thread-safe list of callbacks. notify() calls every active
 // callback on the calling thread, outside the lock, so a callback may subscribe or cancel; a
 // callback added with a queue is posted there instead, with copies of the arguments, and the
@@ -20,7 +26,7 @@ class Subscribers {
 public:
     using Callback = std::function<void(const Args&...)>;
 
-    Subscribers() : state_(std::make_shared<State>()) {}
+    explicit Subscribers(CancelWait wait = CancelWait::none) : state_(std::make_shared<State>(wait)) {}
     Subscribers(const Subscribers&) = delete;
     Subscribers& operator=(const Subscribers&) = delete;
 
@@ -37,7 +43,13 @@ public:
         for (const auto& entry : snapshot) {
             if (!entry->token->isActive()) continue;
             if (!entry->queue) {
-                entry->callback(args...);
+                if (state_->wait == CancelWait::none) {
+                    entry->callback(args...);
+                    continue;
+                }
+                // Recursive: the callback may cancel its own subscription.
+                std::lock_guard running(entry->running);
+                if (entry->token->isActive()) entry->callback(args...);
                 continue;
             }
             entry->queue->post([entry, values = std::make_tuple(args...)] {
@@ -55,15 +67,18 @@ private:
         std::shared_ptr<Subscription::Token> token;
         Queue* queue;  // null: called on the emitting thread
         Callback callback;
+        std::recursive_mutex running;  // held by a delivery when cancelling waits for it
     };
     struct State {
+        explicit State(CancelWait w) : wait(w) {}
+        const CancelWait wait;
         mutable std::mutex mutex;
         std::vector<std::shared_ptr<Entry>> entries;
     };
 
     Subscription add(Queue* queue, Callback callback) {
         auto token = std::make_shared<Subscription::Token>();
-        auto entry = std::make_shared<Entry>(Entry{token, queue, std::move(callback)});
+        auto entry = std::make_shared<Entry>(token, queue, std::move(callback));
         {
             std::lock_guard lock(state_->mutex);
             state_->entries.push_back(entry);
@@ -74,8 +89,13 @@ private:
             auto state = weak.lock();
             auto target = weakEntry.lock();
             if (!state || !target) return;
-            std::lock_guard lock(state->mutex);
-            std::erase(state->entries, target);
+            {
+                std::lock_guard lock(state->mutex);
+                std::erase(state->entries, target);
+            }
+            if (state->wait == CancelWait::runningDelivery) {
+                std::lock_guard running(target->running);  // waits out a delivery under way
+            }
         });
     }
 

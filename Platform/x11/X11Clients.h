@@ -71,7 +71,7 @@ private:
     std::map<xcb_window_t, xcb_window_t> frames_;  // frame → client
     std::vector<xcb_window_t> stacking_;           // bottom to top
     Root root_;
-    Subscribers<ClientChange> changes_;
+    Subscribers<ClientChange> changes_{CancelWait::runningDelivery};  // called back on the event thread
     Subscription events_;
 };
 

@@ -109,8 +109,9 @@ private:
     xcb_window_t wakeWindow_ = XCB_NONE;
     xcb_atom_t wakeAtom_ = XCB_NONE;
 
-    Subscribers<const xcb_generic_event_t*> events_;
-    Subscribers<> lost_;
+    // Their callbacks run on the event thread: cancelling waits for one under way.
+    Subscribers<const xcb_generic_event_t*> events_{CancelWait::runningDelivery};
+    Subscribers<> lost_{CancelWait::runningDelivery};
     std::atomic<bool> lost_flag_{false};
     std::atomic<bool> stopping_{false};
     std::thread thread_;

@@ -82,7 +82,7 @@ private:
     std::unique_ptr<WindowCapture> capture_;
     mutable std::mutex mutex_;
     QHash<qint32, QList<xcb_window_t>> hidden_;
-    Subscribers<qint32, bool> hiddenChanged_;
+    Subscribers<qint32, bool> hiddenChanged_{CancelWait::runningDelivery};  // called back on any thread that hides
     std::vector<Subscription> kept_;
 };
 
