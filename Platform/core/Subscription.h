@@ -8,8 +8,8 @@
 namespace platform {
 
 // A handle on a delivery of events. Move-only; cancelling (or destroying) it stops deliveries:
-// once cancel() returns no new delivery starts, one already running is not waited for.
-// It may be cancelled from any thread, also from inside its own callback.
+// once cancel() returns no new delivery starts; one running on another thread is waited for only
+// where its source says so (CancelWait). It may be cancelled from any thread, also in its callback.
 class Subscription {
 public:
     class Token {
