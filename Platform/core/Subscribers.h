@@ -43,12 +43,9 @@ public:
         for (const auto& entry : snapshot) {
             if (!entry->token->isActive()) continue;
             if (!entry->queue) {
-                if (state_->wait == CancelWait::none) {
-                    entry->callback(args...);
-                    continue;
-                }
                 // Recursive: the callback may cancel its own subscription.
-                std::lock_guard running(entry->running);
+                std::unique_lock<std::recursive_mutex> running;
+                if (state_->wait == CancelWait::runningDelivery) running = std::unique_lock(entry->running);
                 if (entry->token->isActive()) entry->callback(args...);
                 continue;
             }
