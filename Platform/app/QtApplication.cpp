@@ -2,6 +2,7 @@
 
 #include "Platform/app/TerminationSignals.h"
 
+#include "Platform/app/BundledImage.h"
 #include "Platform/app/Constants.h"
 
 #include <QApplication>
@@ -83,10 +84,7 @@ void QtApplication::setAppearance(const QString& appearanceName) {
 
 void QtApplication::beep() { QApplication::beep(); }
 
-QImage QtApplication::imageNamed(const QString& name) const {
-    // Images are compiled in as ":/images/<name>.png".
-    return QImage(QStringLiteral(":/images/%1.png").arg(name));
-}
+QImage QtApplication::imageNamed(const QString& name) const { return bundledImage(name); }
 
 QImage QtApplication::applicationIconImage() const {
     const QIcon icon = QApplication::windowIcon();

@@ -1,5 +1,6 @@
 #include "Platform/sim/SimApplication.h"
 
+#include "Platform/app/BundledImage.h"
 #include "Platform/sim/Journal.h"
 
 namespace platform::sim {
@@ -27,6 +28,11 @@ void SimApplication::activate(bool ignoringOtherApps) {
 void SimApplication::setAppearance(const QString& appearanceName) {
     appearance_ = appearanceName;
     journal_.record(QStringLiteral("application.appearance"), {{QStringLiteral("name"), appearanceName}});
+}
+
+QImage SimApplication::imageNamed(const QString& name) const {
+    const auto added = images_.constFind(name);
+    return added != images_.constEnd() ? *added : bundledImage(name);
 }
 
 void SimApplication::setApplicationIconImage(const QImage& image) {

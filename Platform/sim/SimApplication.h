@@ -26,7 +26,8 @@ public:
     // Journalled as "application.appearance" with "name".
     void setAppearance(const QString& appearanceName) override;
     QString appearance() const override { return appearance_; }
-    QImage imageNamed(const QString& name) const override { return images_.value(name); }
+    // An image a test added, else the program's own compiled-in picture.
+    QImage imageNamed(const QString& name) const override;
     QImage applicationIconImage() const override { return icon_; }
     // Journalled as "application.icon".
     void setApplicationIconImage(const QImage& image) override;
@@ -36,7 +37,7 @@ public:
     // Journalled as "application.beep".
     void beep() override;
 
-    // The images the application's resources hold.
+    // Images the application's resources hold for a test, over the compiled-in ones.
     void addImage(const QString& name, const QImage& image) { images_.insert(name, image); }
 
 private:

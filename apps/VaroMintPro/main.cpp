@@ -57,6 +57,8 @@ void reportUnreadableSettings(platform::Platform& platform) {
 int main(int argc, char** argv) {
     useOffscreenWithoutADisplay();
     QApplication app(argc, argv);  // takes Qt's own options out of the arguments
+    // The installed desktop entry's name: the desktop matches our windows to its entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("com.varomintpro.VaroMintPro"));
     const varomint::CommandLine::Outcome command =
         varomint::CommandLine::parse(QApplication::arguments(), programVersion());
     if (!command.run) {
