@@ -4,7 +4,7 @@
 #include "Platform/app/LocalSocketSingleInstance.h"
 #include "Platform/app/QtApplication.h"
 #include "Platform/haptics/Haptics.h"
-#include "Platform/sharing/Sharing.h"
+#include "Platform/sharing/KdeConnectSharing.h"
 #include "Platform/loginitem/XdgAutostartLoginItem.h"
 #include "Platform/process/Constants.h"
 #include "Platform/process/ProgramTable.h"
@@ -197,8 +197,8 @@ std::unique_ptr<Platform> makeDefaultPlatform() {
     areas.singleInstance = std::make_unique<LocalSocketSingleInstance>(areas.locations->temporary().value_or(QString()),
                                                                       areas.executor->main());
     areas.haptics = std::make_unique<NoHaptics>();
-    // Linux has no system service that sends files to nearby devices.
-    areas.sharing = std::make_unique<NoSharing>();
+    // Nearby devices are reached through KDE Connect (or GSConnect) when its daemon runs.
+    areas.sharing = std::make_unique<KdeConnectSharing>();
     areas.loginItem = std::make_unique<XdgAutostartLoginItem>(
         XdgAutostartLoginItem::userAutostartFolder(),
         XdgAutostartLoginItem::Entry{

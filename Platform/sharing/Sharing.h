@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Platform/core/Subscription.h"
+#include "Platform/core/Types.h"
 #include "Platform/sharing/Constants.h"
 
 #include <QList>
@@ -9,6 +11,13 @@
 #include <memory>
 
 namespace platform {
+
+// Why a sharing service cannot take items now.
+enum class SharingUnavailability {
+    none,               // it can
+    noService,          // nothing on this desktop offers it
+    noReachableDevice,  // the service runs, but no paired device is in reach
+};
 
 // One of the system's sharing services. [main]
 class SharingService {
@@ -25,14 +34,24 @@ public:
     virtual ~Sharing() = default;
     // The service of that name; none when the system offers none.
     virtual std::shared_ptr<SharingService> sharingServiceNamed(const QString& name) = 0;
+    // Why the service of that name cannot take items now.
+    virtual SharingUnavailability unavailability(const QString& name) const = 0;
+    // Called on the main thread whenever a service comes, goes or changes why it cannot be used.
+    virtual Subscription onServicesChanged(Cb<> handler) = 0;
+
     // The service that sends to nearby devices; none when the system has none.
     std::shared_ptr<SharingService> airDrop() { return sharingServiceNamed(QString(kNSSharingServiceNameSendViaAirDrop)); }
+    SharingUnavailability airDropUnavailability() const {
+        return unavailability(QString(kNSSharingServiceNameSendViaAirDrop));
+    }
 };
 
 // A desktop without sharing services: every service is unavailable.
 class NoSharing : public Sharing {
 public:
     std::shared_ptr<SharingService> sharingServiceNamed(const QString&) override { return nullptr; }
+    SharingUnavailability unavailability(const QString&) const override { return SharingUnavailability::noService; }
+    Subscription onServicesChanged(Cb<>) override { return {}; }
 };
 
 }  // namespace platform

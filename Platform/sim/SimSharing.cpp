@@ -28,9 +28,15 @@ std::shared_ptr<SharingService> SimSharing::sharingServiceNamed(const QString& n
     return std::make_shared<JournalledService>(journal_, name);
 }
 
-void SimSharing::setServiceAvailable(const QString& name, bool available) {
+SharingUnavailability SimSharing::unavailability(const QString& name) const {
+    if (name != kNSSharingServiceNameSendViaAirDrop) return SharingUnavailability::noService;
+    return unavailable_.value(name, SharingUnavailability::none);
+}
+
+void SimSharing::setServiceAvailable(const QString& name, bool available, SharingUnavailability why) {
     if (available) unavailable_.remove(name);
-    else unavailable_.insert(name);
+    else unavailable_.insert(name, why == SharingUnavailability::none ? SharingUnavailability::noService : why);
+    changed_.notify();
 }
 
 }  // namespace platform::sim

@@ -15,7 +15,7 @@ constexpr BuiltInWidgetType kTypes[] = {
     {L("nowPlaying"), L("Now Playing"), L("music.note")},
     {L("trash"), L("Trash"), L("trash"), true},
     {L("fileTray"), L("File Tray"), L("tray.and.arrow.down"), true},
-    {L("airDrop"), L("AirDrop"), L("antenna.radiowaves.left.and.right"), true},
+    {L("airDrop"), L("Send to Device"), L("antenna.radiowaves.left.and.right"), true},
     {L("showDesktop"), L("Show Desktop"), L("window.awning")},
     {L("controlPanelActions"), L("Quick Actions"), L("square.grid.2x2")},
     {L("audioDevice"), L("Audio Device"), L("speaker.wave.2.fill")},

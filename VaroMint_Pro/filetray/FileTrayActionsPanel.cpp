@@ -1,5 +1,7 @@
 #include "VaroMint_Pro/filetray/FileTrayActionsPanel.h"
 
+#include "VaroMint_Pro/filetray/ShareToDeviceTexts.h"
+
 #include "Platform/core/Platform.h"
 #include "Platform/ui/Alert.h"
 #include "Platform/workspace/Workspace.h"
@@ -41,7 +43,7 @@ ActionsPanelSections FileTrayActionsPanel::sections(const ActionsPanelServices& 
                                        QStringLiteral("safari"), false, open});
     const bool trayCopy = fileTrayState && fileTrayState->storage().isInsideTrayStorage(url);
     if (isFile && !trayCopy) first << revealRow(url, onDismiss, services);
-    first << ActionsPanelRow{localizedText(u"AirDrop", u"Action to AirDrop file"), QStringLiteral("wifi"), false,
+    first << ActionsPanelRow{shareToDeviceName(), QStringLiteral("wifi"), false,
                              thenDismiss([state = fileTrayState, url] {
                                  if (state) state->shareFiles({url});
                              }, onDismiss)};

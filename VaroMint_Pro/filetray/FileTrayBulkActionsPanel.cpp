@@ -43,7 +43,7 @@ ActionsPanelSections FileTrayBulkActionsPanel::sections(const ActionsPanelServic
         return safeLocalizedFormat(QString::fromUtf8(format), {FormatArgument(n)});
     };
     return {{{title("Open All (%lld)"), QStringLiteral("doc.on.doc"), false, [panel, services] { panel.openAll(services); }},
-             {title("AirDrop All (%lld)"), QStringLiteral("wifi"), false, [panel] { panel.shareAll(); }},
+             {title("Send All to Device (%lld)"), QStringLiteral("wifi"), false, [panel] { panel.shareAll(); }},
              {title("Copy All (%lld)"), QStringLiteral("doc.on.doc"), false, [panel] { panel.copyAll(); }}},
             {{title("Trash All (%lld)"), QStringLiteral("trash"), true,
               [panel, services] { panel.confirmTrashAll(services); }},

@@ -3,8 +3,10 @@
 #include "Platform/core/Platform.h"
 #include "Platform/exec/Clock.h"
 #include "Platform/locale/Localizer.h"
+#include "Platform/sharing/Sharing.h"
 #include "Platform/symbols/Symbols.h"
 #include "VaroMint_Pro/dock/motion/magnification/MainQueueFrameClock.h"
+#include "VaroMint_Pro/filetray/ShareToDeviceTexts.h"
 #include "VaroMint_Pro/filetray/footer/AirDropZoneLook.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
@@ -15,6 +17,7 @@
 #include "VaroMint_Pro/ui/background/DockZoneBackground.h"
 
 #include <QFontMetricsF>
+#include <QPointer>
 #include <QPainterPath>
 #include <QPainter>
 
@@ -30,6 +33,9 @@ constexpr double kLabelMinimumScale = 0.7;
 constexpr double kStackSpacing = 4;
 constexpr double kHorizontalPadding = 4;
 constexpr double kDimmedSymbolOpacity = 0.35;
+// Why nothing can be sent: a smaller line or two under the name.
+constexpr double kReasonSize = 8;
+constexpr int kReasonLines = 2;
 // One sweep of the symbol's highlight, in seconds.
 constexpr double kSymbolHighlightPeriod = 1.0;
 
@@ -58,11 +64,18 @@ AirDropZone::AirDropZone(QWidget* parent, platform::Platform* platform)
       frames_(std::make_unique<MainQueueFrameClock>([this] { update(); })) {
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    sharingChanges_ = platform_.sharing().onServicesChanged([self = QPointer<AirDropZone>(this)] {
+        if (self) self->update();
+    });
 }
 
 AirDropZone::~AirDropZone() = default;
 
 bool AirDropZone::isRippling() const { return !frames_->isPaused(); }
+
+std::optional<QString> AirDropZone::unavailableText() const {
+    return shareUnavailableText(platform_.sharing().airDropUnavailability());
+}
 
 void AirDropZone::setTargeted(bool targeted) {
     if (isTargeted_ == targeted) return;
@@ -96,43 +109,64 @@ void AirDropZone::paintEvent(QPaintEvent*) {
         DockZoneBackground::paint(painter, bounds, zoneShape, look->fill, look->stroke, look->strokeStyle);
 
     const QColor primary = primaryColor(systemColorScheme());
-    const QString title = platform_.localizer().localized(QStringLiteral("AirDrop"));
+    const QString title = shareToDeviceName();
+    const std::optional<QString> reason = unavailableText();
     const double textWidth = std::max(0.0, bounds.width() - 2 * kHorizontalPadding);
     const QFont font = labelFont(title, textWidth);
     const QFontMetricsF metrics(font);
-    const double stackHeight = kSymbolSize + kStackSpacing + metrics.height();
-    const double top = bounds.center().y() - stackHeight / 2;
+    const QFont reasonFont = systemFontOfSize(kReasonSize, QFont::Normal);
+    const QFontMetricsF reasonMetrics(reasonFont);
+    const QRectF reasonBounds =
+        reason ? reasonMetrics.boundingRect(QRectF(0, 0, textWidth, kReasonLines * reasonMetrics.lineSpacing()),
+                                            Qt::AlignHCenter | Qt::TextWordWrap, *reason)
+               : QRectF();
+    const double reasonHeight = reason ? std::min(reasonBounds.height(), kReasonLines * reasonMetrics.lineSpacing()) : 0;
+    const double symbolPart = kSymbolSize + kStackSpacing;
+    const double textPart = metrics.height() + (reason ? kStackSpacing + reasonHeight : 0);
+    // On a tile too low for all three the reason keeps its place and the symbol goes.
+    const bool showsSymbol = !reason || symbolPart + textPart <= bounds.height();
+    const double top = bounds.center().y() - ((showsSymbol ? symbolPart : 0) + textPart) / 2;
 
     const double scale = devicePixelRatioF();
     const QImage symbol = platform_.symbols().image(QStringLiteral("antenna.radiowaves.left.and.right"),
                                                     {.pointSize = kSymbolSize, .color = primary, .scale = scale});
     const QRectF symbolRect(bounds.center().x() - kSymbolSize / 2, top, kSymbolSize, kSymbolSize);
-    if (isTargeted_) {
-        // The variable colour effect, iterating: the waves light from the centre outwards in
-        // turn over the dimmed symbol.
-        const double phase = symbolHighlightPhase(platform_.clock().absoluteTime());
-        painter.save();
-        painter.setOpacity(kDimmedSymbolOpacity);
-        painter.drawImage(symbolRect, symbol);
-        painter.setOpacity(1);
-        const double outer = kSymbolSize / 2 * std::sqrt(2.0) * phase;
-        const double inner = std::max(0.0, outer - kSymbolSize / 3);
-        QPainterPath band;
-        band.addEllipse(symbolRect.center(), outer, outer);
-        QPainterPath hole;
-        hole.addEllipse(symbolRect.center(), inner, inner);
-        painter.setClipPath(band.subtracted(hole), Qt::IntersectClip);
-        painter.drawImage(symbolRect, symbol);
-        painter.restore();
-    } else {
-        painter.drawImage(symbolRect, symbol);
+    if (showsSymbol) {
+        if (isTargeted_) {
+            // The variable colour effect, iterating: the waves light from the centre outwards in
+            // turn over the dimmed symbol.
+            const double phase = symbolHighlightPhase(platform_.clock().absoluteTime());
+            painter.save();
+            painter.setOpacity(kDimmedSymbolOpacity);
+            painter.drawImage(symbolRect, symbol);
+            painter.setOpacity(1);
+            const double outer = kSymbolSize / 2 * std::sqrt(2.0) * phase;
+            const double inner = std::max(0.0, outer - kSymbolSize / 3);
+            QPainterPath band;
+            band.addEllipse(symbolRect.center(), outer, outer);
+            QPainterPath hole;
+            hole.addEllipse(symbolRect.center(), inner, inner);
+            painter.setClipPath(band.subtracted(hole), Qt::IntersectClip);
+            painter.drawImage(symbolRect, symbol);
+            painter.restore();
+        } else {
+            painter.save();
+            if (reason) painter.setOpacity(kDimmedSymbolOpacity);
+            painter.drawImage(symbolRect, symbol);
+            painter.restore();
+        }
     }
 
     painter.setFont(font);
     painter.setPen(primary);
-    const QRectF textRect(bounds.left() + kHorizontalPadding, top + kSymbolSize + kStackSpacing, textWidth,
+    const QRectF textRect(bounds.left() + kHorizontalPadding, top + (showsSymbol ? symbolPart : 0), textWidth,
                           metrics.height());
     painter.drawText(textRect, Qt::AlignCenter, metrics.elidedText(title, Qt::ElideRight, textWidth));
+    if (!reason) return;
+    painter.setFont(reasonFont);
+    painter.setPen(secondaryColor(systemColorScheme()));
+    const QRectF reasonRect(textRect.left(), textRect.bottom() + kStackSpacing, textWidth, reasonHeight);
+    painter.drawText(reasonRect, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, *reason);
 }
 
 RippleRings::RippleRings(QWidget* parent, platform::Platform* platform)

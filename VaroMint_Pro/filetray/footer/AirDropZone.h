@@ -2,10 +2,13 @@
 
 #include "VaroMint_Pro/dockmodel/DockPosition.h"
 
+#include "Platform/core/Subscription.h"
+
 #include <QColor>
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 class QPainter;
 
@@ -17,8 +20,9 @@ namespace varomint {
 
 class MainQueueFrameClock;
 
-// The footer zone's AirDrop tile: the symbol and "AirDrop" over a blue background, lit while a
-// drag hovers it, with ripple rings. It takes no drops itself; its host does and feeds
+// The footer zone's tile for sending to nearby devices: the symbol and its name over a blue
+// background, lit while a drag hovers it, with ripple rings; while the desktop cannot send, the
+// symbol is dimmed and the tile says why. It takes no drops itself; its host does and feeds
 // `isTargeted`. Clipped to its rounded rectangle ("dockBackgroundRadius"). [main]
 class AirDropZone : public QWidget {
     Q_OBJECT
@@ -35,6 +39,8 @@ public:
 
     // Whether the rings are running: only while targeted.
     bool isRippling() const;
+    // Why nothing can be sent now, as the tile shows it; none while sending works.
+    std::optional<QString> unavailableText() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -46,6 +52,7 @@ private:
     bool showBackground_ = true;
     QColor accentBlue_;
     std::unique_ptr<MainQueueFrameClock> frames_;  // redraws while targeted
+    platform::Subscription sharingChanges_;
 };
 
 // Three expanding rings redrawn on every display frame while shown. [main]

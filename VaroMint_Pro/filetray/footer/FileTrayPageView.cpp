@@ -1,5 +1,7 @@
 #include "VaroMint_Pro/filetray/footer/FileTrayPageView.h"
 
+#include "VaroMint_Pro/filetray/footer/FooterZoneSectionTitles.h"
+
 #include "Platform/core/Platform.h"
 #include "Platform/exec/Executor.h"
 #include "Platform/exec/TaskHandle.h"
@@ -285,7 +287,7 @@ void FileTrayPageView::rebuild() {
         zone->setShowBackground(inputs_.showBackgrounds);
         zone->setAccentBlue(systemBlue());
         zone->setTargeted(isAirDropTargeted_);
-        s.airDrop = new FooterZoneSection(localizer.localized(QStringLiteral("AirDrop"), sectionComment), position,
+        s.airDrop = new FooterZoneSection(airDropSectionTitle(), position,
                                           inputs_.iconSize, nullptr,
                                           new SectionContentCrossExtent(contentCross, position, s.airDropTarget), this);
     }

@@ -15,6 +15,6 @@ QString sectionTitle(const char* english) {
 
 QString openAppsSectionTitle() { return sectionTitle("Open Apps"); }
 QString fileTraySectionTitle() { return sectionTitle("File Tray"); }
-QString airDropSectionTitle() { return sectionTitle("AirDrop"); }
+QString airDropSectionTitle() { return sectionTitle("Send to Device"); }
 
 }  // namespace varomint

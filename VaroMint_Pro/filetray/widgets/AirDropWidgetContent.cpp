@@ -1,11 +1,13 @@
 #include "VaroMint_Pro/filetray/widgets/AirDropWidgetContent.h"
 
 #include "Platform/core/Platform.h"
+#include "Platform/sharing/Sharing.h"
 #include "Platform/symbols/Symbols.h"
 #include "VaroMint_Pro/dock/interaction/DockDropDelegate.h"
 #include "VaroMint_Pro/dock/interaction/DockDropEvents.h"
 #include "VaroMint_Pro/dock/motion/magnification/MagnificationCoordinator.h"
 #include "VaroMint_Pro/filetray/FileTrayState.h"
+#include "VaroMint_Pro/filetray/ShareToDeviceTexts.h"
 #include "VaroMint_Pro/filetray/footer/ShareDroppedItems.h"
 #include "VaroMint_Pro/filetray/widgets/TrayWidgetTilePainter.h"
 #include "VaroMint_Pro/settings/LocalizedText.h"
@@ -24,8 +26,7 @@ constexpr double kVerticalPadding = 4;
 // The opacity of the waves not lit while the effect runs.
 constexpr double kDimmedWaveOpacity = 0.35;
 
-QString titleText() { return localizedText(u"AirDrop", u""); }
-QString hintText() { return localizedText(u"Drop files to share", u"AirDrop widget hint"); }
+QString hintText() { return localizedText(u"Drop files to send", u"Send to device widget hint"); }
 
 QColor mixed(const QColor& from, const QColor& to, double t) {
     return QColor::fromRgbF(float(from.redF() + (to.redF() - from.redF()) * t),
@@ -65,11 +66,18 @@ AirDropWidgetContent::AirDropWidgetContent(QSizeF size, bool isVertical, Magnifi
     setAttribute(Qt::WA_TranslucentBackground);
     DockDropEvents::install(this, {.delegate = [this](const QMimeData* mime) { return dropDelegate(mime); }});
     setFixedSize(size.toSize());
+    sharingChanges_ = platform_.sharing().onServicesChanged([self = QPointer<AirDropWidgetContent>(this)] {
+        if (self) self->update();
+    });
 }
 
 AirDropWidgetContent::~AirDropWidgetContent() = default;
 
-TrayWidgetTileLook AirDropWidgetContent::look(const TrayWidgetTileShape& shape) {
+TrayWidgetTileLook AirDropWidgetContent::look(const TrayWidgetTileShape& shape, const std::optional<QString>& unavailable) {
+    const QString title = shareToDeviceName();
+    // Why nothing can be sent takes the hint's place, and shows even where the hint would not.
+    const QString hint = unavailable.value_or(hintText());
+    const bool showsHint = unavailable || shape.isVeryLong();
     const double m = shape.minSide();
     TrayWidgetTileLook look{.layout = shape.layout(), .symbol = QStringLiteral("antenna.radiowaves.left.and.right")};
     switch (look.layout) {
@@ -77,18 +85,22 @@ TrayWidgetTileLook AirDropWidgetContent::look(const TrayWidgetTileShape& shape) 
     case TrayWidgetTileShape::Layout::stackedVertical:
         look.spacing = 0.08 * m;
         look.horizontalPadding = kVerticalPadding;
-        look.texts.append({titleText(), SystemTextStyle::caption2, QFont::Medium, TrayWidgetTone::secondary});
-        if (shape.isVeryLong())
-            look.texts.append({hintText(), SystemTextStyle::caption2, QFont::Normal, TrayWidgetTone::tertiary, 2, 0.7});
+        look.texts.append({title, SystemTextStyle::caption2, QFont::Medium, TrayWidgetTone::secondary});
+        if (showsHint)
+            look.texts.append({hint, SystemTextStyle::caption2, QFont::Normal, TrayWidgetTone::tertiary, 2, 0.7});
         break;
     case TrayWidgetTileShape::Layout::stackedHorizontal:
         look.spacing = 0.1 * m;
-        look.texts.append({titleText(), SystemTextStyle::subheadline, QFont::DemiBold, TrayWidgetTone::primary});
-        if (shape.isVeryLong())
-            look.texts.append({hintText(), SystemTextStyle::caption2, QFont::Normal, TrayWidgetTone::secondary});
+        look.texts.append({title, SystemTextStyle::subheadline, QFont::DemiBold, TrayWidgetTone::primary});
+        if (showsHint)
+            look.texts.append({hint, SystemTextStyle::caption2, QFont::Normal, TrayWidgetTone::secondary});
         break;
     }
     return look;
+}
+
+std::optional<QString> AirDropWidgetContent::unavailableText() const {
+    return shareUnavailableText(platform_.sharing().airDropUnavailability());
 }
 
 QColor AirDropWidgetContent::symbolColor() const {
@@ -105,7 +117,8 @@ void AirDropWidgetContent::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const ColorScheme scheme = systemColorScheme();
-    const TrayWidgetTileLook current = look(shape_);
+    const std::optional<QString> reason = unavailableText();
+    const TrayWidgetTileLook current = look(shape_, reason);
     const TrayWidgetTilePlacement placement = TrayWidgetTilePlacement::place(current, shape_);
     const QImage symbol = platform_.symbols().image(
         current.symbol, {.pointSize = placement.symbol.width(), .color = symbolColor(), .scale = devicePixelRatioF()});
@@ -118,7 +131,10 @@ void AirDropWidgetContent::paintEvent(QPaintEvent*) {
         painter.drawImage(placement.symbol, symbol);
         painter.restore();
     } else {
+        painter.save();
+        if (reason) painter.setOpacity(kDimmedWaveOpacity);
         painter.drawImage(placement.symbol, symbol);
+        painter.restore();
     }
     const Qt::Alignment alignment =
         current.layout == TrayWidgetTileShape::Layout::stackedVertical ? Qt::AlignHCenter : Qt::AlignLeft;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/core/Subscription.h"
 #include "VaroMint_Pro/filetray/widgets/TrayWidgetTileLook.h"
 
 #include <QColor>
@@ -7,6 +8,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 class QMimeData;
 
@@ -21,8 +23,9 @@ class MagnificationCoordinator;
 struct DockDropDelegate;
 
 // Sharing as a tile of a widget stack: files and links dropped on it are shared as on the
-// footer zone's AirDrop zone. While a drag is over it the symbol turns to the accent colour,
-// brightens and lights its waves one after another. [main]
+// footer zone's send-to-device zone. While a drag is over it the symbol turns to the accent colour,
+// brightens and lights its waves one after another; while the desktop cannot send, the symbol is
+// dimmed and the tile says why. [main]
 class AirDropWidgetContent : public QWidget {
     Q_OBJECT
 
@@ -38,7 +41,7 @@ public:
                          QColor accentBlue, QWidget* parent = nullptr, platform::Platform* platform = nullptr);
     ~AirDropWidgetContent() override;
 
-    static TrayWidgetTileLook look(const TrayWidgetTileShape& shape);
+    static TrayWidgetTileLook look(const TrayWidgetTileShape& shape, const std::optional<QString>& unavailable = {});
     const TrayWidgetTileShape& shape() const { return shape_; }
     const QColor& accentBlue() const { return accentBlue_; }
 
@@ -46,6 +49,8 @@ public:
     // 0 at rest, 1 targeted: the share of the accent colour and of the brightness.
     double highlightProgress() const { return highlight_; }
     QColor symbolColor() const;
+    // Why nothing can be sent now, as the tile shows it; none while sending works.
+    std::optional<QString> unavailableText() const;
     // The wave layer lit now while the effect runs; none when it is still.
     std::optional<int> litWaveLayer() const;
 
@@ -66,6 +71,7 @@ private:
     double wavePhase_ = 0;
     std::unique_ptr<Animation> highlightAnimation_;
     std::unique_ptr<Animation> waves_;
+    platform::Subscription sharingChanges_;
 };
 
 }  // namespace varomint

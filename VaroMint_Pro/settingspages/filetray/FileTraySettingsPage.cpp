@@ -92,7 +92,7 @@ FileTraySettingsPage::FileTraySettingsPage(std::function<void()> applyPersistenc
                                K::enableScrollToOpenFileTray()),
                         QStringLiteral("fileTray.scrollToOpen"), kOneLevel));
     shelf->addRow(place(toggle("Section Backgrounds",
-                               "Show the card backgrounds behind shelf sections \u2014 File Tray, folders, AirDrop, and "
+                               "Show the card backgrounds behind shelf sections \u2014 File Tray, folders, Send to Device, and "
                                "Open Apps. Turn off for a cleaner, higher-contrast look.",
                                K::fileTrayShowBackgrounds()),
                         QStringLiteral("fileTray.sectionBackgrounds"), kOneLevel));
@@ -138,9 +138,9 @@ FileTraySettingsPage::FileTraySettingsPage(std::function<void()> applyPersistenc
     auto* pinned = new FileTrayPinnedFoldersSettingsSection;
     addRow(pinned);
 
-    // AirDrop
-    auto* airDrop = new corvalle::SettingsSection(localized("AirDrop", "Settings section title"));
-    airDrop->addRow(place(toggle("AirDrop Section", "Show an AirDrop drop zone section in the open shelf",
+    auto* airDrop = new corvalle::SettingsSection(localized("Send to Device", "Settings section title"));
+    airDrop->addRow(place(toggle("Send to Device Section",
+                                 "Show a drop zone in the open shelf that sends files to a paired device",
                                  K::showAirDropZone()),
                           QStringLiteral("fileTray.airDropZone")));
     auto* share = new FileTrayShareTargetSettingsSection(settingValue(owner, K::fileTrayShareTarget()),

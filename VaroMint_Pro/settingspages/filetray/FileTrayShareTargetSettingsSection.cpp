@@ -17,7 +17,7 @@ using settingsrows::localized;
 
 QString optionTitle(FileTrayShareTarget target) {
     switch (target) {
-        case FileTrayShareTarget::airDrop: return localized("AirDrop", "Share target picker option");
+        case FileTrayShareTarget::airDrop: return localized("Paired Device", "Share target picker option");
         case FileTrayShareTarget::customApp: return localized("Chosen App", "Share target picker option");
     }
     return {};
@@ -36,8 +36,8 @@ FileTrayShareTargetSettingsSection::FileTrayShareTargetSettingsSection(
     const QPointer<FileTrayShareTargetSettingsSection> self(this);
     picker_ = settingsEnumPicker<FileTrayShareTarget>(
         localized("Send Files With", "Settings control title"),
-        localized("App that receives files sent from the AirDrop zone and menus. Choose another app to use a transfer "
-                  "service such as Blip or LocalSend.",
+        localized("Where files sent from the Send to Device zone and menus go: a device paired with KDE Connect or "
+                  "GSConnect, or another app, such as a transfer service like LocalSend.",
                   "Settings control description"),
         pickerOptions<FileTrayShareTarget>(optionTitle),
         std::make_shared<ObservedBinding<FileTrayShareTarget>>(shareTarget_, [self](const FileTrayShareTarget&) {
@@ -48,7 +48,7 @@ FileTrayShareTargetSettingsSection::FileTrayShareTargetSettingsSection(
 
     chosen_ = new ChosenApplicationRow(
         std::move(shareAppBundleId),
-        {localized("Files will be opened with this app instead of AirDrop", "Share target app row description"),
+        {localized("Files will be opened with this app instead of being sent to a paired device", "Share target app row description"),
          localized("No App Selected", "Share target row title when none is chosen"), QStringLiteral("paperplane"),
          localized("Choose the app that should receive files sent from the shelf", "Share target open panel message"),
          localized("Choose", "Share target open panel confirm button")});

@@ -110,8 +110,8 @@ const QList<corvalle::SettingsSearchItem>& SettingsSearchCatalog::fileTrayItems(
           "indicator"},
          tab, "Shelf", "tray.and.arrow.down"},
         {"fileTray.sectionBackgrounds", "Section Backgrounds",
-         "Show or hide the card backgrounds behind shelf sections \u2014 File Tray, folders, AirDrop, and Open Apps",
-         {"shelf", "background", "card", "contrast", "file tray", "airdrop", "folder", "open apps", "transparent",
+         "Show or hide the card backgrounds behind shelf sections \u2014 File Tray, folders, Send to Device, and Open Apps",
+         {"shelf", "background", "card", "contrast", "file tray", "device", "folder", "open apps", "transparent",
           "legibility"},
          tab, "Shelf", "rectangle.on.rectangle.slash"},
         {"fileTray.shelfSymbol", "File Tray Symbol", "Choose the symbol the shelf shows for the file tray",
@@ -138,10 +138,12 @@ const QList<corvalle::SettingsSearchItem>& SettingsSearchCatalog::fileTrayItems(
          {"folder", "pinned", "drop", "shelf", "file tray"}, tab, "Pinned Folders", "folder"},
         {"fileTray.pinnedFolderZoneSize", "Pinned Folder Zone Size", "How much of the shelf the pinned folders take",
          {"folder", "pinned", "size", "width", "zone"}, tab, "Pinned Folders", "arrow.left.and.right"},
-        {"fileTray.airDropZone", "AirDrop Section", "Show a drop zone on the shelf that sends files",
-         {"airdrop", "share", "send", "drop zone", "shelf"}, tab, "AirDrop", "airplayaudio"},
-        {"fileTray.shareTarget", "Send Files With", "Send files through AirDrop or another transfer app",
-         {"airdrop", "share", "blip", "localsend", "send", "transfer"}, tab, "AirDrop", "paperplane"},
+        {"fileTray.airDropZone", "Send to Device Section", "Show a drop zone on the shelf that sends files to a paired device",
+         {"device", "phone", "kde connect", "gsconnect", "share", "send", "drop zone", "shelf"}, tab, "Send to Device",
+         "airplayaudio"},
+        {"fileTray.shareTarget", "Send Files With", "Send files to a paired device or through another transfer app",
+         {"device", "kde connect", "gsconnect", "share", "localsend", "send", "transfer"}, tab, "Send to Device",
+         "paperplane"},
     });
     return items;
 }

@@ -3,6 +3,7 @@
 #include "Platform/files/Locations.h"
 #include "Platform/sim/Journal.h"
 #include "Platform/sim/SimFolderWatcher.h"
+#include "Platform/sim/SimSharing.h"
 #include "VaroMint_Pro/dock/view/root/DockRootView.h"
 #include "VaroMint_Pro/dock/view/row/DockRowView.h"
 #include "VaroMint_Pro/filetray/footer/AirDropDropTarget.h"
@@ -141,6 +142,34 @@ TEST_F(FileTrayPageProgramTest, AFolderThatGoesAwayIsReportedAndFilesDroppedOnAi
     EXPECT_EQ(shares.front().fields.value("items").list().front().toString(), QUrl::fromLocalFile(file).toString());
     // Shared, not taken: the file stays where it was.
     EXPECT_TRUE(QFileInfo::exists(file));
+}
+
+}  // namespace
+
+namespace {
+
+// While the desktop cannot send to a device, the zone keeps its place, dims its symbol and says
+// why; it follows the service as it comes and goes.
+TEST_F(FileTrayPageProgramTest, TheSendToDeviceZoneSaysWhyNothingCanBeSentAndFollowsTheService) {
+    const QString service = QString(platform::kNSSharingServiceNameSendViaAirDrop);
+    sim.sharing().setServiceAvailable(service, false, platform::SharingUnavailability::noService);
+    launch();
+    openFooter();
+    ASSERT_NE(page(), nullptr);
+    auto* zone = page()->findChild<varomint::AirDropZone*>();
+    ASSERT_NE(zone, nullptr);
+    EXPECT_EQ(zone->unavailableText(), QStringLiteral("KDE Connect is not running"));
+    zone->grab().save(QStringLiteral("/tmp/send-to-device-no-service.png"));
+
+    sim.sharing().setServiceAvailable(service, false, platform::SharingUnavailability::noReachableDevice);
+    settleAll();
+    EXPECT_EQ(zone->unavailableText(), QStringLiteral("No paired device in reach"));
+    zone->grab().save(QStringLiteral("/tmp/send-to-device-no-device.png"));
+
+    sim.sharing().setServiceAvailable(service, true);
+    settleAll();
+    EXPECT_EQ(zone->unavailableText(), std::nullopt);
+    zone->grab().save(QStringLiteral("/tmp/send-to-device-ready.png"));
 }
 
 }  // namespace

@@ -76,7 +76,7 @@ TEST_F(FileTrayActionsPanelTest, TheSingleItemRowsFollowWhatTheItemStandsFor) {
     const FileItem copy = addCopy(QStringLiteral("DroppedImage-1.png"));
     const FileItem link = add(QUrl(QStringLiteral("https://www.example.com/page?q=1")));
     const QString open = QStringLiteral("Open"), reveal = QStringLiteral("Show in Finder"),
-                  share = QStringLiteral("AirDrop"), path = QStringLiteral("Copy Path"), copyFile = QStringLiteral("Copy File"),
+                  share = QStringLiteral("Send to Device"), path = QStringLiteral("Copy Path"), copyFile = QStringLiteral("Copy File"),
                   trash = QStringLiteral("Move to Trash"), remove = QStringLiteral("Remove from Tray"), bar = QStringLiteral("|");
     struct Case {
         const char* name;
@@ -101,7 +101,7 @@ TEST_F(FileTrayActionsPanelTest, TheBulkRowsCountTheSelectedItems) {
     const FileItem c = addFile(QStringLiteral("c.txt"));
     select({a, c});
     const ActionsPanelSections sections = bulk().sections(services());
-    EXPECT_EQ(titles(sections), (QStringList{"Open All (2)", "AirDrop All (2)", "Copy All (2)", "|", "Trash All (2)",
+    EXPECT_EQ(titles(sections), (QStringList{"Open All (2)", "Send All to Device (2)", "Copy All (2)", "|", "Trash All (2)",
                                              "Remove All (2)"}));
     QList<bool> destructive;
     for (const auto& section : sections)
@@ -128,7 +128,7 @@ TEST_F(FileTrayActionsPanelTest, SingleItemActionsReachTheWorkspaceClipboardAndS
          [&] { EXPECT_EQ(journalled(QStringLiteral("workspace.openURL")), QStringList{"https://example.com/a?b=c"}); }},
         {"reveal", file, QStringLiteral("Show in Finder"),
          [&] { EXPECT_EQ(fileManager->revealed, QList<QUrl>{file.originalURL()}); }},
-        {"share", file, QStringLiteral("AirDrop"),
+        {"share", file, QStringLiteral("Send to Device"),
          [&] {
              EXPECT_EQ(shared(), QStringList{file.originalURL().toString()});
          }},
@@ -238,7 +238,7 @@ TEST_F(FileTrayActionsPanelTest, BulkActionsActOnEverySelectedItemInTrayOrder) {
 
     row(bulk().sections(services()), QStringLiteral("Open All (2)"))->action();
     EXPECT_EQ(journalled(QStringLiteral("workspace.openURL")), order);
-    row(bulk().sections(services()), QStringLiteral("AirDrop All (2)"))->action();
+    row(bulk().sections(services()), QStringLiteral("Send All to Device (2)"))->action();
     EXPECT_EQ(shared(), QStringList{order.join(u' ')});
     row(bulk().sections(services()), QStringLiteral("Copy All (2)"))->action();
     ASSERT_NE(QGuiApplication::clipboard()->mimeData(), nullptr);

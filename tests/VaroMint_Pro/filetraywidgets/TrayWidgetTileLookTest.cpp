@@ -112,10 +112,10 @@ TEST(AirDropWidgetLookTest, TheHintNeedsAVeryLongTile) {
     };
     const Case cases[] = {
         {"square", {40, 40}, false, {}, {}},
-        {"horizontal 100x40", {100, 40}, false, {"AirDrop"}, SystemTextStyle::subheadline},
-        {"horizontal 150x40", {150, 40}, false, {"AirDrop", "Drop files to share"}, SystemTextStyle::subheadline},
-        {"vertical 40x100", {40, 100}, true, {"AirDrop"}, SystemTextStyle::caption2},
-        {"vertical 40x150", {40, 150}, true, {"AirDrop", "Drop files to share"}, SystemTextStyle::caption2},
+        {"horizontal 100x40", {100, 40}, false, {"Send to Device"}, SystemTextStyle::subheadline},
+        {"horizontal 150x40", {150, 40}, false, {"Send to Device", "Drop files to send"}, SystemTextStyle::subheadline},
+        {"vertical 40x100", {40, 100}, true, {"Send to Device"}, SystemTextStyle::caption2},
+        {"vertical 40x150", {40, 150}, true, {"Send to Device", "Drop files to send"}, SystemTextStyle::caption2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

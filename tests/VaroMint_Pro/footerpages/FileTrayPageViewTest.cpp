@@ -62,7 +62,7 @@ protected:
 TEST_F(FileTrayPageViewTest, ShowsTheTrayTheAirDropZoneAndTheFirstThreeFoldersInOrder) {
     setPinned({pin("Work"), pin("Photos"), pin("Music"), pin("Later")});
     FileTrayPageView page(inputs(), nullptr, &sim.platform());
-    EXPECT_EQ(titles(page), (QStringList{"File Tray", "AirDrop", "Work", "Photos", "Music"}));
+    EXPECT_EQ(titles(page), (QStringList{"File Tray", "Send to Device", "Work", "Photos", "Music"}));
 
     // The switch takes the zone away at once; the tray takes the freed length.
     const double before = page.layout().plan().trayExtent;

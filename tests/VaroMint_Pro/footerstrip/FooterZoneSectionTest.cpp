@@ -49,7 +49,7 @@ TEST_F(FooterZoneSectionTest, SectionTitlesAreLookedUpByTheirEnglishTextAsFooter
     };
     const Case cases[] = {{QStringLiteral("Open Apps"), varomint::openAppsSectionTitle},
                           {QStringLiteral("File Tray"), varomint::fileTraySectionTitle},
-                          {QStringLiteral("AirDrop"), varomint::airDropSectionTitle}};
+                          {QStringLiteral("Send to Device"), varomint::airDropSectionTitle}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.english.toStdString());
         EXPECT_EQ(c.title(), c.english);

@@ -73,7 +73,7 @@ TEST_F(FileTraySettingsPageTest, WithNothingStoredThePageShowsEveryRowAtItsDefau
     EXPECT_EQ(menu(*page, "fileTray.shelfPages").currentText(), "File Tray and Open Apps");
     EXPECT_EQ(menu(*page, "openApps.alignment").currentText(), "Leading");
     EXPECT_EQ(menu(*page, "fileTray.tapAction").currentText(), "Open");
-    EXPECT_EQ(menu(*page, "fileTray.shareTarget").currentText(), "AirDrop");
+    EXPECT_EQ(menu(*page, "fileTray.shareTarget").currentText(), "Paired Device");
     EXPECT_EQ(persistenceCalls, 0);
 }
 

@@ -42,7 +42,7 @@ TEST(WidgetStackSymbolsAndNames, ComeFromTheBuiltInCatalogue) {
     EXPECT_EQ(stack.automaticName(), u"Empty Stack");
     stack.widgetInstances = {{"1", "audioDevice"}, {"2", "com.example.stocks"}, {"3", "airDrop"}};
     EXPECT_EQ(stack.iconSymbol(), u"speaker.wave.2.fill");
-    EXPECT_EQ(stack.automaticName(), u"Audio Device + Widget + AirDrop");
+    EXPECT_EQ(stack.automaticName(), u"Audio Device + Widget + Send to Device");
     stack.widgetInstances.front().typeId = "com.example.stocks";
     EXPECT_EQ(stack.iconSymbol(), u"square.grid.2x2");
 }

@@ -43,7 +43,7 @@ TEST(WidgetCatalogue, BuiltInRowsInOrder) {
         {"nowPlaying", "Now Playing", "music.note", false},
         {"trash", "Trash", "trash", true},
         {"fileTray", "File Tray", "tray.and.arrow.down", true},
-        {"airDrop", "AirDrop", "antenna.radiowaves.left.and.right", true},
+        {"airDrop", "Send to Device", "antenna.radiowaves.left.and.right", true},
         {"showDesktop", "Show Desktop", "window.awning", false},
         {"controlPanelActions", "Quick Actions", "square.grid.2x2", false},
         {"audioDevice", "Audio Device", "speaker.wave.2.fill", false},

@@ -4,6 +4,8 @@
 // tray's storage, which the kept tray mirrors on disk. On a side dock the mouse wheel opens it
 // as well, turned up and down as most wheels turn, or sideways away from the edge.
 
+#include "fixtures/kdeconnect/FakeKdeConnectProcess.h"
+#include "fixtures/mpris/PrivateSessionBus.h"
 #include "fixtures/x11/ChildProcess.h"
 #include "fixtures/x11/Polling.h"
 #include "fixtures/x11/ProgramHome.h"
@@ -20,6 +22,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QRegularExpression>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -80,6 +84,22 @@ QStringList shelfLinks(const QString& shelf) {
     for (const QFileInfo& entry : QDir(shelf).entryInfoList(QDir::Files | QDir::System | QDir::NoDotAndDotDot))
         if (entry.isSymLink()) targets << entry.symLinkTarget();
     return targets;
+}
+
+// Presses in the drag source's window, drags to `to` and releases there; whether the source
+// heard the drag end.
+bool dragFromSource(XSession& x, const QString& status, QPoint to) {
+    const auto move = [&](int px, int py) {
+        return x.xdotool({QStringLiteral("mousemove"), QString::number(px), QString::number(py)});
+    };
+    const qsizetype ended = contents(status).count(u"done");
+    move(200, 180);
+    x.xdotool({QStringLiteral("mousedown"), QStringLiteral("1")});
+    for (int step = 1; step <= 4; ++step) move(200 + 6 * step, 180 + 4 * step);
+    for (int step = 1; step <= 6; ++step) move(206 + (to.x() - 206) * step / 6, 196 + (to.y() - 196) * step / 6);
+    std::this_thread::sleep_for(300ms);
+    x.xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
+    return waitFor([&] { return contents(status).count(u"done") > ended; }, 10s);
 }
 
 class X11FileTray : public ::testing::TestWithParam<bool> {};
@@ -167,19 +187,7 @@ TEST_P(X11FileTray, AFileDraggedFromAnotherClientOntoTheOpenTrayLandsInItsStorag
     // Pressed in the source's window and moved, the drag begins; released over the zone's
     // leading part, where the tray is, it lands there. The tray's exact place is the page's
     // business, so drops are tried from the zone's leading end on until one is taken.
-    const auto move = [&](int px, int py) {
-        return x.xdotool({QStringLiteral("mousemove"), QString::number(px), QString::number(py)});
-    };
-    const auto dropAt = [&](int px, int py) {
-        const qsizetype ended = contents(status).count(u"done");
-        move(200, 180);
-        x.xdotool({QStringLiteral("mousedown"), QStringLiteral("1")});
-        for (int step = 1; step <= 4; ++step) move(200 + 6 * step, 180 + 4 * step);
-        for (int step = 1; step <= 6; ++step) move(206 + (px - 206) * step / 6, 196 + (py - 196) * step / 6);
-        std::this_thread::sleep_for(300ms);
-        x.xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
-        return waitFor([&] { return contents(status).count(u"done") > ended; }, 10s);
-    };
+    const auto dropAt = [&](int px, int py) { return dragFromSource(x, status, QPoint(px, py)); };
     const int zoneY = open.bottom() - (open.height() - row.height()) / 2;
     bool taken = false;
     for (int px = open.left() + 30; px < open.center().x() && !taken; px += 30) {
@@ -193,6 +201,94 @@ TEST_P(X11FileTray, AFileDraggedFromAnotherClientOntoTheOpenTrayLandsInItsStorag
     EXPECT_EQ(shelfLinks(shelf), QStringList{dropped}) << "the file is referenced where it lies";
     EXPECT_TRUE(QFile::exists(dropped)) << "the user's file stays";
     EXPECT_TRUE(contents(status).trimmed().endsWith(u"done copy")) << qPrintable(contents(status));
+}
+
+// With KDE Connect running and one paired phone in reach, a file dragged from another client onto
+// the open shelf's send-to-device zone goes to that phone.
+TEST(X11SendToDevice, AFileDroppedOnTheSendToDeviceZoneGoesToThePairedDevice) {
+    varomint::test::PrivateSessionBus bus;
+    if (bus.address().isEmpty()) GTEST_SKIP() << "no dbus-daemon to run a private bus";
+    varomint::test::FakeKdeConnectProcess kdeconnect(bus.address());
+    ASSERT_TRUE(kdeconnect.isReady());
+    kdeconnect.send("device phone_1 Pixel 8");
+
+    XSession x;
+    ASSERT_TRUE(x.error().isEmpty()) << qPrintable(x.error());
+    xcb_connection_t* c = xcb_connect(x.display().toLatin1().constData(), nullptr);
+    const std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> connection(c, &xcb_disconnect);
+    ASSERT_FALSE(xcb_connection_has_error(c));
+    ASSERT_NE(x.startTestWindow(QStringLiteral("Desktop"), QStringLiteral("#3070a0"), QRect(0, 0, 1600, 1200)), nullptr);
+    ASSERT_TRUE(waitFor([&] {
+        const QImage probe = varomint::test::rootPixels(c, QRect(800, 1190, 1, 1));
+        return !probe.isNull() && (probe.pixel(0, 0) & 0xffffff) == (kGround & 0xffffff);
+    }, 20s)) << "the desktop is shown";
+
+    varomint::test::ProgramHome home;
+    ASSERT_TRUE(home.error().isEmpty()) << qPrintable(home.error());
+    const QString dropped = home.filePath(QStringLiteral("Pictures/holiday.png"));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(dropped).path()));
+    {
+        QFile file(dropped);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write("png\n") == 4);
+    }
+    const QString status = home.filePath(QStringLiteral("drag-status.txt"));
+    QList<varomint::DockItem> pinned;
+    for (int i = 1; i <= 9; ++i) {
+        const QString note = home.filePath(QStringLiteral("Documents/note %1.txt").arg(i));
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(note).path()));
+        QFile file(note);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write("note\n") == 5);
+        pinned.append(varomint::DockItem(varomint::DockItem::File{.path = note, .name = QFileInfo(note).fileName()}));
+    }
+    const varomint::DockProfile profile(QStringLiteral("home"), QStringLiteral("Home"), varomint::DockConfiguration{pinned});
+    ASSERT_TRUE(home.writeSettings({{K::dockProfiles().name(), varomint::StoredForm<QList<varomint::DockProfile>>::encode({profile})},
+                                    {K::activeProfileId().name(), profile.id},
+                                    {K::showRunningApps().name(), false},
+                                    {K::showDockEndTrash().name(), false},
+                                    {K::showProfileButton().name(), false},
+                                    {K::showAirDropZone().name(), true},
+                                    {QStringLiteral("hideInFullscreen"), false},
+                                    {QStringLiteral("hideInFullscreenMaximizedWindows"), false}}));
+    ASSERT_NE(x.start(QStringLiteral(VAROMINT_X11_DRAG_SOURCE),
+                      {dropped, status, QStringLiteral("100"), QStringLiteral("100"), QStringLiteral("240"),
+                       QStringLiteral("160")}),
+              nullptr);
+    ASSERT_TRUE(waitFor([&] { return contents(status).contains(u"ready"); }, 20s));
+    ASSERT_TRUE(x.xdotool({QStringLiteral("mousemove"), QStringLiteral("800"), QStringLiteral("600")}));
+    QStringList environment = home.environment(x.display()).filter(QRegularExpression(QStringLiteral("^(?!DBUS_SESSION_BUS_ADDRESS=)")));
+    environment << QStringLiteral("DBUS_SESSION_BUS_ADDRESS=") + bus.address();
+    const auto program = ChildProcess::startProgram(QStringLiteral(VAROMINT_PROGRAM), {}, environment);
+    ASSERT_NE(program, nullptr);
+
+    const QRect bottom(0, 1200 - 400, 1600, 400);
+    const QRect row = settledBounds([&] { return drawnBounds(c, bottom); }, 30s);
+    ASSERT_FALSE(row.isEmpty()) << "the program draws its dock";
+    ASSERT_TRUE(x.xdotool({QStringLiteral("mousemove"), QString::number(row.center().x()), QString::number(row.center().y())}));
+    std::this_thread::sleep_for(300ms);
+    ASSERT_TRUE(x.xdotool({QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("6"), QStringLiteral("--delay"),
+                           QStringLiteral("60"), QStringLiteral("4")}));
+    QRect open;
+    ASSERT_TRUE(waitFor([&] {
+        open = settledBounds([&] { return drawnBounds(c, bottom); }, 5s);
+        return open.height() > row.height() + 20;
+    }, 20s, 200ms)) << "the second tier opens";
+    x.screenshot(QStringLiteral("send-to-device-open"));
+
+    // The zone's place on the page is the page's business: drops go along the zone until the
+    // phone is handed the file (a drop on the tray section only adds it to the tray).
+    const QString expected = QStringLiteral("shareUrl phone_1 ") + QUrl::fromLocalFile(dropped).toString();
+    const int zoneY = open.bottom() - (open.height() - row.height()) / 2;
+    bool sent = false;
+    for (int px = open.left() + 30; px < open.right() && !sent; px += 40) {
+        ASSERT_TRUE(dragFromSource(x, status, QPoint(px, zoneY))) << qPrintable(contents(status));
+        sent = waitFor([&] { return kdeconnect.calls().contains(expected); }, 1500ms);
+    }
+    x.screenshot(QStringLiteral("send-to-device-dropped"));
+    ASSERT_TRUE(sent) << "the phone got the file; it heard:\n" << qPrintable(kdeconnect.calls().join(u'\n'))
+                      << "\nthe source heard:\n" << qPrintable(contents(status))
+                      << "\nthe program logged:\n" << qPrintable(contents(home.debugLog()));
+    EXPECT_EQ(kdeconnect.calls().filter(QStringLiteral("shareUrl")), QStringList{expected}) << "sent once";
+    EXPECT_TRUE(QFile::exists(dropped)) << "the user's file stays";
 }
 
 // A side dock: the second tier opens between the row and the left screen edge, so the dock stays
