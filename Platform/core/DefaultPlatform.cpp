@@ -35,6 +35,7 @@
 #include "Platform/nowplaying/MprisNowPlaying.h"
 #include "Platform/power/UPowerPowerSources.h"
 #include "Platform/scripting/DBusScriptChannel.h"
+#include "Platform/session/DesktopSessionManager.h"
 #include "Platform/session/LogindLoginSession.h"
 #include "Platform/session/NoLoginSession.h"
 #include "Platform/session/SessionScripts.h"
@@ -66,6 +67,7 @@
 
 #include <unistd.h>
 #include <QCoreApplication>
+#include <QDBusConnection>
 #include <QLocale>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -181,12 +183,17 @@ std::unique_ptr<Platform> makeDefaultPlatform() {
     areas.processes = std::make_unique<RealProcesses>();
     registerRelaunch(*areas.processes, areas.bundles->mainBundle().bundlePath());
     registerRelaunchShell(*areas.processes, areas.bundles->mainBundle().bundlePath());
-    // The script tool carries out System Events' lock, restart and shut down through logind, and
-    // runs nothing else.
+    // The script tool carries out System Events' lock, restart and shut down, and runs nothing
+    // else: restart and shut down through the desktop's session manager where one runs, so that
+    // applications save their work, else through logind, which also locks.
+    std::unique_ptr<LoginSession> machine;
     if (const QString bus = LogindLoginSession::systemBusConnectionName(); !bus.isEmpty())
-        areas.loginSession = std::make_unique<LogindLoginSession>(bus);
+        machine = std::make_unique<LogindLoginSession>(bus);
     else
-        areas.loginSession = std::make_unique<NoLoginSession>();
+        machine = std::make_unique<NoLoginSession>();
+    const QDBusConnection sessionBus = QDBusConnection::sessionBus();
+    areas.loginSession = std::make_unique<DesktopSessionManager>(sessionBus.isConnected() ? sessionBus.name() : QString(),
+                                                                 std::move(machine));
     registerScriptTool(*areas.processes, *areas.loginSession);
     // Scripts reach the program on the session bus, which admits only the user's own processes.
     areas.scriptChannel = std::make_unique<DBusScriptChannel>();
@@ -259,7 +266,7 @@ std::unique_ptr<Platform> makeDefaultPlatform() {
     // UPower's battery when the system bus offers it; without it there are no power sources.
     if (const QString bus = UPowerPowerSources::systemBusConnectionName(); !bus.isEmpty())
         areas.powerSources = std::make_unique<UPowerPowerSources>(UPowerPowerSources::Inputs{bus, *areas.executor});
-    // The pulse server's devices when one answers; without it there are none.
+    // The pulse server's devices, followed as the server goes and comes; without one there are none.
     areas.audioSystem = PulseAudioSystem::connect(QCoreApplication::applicationName());
     // The installed applications are desktop entries whichever desktop shows the program.
     areas.metadataIndex =

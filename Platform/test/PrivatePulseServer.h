@@ -32,6 +32,11 @@ public:
 
     // Ends the daemon, as when the sound server goes away under its clients.
     void stop();
+    // Starts an ended daemon again on the same address, as after a restart; true once it answers.
+    bool start();
+    // Stops the daemon without ending it (SIGSTOP), as a hung sound server; resume() lets it go on.
+    void pause();
+    void resume();
 
     // Runs pactl against the server; its standard output, or nothing when it failed.
     std::optional<QString> pactl(const QStringList& arguments) const;

@@ -17,6 +17,8 @@
 #include <atomic>
 #include <cmath>
 #include <limits>
+#include <stop_token>
+#include <thread>
 
 namespace {
 
@@ -234,13 +236,60 @@ TEST_F(PulseAudioSystemTest, AServerThatGoesAwayLeavesNoDevicesAndRefusesWrites)
     EXPECT_NE(audio->setDefaultDevice(AudioScope::output, alpha), platform::kAudioNoError);
 }
 
-TEST(PulseAudioSystemConnectTest, WithoutAServerThereIsNoSystem) {
-    QTemporaryDir dir;
-    const QByteArray saved = qgetenv("PULSE_SERVER");
-    qputenv("PULSE_SERVER", ("unix:" + dir.filePath(QStringLiteral("nobody"))).toUtf8());
-    EXPECT_FALSE(PulseAudioSystem::connect(QStringLiteral("VaroMint Pro tests")));
-    if (saved.isNull()) qunsetenv("PULSE_SERVER");
-    else qputenv("PULSE_SERVER", saved);
+TEST_F(PulseAudioSystemTest, AServerThatRestartsIsReachedAgainAndItsDevicesAreBack) {
+    ASSERT_TRUE(deviceNamed(QStringLiteral("Alpha")));
+    std::atomic<int> defaultChanges = 0;
+    const platform::Subscription listening = count(AudioListenTarget::defaultOutput(), defaultChanges);
+    server.stop();
+    ASSERT_TRUE(waitFor([&] { return audio->deviceIds().isEmpty(); }));
+    ASSERT_TRUE(server.start()) << qPrintable(server.error());
+    const int beforeComing = defaultChanges;
+    ASSERT_TRUE(waitFor([&] { return deviceNamed(QStringLiteral("Alpha")).has_value(); }));
+    const AudioDeviceId alpha = require(QStringLiteral("Alpha"));
+    EXPECT_EQ(audio->setVolume(alpha, 0.5f), platform::kAudioNoError);
+    EXPECT_NEAR(audio->volume(alpha).value_or(-1), 0.5f, 0.01f);
+    // The default output's listeners hear of the server coming back.
+    EXPECT_TRUE(waitFor([&] { return defaultChanges > beforeComing; }));
+}
+
+TEST_F(PulseAudioSystemTest, AHungServerFailsEveryCallWithoutWaitingForItAndIsUsedAgainOnceItAnswers) {
+    const AudioDeviceId alpha = require(QStringLiteral("Alpha"));
+    server.pause();
+    // Should a call wait for the server, it is let go long after, and the calls show it.
+    std::atomic<bool> letGo = false;
+    std::jthread watchdog([&](std::stop_token stop) {
+        for (int tenth = 0; tenth < 200 && !stop.stop_requested(); ++tenth)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        if (!stop.stop_requested()) {
+            letGo = true;
+            server.resume();
+        }
+    });
+    EXPECT_NE(audio->setVolume(alpha, 0.25f), platform::kAudioNoError);
+    EXPECT_FALSE(audio->volume(alpha));
+    EXPECT_TRUE(audio->deviceIds().isEmpty());
+    EXPECT_NE(audio->setMute(alpha, true), platform::kAudioNoError);
+    watchdog.request_stop();
+    watchdog.join();
+    EXPECT_FALSE(letGo) << "a call waited for the hung server";
+    server.resume();
+    EXPECT_TRUE(waitFor([&] { return audio->setVolume(alpha, 0.25f) == platform::kAudioNoError; }));
+    EXPECT_NEAR(audio->volume(alpha).value_or(-1), 0.25f, 0.01f);
+}
+
+TEST(PulseAudioSystemConnectTest, AServerThatStartsAfterTheProgramIsReached) {
+    PrivatePulseServer server{{{QStringLiteral("late"), QStringLiteral("Late")}}};
+    ASSERT_TRUE(server.error().isEmpty()) << qPrintable(server.error());
+    server.stop();
+    platform::test::SimScope sim;
+    const auto audio = PulseAudioSystem::connect(QStringLiteral("VaroMint Pro tests"));
+    ASSERT_TRUE(audio);
+    EXPECT_TRUE(audio->deviceIds().isEmpty());
+    EXPECT_FALSE(audio->defaultDevice(AudioScope::output));
+    ASSERT_TRUE(server.start()) << qPrintable(server.error());
+    EXPECT_TRUE(pumpUntil([&] { return audio->defaultDevice(AudioScope::output).has_value(); },
+                          [&] { sim.exec().runUntilIdle(); }));
+    EXPECT_EQ(audio->name(audio->defaultDevice(AudioScope::output).value_or(0)), QStringLiteral("Late"));
 }
 
 }  // namespace
