@@ -45,17 +45,33 @@ protected:
 };
 
 TEST_F(DesktopSessionManagerTest, TheRunningSessionManagerRestartsAndPowersOffAndTheMachineOnlyLocks) {
-    DBusMockProcess gnome({bus.address(), connection.name(),
-                           QStringLiteral(VAROMINT_FIXTURES_DIR "/dbusmock/gnome_session_manager.py"),
-                           u"org.gnome.SessionManager"_s});
-    ASSERT_TRUE(gnome.isReady());
-    auto desktop = session(connection.name());
-    EXPECT_TRUE(desktop.reboot());
-    EXPECT_TRUE(gnome.waitForCall(u"Reboot"_s));
-    EXPECT_TRUE(desktop.powerOff());
-    EXPECT_TRUE(gnome.waitForCall(u"Shutdown"_s));
-    EXPECT_TRUE(desktop.lockScreen());
-    EXPECT_EQ(machine, QStringList{u"lock"_s});
+    struct Desktop {
+        const char* fixture;
+        QString service;
+        QString rebootCall;
+        QString powerOffCall;
+    };
+    const QList<Desktop> desktops{
+        {"gnome_session_manager.py", u"org.gnome.SessionManager"_s, u"Reboot"_s, u"Shutdown"_s},
+        {"xfce_session_manager.py", u"org.xfce.SessionManager"_s, u"Restart True"_s, u"Shutdown True"_s},
+        // No second question, reboot or halt, the default mode.
+        {"ksmserver.py", u"org.kde.ksmserver"_s, u"logout 0 1 -1"_s, u"logout 0 2 -1"_s},
+    };
+    for (const Desktop& d : desktops) {
+        SCOPED_TRACE(d.fixture);
+        DBusMockProcess manager({bus.address(), connection.name(),
+                                 QStringLiteral(VAROMINT_FIXTURES_DIR "/dbusmock/") + QLatin1StringView(d.fixture),
+                                 d.service});
+        ASSERT_TRUE(manager.isReady());
+        auto desktop = session(connection.name());
+        EXPECT_TRUE(desktop.reboot());
+        EXPECT_TRUE(manager.waitForCall(d.rebootCall)) << qPrintable(manager.calls().join(u'\n'));
+        EXPECT_TRUE(desktop.powerOff());
+        EXPECT_TRUE(manager.waitForCall(d.powerOffCall)) << qPrintable(manager.calls().join(u'\n'));
+        EXPECT_TRUE(desktop.lockScreen());
+        EXPECT_EQ(machine, QStringList{u"lock"_s});
+        machine.clear();
+    }
 }
 
 TEST_F(DesktopSessionManagerTest, WithoutASessionManagerOrSessionBusTheMachineDoesEverything) {
