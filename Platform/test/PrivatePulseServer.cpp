@@ -91,6 +91,21 @@ void PrivatePulseServer::stop() {
     daemon_.waitForFinished();
 }
 
+PrivatePulseServer::HangGuard::HangGuard(const PrivatePulseServer& server)
+    : thread_([this, pid = pid_t(server.daemon_.processId())](std::stop_token stop) {
+          // Far beyond any deadline of the program's, short of the test's own time limit.
+          constexpr std::chrono::seconds kLongWhile{20};
+          std::unique_lock lock(mutex_);
+          if (ended_.wait_for(lock, stop, kLongWhile, [] { return false; }) || stop.stop_requested()) return;
+          letGo_ = true;
+          if (pid > 0) ::kill(pid, SIGCONT);
+      }) {}
+
+PrivatePulseServer::HangGuard::~HangGuard() {
+    thread_.request_stop();
+    thread_.join();
+}
+
 PrivatePulseServer::~PrivatePulseServer() {
     stop();
     const auto restore = [](const char* name, const QByteArray& value) {

@@ -17,8 +17,6 @@
 #include <atomic>
 #include <cmath>
 #include <limits>
-#include <stop_token>
-#include <thread>
 
 namespace {
 
@@ -256,22 +254,13 @@ TEST_F(PulseAudioSystemTest, AHungServerFailsEveryCallWithoutWaitingForItAndIsUs
     const AudioDeviceId alpha = require(QStringLiteral("Alpha"));
     server.pause();
     // Should a call wait for the server, it is let go long after, and the calls show it.
-    std::atomic<bool> letGo = false;
-    std::jthread watchdog([&](std::stop_token stop) {
-        for (int tenth = 0; tenth < 200 && !stop.stop_requested(); ++tenth)
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        if (!stop.stop_requested()) {
-            letGo = true;
-            server.resume();
-        }
-    });
+    std::optional<PrivatePulseServer::HangGuard> guard(std::in_place, server);
     EXPECT_NE(audio->setVolume(alpha, 0.25f), platform::kAudioNoError);
     EXPECT_FALSE(audio->volume(alpha));
     EXPECT_TRUE(audio->deviceIds().isEmpty());
     EXPECT_NE(audio->setMute(alpha, true), platform::kAudioNoError);
-    watchdog.request_stop();
-    watchdog.join();
-    EXPECT_FALSE(letGo) << "a call waited for the hung server";
+    EXPECT_FALSE(guard->letGo()) << "a call waited for the hung server";
+    guard.reset();
     server.resume();
     EXPECT_TRUE(waitFor([&] { return audio->setVolume(alpha, 0.25f) == platform::kAudioNoError; }));
     EXPECT_NEAR(audio->volume(alpha).value_or(-1), 0.25f, 0.01f);
