@@ -4,6 +4,7 @@
 
 #include "Platform/app/BundledImage.h"
 #include "Platform/app/Constants.h"
+#include "Platform/app/PortalColorScheme.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -15,8 +16,11 @@
 
 namespace platform {
 
-QtApplication::QtApplication()
-    : signals_(std::make_unique<TerminationSignals>([this] { terminate(); })) {}
+QtApplication::QtApplication(const QString& desktopBusConnectionName)
+    : signals_(std::make_unique<TerminationSignals>([this] { terminate(); })),
+      desktopScheme_(std::make_unique<PortalColorScheme>(desktopBusConnectionName, [this] {
+          if (appearance_.isEmpty()) applyAppearance();
+      })) {}
 
 QtApplication::~QtApplication() = default;
 
@@ -59,13 +63,22 @@ void QtApplication::activate(bool /*ignoringOtherApps*/) {
 
 void QtApplication::setAppearance(const QString& appearanceName) {
     appearance_ = appearanceName;
+    applyAppearance();
+}
+
+void QtApplication::applyAppearance() const {
     auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
     if (!app) return;
-    if (appearanceName.isEmpty()) {
-        QApplication::setPalette(app->style()->standardPalette());
+    const std::optional<PortalColorScheme::Scheme> desktop = desktopScheme_->scheme();
+    const bool followsDesktop = appearance_.isEmpty();
+    // Without a scheme of the portal's, the platform theme's palette, which Qt keeps following.
+    if (followsDesktop && desktop.value_or(PortalColorScheme::Scheme::noPreference) ==
+                              PortalColorScheme::Scheme::noPreference) {
+        QApplication::setPalette(QPalette());
         return;
     }
-    const bool dark = appearanceName == kNSAppearanceNameDarkAqua;
+    const bool dark = followsDesktop ? desktop == PortalColorScheme::Scheme::dark
+                                     : appearance_ == kNSAppearanceNameDarkAqua;
     QPalette palette = app->style()->standardPalette();
     if (dark) {
         const QColor window(0x2b, 0x2b, 0x2b), base(0x1e, 0x1e, 0x1e), text(0xee, 0xee, 0xee);

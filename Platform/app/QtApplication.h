@@ -7,13 +7,16 @@
 
 namespace platform {
 
+class PortalColorScheme;
 class TerminationSignals;
 
 // The application on the Qt event loop. SIGTERM and SIGINT terminate it cleanly, on the main
-// thread, as terminate() does. [main]
+// thread, as terminate() does. The system appearance (an empty name) follows the desktop's
+// colour scheme: the portal's on the bus `desktopBusConnectionName` names (empty: none) where it
+// answers, else the platform theme's palette. [main]
 class QtApplication : public Application {
 public:
-    QtApplication();
+    explicit QtApplication(const QString& desktopBusConnectionName = {});
     ~QtApplication() override;
 
     void setActivationPolicy(ActivationPolicy policy) override { policy_ = policy; }
@@ -34,6 +37,7 @@ public:
 
 private:
     void exitOnceTheMainLoopRuns();
+    void applyAppearance() const;
 
     ActivationPolicy policy_ = ActivationPolicy::regular;
     bool terminating_ = false;
@@ -41,6 +45,7 @@ private:
     QList<MainMenuItem> mainMenu_;
     Subscribers<> willTerminate_;
     std::unique_ptr<TerminationSignals> signals_;
+    std::unique_ptr<PortalColorScheme> desktopScheme_;
 };
 
 }  // namespace platform

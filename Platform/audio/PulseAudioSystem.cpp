@@ -75,20 +75,45 @@ DeviceInfo describeSource(const pa_source_info& info) {
 
 }  // namespace
 
+namespace {
+
+// The longest the main thread waits for one answer of the server. A server that does not
+// answer in time counts as hung: calls fail at once until it answers again.
+constexpr pa_usec_t kAnswerDeadline = 250 * PA_USEC_PER_MSEC;
+// At start, the longest the program waits for a server to take the connection; after that the
+// connection is made in the background.
+constexpr pa_usec_t kConnectDeadline = 1000 * PA_USEC_PER_MSEC;
+// Between attempts to reach a server that went away or is not there yet, doubling up to the
+// longest.
+constexpr pa_usec_t kFirstRetryDelay = 250 * PA_USEC_PER_MSEC;
+constexpr pa_usec_t kLongestRetryDelay = 5000 * PA_USEC_PER_MSEC;
+
+}  // namespace
+
+// Pulse callbacks run on the pulse thread with the loop's lock held; every other member is used
+// with that lock held.
 struct PulseAudioSystem::Connection {
     pa_threaded_mainloop* loop = nullptr;
+    pa_mainloop_api* api = nullptr;
+    std::string clientName;
+    std::string server;
+    // The current attempt; replaced after the server goes away.
     pa_context* context = nullptr;
+    pa_time_event* retry = nullptr;
+    pa_usec_t retryDelay = kFirstRetryDelay;
+    // The server took the connection (listeners hear of it going).
+    bool ready = false;
+    // A call found the server not answering; none waits for it until it answers again.
+    bool hung = false;
     AudioListeners listeners;
-    // What listeners were last told, to tell only real changes. Pulse thread only.
+    // What listeners were last told, to tell only real changes.
     std::string defaultSink;
     std::map<AudioDeviceId, std::pair<float, bool>> sinkStates;
 
     ~Connection() {
         if (loop) pa_threaded_mainloop_stop(loop);
-        if (context) {
-            pa_context_disconnect(context);
-            pa_context_unref(context);
-        }
+        if (retry) api->time_free(retry);
+        drop();
         if (loop) pa_threaded_mainloop_free(loop);
     }
 
@@ -105,17 +130,159 @@ struct PulseAudioSystem::Connection {
 
     static void wake(pa_operation*, void* loop) { pa_threaded_mainloop_signal(static_cast<pa_threaded_mainloop*>(loop), 0); }
 
-    // Waits, with the lock held, until `op` is done or dropped (the server went away).
-    void await(pa_operation* op) const {
-        if (!op) return;
-        pa_operation_set_state_callback(op, &Connection::wake, loop);
-        while (pa_operation_get_state(op) == PA_OPERATION_RUNNING) pa_threaded_mainloop_wait(loop);
-        pa_operation_unref(op);
+    // A timer on the pulse thread that wakes the waiting thread once `delay` has passed.
+    struct Alarm {
+        pa_threaded_mainloop* loop;
+        bool rang = false;
+    };
+    pa_time_event* setAlarm(Alarm& alarm, pa_usec_t delay) const {
+        timeval when{};
+        pa_timeval_add(pa_gettimeofday(&when), delay);
+        return api->time_new(
+            api, &when,
+            [](pa_mainloop_api*, pa_time_event*, const timeval*, void* data) {
+                auto* alarm = static_cast<Alarm*>(data);
+                alarm->rang = true;
+                pa_threaded_mainloop_signal(alarm->loop, 0);
+            },
+            &alarm);
     }
 
-    bool usable() const { return context && pa_context_get_state(context) == PA_CONTEXT_READY; }
+    // Starts an attempt to reach the server.
+    void open() {
+        context = pa_context_new(api, clientName.c_str());
+        if (!context) {
+            retryLater();
+            return;
+        }
+        pa_context_set_state_callback(context, &Connection::onState, this);
+        pa_context_set_subscribe_callback(context, &Connection::onEvent, this);
+        // A failure here is also told to the state callback, which tries again later.
+        pa_context_connect(context, server.empty() ? nullptr : server.c_str(), PA_CONTEXT_NOAUTOSPAWN, nullptr);
+    }
 
-    std::optional<DeviceInfo> device(AudioDeviceId id) const {
+    void drop() {
+        if (!context) return;
+        pa_context_set_state_callback(context, nullptr, nullptr);
+        pa_context_set_subscribe_callback(context, nullptr, nullptr);
+        pa_context_disconnect(context);
+        pa_context_unref(context);
+        context = nullptr;
+    }
+
+    void retryLater() {
+        if (retry) return;
+        timeval when{};
+        pa_timeval_add(pa_gettimeofday(&when), retryDelay);
+        retryDelay = std::min(retryDelay * 2, kLongestRetryDelay);
+        retry = api->time_new(
+            api, &when,
+            [](pa_mainloop_api* api, pa_time_event* event, const timeval*, void* self) {
+                auto& c = *static_cast<Connection*>(self);
+                api->time_free(event);
+                c.retry = nullptr;
+                c.drop();
+                c.open();
+            },
+            this);
+    }
+
+    static void onState(pa_context* context, void* self) {
+        auto& c = *static_cast<Connection*>(self);
+        switch (pa_context_get_state(context)) {
+            case PA_CONTEXT_READY: c.follow(); break;
+            case PA_CONTEXT_FAILED:
+            case PA_CONTEXT_TERMINATED: c.lose(); c.retryLater(); break;
+            default: break;
+        }
+        pa_threaded_mainloop_signal(c.loop, 0);
+    }
+
+    // The server took the connection: the state listeners compare with (answered before any
+    // event, which the server sends in order), then its events; listeners re-read everything.
+    void follow() {
+        ready = true;
+        hung = false;
+        retryDelay = kFirstRetryDelay;
+        pa_operation_unref(pa_context_get_server_info(
+            context,
+            [](pa_context*, const pa_server_info* info, void* self) {
+                if (info && info->default_sink_name) static_cast<Connection*>(self)->defaultSink = info->default_sink_name;
+            },
+            this));
+        pa_operation_unref(pa_context_get_sink_info_list(
+            context,
+            [](pa_context*, const pa_sink_info* info, int eol, void* self) {
+                if (eol == 0 && info) static_cast<Connection*>(self)->noteSink(describeSink(*info));
+            },
+            this));
+        pa_operation_unref(pa_context_subscribe(
+            context, pa_subscription_mask_t(PA_SUBSCRIPTION_MASK_SINK | PA_SUBSCRIPTION_MASK_SERVER), nullptr, nullptr));
+        listeners.notify(AudioListenTarget::defaultOutput());
+    }
+
+    // The server went away: every device with it.
+    void lose() {
+        hung = false;
+        if (!ready) return;
+        ready = false;
+        defaultSink.clear();
+        sinkStates.clear();
+        listeners.notify(AudioListenTarget::defaultOutput());
+    }
+
+    // Asks the hung server something; its answer shows it answers again.
+    void probe() {
+        pa_operation* op = pa_context_get_server_info(
+            context,
+            [](pa_context*, const pa_server_info* info, void* self) {
+                auto& c = *static_cast<Connection*>(self);
+                if (!c.hung) return;
+                // Pulse gave up on the request; the server may still be hung.
+                if (!info) return c.probe();
+                c.hung = false;
+                c.listeners.notify(AudioListenTarget::defaultOutput());
+            },
+            this);
+        if (op) pa_operation_unref(op);
+    }
+
+    // Waits, with the lock held, until `op` is done or dropped (the server went away), at most
+    // the deadline; true when it was done.
+    bool await(pa_operation* op) {
+        if (!op) return false;
+        if (hung) {
+            pa_operation_cancel(op);
+            pa_operation_unref(op);
+            return false;
+        }
+        pa_operation_set_state_callback(op, &Connection::wake, loop);
+        Alarm alarm{loop};
+        pa_time_event* timer = setAlarm(alarm, kAnswerDeadline);
+        while (pa_operation_get_state(op) == PA_OPERATION_RUNNING && !alarm.rang) pa_threaded_mainloop_wait(loop);
+        api->time_free(timer);
+        const pa_operation_state_t state = pa_operation_get_state(op);
+        if (state == PA_OPERATION_RUNNING) {
+            // Its callbacks write into the caller's frame: cancelled, they never run.
+            pa_operation_cancel(op);
+            hung = true;
+            probe();
+        }
+        pa_operation_unref(op);
+        return state == PA_OPERATION_DONE;
+    }
+
+    // Waits, with the lock held, until the first attempt is taken or fails, at most `delay`.
+    void awaitFirstAttempt(pa_usec_t delay) {
+        Alarm alarm{loop};
+        pa_time_event* timer = setAlarm(alarm, delay);
+        while (!alarm.rang && !ready && !retry) pa_threaded_mainloop_wait(loop);
+        api->time_free(timer);
+    }
+
+    bool usable() const { return context && !hung && pa_context_get_state(context) == PA_CONTEXT_READY; }
+
+    std::optional<DeviceInfo> device(AudioDeviceId id) {
         const auto place = placeOf(id);
         if (!place) return std::nullopt;
         Lock lock(loop);
@@ -139,27 +306,29 @@ struct PulseAudioSystem::Connection {
         return found;
     }
 
-    std::vector<DeviceInfo> devices() const {
+    std::vector<DeviceInfo> devices() {
         Lock lock(loop);
         std::vector<DeviceInfo> all;
         if (!usable()) return all;
-        await(pa_context_get_sink_info_list(
+        const bool sinks = await(pa_context_get_sink_info_list(
             context,
             [](pa_context*, const pa_sink_info* info, int eol, void* out) {
                 if (eol == 0 && info) static_cast<std::vector<DeviceInfo>*>(out)->push_back(describeSink(*info));
             },
             &all));
-        await(pa_context_get_source_info_list(
+        const bool sources = await(pa_context_get_source_info_list(
             context,
             [](pa_context*, const pa_source_info* info, int eol, void* out) {
                 if (eol == 0 && info) static_cast<std::vector<DeviceInfo>*>(out)->push_back(describeSource(*info));
             },
             &all));
+        // Half a list is none.
+        if (!sinks || !sources) all.clear();
         return all;
     }
 
     // The server's default sink and source names; nothing when it cannot be asked.
-    std::optional<std::pair<std::string, std::string>> defaults() const {
+    std::optional<std::pair<std::string, std::string>> defaults() {
         Lock lock(loop);
         if (!usable()) return std::nullopt;
         std::optional<std::pair<std::string, std::string>> names;
@@ -175,7 +344,7 @@ struct PulseAudioSystem::Connection {
         return names;
     }
 
-    std::optional<AudioDeviceId> idNamed(Kind kind, const std::string& serverName) const {
+    std::optional<AudioDeviceId> idNamed(Kind kind, const std::string& serverName) {
         if (serverName.empty()) return std::nullopt;
         Lock lock(loop);
         if (!usable()) return std::nullopt;
@@ -199,17 +368,32 @@ struct PulseAudioSystem::Connection {
         return id;
     }
 
-    // Runs a write with the lock held and answers whether the server accepted it.
+    // Runs a write on the current context with the lock held and answers whether the server
+    // accepted it.
     template <typename Start>
-    AudioStatus write(Start start) const {
+    AudioStatus write(Start start) {
         Lock lock(loop);
         if (!usable()) return kAudioUnspecified;
         int success = 0;
         pa_operation* op = start(
-            [](pa_context*, int ok, void* out) { *static_cast<int*>(out) = ok; }, &success);
+            context, [](pa_context*, int ok, void* out) { *static_cast<int*>(out) = ok; }, &success);
         if (!op) return kAudioIllegalOperation;
-        await(op);
+        if (!await(op)) return kAudioUnspecified;
         return success ? kAudioNoError : kAudioIllegalOperation;
+    }
+
+    // The volume channels of a sink as they are now; nothing when they cannot be read.
+    std::optional<pa_cvolume> channelsOf(quint32 index) {
+        Lock lock(loop);
+        if (!usable()) return std::nullopt;
+        std::optional<pa_cvolume> channels;
+        await(pa_context_get_sink_info_by_index(
+            context, index,
+            [](pa_context*, const pa_sink_info* info, int eol, void* out) {
+                if (eol == 0 && info) *static_cast<std::optional<pa_cvolume>*>(out) = info->volume;
+            },
+            &channels));
+        return channels;
     }
 
     // Pulse thread: tells the listeners what an event changed.
@@ -261,35 +445,14 @@ std::unique_ptr<PulseAudioSystem> PulseAudioSystem::connect(const QString& clien
     auto c = std::make_unique<Connection>();
     c->loop = pa_threaded_mainloop_new();
     if (!c->loop) return nullptr;
-    c->context = pa_context_new(pa_threaded_mainloop_get_api(c->loop), clientName.toUtf8().constData());
-    if (!c->context) return nullptr;
-    pa_context_set_state_callback(
-        c->context, [](pa_context*, void* loop) { pa_threaded_mainloop_signal(static_cast<pa_threaded_mainloop*>(loop), 0); },
-        c->loop);
+    c->api = pa_threaded_mainloop_get_api(c->loop);
+    c->clientName = clientName.toStdString();
+    c->server = server.toStdString();
     if (pa_threaded_mainloop_start(c->loop) < 0) return nullptr;
     {
         Connection::Lock lock(c->loop);
-        const QByteArray address = server.toUtf8();
-        if (pa_context_connect(c->context, server.isEmpty() ? nullptr : address.constData(), PA_CONTEXT_NOAUTOSPAWN,
-                               nullptr) < 0)
-            return nullptr;
-        for (;;) {
-            const pa_context_state_t state = pa_context_get_state(c->context);
-            if (state == PA_CONTEXT_READY) break;
-            if (!PA_CONTEXT_IS_GOOD(state)) return nullptr;
-            pa_threaded_mainloop_wait(c->loop);
-        }
-    }
-    // The state listeners compare with, before any change can be told.
-    if (auto names = c->defaults()) c->defaultSink = names->first;
-    for (const DeviceInfo& d : c->devices())
-        if (placeOf(d.id)->kind == Kind::sink) c->sinkStates[d.id] = {d.volume, d.mute};
-    {
-        Connection::Lock lock(c->loop);
-        pa_context_set_subscribe_callback(c->context, &Connection::onEvent, c.get());
-        c->await(pa_context_subscribe(
-            c->context, pa_subscription_mask_t(PA_SUBSCRIPTION_MASK_SINK | PA_SUBSCRIPTION_MASK_SERVER), nullptr,
-            nullptr));
+        c->open();
+        c->awaitFirstAttempt(kConnectDeadline);
     }
     return std::unique_ptr<PulseAudioSystem>(new PulseAudioSystem(std::move(c)));
 }
@@ -336,8 +499,7 @@ AudioStatus PulseAudioSystem::setDefaultDevice(AudioScope scope, AudioDeviceId i
     if (!place || (place->kind == Kind::sink) != output) return kAudioBadDevice;
     const auto d = connection_->device(id);
     if (!d) return kAudioBadDevice;
-    pa_context* context = connection_->context;
-    return connection_->write([&](pa_context_success_cb_t done, void* out) {
+    return connection_->write([&](pa_context* context, pa_context_success_cb_t done, void* out) {
         return output ? pa_context_set_default_sink(context, d->serverName.c_str(), done, out)
                       : pa_context_set_default_source(context, d->serverName.c_str(), done, out);
     });
@@ -346,7 +508,7 @@ AudioStatus PulseAudioSystem::setDefaultDevice(AudioScope scope, AudioDeviceId i
 namespace {
 
 // Only outputs carry the volume and the mute switch read here.
-std::optional<DeviceInfo> sinkOf(const PulseAudioSystem::Connection& connection, AudioDeviceId id) {
+std::optional<DeviceInfo> sinkOf(PulseAudioSystem::Connection& connection, AudioDeviceId id) {
     const auto place = placeOf(id);
     if (!place || place->kind != Kind::sink) return std::nullopt;
     return connection.device(id);
@@ -365,17 +527,7 @@ AudioStatus PulseAudioSystem::setVolume(AudioDeviceId id, float volume) {
     if (!std::isfinite(volume)) return kAudioIllegalOperation;
     const double target = double(std::clamp(volume, 0.0f, 1.0f)) * PA_VOLUME_NORM;
     // The channels as they are now, to keep their balance.
-    std::optional<pa_cvolume> channels;
-    {
-        Connection::Lock lock(connection_->loop);
-        if (!connection_->usable()) return kAudioUnspecified;
-        connection_->await(pa_context_get_sink_info_by_index(
-            connection_->context, place->index,
-            [](pa_context*, const pa_sink_info* info, int eol, void* out) {
-                if (eol == 0 && info) *static_cast<std::optional<pa_cvolume>*>(out) = info->volume;
-            },
-            &channels));
-    }
+    std::optional<pa_cvolume> channels = connection_->channelsOf(place->index);
     if (!channels || channels->channels == 0) return kAudioBadDevice;
     const double average = pa_cvolume_avg(&*channels);
     for (unsigned i = 0; i < channels->channels; ++i) {
@@ -383,8 +535,7 @@ AudioStatus PulseAudioSystem::setVolume(AudioDeviceId id, float volume) {
         channels->values[i] = pa_volume_t(std::clamp(std::lround(scaled), 0L, long(PA_VOLUME_MAX)));
     }
     const pa_cvolume next = *channels;
-    pa_context* context = connection_->context;
-    return connection_->write([&](pa_context_success_cb_t done, void* out) {
+    return connection_->write([&](pa_context* context, pa_context_success_cb_t done, void* out) {
         return pa_context_set_sink_volume_by_index(context, place->index, &next, done, out);
     });
 }
@@ -397,8 +548,7 @@ std::optional<bool> PulseAudioSystem::mute(AudioDeviceId id) const {
 AudioStatus PulseAudioSystem::setMute(AudioDeviceId id, bool mute) {
     const auto place = placeOf(id);
     if (!place || place->kind != Kind::sink) return kAudioBadDevice;
-    pa_context* context = connection_->context;
-    return connection_->write([&](pa_context_success_cb_t done, void* out) {
+    return connection_->write([&](pa_context* context, pa_context_success_cb_t done, void* out) {
         return pa_context_set_sink_mute_by_index(context, place->index, mute ? 1 : 0, done, out);
     });
 }

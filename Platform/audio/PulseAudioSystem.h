@@ -11,12 +11,16 @@ namespace platform {
 // server runs: a sink is 2 + 2 * its index, a source 3 + 2 * its index, so no device is 0 or 1.
 // Names are the descriptions; volume is the average of a sink's channels (above 100% reads as 1),
 // set keeping their balance.
-// Changes are followed on the pulse thread and delivered to each listener's queue.
+// Changes are followed on the pulse thread and delivered to each listener's queue. A server that
+// goes away, or is not there yet, is tried again and again, less often each time; while there is
+// none there are no devices, and the default output's listeners hear of each going and coming.
+// No call waits long for a server that does not answer: after a short deadline it fails, and
+// later calls fail at once until the server answers again.
 class PulseAudioSystem final : public AudioSystem {
 public:
     // The server at `server` ("unix:/path"), or without one the server the environment names
-    // (PULSE_SERVER, PULSE_RUNTIME_PATH, the user's runtime folder), never one spawned for us;
-    // null when none answers.
+    // (PULSE_SERVER, PULSE_RUNTIME_PATH, the user's runtime folder), never one spawned for us.
+    // Waits briefly for a server to take the connection; null only when libpulse cannot run.
     static std::unique_ptr<PulseAudioSystem> connect(const QString& clientName, const QString& server = {});
     ~PulseAudioSystem() override;
 

@@ -35,6 +35,7 @@
 #include "Platform/nowplaying/MprisNowPlaying.h"
 #include "Platform/power/UPowerPowerSources.h"
 #include "Platform/scripting/DBusScriptChannel.h"
+#include "Platform/session/DesktopSessionManager.h"
 #include "Platform/session/LogindLoginSession.h"
 #include "Platform/session/NoLoginSession.h"
 #include "Platform/session/SessionScripts.h"
@@ -66,6 +67,7 @@
 
 #include <unistd.h>
 #include <QCoreApplication>
+#include <QDBusConnection>
 #include <QLocale>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -77,6 +79,7 @@ namespace platform {
 namespace {
 
 constexpr QLatin1StringView kDefaultScenario{"default"};
+constexpr QLatin1StringView kBareScenario{"bare"};
 // Delayed defaults writes run here, off the GUI thread.
 constexpr QLatin1StringView kDefaultsQueueLabel{"platform.defaults"};
 // Translations are compiled in as ":/i18n/VaroMintPro_<language>.qm".
@@ -124,21 +127,35 @@ void logChoice(SystemLog& log, const QString& text) {
     log.log(QStringLiteral("com.varomintpro.platform"), QStringLiteral("desktop"), SystemLog::Type::error, text);
 }
 
-// The X11 areas when the choice file and the session allow them.
-std::optional<x11::X11DesktopAreas> x11DesktopAreas(Executor& executor, SystemLog& log) {
+// The X11 areas when the choice file and the session allow them; else why an X display was
+// not followed (empty when none was tried) and whether the choice file asked for X11.
+struct X11Attempt {
+    std::optional<x11::X11DesktopAreas> areas;
+    QString failure;
+    bool chosen = false;
+};
+
+X11Attempt x11DesktopAreas(Executor& executor, SystemLog& log) {
     auto choice = readDesktopChoice(desktopChoicePath());
     if (!choice) {
         logChoice(log, choice.error() + QStringLiteral("; choosing the desktop automatically"));
         choice = DesktopChoice::automatic;
     }
-    if (*choice == DesktopChoice::simulated) return std::nullopt;
-    if (*choice == DesktopChoice::automatic && qEnvironmentVariableIsEmpty("DISPLAY")) return std::nullopt;
+    if (*choice == DesktopChoice::simulated) return {};
+    if (*choice == DesktopChoice::automatic && qEnvironmentVariableIsEmpty("DISPLAY")) return {};
     auto areas = x11::makeX11DesktopAreas(executor, &log);
-    if (!areas) {
-        if (*choice == DesktopChoice::x11) logChoice(log, areas.error() + QStringLiteral("; showing the simulated desktop"));
-        return std::nullopt;
-    }
-    return std::move(*areas);
+    if (!areas) return {std::nullopt, areas.error(), *choice == DesktopChoice::x11};
+    return {std::move(*areas), {}, *choice == DesktopChoice::x11};
+}
+
+// The desktop of a real X server that cannot be followed: the real screens and the program
+// itself, no made-up application or window; the log says what is missing.
+void loadBareDesktop(sim::Desktop& desktop, const sim::SelfState& self, const QString& failure, SystemLog& log) {
+    const auto scenario = sim::Scenario::named(kBareScenario);
+    if (!scenario) qFatal("the built-in scenario does not load: %s", qPrintable(scenario.error()));
+    if (auto loaded = desktop.load(*scenario, self); !loaded)
+        qFatal("the built-in scenario does not load: %s", qPrintable(loaded.error()));
+    logChoice(log, failure + QStringLiteral("; the desktop's windows and applications are not shown"));
 }
 
 }  // namespace
@@ -181,16 +198,22 @@ std::unique_ptr<Platform> makeDefaultPlatform() {
     areas.processes = std::make_unique<RealProcesses>();
     registerRelaunch(*areas.processes, areas.bundles->mainBundle().bundlePath());
     registerRelaunchShell(*areas.processes, areas.bundles->mainBundle().bundlePath());
-    // The script tool carries out System Events' lock, restart and shut down through logind, and
-    // runs nothing else.
+    // The script tool carries out System Events' lock, restart and shut down, and runs nothing
+    // else: restart and shut down through the desktop's session manager where one runs, so that
+    // applications save their work, else through logind, which also locks.
+    std::unique_ptr<LoginSession> machine;
     if (const QString bus = LogindLoginSession::systemBusConnectionName(); !bus.isEmpty())
-        areas.loginSession = std::make_unique<LogindLoginSession>(bus);
+        machine = std::make_unique<LogindLoginSession>(bus);
     else
-        areas.loginSession = std::make_unique<NoLoginSession>();
+        machine = std::make_unique<NoLoginSession>();
+    const QDBusConnection sessionBus = QDBusConnection::sessionBus();
+    areas.loginSession = std::make_unique<DesktopSessionManager>(sessionBus.isConnected() ? sessionBus.name() : QString(),
+                                                                 std::move(machine));
     registerScriptTool(*areas.processes, *areas.loginSession);
     // Scripts reach the program on the session bus, which admits only the user's own processes.
     areas.scriptChannel = std::make_unique<DBusScriptChannel>();
-    areas.application = std::make_unique<QtApplication>();
+    // The system appearance follows the desktop portal's colour scheme on the session bus.
+    areas.application = std::make_unique<QtApplication>(sessionBus.isConnected() ? sessionBus.name() : QString());
     areas.modalUI = std::make_unique<QtModalUI>();
     areas.shortcuts = std::make_unique<ShortcutStore>(areas.defaults->standard());
     // The channel lives in the private runtime folder; without one the program runs unguarded.
@@ -214,15 +237,22 @@ std::unique_ptr<Platform> makeDefaultPlatform() {
 
     // The user's X11 desktop when there is one (or the choice file asks for it), else the
     // simulator, on real time; simulated latencies answer at once rather than block the caller.
-    if (auto x11 = x11DesktopAreas(*areas.executor, *areas.systemLog)) {
-        x11->moveInto(areas);
+    // On a real X server whose desktop cannot be followed, nothing made up is shown.
+    bool showsSimulatedData = false;
+    if (X11Attempt x11 = x11DesktopAreas(*areas.executor, *areas.systemLog); x11.areas) {
+        x11.areas->moveInto(areas);
         areas.simulator.reset();
+    } else if (!x11.failure.isEmpty() && x11::X11OwnWindows::isAvailable()) {
+        loadBareDesktop(*desktop, self, x11.failure, *areas.systemLog);
+        sim::makeDesktopAreas(areas.simulator, *areas.executor, {}, sim::SimPointer::realPointer).moveInto(areas);
     } else {
+        if (x11.chosen) logChoice(*areas.systemLog, x11.failure + QStringLiteral("; showing the simulated desktop"));
+        showsSimulatedData = true;
         sim::makeDesktopAreas(areas.simulator, *areas.executor, {}, sim::SimPointer::realPointer).moveInto(areas);
     }
     // A desktop without a tray keeps the item on the simulated desktop, when that is shown.
     if (TrayStatusBar::isAvailable()) areas.statusBar = std::make_unique<TrayStatusBar>();
-    else if (areas.simulator) areas.statusBar = std::make_unique<sim::SimStatusBar>(areas.simulator->journal());
+    else if (showsSimulatedData) areas.statusBar = std::make_unique<sim::SimStatusBar>(areas.simulator->journal());
     else areas.statusBar = std::make_unique<HiddenStatusBar>();
     // Our own windows are real, and so is the pointer on either desktop. Shown
     // on an X server, they are stacked there, and translucent only while the desktop's screen
@@ -243,7 +273,7 @@ std::unique_ptr<Platform> makeDefaultPlatform() {
     if (const QString bus = MprisNowPlaying::sessionBusConnectionName(); !bus.isEmpty())
         areas.nowPlaying = std::make_unique<MprisNowPlaying>(
             MprisNowPlaying::Inputs{bus, *areas.clock, *areas.executor, *areas.httpClient});
-    else if (areas.simulator)
+    else if (showsSimulatedData)
         areas.nowPlaying = std::make_unique<sim::SimNowPlaying>(areas.simulator->journal(), *areas.executor,
                                                                 sim::SimNowPlaying::reportOf(*scenario));
     // The user's calendars are files whichever desktop shows the program.
@@ -259,7 +289,7 @@ std::unique_ptr<Platform> makeDefaultPlatform() {
     // UPower's battery when the system bus offers it; without it there are no power sources.
     if (const QString bus = UPowerPowerSources::systemBusConnectionName(); !bus.isEmpty())
         areas.powerSources = std::make_unique<UPowerPowerSources>(UPowerPowerSources::Inputs{bus, *areas.executor});
-    // The pulse server's devices when one answers; without it there are none.
+    // The pulse server's devices, followed as the server goes and comes; without one there are none.
     areas.audioSystem = PulseAudioSystem::connect(QCoreApplication::applicationName());
     // The installed applications are desktop entries whichever desktop shows the program.
     areas.metadataIndex =

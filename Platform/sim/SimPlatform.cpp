@@ -37,6 +37,7 @@
 #include "Platform/sim/SimLoginSession.h"
 #include "Platform/sim/SimAudioSystem.h"
 #include "Platform/audio/PulseAudioSystem.h"
+#include "Platform/session/DesktopSessionManager.h"
 #include "Platform/sim/SimMetadataIndex.h"
 #include "Platform/sim/SimLocationManager.h"
 #include "Platform/sim/SimCalendarStore.h"
@@ -401,6 +402,9 @@ std::expected<SimPlatform, QString> makeSimPlatform(const Scenario& scenario, Si
     } else {
         areas.loginSession = std::make_unique<LogindLoginSession>(options.loginBus);
     }
+    if (!options.sessionManagerBus.isEmpty())
+        areas.loginSession =
+            std::make_unique<DesktopSessionManager>(options.sessionManagerBus, std::move(areas.loginSession));
     if (!options.scriptBus.isEmpty()) areas.scriptChannel = std::make_unique<DBusScriptChannel>(options.scriptBus);
     registerScriptTool(*areas.processes, *areas.loginSession,
                        areas.processes->programs().handler(QString(kScriptToolPath)).value_or(ProgramTable::Handler{}));
@@ -434,7 +438,7 @@ std::expected<SimPlatform, QString> makeSimPlatform(const Scenario& scenario, Si
     } else if (auto pulse = PulseAudioSystem::connect(QStringLiteral("VaroMint Pro"), options.pulseServer)) {
         areas.audioSystem = std::move(pulse);
     } else {
-        return std::unexpected(QStringLiteral("No pulse server answers at %1").arg(options.pulseServer));
+        return std::unexpected(QStringLiteral("libpulse cannot reach %1").arg(options.pulseServer));
     }
 
     auto metadata = std::make_unique<SimMetadataIndex>(desktop->journal(), SimMetadataIndex::itemsOf(scenario));

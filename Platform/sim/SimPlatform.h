@@ -83,6 +83,9 @@ struct SimPlatform {
         // The name of a connected QDBusConnection whose logind takes the session's lock, restart
         // and power off; empty: the simulated session.
         QString loginBus;
+        // The name of a connected QDBusConnection whose desktop session manager is asked first
+        // to restart and power off; empty: none is asked.
+        QString sessionManagerBus;
         // The name of a connected QDBusConnection on which scripts reach the program; empty: no
         // script channel.
         QString scriptBus;

@@ -41,6 +41,8 @@ bool DBusMockProcess::isInstalled() {
 DBusMockProcess::DBusMockProcess(Options options) : options_(std::move(options)) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(u"DBUS_SYSTEM_BUS_ADDRESS"_s, options_.busAddress);
+    // A template of a session service finds the same bus.
+    env.insert(u"DBUS_SESSION_BUS_ADDRESS"_s, options_.busAddress);
     process_.setProcessEnvironment(env);
     process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     // Without a log file the mock writes one line per method call on its standard output.

@@ -16,7 +16,7 @@ public:
     struct Options {
         QString busAddress;
         QString connectionName;  // a connected QDBusConnection to that bus
-        QString templateName;    // "upower", "logind", …
+        QString templateName;    // "upower", "logind", …, or a template file's path
         QString serviceName;     // the name the template owns once it is up
     };
 

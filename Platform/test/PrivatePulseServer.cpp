@@ -7,6 +7,9 @@
 
 #include <optional>
 
+#include <signal.h>
+#include <sys/types.h>
+
 namespace platform::test {
 
 namespace {
@@ -46,30 +49,61 @@ PrivatePulseServer::PrivatePulseServer(const QList<Sink>& sinks, const QStringLi
     }
     file.close();
 
-    daemon_.setProcessEnvironment(daemonEnvironment(dir_.path()));
-    daemon_.setWorkingDirectory(dir_.path());
-    daemon_.setStandardOutputFile(dir_.filePath(QStringLiteral("log")));
-    daemon_.setStandardErrorFile(dir_.filePath(QStringLiteral("log")), QIODevice::Append);
-    daemon_.start(QStringLiteral("pulseaudio"),
-                  {QStringLiteral("-n"), QStringLiteral("--daemonize=no"), QStringLiteral("--exit-idle-time=-1"),
-                   QStringLiteral("--use-pid-file=no"), QStringLiteral("--disallow-exit"), QStringLiteral("-F"),
-                   file.fileName()});
-    if (!daemon_.waitForStarted()) {
-        error_ = QStringLiteral("pulseaudio does not start: ") + daemon_.errorString();
-        return;
-    }
     address_ = QStringLiteral("unix:") + socket;
     qputenv("PULSE_SERVER", address_.toUtf8());
     qputenv("PULSE_RUNTIME_PATH", dir_.filePath(QStringLiteral("client")).toUtf8());
+    daemon_.setProcessEnvironment(daemonEnvironment(dir_.path()));
+    daemon_.setWorkingDirectory(dir_.path());
+    daemon_.setStandardOutputFile(dir_.filePath(QStringLiteral("log")), QIODevice::Append);
+    daemon_.setStandardErrorFile(dir_.filePath(QStringLiteral("log")), QIODevice::Append);
+    start();
+}
+
+bool PrivatePulseServer::start() {
+    if (daemon_.state() != QProcess::NotRunning) return true;
+    const QString socket = dir_.filePath(QStringLiteral("native"));
+    daemon_.start(QStringLiteral("pulseaudio"),
+                  {QStringLiteral("-n"), QStringLiteral("--daemonize=no"), QStringLiteral("--exit-idle-time=-1"),
+                   QStringLiteral("--use-pid-file=no"), QStringLiteral("--disallow-exit"), QStringLiteral("-F"),
+                   dir_.filePath(QStringLiteral("server.pa"))});
+    if (!daemon_.waitForStarted()) {
+        error_ = QStringLiteral("pulseaudio does not start: ") + daemon_.errorString();
+        return false;
+    }
     const bool answers = pumpUntil([&] { return QFile::exists(socket) && pactl({QStringLiteral("info")}); });
     if (!answers) error_ = QStringLiteral("pulseaudio does not answer: ") + log();
+    return answers;
+}
+
+void PrivatePulseServer::pause() {
+    if (daemon_.state() == QProcess::Running) ::kill(pid_t(daemon_.processId()), SIGSTOP);
+}
+
+void PrivatePulseServer::resume() {
+    if (daemon_.state() == QProcess::Running) ::kill(pid_t(daemon_.processId()), SIGCONT);
 }
 
 void PrivatePulseServer::stop() {
     if (daemon_.state() == QProcess::NotRunning) return;
+    resume();
     daemon_.terminate();
     if (!daemon_.waitForFinished()) daemon_.kill();
     daemon_.waitForFinished();
+}
+
+PrivatePulseServer::HangGuard::HangGuard(const PrivatePulseServer& server)
+    : thread_([this, pid = pid_t(server.daemon_.processId())](std::stop_token stop) {
+          // Far beyond any deadline of the program's, short of the test's own time limit.
+          constexpr std::chrono::seconds kLongWhile{20};
+          std::unique_lock lock(mutex_);
+          if (ended_.wait_for(lock, stop, kLongWhile, [] { return false; }) || stop.stop_requested()) return;
+          letGo_ = true;
+          if (pid > 0) ::kill(pid, SIGCONT);
+      }) {}
+
+PrivatePulseServer::HangGuard::~HangGuard() {
+    thread_.request_stop();
+    thread_.join();
 }
 
 PrivatePulseServer::~PrivatePulseServer() {

@@ -5,7 +5,11 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <atomic>
+#include <condition_variable>
 #include <functional>
+#include <mutex>
+#include <thread>
 #include <optional>
 
 namespace platform::test {
@@ -32,6 +36,28 @@ public:
 
     // Ends the daemon, as when the sound server goes away under its clients.
     void stop();
+    // Starts an ended daemon again on the same address, as after a restart; true once it answers.
+    bool start();
+    // Stops the daemon without ending it (SIGSTOP), as a hung sound server; resume() lets it go on.
+    void pause();
+    void resume();
+
+    // While it lives, a paused daemon is let go on after a long while, so that a call that waits
+    // for it ends after all; letGo() tells whether it had to.
+    class HangGuard {
+    public:
+        explicit HangGuard(const PrivatePulseServer& server);
+        ~HangGuard();
+        HangGuard(const HangGuard&) = delete;
+        HangGuard& operator=(const HangGuard&) = delete;
+        bool letGo() const { return letGo_; }
+
+    private:
+        std::atomic<bool> letGo_ = false;
+        std::mutex mutex_;
+        std::condition_variable_any ended_;
+        std::jthread thread_;
+    };
 
     // Runs pactl against the server; its standard output, or nothing when it failed.
     std::optional<QString> pactl(const QStringList& arguments) const;

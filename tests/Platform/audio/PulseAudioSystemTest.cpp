@@ -234,13 +234,51 @@ TEST_F(PulseAudioSystemTest, AServerThatGoesAwayLeavesNoDevicesAndRefusesWrites)
     EXPECT_NE(audio->setDefaultDevice(AudioScope::output, alpha), platform::kAudioNoError);
 }
 
-TEST(PulseAudioSystemConnectTest, WithoutAServerThereIsNoSystem) {
-    QTemporaryDir dir;
-    const QByteArray saved = qgetenv("PULSE_SERVER");
-    qputenv("PULSE_SERVER", ("unix:" + dir.filePath(QStringLiteral("nobody"))).toUtf8());
-    EXPECT_FALSE(PulseAudioSystem::connect(QStringLiteral("VaroMint Pro tests")));
-    if (saved.isNull()) qunsetenv("PULSE_SERVER");
-    else qputenv("PULSE_SERVER", saved);
+TEST_F(PulseAudioSystemTest, AServerThatRestartsIsReachedAgainAndItsDevicesAreBack) {
+    ASSERT_TRUE(deviceNamed(QStringLiteral("Alpha")));
+    std::atomic<int> defaultChanges = 0;
+    const platform::Subscription listening = count(AudioListenTarget::defaultOutput(), defaultChanges);
+    server.stop();
+    ASSERT_TRUE(waitFor([&] { return audio->deviceIds().isEmpty(); }));
+    ASSERT_TRUE(server.start()) << qPrintable(server.error());
+    const int beforeComing = defaultChanges;
+    ASSERT_TRUE(waitFor([&] { return deviceNamed(QStringLiteral("Alpha")).has_value(); }));
+    const AudioDeviceId alpha = require(QStringLiteral("Alpha"));
+    EXPECT_EQ(audio->setVolume(alpha, 0.5f), platform::kAudioNoError);
+    EXPECT_NEAR(audio->volume(alpha).value_or(-1), 0.5f, 0.01f);
+    // The default output's listeners hear of the server coming back.
+    EXPECT_TRUE(waitFor([&] { return defaultChanges > beforeComing; }));
+}
+
+TEST_F(PulseAudioSystemTest, AHungServerFailsEveryCallWithoutWaitingForItAndIsUsedAgainOnceItAnswers) {
+    const AudioDeviceId alpha = require(QStringLiteral("Alpha"));
+    server.pause();
+    // Should a call wait for the server, it is let go long after, and the calls show it.
+    std::optional<PrivatePulseServer::HangGuard> guard(std::in_place, server);
+    EXPECT_NE(audio->setVolume(alpha, 0.25f), platform::kAudioNoError);
+    EXPECT_FALSE(audio->volume(alpha));
+    EXPECT_TRUE(audio->deviceIds().isEmpty());
+    EXPECT_NE(audio->setMute(alpha, true), platform::kAudioNoError);
+    EXPECT_FALSE(guard->letGo()) << "a call waited for the hung server";
+    guard.reset();
+    server.resume();
+    EXPECT_TRUE(waitFor([&] { return audio->setVolume(alpha, 0.25f) == platform::kAudioNoError; }));
+    EXPECT_NEAR(audio->volume(alpha).value_or(-1), 0.25f, 0.01f);
+}
+
+TEST(PulseAudioSystemConnectTest, AServerThatStartsAfterTheProgramIsReached) {
+    PrivatePulseServer server{{{QStringLiteral("late"), QStringLiteral("Late")}}};
+    ASSERT_TRUE(server.error().isEmpty()) << qPrintable(server.error());
+    server.stop();
+    platform::test::SimScope sim;
+    const auto audio = PulseAudioSystem::connect(QStringLiteral("VaroMint Pro tests"));
+    ASSERT_TRUE(audio);
+    EXPECT_TRUE(audio->deviceIds().isEmpty());
+    EXPECT_FALSE(audio->defaultDevice(AudioScope::output));
+    ASSERT_TRUE(server.start()) << qPrintable(server.error());
+    EXPECT_TRUE(pumpUntil([&] { return audio->defaultDevice(AudioScope::output).has_value(); },
+                          [&] { sim.exec().runUntilIdle(); }));
+    EXPECT_EQ(audio->name(audio->defaultDevice(AudioScope::output).value_or(0)), QStringLiteral("Late"));
 }
 
 }  // namespace

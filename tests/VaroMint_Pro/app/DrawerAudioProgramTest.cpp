@@ -269,4 +269,52 @@ TEST_F(DrawerAudioProgramTest, ASinkLoadedWhileTheProgramRunsIsListedAtTheNextOp
     QApplication::setPalette(saved);
 }
 
+TEST_F(DrawerAudioProgramTest, AfterTheSoundServerRestartsTheDrawerListsItsDevicesAndSetsTheVolumeAgain) {
+    start();
+    ASSERT_TRUE(waitFor([] { return varomint::AudioDeviceManager().outputDevices().size() == 2; }));
+    pulse.stop();
+    ASSERT_TRUE(waitFor([] { return varomint::AudioDeviceManager().outputDevices().empty(); }));
+    ASSERT_TRUE(pulse.start()) << qPrintable(pulse.error());
+    ASSERT_TRUE(waitFor([] { return varomint::AudioDeviceManager().outputDevices().size() == 2; }))
+        << "the program reaches the restarted server";
+
+    varomint::DrawerAudioSection* section = openDrawer();
+    ASSERT_TRUE(section);
+    EXPECT_EQ(titles(section->outputRows()), (QStringList{"Speakers", "Headset"}));
+    varomint::InlineSlider& slider = *section->slider();
+    const QPointF quarter(slider.thumbSize() / 2 + (slider.width() - slider.thumbSize()) * 0.25, slider.height() / 2.0);
+    mouse(slider, QEvent::MouseButtonPress, quarter);
+    mouse(slider, QEvent::MouseButtonRelease, quarter);
+    settle();
+    EXPECT_TRUE(waitFor([&] { return std::abs(sinkVolume(QStringLiteral("desk_speakers")) - 25) <= 2; }))
+        << "the daemon reports " << sinkVolume(QStringLiteral("desk_speakers")) << "%";
+}
+
+TEST_F(DrawerAudioProgramTest, WithTheSoundServerHungTheDrawerOpensAndItsClicksReturnWithoutIt) {
+    start();
+    ASSERT_TRUE(waitFor([] { return varomint::AudioDeviceManager().outputDevices().size() == 2; }));
+    pulse.pause();
+    {
+        // Should the program wait for the server, it is let go long after, and that shows.
+        const PrivatePulseServer::HangGuard guard(pulse);
+        varomint::DrawerAudioSection* section = openDrawer();
+        if (section) {
+            varomint::InlineSlider& slider = *section->slider();
+            const QPointF half(slider.width() / 2.0, slider.height() / 2.0);
+            mouse(slider, QEvent::MouseButtonPress, half);
+            mouse(slider, QEvent::MouseButtonRelease, half);
+            settle();
+        }
+        EXPECT_FALSE(guard.letGo()) << "the program waited for the hung sound server";
+        saveDrawer(QStringLiteral("program-drawer-hung-server"));
+        closeDrawer();
+    }
+    pulse.resume();
+    // Once the server answers again, so does the drawer.
+    ASSERT_TRUE(waitFor([] { return varomint::AudioDeviceManager().outputDevices().size() == 2; }));
+    varomint::DrawerAudioSection* section = openDrawer();
+    ASSERT_TRUE(section);
+    EXPECT_EQ(titles(section->outputRows()), (QStringList{"Speakers", "Headset"}));
+}
+
 }  // namespace
