@@ -7,6 +7,7 @@
 #include "Platform/sharing/Sharing.h"
 #include "Platform/loginitem/XdgAutostartLoginItem.h"
 #include "Platform/process/Constants.h"
+#include "Platform/process/DesktopSettingsTool.h"
 #include "Platform/process/ProgramTable.h"
 #include "Platform/sim/SimStatusBar.h"
 #include "Platform/statusbar/HiddenStatusBar.h"
@@ -181,6 +182,7 @@ std::unique_ptr<Platform> makeDefaultPlatform() {
     areas.processes = std::make_unique<RealProcesses>();
     registerRelaunch(*areas.processes, areas.bundles->mainBundle().bundlePath());
     registerRelaunchShell(*areas.processes, areas.bundles->mainBundle().bundlePath());
+    registerDesktopSettingsTool(*areas.processes);
     // The script tool carries out System Events' lock, restart and shut down through logind, and
     // runs nothing else.
     if (const QString bus = LogindLoginSession::systemBusConnectionName(); !bus.isEmpty())

@@ -14,6 +14,4 @@ bool busOffersService(const QDBusConnection& bus, const QString& service) {
     return activatable.isValid() && activatable.value().contains(service);
 }
 
-bool sessionBusOffersService(const QString& service) { return busOffersService(QDBusConnection::sessionBus(), service); }
-
 }  // namespace platform

@@ -8,7 +8,5 @@ namespace platform {
 
 // Whether the bus has the service now or can start it on the first call.
 bool busOffersService(const QDBusConnection& bus, const QString& service);
-// The same on the process's session bus.
-bool sessionBusOffersService(const QString& service);
 
 }  // namespace platform
