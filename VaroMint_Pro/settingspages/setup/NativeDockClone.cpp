@@ -29,9 +29,9 @@ platform::Alert confirmation(const QString& profileName, const DockReading& read
     if (reading.desktopDock)
         return {.messageText = safeLocalizedFormat(QStringLiteral("Clone %@?"), {*reading.desktopDock}),
                 .informativeText = safeLocalizedFormat(
-                    QStringLiteral("This replaces the pinned items in your active profile \"%@\" with the %lld "
-                                   "launchers pinned in %@."),
-                    {profileName, qint64(reading.count), *reading.desktopDock}),
+                    QStringLiteral("This replaces the pinned items in your active profile \"%@\" with the items "
+                                   "pinned in %@ (%lld)."),
+                    {profileName, *reading.desktopDock, qint64(reading.count)}),
                 .style = platform::Alert::Style::warning,
                 .buttons = {localized("Clone", "Clone native dock confirm button"), localized("Cancel", "Cancel button")}};
     return {.messageText = localized("Clone Native Dock?", "Clone native dock confirmation title"),
