@@ -3,6 +3,8 @@
 
 #include "MenuBarProgramFixture.h"
 
+#include "fixtures/TestPictures.h"
+
 #include "Platform/sim/Journal.h"
 #include "Platform/sim/SimAX.h"
 #include "Platform/sim/SimInput.h"
@@ -148,6 +150,7 @@ TEST_F(MenuBarBrowserProgramTest, WithTheDesktopsAccessibilityOffTheBrowserSaysS
         QStringList texts;
         for (QLabel* label : b->contentView()->findChildren<QLabel*>()) texts << label->text();
         EXPECT_TRUE(texts.contains(QString::fromLatin1(c.said))) << qPrintable(texts.join(u'|'));
+        varomint::test::saveTestPicture(*b, QStringLiteral("menu-browser-") + QString::fromLatin1(c.said).replace(u' ', u'-'));
         closePanels();
     }
     // Turned on, the menus come.
