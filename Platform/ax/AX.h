@@ -2,6 +2,7 @@
 
 #include "Platform/ax/AXElement.h"
 #include "Platform/ax/AXError.h"
+#include "Platform/ax/AccessibilityBusState.h"
 #include "Platform/ax/AXValue.h"
 #include "Platform/core/Types.h"
 
@@ -46,6 +47,10 @@ public:
     virtual bool isProcessTrusted() = 0;
     // With `prompt` the system asks the user when the process is not trusted yet.
     virtual bool isProcessTrustedWithOptions(bool prompt) = 0;
+    // The desktop's accessibility switch; waits a short while at most for the bus.
+    virtual AccessibilityBusState accessibilityBusState() { return AccessibilityBusState::perProgramGrant; }
+    // Turns the switch on; false when there is none or it cannot be turned.
+    virtual bool enableAccessibilityBus() { return false; }
 
     virtual std::expected<std::shared_ptr<AXObserver>, AXError> createObserver(qint32 pid, ObserverCallback callback) = 0;
 };

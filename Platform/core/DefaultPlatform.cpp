@@ -7,6 +7,7 @@
 #include "Platform/sharing/KdeConnectSharing.h"
 #include "Platform/loginitem/XdgAutostartLoginItem.h"
 #include "Platform/process/Constants.h"
+#include "Platform/process/DesktopSettingsTool.h"
 #include "Platform/process/ProgramTable.h"
 #include "Platform/sim/SimStatusBar.h"
 #include "Platform/statusbar/HiddenStatusBar.h"
@@ -198,6 +199,7 @@ std::unique_ptr<Platform> makeDefaultPlatform() {
     areas.processes = std::make_unique<RealProcesses>();
     registerRelaunch(*areas.processes, areas.bundles->mainBundle().bundlePath());
     registerRelaunchShell(*areas.processes, areas.bundles->mainBundle().bundlePath());
+    registerDesktopSettingsTool(*areas.processes);
     // The script tool carries out System Events' lock, restart and shut down, and runs nothing
     // else: restart and shut down through the desktop's session manager where one runs, so that
     // applications save their work, else through logind, which also locks.

@@ -709,6 +709,10 @@ std::expected<AXValue, AXError> SimAX::copyAttributeValue(const AXElement& eleme
                                        {{QString(kFaultArgumentAttribute), attribute}}, &responded);
     if (!target) return std::unexpected(target.error());
     if (responded) return *responded;
+    // Behind a switch that is off, applications publish no menus, as on the AT-SPI bus.
+    const AccessibilityBusState bus = busState_.load();
+    if (attribute == kAXMenuBarAttribute && (bus == AccessibilityBusState::off || bus == AccessibilityBusState::unavailable))
+        return std::unexpected(AXError::noValue);
     return shared_->read(*target, attribute);
 }
 
@@ -749,6 +753,11 @@ std::optional<AXValue> SimAX::createSizeValue(QSizeF size) {
 }
 
 bool SimAX::isProcessTrusted() { return shared_->trusted(); }
+
+bool SimAX::enableAccessibilityBus() {
+    AccessibilityBusState off = AccessibilityBusState::off;
+    return busState_.compare_exchange_strong(off, AccessibilityBusState::on) || busState_.load() == AccessibilityBusState::on;
+}
 
 bool SimAX::isProcessTrustedWithOptions(bool prompt) {
     PermissionState permissions = shared_->desktop.permissions();

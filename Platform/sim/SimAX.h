@@ -4,6 +4,7 @@
 #include "Platform/core/Subscription.h"
 #include "Platform/core/Types.h"
 
+#include <atomic>
 #include <memory>
 
 namespace platform {
@@ -50,6 +51,10 @@ public:
 
     bool isProcessTrusted() override;
     bool isProcessTrustedWithOptions(bool prompt) override;
+    // A grant per program unless a test gives the desktop a switch (setAccessibilityBusState).
+    AccessibilityBusState accessibilityBusState() override { return busState_.load(); }
+    bool enableAccessibilityBus() override;
+    void setAccessibilityBusState(AccessibilityBusState state) { busState_.store(state); }
 
     std::expected<std::shared_ptr<AXObserver>, AXError> createObserver(qint32 pid, ObserverCallback callback) override;
 
@@ -61,6 +66,7 @@ public:
 private:
     std::shared_ptr<Shared> shared_;
     Subscription desktopEvents_;
+    std::atomic<AccessibilityBusState> busState_{AccessibilityBusState::perProgramGrant};
 };
 
 }  // namespace platform::sim

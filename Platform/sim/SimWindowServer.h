@@ -3,6 +3,7 @@
 #include "Platform/core/Types.h"
 #include "Platform/windowserver/WindowServer.h"
 
+#include <atomic>
 #include <memory>
 
 namespace platform {
@@ -31,6 +32,8 @@ public:
     qint32 windowLevelForKey(qint32 key) override;
     bool preflightScreenCaptureAccess() override;
     bool requestScreenCaptureAccess() override;
+    bool screenCaptureNeedsGrant() override { return needsGrant_.load(); }
+    void setScreenCaptureNeedsGrant(bool needsGrant) { needsGrant_.store(needsGrant); }
 
     bool postKeyboardEvent(qint32 pid, quint16 keyCode, bool keyDown, quint64 flags) override;
     CGError warpMouseCursorPosition(QPointF point) override;
@@ -61,6 +64,7 @@ public:
 private:
     struct State;
     std::unique_ptr<State> state_;
+    std::atomic<bool> needsGrant_{true};
 };
 
 }  // namespace platform::sim

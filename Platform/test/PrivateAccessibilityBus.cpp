@@ -91,6 +91,8 @@ bool PrivateAccessibilityBus::startLauncher() {
     env.insert(QStringLiteral("HOME"), runtime_.path());
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_.path());
     env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), sessionAddress_);
+    // The launcher keeps its switch in GNOME's settings: never the tester's own.
+    env.insert(QStringLiteral("GSETTINGS_BACKEND"), QStringLiteral("memory"));
     launcher_.setProcessEnvironment(env);
     launcher_.setStandardOutputFile(QProcess::nullDevice());
     launcher_.setStandardErrorFile(QProcess::nullDevice());

@@ -27,6 +27,8 @@ public:
     virtual qint32 windowLevelForKey(qint32 key) = 0;
     virtual bool preflightScreenCaptureAccess() = 0;
     virtual bool requestScreenCaptureAccess() = 0;
+    // False where window capture is no permission of its own, so there is nothing to grant.
+    virtual bool screenCaptureNeedsGrant() { return true; }
 
     virtual bool postKeyboardEvent(qint32 pid, quint16 keyCode, bool keyDown, quint64 flags) = 0;
     virtual CGError warpMouseCursorPosition(QPointF point) = 0;

@@ -1,6 +1,7 @@
 #include "Platform/x11/X11AX.h"
 
 #include "Platform/atspi/AtspiMenus.h"
+#include "Platform/atspi/AtspiStatus.h"
 #include "Platform/ax/Constants.h"
 #include "Platform/ax/MessagingTimeouts.h"
 #include "Platform/ax/RegisteredAXObserver.h"
@@ -326,6 +327,10 @@ bool X11AX::isProcessTrusted() {
     const X11Connection& connection = shared_->session->connection();
     return !connection.isLost() && connection.hasXTest();
 }
+
+AccessibilityBusState X11AX::accessibilityBusState() { return atspi::AtspiStatus().read(); }
+
+bool X11AX::enableAccessibilityBus() { return atspi::AtspiStatus().enable(); }
 
 X11AX::~X11AX() {
     shared_->changes.cancel();

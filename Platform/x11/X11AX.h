@@ -47,6 +47,9 @@ public:
     // is no prompt to show. Any thread.
     bool isProcessTrusted() override;
     bool isProcessTrustedWithOptions(bool) override { return isProcessTrusted(); }
+    // The menus are read only while the desktop's AT-SPI bus is on (atspi::AtspiStatus).
+    AccessibilityBusState accessibilityBusState() override;
+    bool enableAccessibilityBus() override;
     std::expected<std::shared_ptr<AXObserver>, AXError> createObserver(qint32 pid, ObserverCallback callback) override;
 
 private:

@@ -22,6 +22,8 @@ public:
     qint32 windowLevelForKey(qint32 key) override;
     bool preflightScreenCaptureAccess() override { return true; }
     bool requestScreenCaptureAccess() override { return true; }
+    // Any X11 client may read the screen.
+    bool screenCaptureNeedsGrant() override { return false; }
     bool postKeyboardEvent(qint32 pid, quint16 keyCode, bool keyDown, quint64 flags) override;
     CGError warpMouseCursorPosition(QPointF point) override;
     qint32 mainConnectionID() override { return kMainConnectionID; }

@@ -23,6 +23,12 @@ constexpr QLatin1StringView kAccessibilityPane{
 constexpr QLatin1StringView kScreenCapturePane{
     "x-apple.systempreferences:com.apple.preference.security?Privacy_ScreenCapture"};
 
+void readDesktopForms(PermissionState& state) {
+    platform::Platform& platform = platform::Platform::current();
+    state.accessibilityBus = platform.ax().accessibilityBusState();
+    state.screenCaptureNeedsGrant = platform.windowServer().screenCaptureNeedsGrant();
+}
+
 void openAddress(QLatin1StringView text) {
     const QUrl url(text);
     if (!url.isValid()) return;
@@ -42,6 +48,7 @@ SystemPermissions::SystemPermissions(QObject* parent) : QObject(parent), shared_
     shared_->owner = this;
     currentState_.accessibilityGranted = accessibilityAllowed();
     currentState_.screenCaptureGranted = !globalHeadless.load() && CachedScreenCaptureGranted::get();
+    readDesktopForms(currentState_);
 }
 
 SystemPermissions::~SystemPermissions() { shared_->owner = nullptr; }
@@ -59,6 +66,7 @@ void SystemPermissions::refresh() {
         PermissionState fresh;
         fresh.accessibilityGranted = platform.ax().isProcessTrusted();
         fresh.screenCaptureGranted = !globalHeadless.load() && platform.windowServer().preflightScreenCaptureAccess();
+        readDesktopForms(fresh);
         if (const auto alive = weak.lock()) {
             std::lock_guard guard(alive->lock);
             CachedScreenCaptureGranted::get();
@@ -89,6 +97,14 @@ void SystemPermissions::requestScreenRecording() {
     }
     platform::Platform::current().windowServer().requestScreenCaptureAccess();
     openAddress(kScreenCapturePane);
+}
+
+void SystemPermissions::enableAccessibilityBus() {
+    // The bus may take a moment to answer: never on the main thread.
+    platform::Platform::current().executor().global(platform::QoS::userInitiated).post([] {
+        platform::Platform::current().ax().enableAccessibilityBus();
+        shared().refresh();
+    });
 }
 
 void SystemPermissions::openSystemSettings(PermissionType type) {

@@ -32,6 +32,8 @@ public:
     // The system's request, then the screen-capture pane; in headless mode only a log line.
     static void requestScreenRecording();
     static void openSystemSettings(PermissionType type);
+    // Turns the desktop's accessibility switch on, then refreshes. [main]
+    static void enableAccessibilityBus();
 
     // The capture gate used before every capture.
     static bool screenCaptureAllowed();

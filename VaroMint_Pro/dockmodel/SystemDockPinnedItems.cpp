@@ -7,6 +7,7 @@
 #include "Platform/files/Locations.h"
 #include "Platform/workspace/Workspace.h"
 #include "VaroMint_Pro/dockmodel/AppRuntimeIdentity.h"
+#include "VaroMint_Pro/dockmodel/DesktopDockLaunchers.h"
 
 #include <QFileInfo>
 #include <QUrl>
@@ -160,10 +161,12 @@ QList<DockItem> SystemDockPinnedItems::readPinnedItems() const {
 }
 
 platform::Result<QList<DockItem>> SystemDockPinnedItems::importablePinnedItems() const {
-    if (!loadDockPreferenceFile())
-        return std::unexpected(platform::Error{QString(platform::kCocoaErrorDomain), platform::kFileReadUnknown,
-                                               QStringLiteral("The Dock\u2019s preference file is missing or unreadable.")});
-    return readPinnedItems();
+    if (loadDockPreferenceFile()) return readPinnedItems();
+    // A desktop without the Dock: the launchers of its own dock or panel.
+    if (std::optional<DesktopDockLaunchers::Reading> desktop = DesktopDockLaunchers(platform_).read())
+        return std::move(desktop->items);
+    return std::unexpected(platform::Error{QString(platform::kCocoaErrorDomain), platform::kFileReadUnknown,
+                                           QStringLiteral("No dock or panel with pinned launchers was found.")});
 }
 
 }  // namespace varomint

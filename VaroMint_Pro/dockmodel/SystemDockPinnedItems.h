@@ -25,8 +25,9 @@ public:
     // In Dock order: Finder first when the workspace knows it, the pinned applications, then,
     // when there are any, a separator and the tiles after the Dock's divider.
     QList<DockItem> readPinnedItems() const;
-    // The pinned items for replacing a profile's: an error when the preference file cannot be
-    // read, since the items offered without it (Finder alone) would empty the profile.
+    // The pinned items for replacing a profile's: without the Dock's preference file, the
+    // launchers of the desktop's own dock or panel (DesktopDockLaunchers); an error when neither
+    // gives any, since the items offered then (Finder alone) would empty the profile.
     platform::Result<QList<DockItem>> importablePinnedItems() const;
 
     // "<home>/Library/Preferences/com.apple.dock.plist" as a dictionary; none when it is missing,

@@ -1,5 +1,6 @@
 #include "VaroMint_Pro/menubar/MenuBarBrowserPanel.h"
 
+#include "Platform/ax/AX.h"
 #include "Platform/core/Platform.h"
 #include "Platform/exec/Await.h"
 #include "Platform/exec/Executor.h"
@@ -159,7 +160,7 @@ std::unique_ptr<QWidget> MenuBarBrowserPanel::makeFooter() {
 }
 
 MenuBarBrowserPanel::Content MenuBarBrowserPanel::content() const {
-    if (!snapshot_) return Content::loading;
+    if (!snapshot_) return accessibilityOff_ ? Content::accessibilityOff : Content::loading;
     if (!searchText().isEmpty()) return Content::search;
     if (!selectedCategory_) return Content::home;
     return Content::category;
@@ -176,6 +177,7 @@ void MenuBarBrowserPanel::showContent(bool animated) {
     std::unique_ptr<QWidget> view;
     switch (content()) {
         case Content::loading: view = makeLoading(); break;
+        case Content::accessibilityOff: view = makeAccessibilityOff(); break;
         case Content::search: view = makeSearch(); break;
         case Content::home: view = makeHome(); break;
         case Content::category: view = makeCategory(); break;
@@ -211,6 +213,39 @@ std::unique_ptr<QWidget> MenuBarBrowserPanel::makeLoading() {
     line->addStretch(1);
     line->addWidget(new MenuBrowserLoadingIndicator, 0, Qt::AlignCenter);
     line->addStretch(1);
+    return view;
+}
+
+std::unique_ptr<QWidget> MenuBarBrowserPanel::makeAccessibilityOff() {
+    const ColorScheme scheme = panelColorScheme();
+    const bool missing = accessibilityOff_ == platform::AccessibilityBusState::unavailable;
+    auto* title = plainTextLabel(
+        missing ? localizedText(u"No accessibility bus", u"Menu command browser: the desktop has no AT-SPI bus")
+                : localizedText(u"Accessibility is off", u"Menu command browser: the desktop's AT-SPI bus is off"),
+        systemFont(SystemTextStyle::headline), primaryColor(scheme));
+    auto* how = plainTextLabel(
+        missing ? localizedText(u"This desktop has no accessibility bus, so this application's menus cannot be read. "
+                                u"Installing at-spi2-core adds one.",
+                                u"Menu command browser: how to get an AT-SPI bus")
+                : localizedText(u"This application's menus are read through the desktop's accessibility bus. Turn it "
+                                u"on under Setup in VaroMint Pro's settings, or in your desktop's accessibility "
+                                u"settings, then restart the application.",
+                                u"Menu command browser: how to turn the AT-SPI bus on"),
+        systemFont(SystemTextStyle::callout), secondaryColor(scheme));
+    for (QLabel* label : {title, how}) {
+        label->setAlignment(Qt::AlignCenter);
+        label->setWordWrap(true);
+    }
+    auto holder = std::make_unique<QWidget>();
+    auto* column = new QVBoxLayout(holder.get());
+    column->setContentsMargins(14, 12, 14, 12);
+    column->setSpacing(6);
+    column->addWidget(title);
+    column->addWidget(how);
+    auto view = std::make_unique<QWidget>();
+    auto* stack = new QVBoxLayout(view.get());
+    stack->setContentsMargins(0, 0, 0, 0);
+    stack->addWidget(section(std::nullopt, std::move(holder)).release());
     return view;
 }
 
@@ -375,12 +410,27 @@ void MenuBarBrowserPanel::loadSnapshot() {
         [](QPointer<MenuBarBrowserPanel> self, MenuBarCommands* commands, qint32 pid) -> platform::Task<void> {
             std::optional<MenuBarSnapshot> snapshot = co_await commands->loadSnapshot(pid);
             if (co_await platform::isCancelled() || !self) co_return;
-            self->applySnapshot(std::move(snapshot));
+            std::optional<platform::AccessibilityBusState> busState;
+            if (!snapshot) {
+                // A desktop whose accessibility is off gives no menus at all: say so instead of
+                // waiting. The bus may take a moment to answer, so not on the main queue.
+                platform::Executor& executor = platform::Platform::current().executor();
+                co_await platform::on(executor.global(platform::QoS::utility));
+                busState = platform::Platform::current().ax().accessibilityBusState();
+                co_await platform::on(executor.main());
+                if (co_await platform::isCancelled() || !self) co_return;
+            }
+            self->applySnapshot(std::move(snapshot), busState);
         }(this, &commands_, pid_));
 }
 
-void MenuBarBrowserPanel::applySnapshot(std::optional<MenuBarSnapshot> snapshot) {
+void MenuBarBrowserPanel::applySnapshot(std::optional<MenuBarSnapshot> snapshot,
+                                        std::optional<platform::AccessibilityBusState> busState) {
     snapshot_ = std::move(snapshot);
+    using platform::AccessibilityBusState;
+    accessibilityOff_.reset();
+    if (!snapshot_ && (busState == AccessibilityBusState::off || busState == AccessibilityBusState::unavailable))
+        accessibilityOff_ = busState;
     if (snapshot_) fillCommands();
     showContent();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/ax/AccessibilityBusState.h"
 #include "Platform/exec/TaskHandle.h"
 #include "Platform/input/KeyEvent.h"
 #include "Platform/workspace/RunningApplication.h"
@@ -46,7 +47,9 @@ public:
     static constexpr double kSpringResponse = 0.2;
     static constexpr double kSpringDamping = 0.85;
 
-    enum class Content { loading, search, home, category };
+    // `accessibilityOff`: the read gave nothing while the desktop's accessibility bus is off or
+    // missing, so no read can succeed until the user turns it on.
+    enum class Content { loading, search, home, category, accessibilityOff };
 
     struct SearchResult {
         QUuid id;
@@ -103,11 +106,13 @@ private:
     std::unique_ptr<QWidget> makeSearchSection();
     std::unique_ptr<QWidget> makeFooter();
     std::unique_ptr<QWidget> makeLoading();
+    std::unique_ptr<QWidget> makeAccessibilityOff();
     std::unique_ptr<QWidget> makeSearch();
     std::unique_ptr<QWidget> makeHome();
     std::unique_ptr<QWidget> makeCategory();
     MenuCommandRow* makeCommandRow(const ResolvedMenuCommand& command);
-    void applySnapshot(std::optional<MenuBarSnapshot> snapshot);
+    void applySnapshot(std::optional<MenuBarSnapshot> snapshot,
+                       std::optional<platform::AccessibilityBusState> busState = std::nullopt);
     void fillCommands();
     void showContent(bool animated = false);
     void refreshPins();
@@ -122,6 +127,8 @@ private:
     MenuBarCommands& commands_;
 
     std::optional<MenuBarSnapshot> snapshot_;
+    // The bus state that explains a read that gave nothing: off or unavailable.
+    std::optional<platform::AccessibilityBusState> accessibilityOff_;
     platform::TaskHandle<void> snapshotTask_;
     std::optional<MenuBarItem> selectedCategory_;
     ExpandedMenuIds* expandedMenuIds_ = nullptr;

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace platform {
 class Platform;
 }
@@ -17,16 +19,21 @@ namespace varomint {
 namespace nativedockclone {
 
 struct DockReading {
-    // The Dock's preference file was there and readable.
+    // The Dock's preference file, or the desktop's own dock, was there and readable.
     bool readable = false;
     qsizetype count = 0;
+    // On a desktop without the Dock, the name of its dock or panel that was read.
+    std::optional<QString> desktopDock;
+    // Whether this desktop has the Dock at all, so that what is said names the right one.
+    bool nativeDock = true;
 };
 
-// Reads the file; any thread.
-DockReading read(platform::Platform& platform);
+// Reads the Dock's file, or without it the desktop's dock or panel; any thread. `nativeDock`:
+// whether the desktop has the Dock.
+DockReading read(platform::Platform& platform, bool nativeDock);
 
-platform::Alert confirmation(const QString& profileName, qsizetype count);
-platform::Alert failure(const QString& reason);
+platform::Alert confirmation(const QString& profileName, const DockReading& reading);
+platform::Alert failure(const QString& reason, bool nativeDock = true);
 // Why a reading cannot be cloned; empty when it can.
 QString refusal(const DockReading& reading, const QString& profileName);
 

@@ -1,8 +1,11 @@
 #include "VaroMint_Pro/settingspages/setup/PermissionOverviewEntry.h"
 
 #include "VaroMint_Pro/settings/LocalizedText.h"
+#include "VaroMint_Pro/settings/SafeLocalizedFormat.h"
+#include "VaroMint_Pro/settingspages/setup/DesktopFileManager.h"
 
 #include "Platform/core/Platform.h"
+#include "Platform/files/Locations.h"
 #include "Platform/workspace/Workspace.h"
 #include "Quellarix/system/SystemPermissions.h"
 
@@ -41,11 +44,66 @@ PermissionOverviewEntry entry(QString id, QString icon, QStringView title, QStri
             std::move(open)};
 }
 
+PermissionOverviewEntry accessibilitySwitchEntry(platform::AccessibilityBusState bus) {
+    using platform::AccessibilityBusState;
+    const Status status = bus == AccessibilityBusState::on    ? Status::ready
+                          : bus == AccessibilityBusState::off ? Status::off
+                                                              : Status::missing;
+    std::function<void()> open;
+    if (status == Status::off) open = [] { quellarix::SystemPermissions::enableAccessibilityBus(); };
+    return entry(QStringLiteral("accessibility"), QStringLiteral("hand.raised.fill"), u"Accessibility",
+                 status == Status::missing
+                     ? u"This desktop has no accessibility bus (at-spi2-core), so the command browser cannot read menus."
+                 : status == Status::off
+                     ? u"Off: the command browser cannot read your applications' menus. Press to turn on the "
+                       u"accessibility bus (AT-SPI), which Qt and GTK applications follow."
+                     : u"Lets the command browser read your applications' menus over the accessibility bus (AT-SPI), "
+                       u"which Qt and GTK applications follow.",
+                 status, std::move(open));
+}
+
+PermissionOverviewEntry fileManagerEntry(const DesktopFileManager& fileManager) {
+    PermissionOverviewEntry made =
+        entry(QStringLiteral("fileManager"), QStringLiteral("folder"), u"File Manager",
+              u"Opens folders, reveals items, and shows the Trash. No file manager was found: install one to use them.",
+              fileManager.found() ? Status::ready : Status::missing, {});
+    if (!fileManager.found()) return made;
+    made.detail = fileManager.name
+                      ? safeLocalizedFormat(QStringLiteral("%@ opens folders, reveals items, and shows the Trash."),
+                                            {*fileManager.name})
+                      : localizedText(u"Your file manager opens folders, reveals items, and shows the Trash.",
+                                      u"Permission overview detail");
+    made.open = [] {
+        platform::Platform& platform = platform::Platform::current();
+        platform.workspace().openURL(QUrl::fromLocalFile(platform.locations().home()));
+    };
+    return made;
+}
+
+std::vector<PermissionOverviewEntry> switchDesktopEntries(const quellarix::PermissionState& state,
+                                                          PermissionOverviewEntry captureGrant) {
+    std::vector<PermissionOverviewEntry> entries{accessibilitySwitchEntry(state.accessibilityBus)};
+    if (state.screenCaptureNeedsGrant)
+        entries.push_back(std::move(captureGrant));
+    else
+        entries.push_back(entry(QStringLiteral("screenRecording"), QStringLiteral("rectangle.dashed.badge.record"),
+                                u"Screen Recording",
+                                u"Draws live window thumbnails in previews and the window switcher. They need no "
+                                u"permission on this desktop.",
+                                Status::ready, {}));
+    entries.push_back(fileManagerEntry(DesktopFileManager::find(platform::Platform::current())));
+    return entries;
+}
+
 }  // namespace
+
+bool grantsPerProgram(const quellarix::PermissionState& state) {
+    return state.accessibilityBus == platform::AccessibilityBusState::perProgramGrant;
+}
 
 std::vector<PermissionOverviewEntry> permissionSystemEntries(quellarix::PermissionState state) {
     using quellarix::SystemPermissions;
-    return {entry(QStringLiteral("accessibility"), QStringLiteral("hand.raised.fill"), u"Accessibility",
+    std::vector<PermissionOverviewEntry> grants{entry(QStringLiteral("accessibility"), QStringLiteral("hand.raised.fill"), u"Accessibility",
                   u"Powers window focus, switching, dock overlap avoidance, and shortcuts.",
                   state.accessibilityGranted ? Status::granted : Status::denied,
                   [] { SystemPermissions::openSystemSettings(SystemPermissions::PermissionType::accessibility); }),
@@ -53,9 +111,12 @@ std::vector<PermissionOverviewEntry> permissionSystemEntries(quellarix::Permissi
                   u"Draws live window thumbnails in previews and the window switcher.",
                   state.screenCaptureGranted ? Status::granted : Status::denied,
                   [] { SystemPermissions::openSystemSettings(SystemPermissions::PermissionType::screenRecording); })};
+    if (grantsPerProgram(state)) return grants;
+    return switchDesktopEntries(state, std::move(grants.back()));
 }
 
-std::vector<PermissionOverviewEntry> permissionContextualEntries() {
+std::vector<PermissionOverviewEntry> permissionContextualEntries(quellarix::PermissionState state) {
+    if (!grantsPerProgram(state)) return {};
     return {entry(QStringLiteral("automation"), QStringLiteral("app.badge.checkmark"), u"Automation: File Manager",
                   u"Opening, revealing, or emptying Trash through your file manager when you choose those actions.",
                   Status::contextual, [] { openPrivacyPane(QStringLiteral("Privacy_Automation")); }),
@@ -72,7 +133,9 @@ std::vector<PermissionOverviewEntry> permissionContextualEntries() {
 
 int grantedCount(const std::vector<PermissionOverviewEntry>& entries) {
     return static_cast<int>(
-        std::ranges::count(entries, Status::granted, &PermissionOverviewEntry::status));
+        std::ranges::count_if(entries, [](const PermissionOverviewEntry& e) {
+            return e.status == Status::granted || e.status == Status::ready;
+        }));
 }
 
 }  // namespace varomint

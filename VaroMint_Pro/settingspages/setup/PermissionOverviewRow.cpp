@@ -28,6 +28,9 @@ BadgeLook badgeLook(Status status) {
         case Status::granted: return {QStringLiteral("checkmark.circle.fill"), QColor(52, 199, 89)};
         case Status::denied: return {QStringLiteral("circle"), QColor(255, 149, 0)};
         case Status::contextual: return {QStringLiteral("clock.arrow.circlepath"), std::nullopt};
+        case Status::ready: return {QStringLiteral("checkmark.circle.fill"), QColor(52, 199, 89)};
+        case Status::off: return {QStringLiteral("circle"), QColor(255, 149, 0)};
+        case Status::missing: return {QStringLiteral("xmark.circle.fill"), QColor(255, 59, 48)};
     }
     return {};
 }
@@ -39,6 +42,9 @@ QString permissionStatusText(Status status) {
         case Status::granted: return localizedText(u"Granted", u"Permission status");
         case Status::denied: return localizedText(u"Not granted", u"Permission status");
         case Status::contextual: return localizedText(u"In context", u"Permission status");
+        case Status::ready: return localizedText(u"Ready", u"Permission status");
+        case Status::off: return localizedText(u"Off", u"Permission status");
+        case Status::missing: return localizedText(u"Not available", u"Permission status");
     }
     return {};
 }
@@ -81,7 +87,9 @@ PermissionOverviewRow::PermissionOverviewRow(PermissionOverviewEntry entry, QWid
     badge_->setTextFormat(Qt::PlainText);
     badge->addWidget(badge_);
     row->addLayout(badge);
-    row->addWidget(corvalle::settingsSymbol(QStringLiteral("chevron.right"), 11, colors.primaryAt(0.56), card));
+    // A row that leads nowhere shows no chevron.
+    if (entry_.open)
+        row->addWidget(corvalle::settingsSymbol(QStringLiteral("chevron.right"), 11, colors.primaryAt(0.56), card));
 
     connect(this, &QAbstractButton::clicked, this, [this] {
         if (entry_.open) entry_.open();

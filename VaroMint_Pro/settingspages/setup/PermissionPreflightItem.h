@@ -22,14 +22,18 @@ struct PermissionPreflightItem {
     bool hasRequest() const { return requestTitle.has_value() && static_cast<bool>(requestAction); }
 };
 
-// The five fixed steps in order, localized at the moment of the call.
+// The steps in order, localized at the moment of the call, for the shared permissions' state:
+// the five grants a desktop of per-program grants asks for, or, on a desktop with an
+// accessibility switch, what exists there (the switch, window capture, the file manager), each
+// with its state and what can be done about it.
 std::vector<PermissionPreflightItem> permissionPreflightItems();
 
+// The steps of a desktop of per-program grants.
 inline constexpr int kPermissionPreflightCount = 5;
 
-// Any integer the presenter holds names an existing step.
-constexpr int clampedPreflightStep(int step) {
-    return step < 0 ? 0 : step > kPermissionPreflightCount - 1 ? kPermissionPreflightCount - 1 : step;
+// Any integer the presenter holds names an existing step of `count`.
+constexpr int clampedPreflightStep(int step, int count = kPermissionPreflightCount) {
+    return step < 0 ? 0 : step > count - 1 ? count - 1 : step;
 }
 
 // Lets the system show its file-manager automation prompt. Never blocks the caller.

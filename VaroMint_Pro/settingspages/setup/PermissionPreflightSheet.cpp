@@ -12,6 +12,7 @@
 #include "Corvalle/controls/SettingsPrimaryButton.h"
 #include "Corvalle/controls/SettingsSecondaryButton.h"
 #include "Corvalle/controls/SettingsTintedLabel.h"
+#include "Quellarix/system/SystemPermissions.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
@@ -96,10 +97,13 @@ PermissionPreflightSheet::PermissionPreflightSheet(std::shared_ptr<corvalle::Val
     step_->follow([self = QPointer(this)](const int&) {
         if (self) self->refresh();
     });
+    // A switch turned on from here shows its new state.
+    connect(&quellarix::SystemPermissions::shared(), &quellarix::SystemPermissions::currentStateChanged, this,
+            [this] { refresh(); });
     refresh();
 }
 
-int PermissionPreflightSheet::currentIndex() const { return clampedPreflightStep(step_->value()); }
+int PermissionPreflightSheet::currentIndex() const { return clampedPreflightStep(step_->value(), count_); }
 
 void PermissionPreflightSheet::build() {
     const QFont body = corvalle::settingsFont(corvalle::SettingsFont::body, font());
@@ -133,6 +137,8 @@ void PermissionPreflightSheet::build() {
         QStringLiteral("lock.shield"),
         localizedText(u"What it does not mean", u"Setup permission preflight subsection title"), reassurance_, this));
     stack->addLayout(explanations);
+    // A sheet taller than its step keeps the buttons at its foot, not under an empty half.
+    stack->addStretch(1);
 
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(8);
@@ -150,16 +156,16 @@ void PermissionPreflightSheet::build() {
     buttons->addWidget(skip_);
     buttons->addWidget(primary_);
     stack->addLayout(buttons);
-    stack->addStretch(1);
 }
 
 void PermissionPreflightSheet::refresh() {
     const std::vector<PermissionPreflightItem> items = permissionPreflightItems();
+    count_ = static_cast<int>(items.size());
     const int cur = currentIndex();
     const PermissionPreflightItem& item = items[static_cast<std::size_t>(cur)];
     static_cast<PreflightIconTile*>(iconTile_)->setSymbol(item.icon);
     counter_->setText(safeLocalizedFormat(QStringLiteral("Permission %lld of %lld"),
-                                          {qint64(cur + 1), qint64(kPermissionPreflightCount)}));
+                                          {qint64(cur + 1), qint64(count_)}));
     title_->setText(item.title);
     prompt_->setText(item.systemPrompt);
     why_->setText(item.why);
@@ -168,7 +174,7 @@ void PermissionPreflightSheet::refresh() {
     back_->setEnabled(cur > 0);
     request_->setVisible(item.hasRequest());
     if (item.hasRequest()) request_->setTitle(*item.requestTitle);
-    primary_->setTitle(cur + 1 < kPermissionPreflightCount
+    primary_->setTitle(cur + 1 < count_
                            ? localizedText(u"Next", u"Setup permission preflight next button")
                            : localizedText(u"Continue to Setup", u"Setup permission preflight done button"));
 }
@@ -187,7 +193,7 @@ void PermissionPreflightSheet::goBack() {
 
 void PermissionPreflightSheet::goForward() {
     const int cur = currentIndex();
-    if (cur + 1 < kPermissionPreflightCount) {
+    if (cur + 1 < count_) {
         step_->setValue(cur + 1);
         return;
     }
@@ -196,8 +202,8 @@ void PermissionPreflightSheet::goForward() {
 
 void PermissionPreflightSheet::runRequest() {
     const std::vector<PermissionPreflightItem> items = permissionPreflightItems();
-    const PermissionPreflightItem& item = items[static_cast<std::size_t>(currentIndex())];
-    if (item.hasRequest()) item.requestAction();
+    const auto index = static_cast<std::size_t>(currentIndex());
+    if (index < items.size() && items[index].hasRequest()) items[index].requestAction();
 }
 
 }  // namespace varomint

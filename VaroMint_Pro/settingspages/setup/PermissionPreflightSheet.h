@@ -51,6 +51,8 @@ private:
 
     std::shared_ptr<corvalle::ValueBinding<int>> step_;
     std::function<void()> onFinished_;
+    // The number of steps at the last refresh; the desktop decides which exist.
+    int count_ = 1;
     QWidget* iconTile_ = nullptr;
     QLabel* counter_ = nullptr;
     QLabel* title_ = nullptr;

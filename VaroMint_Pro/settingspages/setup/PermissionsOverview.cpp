@@ -130,15 +130,19 @@ QList<PermissionOverviewRow*> PermissionsOverview::rows() const {
 }
 
 void PermissionsOverview::rebuild() {
-    const std::vector<PermissionOverviewEntry> system =
-        permissionSystemEntries(quellarix::SystemPermissions::shared().currentState());
+    const quellarix::PermissionState state = quellarix::SystemPermissions::shared().currentState();
+    const std::vector<PermissionOverviewEntry> system = permissionSystemEntries(state);
+    const std::vector<PermissionOverviewEntry> contextual = permissionContextualEntries(state);
     const int granted = grantedCount(system);
     const int total = static_cast<int>(system.size());
     const corvalle::SettingsColors colors = corvalle::SettingsColors::of(*this);
     const bool all = granted == total;
     summarySymbol_ = all ? QStringLiteral("checkmark.circle.fill") : QStringLiteral("exclamationmark.circle.fill");
     replaceSymbol(summaryIconHolder_, summarySymbol_, 12, all ? QColor(52, 199, 89) : QColor(255, 149, 0));
-    summary_->setText(safeLocalizedFormat(QStringLiteral("%lld of %lld granted"), {qint64(granted), qint64(total)}));
+    // Where nothing is granted per program, the prerequisites are ready or not.
+    summary_->setText(safeLocalizedFormat(grantsPerProgram(state) ? QStringLiteral("%lld of %lld granted")
+                                                                  : QStringLiteral("%lld of %lld ready"),
+                                          {qint64(granted), qint64(total)}));
     replaceSymbol(chevronHolder_, chevronSymbol(), 12, colors.primaryAt(corvalle::kIconOpacity));
 
     while (QLayoutItem* item = listLayout_->takeAt(0)) {
@@ -149,14 +153,15 @@ void PermissionsOverview::rebuild() {
     list_->setVisible(expanded_);
     if (!expanded_) return;
     for (const PermissionOverviewEntry& entry : system) listLayout_->addWidget(new PermissionOverviewRow(entry, list_));
-    contextLabel_ = new corvalle::SettingsTintedLabel(localizedText(u"Requested in context", u"Permission overview subsection label"),
-                                                      corvalle::settingsFont(corvalle::SettingsFont::caption, font()),
-                                                      corvalle::kIconOpacity, list_);
-    contextLabel_->setTextFormat(Qt::PlainText);
-    contextLabel_->setContentsMargins(4, 2, 4, 0);
-    listLayout_->addWidget(contextLabel_);
-    for (const PermissionOverviewEntry& entry : permissionContextualEntries())
-        listLayout_->addWidget(new PermissionOverviewRow(entry, list_));
+    if (!contextual.empty()) {
+        contextLabel_ = new corvalle::SettingsTintedLabel(
+            localizedText(u"Requested in context", u"Permission overview subsection label"),
+            corvalle::settingsFont(corvalle::SettingsFont::caption, font()), corvalle::kIconOpacity, list_);
+        contextLabel_->setTextFormat(Qt::PlainText);
+        contextLabel_->setContentsMargins(4, 2, 4, 0);
+        listLayout_->addWidget(contextLabel_);
+    }
+    for (const PermissionOverviewEntry& entry : contextual) listLayout_->addWidget(new PermissionOverviewRow(entry, list_));
     // A layout shows late-added children only on a later turn of the event loop.
     for (QWidget* child : list_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) child->show();
 }

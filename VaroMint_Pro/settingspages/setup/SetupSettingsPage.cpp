@@ -5,6 +5,7 @@
 #include "Platform/core/Platform.h"
 #include "Platform/exec/Executor.h"
 #include "Platform/exec/Queue.h"
+#include "VaroMint_Pro/dock/window/NativeDockPreferences.h"
 #include "VaroMint_Pro/dockmodel/DockProfileManager.h"
 #include "VaroMint_Pro/settings/keys/ApplicationKeys.h"
 #include "VaroMint_Pro/settingspages/SettingsRows.h"
@@ -66,11 +67,17 @@ SetupSettingsPage::~SetupSettingsPage() {
 }
 
 QList<SetupDirectoryStep> SetupSettingsPage::directorySteps() {
+    // Without the system Dock there is no Dock to hide, and the clone reads the desktop's own dock.
+    const bool nativeDock = NativeDockPreferences(platform::Platform::current()).isAvailable();
     QList<SetupDirectoryStep> steps{
-        step("cloneNativeDock", "square.on.square.dashed", "Clone your native Dock",
-             "Copy the apps, folders, and files from your native Dock into your active profile so VaroMint Pro feels "
-             "familiar right away.",
-             "Clone", 0, ""),
+        nativeDock ? step("cloneNativeDock", "square.on.square.dashed", "Clone your native Dock",
+                          "Copy the apps, folders, and files from your native Dock into your active profile so "
+                          "VaroMint Pro feels familiar right away.",
+                          "Clone", 0, "")
+                   : step("cloneNativeDock", "square.on.square.dashed", "Clone your desktop’s dock",
+                          "Copy the launchers pinned in your dock or panel (Plank, KDE Plasma, or GNOME Shell) into "
+                          "your active profile so VaroMint Pro feels familiar right away.",
+                          "Clone", 0, ""),
         step("replaceDock", "dock.rectangle", "Decide how VaroMint Pro fits",
              "Hide the native Dock only when you are ready to replace it. This changes Dock preferences and restarts "
              "the Dock process.",
@@ -103,7 +110,8 @@ QList<SetupDirectoryStep> SetupSettingsPage::directorySteps() {
              "Drag dock items anytime to rearrange them. Choose what dropping a file from your file manager does.",
              "Dropping Files on the Dock", 7, "interactions.externalDropBehavior"),
     };
-    steps.first().action = [this] { confirmCloneNativeDock(); };
+    if (!nativeDock) steps.removeIf([](const SetupDirectoryStep& s) { return s.id == u"replaceDock"; });
+    steps.first().action = [this, nativeDock] { confirmCloneNativeDock(nativeDock); };
     return steps;
 }
 
@@ -144,14 +152,14 @@ void SetupSettingsPage::finishPreflight() {
     if (onPermissionPreflightCompleted_) onPermissionPreflightCompleted_();
 }
 
-void SetupSettingsPage::confirmCloneNativeDock() {
+void SetupSettingsPage::confirmCloneNativeDock(bool nativeDock) {
     const DockProfile profile = DockProfileManager::shared().activeProfile();
     platform::Platform& platform = platform::Platform::current();
     platform::Queue& main = platform.executor().main();
     // The count is read away from the main thread; the question follows on it.
     platform.executor().global(platform::QoS::userInitiated).post(
-        [&platform, &main, alive = std::weak_ptr<bool>(alive_), id = profile.id, name = profile.name] {
-            const nativedockclone::DockReading reading = nativedockclone::read(platform);
+        [&platform, &main, alive = std::weak_ptr<bool>(alive_), id = profile.id, name = profile.name, nativeDock] {
+            const nativedockclone::DockReading reading = nativedockclone::read(platform, nativeDock);
             main.post([&platform, alive, reading, id, name] {
                 if (alive.lock()) nativedockclone::askAndClone(platform, reading, id, name);
             });

@@ -37,7 +37,8 @@ public:
     // The ten steps, in the current language, made anew on each call.
     QList<SetupDirectoryStep> directorySteps();
     // Asks before replacing the active profile's pinned items with the system Dock's.
-    void confirmCloneNativeDock();
+    // `nativeDock`: whether the desktop has the system Dock, else its own dock or panel is read.
+    void confirmCloneNativeDock(bool nativeDock);
     // Opens the explanation at its first step, whatever the onboarding state.
     void reviewPermissions();
 

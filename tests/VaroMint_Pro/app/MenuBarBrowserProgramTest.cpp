@@ -3,7 +3,10 @@
 
 #include "MenuBarProgramFixture.h"
 
+#include "fixtures/TestPictures.h"
+
 #include "Platform/sim/Journal.h"
+#include "Platform/sim/SimAX.h"
 #include "Platform/sim/SimInput.h"
 #include "VaroMint_Pro/dock/interaction/AppActionsPanel.h"
 #include "VaroMint_Pro/menubar/BrowserMenuItemRow.h"
@@ -13,6 +16,7 @@
 #include "VaroMint_Pro/settings/keys/DockContentKeys.h"
 #include "VaroMint_Pro/settings/keys/ShortcutAndControlKeys.h"
 
+#include <QLabel>
 #include <QLineEdit>
 
 namespace {
@@ -127,6 +131,34 @@ TEST_F(MenuBarBrowserProgramTest, AnExcludedApplicationsBrowserKeepsItsLoadingIn
     EXPECT_EQ(b->content(), MenuBarBrowserPanel::Content::loading);
     settle(3s);
     EXPECT_EQ(b->content(), MenuBarBrowserPanel::Content::loading);
+}
+
+TEST_F(MenuBarBrowserProgramTest, WithTheDesktopsAccessibilityOffTheBrowserSaysSoAndHowToTurnItOn) {
+    struct Case {
+        platform::AccessibilityBusState bus;
+        const char* said;
+    };
+    start();
+    for (const Case& c : {Case{platform::AccessibilityBusState::off, "Accessibility is off"},
+                          Case{platform::AccessibilityBusState::unavailable, "No accessibility bus"}}) {
+        SCOPED_TRACE(c.said);
+        sim.ax().setAccessibilityBusState(c.bus);
+        MenuBarBrowserPanel* b = openBrowser();
+        ASSERT_NE(b, nullptr);
+        settle(3s);
+        ASSERT_EQ(b->content(), MenuBarBrowserPanel::Content::accessibilityOff) << "no endless loading";
+        QStringList texts;
+        for (QLabel* label : b->contentView()->findChildren<QLabel*>()) texts << label->text();
+        EXPECT_TRUE(texts.contains(QString::fromLatin1(c.said))) << qPrintable(texts.join(u'|'));
+        varomint::test::saveTestPicture(*b, QStringLiteral("menu-browser-") + QString::fromLatin1(c.said).replace(u' ', u'-'));
+        closePanels();
+    }
+    // Turned on, the menus come.
+    sim.ax().setAccessibilityBusState(platform::AccessibilityBusState::on);
+    MenuBarBrowserPanel* b = openBrowser();
+    ASSERT_NE(b, nullptr);
+    settle();
+    EXPECT_EQ(b->content(), MenuBarBrowserPanel::Content::home);
 }
 
 TEST_F(MenuBarBrowserProgramTest, EscapeLeavesTheCategoryThenClearsTheTextThenClosesTheBrowser) {

@@ -12,7 +12,13 @@
 #include "Corvalle/shell/SettingsSearchHighlight.h"
 #include "Corvalle/shell/SettingsSearchMarks.h"
 #include "Corvalle/shell/SimpleSettingsView.h"
+#include "Platform/files/FileSystem.h"
+#include "Platform/files/Locations.h"
+#include "Platform/process/ProgramTable.h"
+#include "Platform/sim/SimAX.h"
 #include "Platform/sim/SimModalUI.h"
+#include "Platform/sim/SimProcesses.h"
+#include "Platform/sim/SimWindowServer.h"
 #include "VaroMint_Pro/dockmodel/DockProfileManager.h"
 #include "VaroMint_Pro/settingspages/setup/PermissionPreflightItem.h"
 #include "VaroMint_Pro/settingspages/setup/PermissionPreflightSheet.h"
@@ -20,6 +26,8 @@
 #include "VaroMint_Pro/settingspages/setup/SetupHeroView.h"
 #include "VaroMint_Pro/settingspages/setup/SetupSettingsPage.h"
 
+
+#include <QLabel>
 
 #include <chrono>
 
@@ -49,6 +57,33 @@ protected:
         return varomint::DockProfileManager::shared().activeProfile().configuration.pinnedItems;
     }
     int count(const char* kind) { return int(sim.journal().count(QString::fromLatin1(kind))); }
+
+    // The desktop as Linux has it: no system Dock and its tools, accessibility a switch for all
+    // applications (off), and window capture without a grant.
+    void switchDesktop() {
+        sim.processes().programs().unregisterProgram(QStringLiteral("/usr/bin/defaults"));
+        sim.processes().programs().unregisterProgram(QStringLiteral("/usr/bin/killall"));
+        sim.ax().setAccessibilityBusState(platform::AccessibilityBusState::off);
+        sim.windowServer().setScreenCaptureNeedsGrant(false);
+    }
+    void writeConfiguration(const QString& relative, const QByteArray& text) {
+        platform::FileSystem& files = sim.platform().fileSystem();
+        const QString path = sim.platform().locations().configuration() + u'/' + relative;
+        QString made;
+        for (const QString& part : path.section(u'/', 0, -2).split(u'/', Qt::SkipEmptyParts)) {
+            made += u'/' + part;
+            if (!files.exists(made)) {
+                ASSERT_TRUE(files.createDirectory(made).has_value());
+            }
+        }
+        ASSERT_TRUE(files.writeAtomically(path, text).has_value());
+    }
+    QStringList alertMessages() {
+        QStringList messages;
+        for (const auto& alert : sim.journal().entries(QStringLiteral("modal.alert")))
+            messages.append(alert.fields.value(QStringLiteral("message")).toString().value_or(QString()));
+        return messages;
+    }
 };
 
 TEST_F(SetupProgramTest, AFirstStartShowsSetupWithTheExplanationOnceAndFinishingItStartsTheProgramOnce) {
@@ -139,6 +174,79 @@ TEST_F(SetupProgramTest, CloningAnUnreadableDockRefusesAndACloneReachesTheDockAn
                                                                         std::nullopt, std::nullopt}));
     restart();
     EXPECT_EQ(activeItems(), cloned);
+}
+
+TEST_F(SetupProgramTest, OnADesktopWithAnAccessibilitySwitchTheTourAndThePageOfferOnlyWhatExistsThere) {
+    switchDesktop();
+    set(K::hasCompletedOnboarding(), false);
+    start();
+    SetupSettingsPage* page = setupPage();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(sheetShown(*page));
+    varomint::PermissionPreflightSheet& sheet = *page->preflight();
+
+    // Accessibility is the switch, off, and the tour turns it on.
+    EXPECT_EQ(sheet.titleLabel()->text(), QStringLiteral("Accessibility"));
+    EXPECT_EQ(sheet.counterLabel()->text(), QStringLiteral("Permission 1 of 3"));
+    EXPECT_TRUE(sheet.promptLabel()->text().startsWith(QStringLiteral("Accessibility is off on this desktop")));
+    ASSERT_TRUE(sheet.requestButton()->isVisibleTo(&sheet));
+    EXPECT_EQ(sheet.requestButton()->title(), QStringLiteral("Turn On"));
+    sheet.requestButton()->click();
+    settle();
+    pass();
+    EXPECT_EQ(sim.ax().accessibilityBusState(), platform::AccessibilityBusState::on);
+    EXPECT_TRUE(sheet.promptLabel()->text().startsWith(QStringLiteral("Accessibility is on")));
+    EXPECT_FALSE(sheet.requestButton()->isVisibleTo(&sheet)) << "nothing left to do";
+
+    sheet.primaryButton()->click();
+    pass();
+    EXPECT_EQ(sheet.titleLabel()->text(), QStringLiteral("Screen Recording"));
+    EXPECT_EQ(sheet.promptLabel()->text(),
+              QStringLiteral("Window thumbnails need no permission on this desktop: they are ready."));
+    EXPECT_FALSE(sheet.requestButton()->isVisibleTo(&sheet));
+
+    sheet.primaryButton()->click();
+    pass();
+    EXPECT_EQ(sheet.titleLabel()->text(), QStringLiteral("File Manager")) << "no automation, files or login steps";
+    EXPECT_EQ(sheet.primaryButton()->title(), QStringLiteral("Continue to Setup"));
+    sheet.primaryButton()->click();
+    pass();
+    EXPECT_FALSE(sheetShown(*page));
+    EXPECT_TRUE(delegate->didInitializeApp());
+
+    // No Dock to hide; the clone reads the desktop's own dock.
+    QStringList ids;
+    for (const varomint::SetupDirectoryStepRow* row : page->directoryRows()) ids.append(row->step().id);
+    EXPECT_EQ(ids.size(), 9);
+    EXPECT_FALSE(ids.contains(QStringLiteral("replaceDock")));
+    varomint::SetupDirectoryStepRow* clone = page->directoryRows().first();
+    EXPECT_EQ(clone->titleLabel()->text(), QStringLiteral("Clone your desktop\u2019s dock"));
+
+    const QList<varomint::DockItem> before = activeItems();
+    sim.modal().answer(1000);
+    clone->button()->click();
+    settle();
+    pass();
+    EXPECT_EQ(alertMessages(), QStringList{QStringLiteral("No Dock or Panel Found")});
+    EXPECT_EQ(activeItems(), before) << "nothing found, nothing changed";
+
+    writeConfiguration(QStringLiteral("plank/dock1/launchers/mail.dockitem"),
+                       "[PlankDockItemPreferences]\nLauncher=file:///usr/share/applications/com.apple.mail.desktop\n");
+    writeConfiguration(QStringLiteral("plank/dock1/launchers/safari.dockitem"),
+                       "[PlankDockItemPreferences]\nLauncher=file:///usr/share/applications/com.apple.Safari.desktop\n");
+    sim.modal().answer(1000);  // "Clone"
+    clone->button()->click();
+    settle();
+    pass();
+    EXPECT_EQ(alertMessages().last(), QStringLiteral("Clone Plank?"));
+    const QList<varomint::DockItem> cloned = activeItems();
+    ASSERT_GE(cloned.size(), 2);
+    EXPECT_EQ(cloned.mid(cloned.size() - 2),
+              (QList<varomint::DockItem>{
+                  varomint::DockItem(varomint::DockItem::App{"com.apple.mail", "Mail", std::nullopt,
+                                                             "/System/Applications/Mail.app"}),
+                  varomint::DockItem(varomint::DockItem::App{"com.apple.Safari", "Safari", std::nullopt,
+                                                             "/Applications/Safari.app"})}));
 }
 
 }  // namespace
