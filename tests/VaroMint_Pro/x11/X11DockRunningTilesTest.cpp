@@ -133,6 +133,62 @@ private:
     xcb_connection_t* c_ = nullptr;
 };
 
+// A file dragged from a file manager (a real XDND source) onto the running Scribble's tile: the
+// name pill over the dock stands over that tile, not its neighbour (the drag source's own tile),
+// and the drop starts Scribble's command with the file.
+TEST(X11DockRunningTiles, AFileDroppedOnARunningApplicationsTileOpensWithIt) {
+    RunningTiles run;
+    const QString status = run.home.filePath(QStringLiteral("test/drag-status.txt"));
+    const QString dropped = run.home.filePath(QStringLiteral("test/Documents/notes.txt"));
+    ASSERT_TRUE(writeFile(dropped, "notes\n"));
+    ChildProcess* source = run.x.start(QStringLiteral(VAROMINT_X11_DRAG_SOURCE),
+                                       {dropped, status, QStringLiteral("100"), QStringLiteral("100"),
+                                        QStringLiteral("240"), QStringLiteral("160")});
+    ASSERT_NE(source, nullptr);
+    ASSERT_TRUE(waitFor([&] { return contents(status).contains(u"ready"); }, 20s));
+    ASSERT_NO_FATAL_FAILURE(run.start(
+        {{K::dockExternalDropBehavior().name(),
+          varomint::StoredForm<varomint::DockExternalDropBehavior>::encode(varomint::DockExternalDropBehavior::dragToApp)},
+         {QStringLiteral("debugModeEnabled"), true}}));
+    ASSERT_NO_FATAL_FAILURE(run.startScribble());
+    const QRect rest = run.outline;
+    const QPoint tile = tileBeforeTrash(rest, 1);
+
+    // Pressed in the source's window and moved, the drag begins; it rests on the tile.
+    run.move({200, 180});
+    run.x.xdotool({QStringLiteral("mousedown"), QStringLiteral("1")});
+    for (int step = 1; step <= 4; ++step) run.move({200 + 6 * step, 180 + 4 * step});
+    for (int step = 1; step <= 8; ++step)
+        run.move({224 + (tile.x() - 224) * step / 8, 196 + (tile.y() - 196) * step / 8});
+    std::optional<QRect> pill;
+    const bool named = waitFor([&] {
+        const std::optional<QRegion> shape = run.shape();
+        if (!shape || shape->boundingRect().top() >= rest.top() - 10) return false;
+        // The pill is what stands highest above the row.
+        QRect top;
+        for (const QRect& r : *shape)
+            if (r.top() == shape->boundingRect().top()) top |= r;
+        pill = top;
+        return true;
+    }, 5s);
+    std::this_thread::sleep_for(500ms);
+    run.x.screenshot(QStringLiteral("dock-drop-running-tile"));
+    run.x.xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
+    ASSERT_TRUE(waitFor([&] { return contents(status).contains(u"done"); }, 10s))
+        << "the drag ends; the source heard:\n" << qPrintable(contents(status));
+
+    EXPECT_TRUE(named) << "a name pill shows during the drag";
+    if (pill) {
+        EXPECT_LE(std::abs(pill->center().x() - tile.x()), kTile / 2)
+            << "the pill (" << pill->center().x() << ") stands over the tile under the pointer (" << tile.x() << ")";
+    }
+    EXPECT_TRUE(waitFor([&] { return contents(run.started).contains(dropped); }, 10s))
+        << "Scribble is started with the file; it recorded:\n" << qPrintable(contents(run.started))
+        << "the source heard:\n" << qPrintable(contents(status)) << "the program logged:\n" << qPrintable(run.log());
+    EXPECT_TRUE(contents(status).trimmed().endsWith(u"done copy")) << qPrintable(contents(status));
+    EXPECT_TRUE(run.program->isRunning());
+}
+
 // A middle click on the running Scribble's tile with "New Window" as its action starts the desktop
 // entry's new-window action where it has one, else a new instance.
 struct NewWindowCase {
