@@ -25,6 +25,8 @@
 #include <chrono>
 #include <memory>
 #include <optional>
+#include <ostream>
+#include <string>
 #include <thread>
 
 namespace {
@@ -197,6 +199,8 @@ struct NewWindowCase {
     const char* start;  // the line the stand-in records
 };
 
+void PrintTo(const NewWindowCase& c, std::ostream* out) { *out << c.name; }
+
 class X11DockMiddleClick : public ::testing::TestWithParam<NewWindowCase> {};
 
 INSTANTIATE_TEST_SUITE_P(Entries, X11DockMiddleClick,
@@ -216,7 +220,7 @@ TEST_P(X11DockMiddleClick, NewWindowStartsANewWindowOfTheApplication) {
     run.x.xdotool({QStringLiteral("click"), QStringLiteral("2")});
     EXPECT_TRUE(waitFor([&] { return !contents(run.started).isEmpty(); }, 10s))
         << "a new window is asked for; the program logged:\n" << qPrintable(run.log());
-    EXPECT_EQ(contents(run.started).trimmed(), QString::fromLatin1(GetParam().start));
+    EXPECT_EQ(contents(run.started).trimmed().toStdString(), GetParam().start);
     EXPECT_TRUE(run.program->isRunning());
 }
 
