@@ -144,6 +144,25 @@ TEST_F(X11WorkspaceTest, ApplicationsForAContentTypeOrAnAddressComeFromTheMimeLi
     EXPECT_EQ(workspace().urlForApplicationToOpenURL(QUrl("x-nothing-claims-this://")), std::nullopt);
 }
 
+// A panel (trayer: a dock-type window kept off the taskbar) is an accessory application, no
+// regular one as an xterm is.
+TEST_F(X11WorkspaceTest, APanelIsAnAccessoryApplication) {
+    using Policy = platform::RunningApplication::ActivationPolicy;
+    ChildProcess* panel = x.start("trayer", {"--edge", "top", "--height", "24", "--SetDockType", "true"});
+    ASSERT_NE(panel, nullptr) << "trayer is installed";
+    ChildProcess* terminal = x.startXterm("Shell", {600, 500, 480, 260});
+    ASSERT_NE(terminal, nullptr);
+    RunningApplicationRef tray;
+    RunningApplicationRef xterm;
+    ASSERT_TRUE(pumpUntil([&] {
+        tray = workspace().runningApplication(qint32(panel->processId()));
+        xterm = workspace().runningApplication(qint32(terminal->processId()));
+        return tray && xterm;
+    }, 10s));
+    EXPECT_EQ(tray->activationPolicy(), Policy::accessory);
+    EXPECT_EQ(xterm->activationPolicy(), Policy::regular);
+}
+
 // A new window comes from the entry's new-window action where it has one, else from a new start
 // of the application.
 TEST_F(X11WorkspaceTest, ANewWindowComesFromTheEntrysNewWindowActionElseFromANewStart) {
