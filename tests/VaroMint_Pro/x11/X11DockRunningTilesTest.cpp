@@ -287,6 +287,9 @@ TEST(X11DockRunningTiles, PanelsAndWindowsOffTheTaskbarGetNoTile) {
         ASSERT_TRUE(waitFor([&] { return managed(run.connection(), w); }, 10s)) << "the window manager manages it";
         if (c.tile) {
             EXPECT_TRUE(waitFor([&] { return run.grew(); }, 20s)) << "the window gets a tile";
+            const std::optional<QRect> now = run.settledOutline(10s);
+            ASSERT_TRUE(now);
+            EXPECT_GE(now->width(), run.outline.width() + kTile) << "a whole tile";
         } else {
             // Long enough for a tile to come: the plain window's comes well within it.
             std::this_thread::sleep_for(4s);
