@@ -10,7 +10,6 @@
 #include "Platform/process/DesktopSettingsTool.h"
 #include "Platform/process/ProgramTable.h"
 #include "Platform/sim/SimStatusBar.h"
-#include "Platform/statusbar/HiddenStatusBar.h"
 #include "Platform/statusbar/TrayStatusBar.h"
 #include "Platform/update/LinuxSoftwareUpdate.h"
 #include "Platform/bundle/Constants.h"
@@ -252,10 +251,10 @@ std::unique_ptr<Platform> makeDefaultPlatform() {
         showsSimulatedData = true;
         sim::makeDesktopAreas(areas.simulator, *areas.executor, {}, sim::SimPointer::realPointer).moveInto(areas);
     }
-    // A desktop without a tray keeps the item on the simulated desktop, when that is shown.
-    if (TrayStatusBar::isAvailable()) areas.statusBar = std::make_unique<TrayStatusBar>();
-    else if (showsSimulatedData) areas.statusBar = std::make_unique<sim::SimStatusBar>(areas.simulator->journal());
-    else areas.statusBar = std::make_unique<HiddenStatusBar>();
+    // A desktop without a tray keeps the item on the simulated desktop, when that is shown. On a
+    // real X11 desktop a tray started later announces itself, and the item moves into it then.
+    if (TrayStatusBar::isAvailable() || !showsSimulatedData) areas.statusBar = std::make_unique<TrayStatusBar>();
+    else areas.statusBar = std::make_unique<sim::SimStatusBar>(areas.simulator->journal());
     // Our own windows are real, and so is the pointer on either desktop. Shown
     // on an X server, they are stacked there, and translucent only while the desktop's screen
     // has a compositing manager; an X server we know nothing of gets opaque windows, which are

@@ -4,8 +4,8 @@
 
 namespace platform {
 
-// The status bar as the desktop's system tray (QSystemTrayIcon). Only made where a tray
-// exists. [main]
+// The status bar as the desktop's system tray (QSystemTrayIcon). Made where a tray exists, or
+// on an X11 desktop, whose tray may start later: the items show once it announces itself. [main]
 class TrayStatusBar : public StatusBar {
 public:
     static bool isAvailable();

@@ -69,7 +69,8 @@ public:
         return false;
     }
     // Opens another window of the running application started from `application` through that
-    // application's own new-window command, where the system describes one; false otherwise.
+    // application's own new-window command where the system describes one, else by starting the
+    // application again, where the system starts applications so; false otherwise.
     virtual bool openNewWindow(const QUrl& application) {
         (void)application;
         return false;

@@ -6,14 +6,18 @@
 #include "Platform/x11/X11Clients.h"
 #include "Platform/x11/X11Session.h"
 
-
 #include <csignal>
 
 namespace platform::x11 {
 
 X11RunningApplication::X11RunningApplication(std::weak_ptr<X11Session> session, qint32 pid, ApplicationIdentity identity,
-                                             bool active)
-    : session_(std::move(session)), pid_(pid), identity_(std::move(identity)), active_(active) {}
+                                             bool active, bool regular)
+    : session_(std::move(session)), pid_(pid), identity_(std::move(identity)), active_(active), regular_(regular) {}
+
+RunningApplication::ActivationPolicy X11RunningApplication::activationPolicy() const {
+    std::lock_guard lock(mutex_);
+    return regular_ ? ActivationPolicy::regular : ActivationPolicy::accessory;
+}
 
 std::optional<QString> X11RunningApplication::bundleIdentifier() const {
     if (identity_.bundleIdentifier.isEmpty()) return std::nullopt;
@@ -147,5 +151,6 @@ void X11RunningApplication::change(bool& member, bool value, Property property) 
 void X11RunningApplication::setHidden(bool hidden) { change(hidden_, hidden, Property::isHidden); }
 void X11RunningApplication::setActive(bool active) { change(active_, active, Property::isActive); }
 void X11RunningApplication::setTerminated() { change(terminated_, true, Property::isTerminated); }
+void X11RunningApplication::becomeRegular() { change(regular_, true, Property::activationPolicy); }
 
 }  // namespace platform::x11

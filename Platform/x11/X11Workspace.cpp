@@ -9,7 +9,9 @@
 #include "Platform/x11/DesktopEntries.h"
 #include "Platform/x11/MimeApplications.h"
 #include "Platform/x11/ProcessExitWatcher.h"
+#include "Platform/x11/TaskbarPresence.h"
 #include "Platform/x11/X11Clients.h"
+#include "Platform/x11/X11Connection.h"
 #include "Platform/x11/X11Log.h"
 #include "Platform/x11/X11RunningApplication.h"
 #include "Platform/x11/X11Session.h"
@@ -27,6 +29,7 @@
 #include <QStandardPaths>
 #include <QThread>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -115,10 +118,13 @@ struct X11Workspace::Shared : std::enable_shared_from_this<X11Workspace::Shared>
         if (application <= 0) return nullptr;
         AppRef app = find(application);
         const bool known = app != nullptr;
+        const bool regular = hasTaskbarWindow(application);
         if (!known) {
             const auto active = session->clients().window(session->clients().activeWindow());
             app = std::make_shared<X11RunningApplication>(session, application, session->identity(application),
-                                                          active && active->application == application);
+                                                          active && active->application == application, regular);
+        } else if (regular) {
+            app->becomeRegular();
         }
         bool alive = false;
         {
@@ -147,6 +153,14 @@ struct X11Workspace::Shared : std::enable_shared_from_this<X11Workspace::Shared>
             notify(NSWorkspaceDidLaunchApplicationNotification, app);
         }
         return app;
+    }
+
+    bool hasTaskbarWindow(qint32 application) const {
+        const xcb_ewmh_connection_t& ewmh = *session->connection().ewmh();
+        const std::vector<ClientWindow> windows = session->clients().windows();
+        return std::any_of(windows.cbegin(), windows.cend(), [&](const ClientWindow& w) {
+            return w.application == application && showsOnTaskbar(w, ewmh);
+        });
     }
 
     void exited(qint32 pid) {
@@ -328,8 +342,10 @@ bool X11Workspace::openNewWindow(const QUrl& application) {
     if (!path.endsWith(QLatin1StringView(".desktop"))) return false;
     const auto entry = DesktopEntries::read(QFileInfo(path).completeBaseName(), path);
     if (!entry) return false;
+    // Without a new-window action a new start of the application is its new window: most
+    // programs started again open one (in the running instance or in a new one).
     const auto exec = entry->actionExecs.constFind(QString(DesktopEntries::kNewWindowAction));
-    return exec != entry->actionExecs.constEnd() && startCommand(path, *exec, {});
+    return startCommand(path, exec != entry->actionExecs.constEnd() ? *exec : entry->exec, {});
 }
 
 bool X11Workspace::openSystemSettings(const QUrl& url) {

@@ -19,6 +19,7 @@
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/SettingsKeys.h"
 #include "VaroMint_Pro/previews/ActiveWindowHider.h"
+#include "VaroMint_Pro/previews/ApplicationNewWindow.h"
 
 #include <cmath>
 
@@ -31,9 +32,6 @@ using quellarix::WindowFillArea;
 using quellarix::WindowOperationResult;
 
 namespace {
-
-constexpr quint16 kNKeyCode = 45;
-constexpr quint64 kCommandFlag = 0x100000;
 
 QString errorText(const quellarix::WindowOperationError& error) {
     if (const auto* manipulation = std::get_if<quellarix::WindowManipulationError>(&error))
@@ -248,13 +246,7 @@ platform::Task<void> VaroMintService::previewActionTask(QPointer<VaroMintService
         co_return;
     }
     case PreviewAction::newWindow: {
-        const platform::RunningApplicationRef owner = window->ownerApplication();
-        if (!owner) co_return;
-        owner->activate(0);
-        platform::WindowServer& server = platform::Platform::current().windowServer();
-        const qint32 pid = owner->processIdentifier();
-        if (server.postKeyboardEvent(pid, kNKeyCode, true, kCommandFlag))
-            server.postKeyboardEvent(pid, kNKeyCode, false, kCommandFlag);
+        (void)ApplicationNewWindow::open(window->ownerApplication());
         co_return;
     }
     case PreviewAction::close: {

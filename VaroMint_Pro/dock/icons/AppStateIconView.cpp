@@ -124,6 +124,7 @@ AppStateIconView::AppStateIconView(AppStateIconFields fields, AppStateIconUnits 
           [this](QPainter& p, const QRectF& rect, double) { paintIcon(p, rect); }, {}, std::move(environment), this)),
       dim_(new DragToAppDimModifier(icon_, fields_.state.id, fields_.dockSelectionState)) {
     connect(gate_, &OptimisticLaunchGate::isLaunchingChanged, this, &AppStateIconView::refresh);
+    connect(dim_, &DragToAppDimModifier::targetedChanged, icon_, &DockIcon::setDropTarget);
     rebuildReaders();
     refresh();
 }

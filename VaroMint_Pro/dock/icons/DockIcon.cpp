@@ -328,7 +328,13 @@ DockIconTooltipPreference DockIcon::tooltipPreference() const {
 
 std::optional<TooltipData> DockIcon::tooltip() const {
     const QRectF bounds(QPointF(mapTo(window(), QPoint(0, 0))), QSizeF(size()));
-    return tooltipPreference().tooltip(interaction_->hoverState().isHovered(), panelScreen_, bounds);
+    return tooltipPreference().tooltip(interaction_->hoverState().isHovered() || dropTarget_, panelScreen_, bounds);
+}
+
+void DockIcon::setDropTarget(bool target) {
+    if (target == dropTarget_) return;
+    dropTarget_ = target;
+    emit tooltipChanged();
 }
 
 QSize DockIcon::sizeHint() const { return outward(QRectF(QPointF(), layout_.tileSize)).size(); }

@@ -77,6 +77,9 @@ public:
     // What the tile asks the dock's tooltip to show; bounds in the tile's window.
     DockIconTooltipPreference tooltipPreference() const;
     std::optional<TooltipData> tooltip() const;
+    // Files dragged over the dock would open with this tile's application: its name shows as
+    // while it is hovered, for the pointer brings no hover during a drag.
+    void setDropTarget(bool target);
 
     QSize sizeHint() const override;
 
@@ -134,6 +137,7 @@ private:
     DockIconKeyboardRaised* keyboardRaise_ = nullptr;  // child, while the tile has navigation and an index
     QPointer<DockNavController> raisedFor_;
     std::optional<int> raisedIndex_;
+    bool dropTarget_ = false;
 };
 
 }  // namespace varomint

@@ -39,6 +39,7 @@ void DragToAppDimModifier::follow() {
     const double target = targetOpacity(iconId_, selection_ ? selection_->dragTargetId() : std::nullopt);
     if (target == target_) return;
     target_ = target;
+    emit targetedChanged(target == kTargetOpacity);
     opacity_.animate(target, std::chrono::duration_cast<platform::Duration>(std::chrono::duration<double>(kDuration)),
                      TimingCurve::easeOut());
 }

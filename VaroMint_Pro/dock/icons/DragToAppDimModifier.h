@@ -31,6 +31,10 @@ public:
     static double targetOpacity(const QString& iconId, const std::optional<QString>& targetId);
     double opacity() const { return opacity_.value(); }
 
+signals:
+    // The tile became the drag's target, or stopped being it.
+    void targetedChanged(bool targeted);
+
 private:
     void follow();
 

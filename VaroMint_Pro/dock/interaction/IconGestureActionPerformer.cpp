@@ -3,7 +3,6 @@
 #include "Platform/core/Platform.h"
 #include "Platform/exec/Await.h"
 #include "Platform/exec/Queue.h"
-#include "Platform/windowserver/WindowServer.h"
 #include "Platform/workspace/Workspace.h"
 #include "Quellarix/Quellarix.h"
 #include "Quellarix/facade/AppWindowState.h"
@@ -11,6 +10,7 @@
 #include "VaroMint_Pro/dock/interaction/SystemDockItem.h"
 #include "VaroMint_Pro/folders/PreferredFileManagerRoutes.h"
 #include "VaroMint_Pro/previews/ActiveWindowHider.h"
+#include "VaroMint_Pro/previews/ApplicationNewWindow.h"
 #include "VaroMint_Pro/settings/LocalizedText.h"
 #include "VaroMint_Pro/switcher/DesktopSpaces.h"
 #include "VaroMint_Pro/ui/PointerState.h"
@@ -75,17 +75,7 @@ void IconGestureActionPerformer::reportUnavailable() const {
 }
 
 void IconGestureActionPerformer::openNewWindow(const platform::RunningApplicationRef& app) {
-    platform::Platform& platform = platform::Platform::current();
-    app->activate(0);
-    platform::WindowServer& server = platform.windowServer();
-    const qint32 pid = app->processIdentifier();
-    if (server.postKeyboardEvent(pid, kNewWindowKeyCode, true, kCommandFlag)) {
-        (void)server.postKeyboardEvent(pid, kNewWindowKeyCode, false, kCommandFlag);
-        return;
-    }
-    // Where keys cannot be sent to one process, the application's own new-window command.
-    if (const std::optional<QUrl> bundle = app->bundleURL(); bundle && platform.workspace().openNewWindow(*bundle)) return;
-    reportUnavailable();
+    if (!ApplicationNewWindow::open(app)) reportUnavailable();
 }
 
 void IconGestureActionPerformer::showApplicationInFileManager(const platform::RunningApplicationRef& app) {

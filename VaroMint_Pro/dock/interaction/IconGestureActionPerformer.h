@@ -34,9 +34,6 @@ public:
 
     static constexpr auto kRelaunchPollInterval = std::chrono::milliseconds(100);
     static constexpr int kRelaunchPolls = 50;
-    // Command-N, sent to the application's process for a new window.
-    static constexpr quint16 kNewWindowKeyCode = 45;
-    static constexpr quint64 kCommandFlag = 0x100000;
 
     IconGestureActionPerformer(platform::Queue& main, quellarix::Quellarix& facade, Services services);
     // The tasks still running end with it.

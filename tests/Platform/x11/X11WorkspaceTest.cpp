@@ -144,22 +144,56 @@ TEST_F(X11WorkspaceTest, ApplicationsForAContentTypeOrAnAddressComeFromTheMimeLi
     EXPECT_EQ(workspace().urlForApplicationToOpenURL(QUrl("x-nothing-claims-this://")), std::nullopt);
 }
 
-TEST_F(X11WorkspaceTest, ANewWindowComesFromTheEntrysNewWindowActionOnly) {
-    const QString marker = data_.path() + "/new-window";
-    QFile entry(data_.path() + "/applications/browser.desktop");
-    ASSERT_TRUE(entry.open(QIODevice::WriteOnly));
-    entry.write(QStringLiteral("[Desktop Entry]\nType=Application\nName=Browser\nExec=touch %1/started\n"
-                               "Actions=new-window;\n[Desktop Action new-window]\nName=New Window\nExec=touch \"%2\"\n")
-                    .arg(data_.path(), marker)
-                    .toUtf8());
-    entry.close();
-    EXPECT_TRUE(workspace().openNewWindow(QUrl::fromLocalFile(entry.fileName())));
-    EXPECT_TRUE(pumpUntil([&] { return QFile::exists(marker); }));
-    EXPECT_FALSE(QFile::exists(data_.path() + "/started")) << "the application's own command is not run";
+// A panel (trayer: a dock-type window kept off the taskbar) is an accessory application, no
+// regular one as an xterm is.
+TEST_F(X11WorkspaceTest, APanelIsAnAccessoryApplication) {
+    using Policy = platform::RunningApplication::ActivationPolicy;
+    ChildProcess* panel = x.start("trayer", {"--edge", "top", "--height", "24", "--SetDockType", "true"});
+    ASSERT_NE(panel, nullptr) << "trayer is installed";
+    ChildProcess* terminal = x.startXterm("Shell", {600, 500, 480, 260});
+    ASSERT_NE(terminal, nullptr);
+    RunningApplicationRef tray;
+    RunningApplicationRef xterm;
+    ASSERT_TRUE(pumpUntil([&] {
+        tray = workspace().runningApplication(qint32(panel->processId()));
+        xterm = workspace().runningApplication(qint32(terminal->processId()));
+        return tray && xterm;
+    }, 10s));
+    EXPECT_EQ(tray->activationPolicy(), Policy::accessory);
+    EXPECT_EQ(xterm->activationPolicy(), Policy::regular);
+}
 
-    // The painted canvas's entry describes no new window.
-    EXPECT_FALSE(workspace().openNewWindow(
-        QUrl::fromLocalFile(data_.path() + "/applications/com.example.Painted.desktop")));
+// A new window comes from the entry's new-window action where it has one, else from a new start
+// of the application.
+TEST_F(X11WorkspaceTest, ANewWindowComesFromTheEntrysNewWindowActionElseFromANewStart) {
+    struct Case {
+        const char* name;
+        const char* actions;  // what the entry adds after its main group
+        const char* made;     // the marker the new window's command makes
+        const char* notMade;
+    };
+    const Case cases[] = {
+        {"browser", "Actions=new-window;\n[Desktop Action new-window]\nName=New Window\nExec=touch \"%1/action\"\n",
+         "action", "started"},
+        {"editor", "", "started", "action"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QDir folder(data_.path() + "/" + c.name);
+        ASSERT_TRUE(QDir().mkpath(folder.path()));
+        QFile entry(data_.path() + "/applications/" + c.name + ".desktop");
+        ASSERT_TRUE(entry.open(QIODevice::WriteOnly));
+        entry.write((QStringLiteral("[Desktop Entry]\nType=Application\nName=%2\nExec=touch %1/started\n")
+                         .arg(folder.path(), QString::fromLatin1(c.name)) +
+                     QString::fromLatin1(c.actions).replace(QStringLiteral("%1"), folder.path()))
+                        .toUtf8());
+        entry.close();
+        EXPECT_TRUE(workspace().openNewWindow(QUrl::fromLocalFile(entry.fileName())));
+        EXPECT_TRUE(pumpUntil([&] { return QFile::exists(folder.filePath(c.made)); }));
+        EXPECT_FALSE(QFile::exists(folder.filePath(c.notMade)));
+    }
+    EXPECT_FALSE(workspace().openNewWindow(QUrl::fromLocalFile(data_.path() + "/applications/none.desktop")))
+        << "no entry, no window";
 }
 
 // The file manager's bus interface as the workspace calls it: the items it was asked to show.
