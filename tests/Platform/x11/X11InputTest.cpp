@@ -1,4 +1,5 @@
 #include "X11Fixture.h"
+#include "fixtures/x11/KeyRecorder.h"
 
 #include "Platform/input/Constants.h"
 #include "Platform/input/Input.h"
@@ -6,7 +7,6 @@
 #include "Platform/x11/X11Keyboard.h"
 #include "Platform/x11/XcbReply.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 
 #include <xcb/xcb.h>
@@ -211,35 +211,6 @@ TEST_F(X11KeyboardTest, AComboAnotherClientHoldsIsRefusedAndReported) {
     ASSERT_TRUE(type({"key", "ctrl+alt+k"}));
     EXPECT_TRUE(pumpUntil([&] { return pressed == 1; }));
 }
-
-// xev in a window of its own, the focused client: what it writes, every key event it gets.
-class KeyRecorder {
-public:
-    KeyRecorder(XSession& x, const QString& path)
-        : path_(path),
-          process_(x.start(QStringLiteral("sh"),
-                           {QStringLiteral("-c"), QStringLiteral("exec xev -event keyboard -name KeyLog -geometry 300x200+50+50 > '%1'")
-                                                      .arg(path)})) {}
-    ChildProcess* process() const { return process_; }
-    QByteArray output() const {
-        QFile file(path_);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-    // Whether a key event of `keysym` (xev's name, such as "g" or "Tab") came.
-    bool got(const char* type, const QByteArray& keysym) const {
-        const QByteArray all = output();
-        for (qsizetype at = all.indexOf(type); at >= 0; at = all.indexOf(type, at + 1)) {
-            const qsizetype end = all.indexOf("same_screen", at);
-            if (all.mid(at, end - at).contains(", " + keysym + "),")) return true;
-        }
-        return false;
-    }
-    bool gotAny(const QByteArray& keysym) const { return got("KeyPress", keysym) || got("KeyRelease", keysym); }
-
-private:
-    QString path_;
-    ChildProcess* process_;
-};
 
 TEST_F(X11KeyboardTest, AClaimedPressReachesTheFocusedClientUnlessATapDropsIt) {
     QTemporaryDir folder;
