@@ -5,6 +5,7 @@
 #include "Platform/input/EventTap.h"
 #include "Platform/input/KeyEvent.h"
 #include "Platform/input/NSEventData.h"
+#include "Platform/shortcuts/Shortcut.h"
 
 #include <QPointF>
 #include <QtGlobal>
@@ -13,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QKeyEvent;
 
@@ -47,6 +49,10 @@ public:
     // then reaches no tap and no application. Nothing when the combination is taken already.
     virtual std::optional<Subscription> registerHotKey(std::uint16_t keyCode, std::uint32_t carbonModifiers,
                                                        Cb<> pressed) = 0;
+    // Keeps the presses of these combinations from the focused application until the taps have
+    // seen them: a press a filtering tap drops reaches no application, any other reaches it as
+    // usual. A combination another program holds stays with that program; the taps still see it.
+    virtual Subscription claimKeys(const std::vector<Shortcut>& combinations) = 0;
     // Keeps every key from other applications and from the system's own bindings while the
     // subscription lives; our own windows still get theirs and taps still see every key. Nothing
     // when the system refuses (another client holds the keyboard).

@@ -22,6 +22,9 @@ public:
                                                Cb<> pressed) final {
         return keyboard_.registerHotKey(keyCode, carbonModifiers, std::move(pressed));
     }
+    Subscription claimKeys(const std::vector<Shortcut>& combinations) final {
+        return keyboard_.claimKeys(combinations);
+    }
     std::optional<Subscription> holdKeyboard() final { return keyboard_.holdKeyboard(); }
 
 protected:

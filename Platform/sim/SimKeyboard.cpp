@@ -88,6 +88,10 @@ std::optional<Subscription> SimKeyboard::registerHotKey(std::uint16_t keyCode, s
     return Subscription(hotKey->token);
 }
 
+Subscription SimKeyboard::claimKeys(const std::vector<Shortcut>&) {
+    return Subscription(std::make_shared<Subscription::Token>());
+}
+
 std::optional<Subscription> SimKeyboard::holdKeyboard() {
     if (const auto action = desktop_.faults().check(QString(kInputHoldKeyboard), {});
         action && action->kind == FaultAction::Kind::fail)

@@ -4,6 +4,7 @@
 #include "Platform/core/Types.h"
 #include "Platform/input/EventTap.h"
 #include "Platform/input/KeyEvent.h"
+#include "Platform/shortcuts/Shortcut.h"
 
 #include <QList>
 
@@ -41,6 +42,8 @@ public:
     std::uint64_t currentModifierFlags();
     std::optional<Subscription> registerHotKey(std::uint16_t keyCode, std::uint32_t carbonModifiers,
                                                Cb<> pressed);
+    // The simulated desktop delivers only what no tap consumed: a claim changes nothing.
+    Subscription claimKeys(const std::vector<Shortcut>& combinations);
     std::optional<Subscription> holdKeyboard();
 
     // --- Driver ---

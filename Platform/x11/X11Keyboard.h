@@ -4,10 +4,12 @@
 #include "Platform/core/Types.h"
 #include "Platform/input/EventTap.h"
 #include "Platform/input/KeyEvent.h"
+#include "Platform/shortcuts/Shortcut.h"
 
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QKeyEvent;
 
@@ -34,6 +36,10 @@ class X11Session;
 // windows use (Qt's, when it shows them on this server; else the hot keys' connection), with
 // owner events, so our windows still get their keys and no other client or the window manager
 // gets any; raw events still reach the taps. Holds nest: the grab goes with the last one.
+// A claimed key is a passive grab on the hot keys' connection that freezes the keyboard on its
+// press: the taps see the press through the raw events, and the server then either lets the
+// grab go on (a tap dropped it: the press and its release reach no client) or replays the press
+// to the focused client. A press the taps do not answer within a second is replayed.
 // Option is the key that Alt sets (normally Mod1), Command the one Super sets (normally Mod4).
 // Taps and hot key callbacks run on the main queue. No key data is logged.
 class X11Keyboard final {
@@ -56,6 +62,7 @@ public:
     std::uint64_t currentModifierFlags();
     std::optional<Subscription> registerHotKey(std::uint16_t keyCode, std::uint32_t carbonModifiers,
                                                Cb<> pressed);
+    Subscription claimKeys(const std::vector<Shortcut>& combinations);
     // Main thread. Nothing when another client holds the keyboard.
     std::optional<Subscription> holdKeyboard();
 

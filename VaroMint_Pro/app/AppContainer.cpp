@@ -13,6 +13,7 @@
 #include "VaroMint_Pro/previews/glance/GlanceController.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/keyboard/KeyboardInputRouter.h"
+#include "VaroMint_Pro/keyboard/ShortcutClaims.h"
 #include "VaroMint_Pro/menubar/MenuBarService.h"
 #include "VaroMint_Pro/keyboard/KeyboardShortcutNames.h"
 #include "VaroMint_Pro/keyboard/ShortcutRules.h"
@@ -66,6 +67,7 @@ AppContainer::AppContainer(platform::Platform& platform)
       audioService(std::make_shared<AudioDeviceManager>()),
       varoMintService(std::make_shared<VaroMintService>()),
       keyboardInputRouter(makeKeyboardInputRouter(platform)),
+      shortcutClaims(std::make_unique<ShortcutClaims>(platform, Defaults::standard(), *keyboardInputRouter)),
       switcherPanel(makeSwitcherPanel(*varoMintService)),
       windowSwitcherController(std::make_shared<WindowSwitcherController>(*varoMintService, *keyboardInputRouter,
                                                                           *switcherPanel)),

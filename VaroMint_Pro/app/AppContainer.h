@@ -13,6 +13,7 @@ namespace varomint {
 class AudioDeviceServiceProtocol;
 class GlanceController;
 class KeyboardInputRouter;
+class ShortcutClaims;
 class MenuBarService;
 class MediaServiceProtocol;
 class SwitcherPanelHost;
@@ -42,6 +43,8 @@ public:
     const std::shared_ptr<AudioDeviceServiceProtocol> audioService;
     const std::shared_ptr<VaroMintService> varoMintService;
     const std::shared_ptr<KeyboardInputRouter> keyboardInputRouter;
+    // Keeps the presses the router may take from the focused application until it has judged them.
+    const std::unique_ptr<ShortcutClaims> shortcutClaims;
     // Where the switcher shows its sessions.
     const std::shared_ptr<SwitcherPanelHost> switcherPanel;
     // Both built on the one preview service and key router above.

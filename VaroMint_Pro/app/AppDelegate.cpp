@@ -7,6 +7,7 @@
 #include "VaroMint_Pro/dock/interaction/PinchGestureTap.h"
 
 #include "VaroMint_Pro/app/AppContainer.h"
+#include "VaroMint_Pro/keyboard/ShortcutClaims.h"
 #include "VaroMint_Pro/menubar/MenuBarService.h"
 #include "VaroMint_Pro/settingspages/root/SettingsView.h"
 #include "VaroMint_Pro/settingspages/root/SettingsWindowOpener.h"
@@ -225,6 +226,7 @@ void AppDelegate::initializeApp() {
     container_->varoMintService->startTracking();
     container_->windowSwitcherController->start();
     container_->glanceController->start();
+    container_->shortcutClaims->start();
     startAppSense();
 
     applyAppColorScheme(platform_.application(), defaults.get(SettingsKeys::appColorScheme()));

@@ -91,6 +91,17 @@ void KeyboardInputRouter::installMonitors() {
     updateTapEnabled();
 }
 
+void KeyboardInputRouter::insertKeyDownHold(const void* holder) {
+    const bool wasHeld = !keyDownHolds_.isEmpty();
+    keyDownHolds_.insert(holder);
+    if (!wasHeld) emit keyDownHeldChanged(true);
+}
+
+void KeyboardInputRouter::removeKeyDownHold(const void* holder) {
+    if (!keyDownHolds_.remove(holder) || !keyDownHolds_.isEmpty()) return;
+    emit keyDownHeldChanged(false);
+}
+
 void KeyboardInputRouter::updateTapEnabled() {
     if (!keyMonitor_.hasTap()) return;
     // The provider reads the shortcut store, so it is asked last.

@@ -79,8 +79,8 @@ public:
 
     // Objects that need key presses without a modifier; the holder calls updateTapEnabled()
     // after changing them.
-    void insertKeyDownHold(const void* holder) { keyDownHolds_.insert(holder); }
-    void removeKeyDownHold(const void* holder) { keyDownHolds_.remove(holder); }
+    void insertKeyDownHold(const void* holder);
+    void removeKeyDownHold(const void* holder);
     const QSet<const void*>& keyDownHolds() const { return keyDownHolds_; }
 
     void setBareKeyShortcutProvider(std::function<bool()> provider) { bareKeyShortcutProvider_ = std::move(provider); }
@@ -95,6 +95,10 @@ public:
 
     // Offers the event to a copy of the handler list, in order; true when one consumed it.
     bool dispatch(const platform::KeyEvent& event);
+
+signals:
+    // The first hold came or the last went.
+    void keyDownHeldChanged(bool held);
 
 private:
     bool handleFlagsChanged(const platform::KeyEvent& event);

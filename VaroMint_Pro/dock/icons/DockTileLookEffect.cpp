@@ -41,6 +41,7 @@ void blurAlpha(QImage& image, int radius) {
 DockTileLookEffect& DockTileLookEffect::of(QWidget& tile) {
     if (auto* effect = qobject_cast<DockTileLookEffect*>(tile.graphicsEffect())) return *effect;
     auto* effect = new DockTileLookEffect(&tile);
+    effect->setEnabled(false);  // until a layer sets a look
     tile.setGraphicsEffect(effect);  // the widget owns it
     return *effect;
 }
@@ -65,6 +66,9 @@ void DockTileLookEffect::setLayer(Layer layer, const DockTileLook& look) {
                        all.shadowOffsetY > look_.shadowOffsetY;
     look_ = all;
     if (grows) updateBoundingRect();
+    // A tile in its plain look is drawn without the effect: Qt draws it then as every other
+    // widget, also inside the pictures a magnifying tile or a fading row makes of it.
+    setEnabled(!(look_ == DockTileLook{}));
     update();
 }
 

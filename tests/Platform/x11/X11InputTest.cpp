@@ -1,10 +1,13 @@
 #include "X11Fixture.h"
+#include "fixtures/x11/KeyRecorder.h"
 
 #include "Platform/input/Constants.h"
 #include "Platform/input/Input.h"
 #include "Platform/shortcuts/Constants.h"
 #include "Platform/x11/X11Keyboard.h"
 #include "Platform/x11/XcbReply.h"
+
+#include <QTemporaryDir>
 
 #include <xcb/xcb.h>
 
@@ -207,6 +210,55 @@ TEST_F(X11KeyboardTest, AComboAnotherClientHoldsIsRefusedAndReported) {
     ASSERT_TRUE(ours);
     ASSERT_TRUE(type({"key", "ctrl+alt+k"}));
     EXPECT_TRUE(pumpUntil([&] { return pressed == 1; }));
+}
+
+TEST_F(X11KeyboardTest, AClaimedPressReachesTheFocusedClientUnlessATapDropsIt) {
+    QTemporaryDir folder;
+    KeyRecorder recorder(x, folder.filePath(QStringLiteral("keys")));
+    const auto window = windowOf(recorder.process());
+    ASSERT_TRUE(window) << "xev is installed";
+    ASSERT_TRUE(waitFor([&] { return clients().activeWindow() == window->id; }));
+
+    constexpr std::uint16_t kG = 5, kTab = 48, kB = 11;
+    // Option-G is taken, Option-K let through; Option-Tab takes the whole keyboard, as a
+    // session does.
+    std::optional<platform::Subscription> hold;
+    // After the fixture's tap, which records everything.
+    auto dropping = areas.input->createTap(
+        platform::TapLocation::session, platform::TapPlacement::tailAppend, platform::TapOptions::defaultTap,
+        platform::eventMaskFor(kCGEventKeyDown), [&](const CGEventData& e) -> std::optional<CGEventData> {
+            if (!(e.flags & kCGEventFlagMaskAlternate)) return e;
+            if (e.keyCode == kTab && !hold) hold = areas.input->holdKeyboard();
+            if (e.keyCode == kG || e.keyCode == kTab) return std::nullopt;
+            return e;
+        });
+    ASSERT_TRUE(dropping);
+    platform::Subscription claim = areas.input->claimKeys(
+        {{kG, platform::kCarbonOptionKey}, {kK, platform::kCarbonOptionKey}, {kTab, platform::kCarbonOptionKey}});
+
+    ASSERT_TRUE(type({"keydown", "Alt_L", "key", "g", "key", "k", "keyup", "Alt_L", "key", "a"}));
+    ASSERT_TRUE(pumpUntil([&] { return recorder.got("KeyRelease", "a"); })) << recorder.output().constData();
+    EXPECT_FALSE(recorder.gotAny("g")) << "a dropped press and its release reach no client";
+    EXPECT_TRUE(recorder.got("KeyPress", "k") && recorder.got("KeyRelease", "k")) << "a press no tap drops goes on";
+    EXPECT_EQ(keyDowns(kG), 1) << "the taps still see the claimed press";
+
+    ASSERT_TRUE(type({"keydown", "Alt_L", "key", "Tab", "key", "b", "keyup", "Alt_L"}));
+    ASSERT_TRUE(pumpUntil([&] { return keyDowns(kB) == 1; }));
+    ASSERT_TRUE(hold && *hold) << "a hold taken for a claimed press gets the keyboard";
+    hold->cancel();
+    // The hold lets go on the main queue: once this runs, it has.
+    bool released = false;
+    executor->main().post([&] { released = true; });
+    ASSERT_TRUE(pumpUntil([&] { return released; }));
+    ASSERT_TRUE(type({"key", "c"}));
+    ASSERT_TRUE(pumpUntil([&] { return recorder.got("KeyRelease", "c"); })) << recorder.output().constData();
+    EXPECT_FALSE(recorder.gotAny("Tab")) << "neither the press nor its release";
+    EXPECT_FALSE(recorder.gotAny("b")) << "nor what was typed while the hold was being taken";
+
+    // Without the claim the client gets what the taps drop, as before.
+    claim.cancel();
+    ASSERT_TRUE(type({"key", "alt+g"}));
+    EXPECT_TRUE(pumpUntil([&] { return recorder.got("KeyRelease", "g"); })) << recorder.output().constData();
 }
 
 class X11PointerTest : public X11Fixture {};
