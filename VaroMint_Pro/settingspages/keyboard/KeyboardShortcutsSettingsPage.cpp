@@ -266,7 +266,7 @@ void KeyboardShortcutsSettingsPage::rebuild() {
 
     const qsizetype switching = section("Window Switching");
     if (store.get(K::enableAltTabWindowSwitcher())) {
-        add(switching, note(switcherNote(modifier), "command"));
+        add(switching, note(switcherNote(modifier), "keyboard"));
         add(switching, initializerRow(altTabSwitcherFeatureName(), "Open and cycle the all-windows switcher",
                                       InitializerShortcutDefinition::altTabWindowSwitcher,
                                       "interactions.altTabWindowSwitcherShortcut"));

@@ -28,7 +28,7 @@ const QList<corvalle::SettingsSearchItem>& SettingsSearchCatalog::interactionsIt
          {"menu", "context menu", "right click", "menu names", "commands"}, page, "Menu Commands", "list.bullet"},
         {"interactions.showCommandShortcuts", "Show Keyboard Shortcuts",
          "Show each menu command's keyboard shortcut in the dock menu", {"menu", "shortcut", "keyboard", "commands"},
-         page, "Menu Commands", "command"},
+         page, "Menu Commands", "list.bullet.rectangle"},
         {"interactions.fileManager", "Open Folders With", "App used to open folders, reveal files, and open the Trash",
          {"finder", "bloom", "forklift", "path finder", "file manager", "file viewer", "folder", "trash", "reveal",
           "show in finder"},

@@ -359,7 +359,7 @@ QList<corvalle::SettingsSearchItem> trailingRows() {
         {"glance.enable", "Glance",
          "While your desktop's own app switcher is open, float window previews above the highlighted app",
          {"glance", "desktop switcher", "app switcher", "peek", "previews", "iterate windows"},
-         glance, "Glance", "command"},
+         glance, "Glance", "eye"},
         {"glance.ignoreSingleWindow", "Glance Ignore Single-Window Apps", "Skip Glance for apps with only one window",
          {"glance", "single window", "skip", "ignore"}, glance, "Glance", "macwindow"},
         {"glance.currentSpaceOnly", "Glance Current Space Only", "Only show windows from the current Space in Glance",

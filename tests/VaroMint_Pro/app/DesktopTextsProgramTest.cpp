@@ -90,7 +90,8 @@ TEST_F(DesktopTextsProgramTest, TheShortcutsPageNamesTheKeysOfAPcKeyboard) {
     pass();
     const QStringList shown = texts(*page);
     EXPECT_EQ(foreignIn(shown), QStringList()) << shown.join(u" | ").toStdString();
-    EXPECT_TRUE(shown.contains(u"Alt+Tab"_s)) << "the switcher's shortcut; " << shown.join(u" | ").toStdString();
+    for (const QString& shortcut : {u"Alt+W"_s, u"Alt+P"_s, u"Alt+C"_s})
+        EXPECT_TRUE(shown.contains(shortcut)) << shortcut.toStdString() << " in " << shown.join(u" | ").toStdString();
 
     auto* initializer = marked<QComboBox>(*page, u"interactions.keyboardInitializer"_s);
     ASSERT_NE(initializer, nullptr);
@@ -130,6 +131,7 @@ TEST_F(DesktopTextsProgramTest, ThePagesSpeakOfThisDesktop) {
     ASSERT_NE(picker, nullptr);
     ASSERT_EQ(picker->menu()->count(), 3);
     picker->menu()->setCurrentIndex(1);
+    emit picker->menu()->activated(1);
     pass();
     EXPECT_EQ(get(K::preferredFileManager()), varomint::PreferredFileManager::finder);
 
@@ -157,6 +159,8 @@ TEST_F(DesktopTextsProgramTest, TheInstalledTabRevealsAWidgetInTheDesktopsFileMa
 TEST_F(DesktopTextsProgramTest, TheAddItemMenuShowsTheRunningAppsMarkerAsWritten) {
     varomint::DockSettingsPage* page = openPage();
     ASSERT_NE(page, nullptr);
+    page->setManagingItems(true);
+    pass();
     auto* editor = page->findChild<varomint::PinnedItemsEditor*>();
     ASSERT_NE(editor, nullptr);
     ASSERT_NE(editor->addMenu(), nullptr);

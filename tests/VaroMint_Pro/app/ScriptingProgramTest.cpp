@@ -121,7 +121,7 @@ TEST_F(ScriptingProgramTest, GetHelpsExamplesAreGdbusCallsThatRunHere) {
         shell.start(u"/bin/sh"_s, {u"-c"_s, *example});
         ASSERT_TRUE(shell.waitForFinished(kPatience)) << example->toStdString();
         EXPECT_EQ(shell.exitCode(), 0) << example->toStdString() << ": " << shell.readAllStandardError().toStdString();
-        EXPECT_TRUE(shell.readAllStandardOutput().startsWith("('")) << "the answer text";
+        EXPECT_TRUE(shell.readAllStandardOutput().startsWith("(")) << "the answer, as gdbus prints a reply";
     }
 }
 
