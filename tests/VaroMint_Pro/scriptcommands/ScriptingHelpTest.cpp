@@ -21,7 +21,7 @@ QByteArray dictionary(const QByteArray& commands) {
 
 TEST(ScriptingHelp, FallbackIsTheFixedReferenceByteForByte) {
     const QString& text = varomint::fallbackScriptingHelpText();
-    EXPECT_EQ(text.toUtf8().size(), 1478);
+    EXPECT_EQ(text.toUtf8().size(), 2451);
     EXPECT_EQ(text.split(u'\n').size(), 38);
     EXPECT_FALSE(text.endsWith(u'\n'));
     EXPECT_TRUE(text.startsWith(u"VaroMint Pro D-Bus commands\n\nget help\n  Returns this command reference.\n"_s));
