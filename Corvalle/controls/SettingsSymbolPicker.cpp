@@ -58,7 +58,7 @@ SettingsSymbolPicker::SettingsSymbolPicker(std::shared_ptr<ValueBinding<QString>
     search_->setParent(searchRow);
     search_->setFrame(false);
     search_->setStyleSheet(QStringLiteral("background: transparent;"));
-    search_->setPlaceholderText(l.localized(QStringLiteral("Search SF Symbols...")));
+    search_->setPlaceholderText(l.localized(QStringLiteral("Search icons...")));
     row->addWidget(search_, 1);
     clear_ = new SettingsGlyphButton(QStringLiteral("xmark.circle.fill"), glyph, [this] { setSearchText({}); }, searchRow);
     clear_->hide();
@@ -130,10 +130,8 @@ QString SettingsSymbolPicker::statusText() const { return status_->text(); }
 void SettingsSymbolPicker::refreshStatus() {
     const QString before = status_->text();
     if (hovered_) {
-        QFont mono = settingsFont(SettingsFont::caption, font());
-        mono.setFamily(QStringLiteral("monospace"));
-        status_->setFont(mono);
-        status_->setText(*hovered_);
+        status_->setFont(settingsFont(SettingsFont::caption, font()));
+        status_->setText(platform::Symbols::label(*hovered_));
         status_->setPrimaryOpacity(kSecondaryTextOpacity);
     } else {
         status_->setFont(settingsFont(SettingsFont::caption, font()));

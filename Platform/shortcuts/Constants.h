@@ -31,10 +31,12 @@ inline constexpr QLatin1StringView kShortcutKeyCodeField{"keyCode"};
 inline constexpr QLatin1StringView kShortcutModifiersField{"modifiers"};
 inline constexpr QLatin1StringView kShortcutNoneValue{"none"};
 
-// Display glyphs of the modifiers, drawn in this order: control, option, shift, command.
-inline constexpr QStringView kControlGlyph{u"\u2303"};  // ⌃
-inline constexpr QStringView kOptionGlyph{u"\u2325"};   // ⌥
-inline constexpr QStringView kShiftGlyph{u"\u21E7"};    // ⇧
-inline constexpr QStringView kCommandGlyph{u"\u2318"};  // ⌘
+// The modifiers as a Linux keyboard labels them, written in this order and joined with "+":
+// Control, Option (the Alt key), Shift, Command (the Super key).
+inline constexpr QStringView kControlKeyName{u"Ctrl"};
+inline constexpr QStringView kOptionKeyName{u"Alt"};
+inline constexpr QStringView kShiftKeyName{u"Shift"};
+inline constexpr QStringView kCommandKeyName{u"Super"};
+inline constexpr QChar kShortcutKeySeparator{u'+'};
 
 }  // namespace platform

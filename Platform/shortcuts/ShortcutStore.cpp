@@ -3,6 +3,8 @@
 #include "Platform/core/Value.h"
 #include "Platform/defaults/UserDefaults.h"
 
+#include <QStringList>
+
 #include <array>
 #include <limits>
 #include <utility>
@@ -53,7 +55,7 @@ struct KeyName {
     const char16_t* name;
 };
 
-// Virtual key codes of the US layout.
+// Virtual key codes of the US layout, named as the key's cap reads on a PC keyboard.
 constexpr KeyName kKeyNames[] = {
     {0x00, u"A"}, {0x01, u"S"}, {0x02, u"D"}, {0x03, u"F"}, {0x04, u"H"}, {0x05, u"G"},
     {0x06, u"Z"}, {0x07, u"X"}, {0x08, u"C"}, {0x09, u"V"}, {0x0A, u"\u00A7"}, {0x0B, u"B"},
@@ -61,16 +63,16 @@ constexpr KeyName kKeyNames[] = {
     {0x12, u"1"}, {0x13, u"2"}, {0x14, u"3"}, {0x15, u"4"}, {0x16, u"6"}, {0x17, u"5"},
     {0x18, u"="}, {0x19, u"9"}, {0x1A, u"7"}, {0x1B, u"-"}, {0x1C, u"8"}, {0x1D, u"0"},
     {0x1E, u"]"}, {0x1F, u"O"}, {0x20, u"U"}, {0x21, u"["}, {0x22, u"I"}, {0x23, u"P"},
-    {0x24, u"\u21A9"}, {0x25, u"L"}, {0x26, u"J"}, {0x27, u"'"}, {0x28, u"K"}, {0x29, u";"},
+    {0x24, u"Return"}, {0x25, u"L"}, {0x26, u"J"}, {0x27, u"'"}, {0x28, u"K"}, {0x29, u";"},
     {0x2A, u"\\"}, {0x2B, u","}, {0x2C, u"/"}, {0x2D, u"N"}, {0x2E, u"M"}, {0x2F, u"."},
-    {0x30, u"\u21E5"}, {0x31, u"Space"}, {0x32, u"`"}, {0x33, u"\u232B"}, {0x35, u"\u238B"},
-    {0x41, u"."}, {0x43, u"*"}, {0x45, u"+"}, {0x47, u"\u2327"}, {0x4B, u"/"}, {0x4C, u"\u2324"},
+    {0x30, u"Tab"}, {0x31, u"Space"}, {0x32, u"`"}, {0x33, u"Backspace"}, {0x35, u"Esc"},
+    {0x41, u"."}, {0x43, u"*"}, {0x45, u"+"}, {0x47, u"Clear"}, {0x4B, u"/"}, {0x4C, u"Enter"},
     {0x4E, u"-"}, {0x51, u"="}, {0x52, u"0"}, {0x53, u"1"}, {0x54, u"2"}, {0x55, u"3"},
     {0x56, u"4"}, {0x57, u"5"}, {0x58, u"6"}, {0x59, u"7"}, {0x5B, u"8"}, {0x5C, u"9"},
     {0x60, u"F5"}, {0x61, u"F6"}, {0x62, u"F7"}, {0x63, u"F3"}, {0x64, u"F8"}, {0x65, u"F9"},
-    {0x67, u"F11"}, {0x6D, u"F10"}, {0x6F, u"F12"}, {0x73, u"\u2196"}, {0x74, u"\u21DE"},
-    {0x75, u"\u2326"}, {0x76, u"F4"}, {0x77, u"\u2198"}, {0x78, u"F2"}, {0x79, u"\u21DF"},
-    {0x7A, u"F1"}, {0x7B, u"\u2190"}, {0x7C, u"\u2192"}, {0x7D, u"\u2193"}, {0x7E, u"\u2191"},
+    {0x67, u"F11"}, {0x6D, u"F10"}, {0x6F, u"F12"}, {0x73, u"Home"}, {0x74, u"Page Up"},
+    {0x75, u"Delete"}, {0x76, u"F4"}, {0x77, u"End"}, {0x78, u"F2"}, {0x79, u"Page Down"},
+    {0x7A, u"F1"}, {0x7B, u"Left"}, {0x7C, u"Right"}, {0x7D, u"Down"}, {0x7E, u"Up"},
 };
 
 constexpr QLatin1StringView kUnknownKeyFormat{"Key %1"};
@@ -176,16 +178,23 @@ QString ShortcutStore::keyName(std::uint16_t keyCode) {
 }
 
 QString ShortcutStore::modifierText(std::uint32_t carbonModifiers) {
-    QString out;
-    if (carbonModifiers & kCarbonControlKey) out += kControlGlyph;
-    if (carbonModifiers & kCarbonOptionKey) out += kOptionGlyph;
-    if (carbonModifiers & kCarbonShiftKey) out += kShiftGlyph;
-    if (carbonModifiers & kCarbonCmdKey) out += kCommandGlyph;
-    return out;
+    QStringList names;
+    if (carbonModifiers & kCarbonControlKey) names.append(kControlKeyName.toString());
+    if (carbonModifiers & kCarbonOptionKey) names.append(kOptionKeyName.toString());
+    if (carbonModifiers & kCarbonShiftKey) names.append(kShiftKeyName.toString());
+    if (carbonModifiers & kCarbonCmdKey) names.append(kCommandKeyName.toString());
+    return names.join(kShortcutKeySeparator);
+}
+
+QString ShortcutStore::displayText(std::uint32_t carbonModifiers, const QString& key) {
+    const QString modifiers = modifierText(carbonModifiers);
+    if (modifiers.isEmpty()) return key;
+    if (key.isEmpty()) return modifiers;
+    return modifiers + kShortcutKeySeparator + key;
 }
 
 QString ShortcutStore::displayText(const Shortcut& shortcut) {
-    return modifierText(shortcut.modifiers) + keyName(shortcut.keyCode);
+    return displayText(shortcut.modifiers, keyName(shortcut.keyCode));
 }
 
 Subscription ShortcutStore::onChanged(Cb<const QString&> callback) { return changed_.add(std::move(callback)); }

@@ -75,9 +75,12 @@ public:
     // paused, the same key and modifiers, and the modifiers held on the allowed side.
     bool shouldFire(const QString& name, const Shortcut& pressed, std::uint32_t deviceFlags) const;
 
-    // "⌃⌥⇧⌘" as held, then the key's name on the US layout.
+    // The held modifiers and the key's name on the US layout, as a Linux user reads a shortcut:
+    // "Ctrl+Shift+N", "Alt+Tab", "Super+K".
     static QString displayText(const Shortcut& shortcut);
-    // The symbols of the held modifiers alone, in the order displayText draws them.
+    // The same for a key given by its text (a menu's key equivalent).
+    static QString displayText(std::uint32_t carbonModifiers, const QString& key);
+    // The names of the held modifiers alone, in the order displayText writes them ("Ctrl+Alt").
     static QString modifierText(std::uint32_t carbonModifiers);
     static QString keyName(std::uint16_t keyCode);
 

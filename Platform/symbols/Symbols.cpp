@@ -59,4 +59,13 @@ QImage Symbols::render(const QString& name, int side, const QColor& color) const
 
 QStringList Symbols::catalogue() const { return names_; }
 
+QString Symbols::label(const QString& name) {
+    QStringList words;
+    for (const QString& part : name.split(u'.', Qt::SkipEmptyParts))
+        words.append(part == u"fill" ? QStringLiteral("filled") : part);
+    QString text = words.join(u' ');
+    if (!text.isEmpty()) text[0] = text[0].toUpper();
+    return text;
+}
+
 }  // namespace platform

@@ -30,6 +30,9 @@ public:
     QImage image(const QString& name, const SymbolConfiguration& configuration) const;
     // Every bundled name, sorted.
     QStringList catalogue() const;
+    // What a person reads for a symbol: its name's words ("tray.and.arrow.down" is "Tray and
+    // arrow down", "star.fill" is "Star filled"). The name itself stays what is stored.
+    static QString label(const QString& name);
 
 private:
     QImage render(const QString& name, int side, const QColor& color) const;

@@ -72,6 +72,10 @@ std::optional<QUrl> preferredFileManagerURL(platform::Platform& platform) {
 
 QString fileManagerDisplayName(platform::Platform& platform) {
     if (const std::optional<Resolved> resolved = resolve(platform)) return appDisplayNameForBundleID(resolved->identifier);
+    return systemFileManagerDisplayName(platform);
+}
+
+QString systemFileManagerDisplayName(platform::Platform& platform) {
     // The system's own handling reaches whichever file manager the desktop runs.
     const std::optional<QString> system = platform.workspace().fileManagerBundleIdentifier();
     if (!system || system->isEmpty())

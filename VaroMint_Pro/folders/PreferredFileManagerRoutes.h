@@ -28,6 +28,8 @@ std::optional<QUrl> preferredFileManagerURL(platform::Platform& platform);
 // The file manager's name for labels: the chosen application's, else the system file
 // manager's ("Finder" where that is the Finder, "File Manager" when the system names none).
 QString fileManagerDisplayName(platform::Platform& platform);
+// The name of the file manager the desktop itself runs, whatever the settings choose.
+QString systemFileManagerDisplayName(platform::Platform& platform);
 // "Show in Finder", or "Show in %@" with the file manager's name.
 QString revealMenuTitle(platform::Platform& platform);
 

@@ -147,11 +147,10 @@ std::unique_ptr<QWidget> MenuBarBrowserPanel::makeFooter() {
     line->setSpacing(4);
     line->addStretch(1);
     const QColor primary = primaryColor(scheme);
-    line->addWidget(symbolLabel(QStringLiteral("command"), systemFontSize(SystemTextStyle::caption2), primary,
-                                devicePixelRatioF()),
+    // The key that focuses the search field, named as the keyboard's caps read ("Super+K").
+    line->addWidget(plainTextLabel(platform::ShortcutStore::displayText(platform::kCarbonCmdKey, QStringLiteral("K")),
+                                   systemFont(SystemTextStyle::caption2, QFont::Medium), primary),
                     0, Qt::AlignVCenter);
-    line->addWidget(plainTextLabel(QStringLiteral("K"), systemFont(SystemTextStyle::caption2, QFont::Medium), primary), 0,
-                    Qt::AlignVCenter);
     line->addWidget(plainTextLabel(localizedText(u"Search", u"Keyboard shortcut label for search"),
                               systemFont(SystemTextStyle::caption1), secondaryColor(scheme)),
                     0, Qt::AlignVCenter);

@@ -1,6 +1,7 @@
 #include "VaroMint_Pro/menubar/MenuBarItem.h"
 
 #include "Platform/shortcuts/Constants.h"
+#include "Platform/shortcuts/ShortcutStore.h"
 
 namespace varomint {
 
@@ -13,12 +14,14 @@ bool MenuBarItem::operator==(const MenuBarItem& other) const {
 std::optional<QString> MenuBarItem::shortcutDisplay() const {
     if (!shortcutChar || shortcutChar->isEmpty()) return std::nullopt;
     const std::uint64_t mask = shortcutModifiers.value_or(0);
-    QString out;
-    if (mask & kControlModifier) out += platform::kControlGlyph;
-    if (mask & kOptionModifier) out += platform::kOptionGlyph;
-    if (mask & kShiftModifier) out += platform::kShiftGlyph;
-    if (!(mask & kNoCommandModifier)) out += platform::kCommandGlyph;
-    return out + shortcutChar->toUpper();
+    std::uint32_t modifiers = 0;
+    if (mask & kControlModifier) modifiers |= platform::kCarbonControlKey;
+    if (mask & kOptionModifier) modifiers |= platform::kCarbonOptionKey;
+    if (mask & kShiftModifier) modifiers |= platform::kCarbonShiftKey;
+    if (!(mask & kNoCommandModifier)) modifiers |= platform::kCarbonCmdKey;
+    // A letter shows as its cap; a named key ("F5", "Return") as it is named.
+    const QString key = shortcutChar->size() == 1 ? shortcutChar->toUpper() : *shortcutChar;
+    return platform::ShortcutStore::displayText(modifiers, key);
 }
 
 }  // namespace varomint

@@ -35,7 +35,7 @@ struct MenuBarItem {
     // Field by field, submenus included.
     bool operator==(const MenuBarItem& other) const;
 
-    // The key equivalent as the menu shows it ("⌃⌥⇧⌘K"); none without a key.
+    // The key equivalent as the menu shows it ("Ctrl+Shift+K"); none without a key.
     std::optional<QString> shortcutDisplay() const;
 };
 

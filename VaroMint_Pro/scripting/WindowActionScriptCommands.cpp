@@ -5,6 +5,7 @@
 #include "VaroMint_Pro/previews/ActiveWindowHider.h"
 #include "VaroMint_Pro/previews/VaroMintService.h"
 #include "VaroMint_Pro/scripting/AutomationResponse.h"
+#include "VaroMint_Pro/scripting/DesktopFrame.h"
 #include "VaroMint_Pro/scripting/ScriptCommandEntry.h"
 #include "VaroMint_Pro/scripting/ScriptCommandRunner.h"
 #include "VaroMint_Pro/scripting/ScriptingHost.h"
@@ -79,13 +80,13 @@ std::expected<PreparedAction, AutomationCommandError> prepare(WindowAction actio
     case WindowAction::setFrame: {
         const auto frame = parseWindowFrame(argument, u"window frame"_s);
         if (!frame) return std::unexpected(frame.error());
-        prepared.target.frame = *frame;
+        prepared.target.frame = screenFrameFromDesktop(*frame);
         break;
     }
     case WindowAction::setPosition: {
         const auto origin = parseWindowPosition(argument, u"window position"_s);
         if (!origin) return std::unexpected(origin.error());
-        prepared.target.frame = QRectF(*origin, currentWindowSize(window));
+        prepared.target.frame = screenFrameFromDesktop(QRectF(*origin, currentWindowSize(window)));
         break;
     }
     case WindowAction::setSize: {
@@ -104,7 +105,7 @@ std::expected<PreparedAction, AutomationCommandError> prepare(WindowAction actio
     default: break;
     }
     if (action == WindowAction::center || action == WindowAction::setFrame || action == WindowAction::setPosition)
-        prepared.fields.insert(u"targetFrame"_s, frameRecord(prepared.target.frame));
+        prepared.fields.insert(u"targetFrame"_s, frameRecord(desktopFrameFromScreen(prepared.target.frame)));
     return prepared;
 }
 

@@ -44,13 +44,6 @@ std::optional<QRectF> liveAccessibilityFrame(const CapturedWindow& window) {
     return QRectF(origin, extent);
 }
 
-// The maximum y of the primary display, which turns top-left into bottom-left coordinates; 0
-// without screens (the main display's screen stands for the first screen when it has none).
-double primaryDisplayTop(const ScreenFunctions& screens) {
-    const std::optional<platform::Screen> primary = screens.mainDisplayScreen();
-    return primary ? primary->frame.y() + primary->frame.height() : 0.0;
-}
-
 ScreenFunctions screenFunctions() { return ScreenFunctions(platform::Platform::current().screens()); }
 
 // JSON numbers hold 64-bit signed integers exactly; a larger id keeps its magnitude.
@@ -103,7 +96,7 @@ QList<CapturedWindow> windowsOf(const platform::RunningApplication& application)
 }  // namespace
 
 QJsonObject windowRecord(const CapturedWindow& window, bool includePreview) {
-    const QRectF frame = windowScreenFrame(window);
+    const QRectF frame = windowDesktopFrame(window);
     const std::optional<platform::Screen> screen = screenForWindow(window);
     QJsonArray spaces;
     for (const quint64 space : quellarix::Quellarix::shared().spacesForWindow(window)) spaces.append(jsonNumber(space));
@@ -134,11 +127,9 @@ QJsonObject windowRecord(const CapturedWindow& window, bool includePreview) {
     return record;
 }
 
-QRectF windowScreenFrame(const CapturedWindow& window) {
-    const std::optional<QRectF> live = liveAccessibilityFrame(window);
-    if (!live) return window.bounds;
-    const double top = primaryDisplayTop(screenFunctions());
-    return QRectF(live->x(), top - live->y() - live->height(), live->width(), live->height());
+QRectF windowDesktopFrame(const CapturedWindow& window) {
+    // Accessibility and the window server both count from the desktop's top left already.
+    return liveAccessibilityFrame(window).value_or(window.bounds);
 }
 
 std::optional<platform::Screen> screenForWindow(const CapturedWindow& window) {
@@ -148,7 +139,7 @@ std::optional<platform::Screen> screenForWindow(const CapturedWindow& window) {
         for (const platform::Screen& screen : screens)
             if (ScreenFunctions::displayID(screen) == *window.owningDisplayID) return screen;
     // Overlap is measured in the displays' own top-left coordinates, where the live frame was read.
-    const QRectF frame = liveAccessibilityFrame(window).value_or(window.bounds);
+    const QRectF frame = windowDesktopFrame(window);
     if (std::optional<platform::Screen> overlapping = functions.screenWithLargestOverlap(screens, frame))
         return overlapping;
     return platform::Platform::current().screens().mainScreen();

@@ -20,9 +20,9 @@ namespace varomint {
 // The record of the window; with `includePreview`, "previewImageBase64" when an image is cached.
 QJsonObject windowRecord(const quellarix::CapturedWindow& window, bool includePreview);
 
-// The frame in screen coordinates (bottom-left origin) read through accessibility, else the
-// tracked bounds unchanged.
-QRectF windowScreenFrame(const quellarix::CapturedWindow& window);
+// The frame in the desktop's coordinates (top-left origin, y down) read through accessibility,
+// else the tracked bounds, which the window server counts the same way.
+QRectF windowDesktopFrame(const quellarix::CapturedWindow& window);
 
 // The window's display: by its owning display id, else by overlap, else the main screen.
 std::optional<platform::Screen> screenForWindow(const quellarix::CapturedWindow& window);

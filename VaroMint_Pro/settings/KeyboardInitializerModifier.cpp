@@ -10,9 +10,10 @@ constexpr QStringView kTitleComment = u"Keyboard initializer modifier key";
 
 QStringView englishTitle(KeyboardInitializerModifier value) {
     switch (value) {
-    case KeyboardInitializerModifier::option: return u"Option";
-    case KeyboardInitializerModifier::control: return u"Control";
-    case KeyboardInitializerModifier::command: return u"Command";
+    // Named as the keys of a PC keyboard are; the stored values keep their own names.
+    case KeyboardInitializerModifier::option: return u"Alt";
+    case KeyboardInitializerModifier::control: return u"Ctrl";
+    case KeyboardInitializerModifier::command: return u"Super";
     case KeyboardInitializerModifier::shift: return u"Shift";
     }
     return {};

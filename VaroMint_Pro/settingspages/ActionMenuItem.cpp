@@ -3,7 +3,8 @@
 namespace varomint {
 
 ActionMenuItem::ActionMenuItem(const QString& title, std::function<void()> handler, QObject* parent)
-    : QAction(title, parent), handler_(std::move(handler)) {
+    // The title is plain text: an "&" in it is shown, never taken as a mnemonic marker.
+    : QAction(QString(title).replace(u'&', QStringLiteral("&&")), parent), handler_(std::move(handler)) {
     connect(this, &QAction::triggered, this, &ActionMenuItem::fire);
 }
 

@@ -76,7 +76,8 @@ void SettingsSymbolField::showSymbol(const QString& name) {
     QPalette captionPalette = caption_->palette();
     captionPalette.setColor(QPalette::WindowText, colors.secondaryText());
     caption_->setPalette(captionPalette);
-    name_->setText(name.isEmpty() ? localizedText(u"None", u"Placeholder when no SF Symbol is selected") : name);
+    name_->setText(name.isEmpty() ? localizedText(u"None", u"Placeholder when no SF Symbol is selected")
+                                   : platform::Symbols::label(name));
     const bool previews = SymbolPickerSheet::previewsSymbol(name);
     tile_->setVisible(previews);
     if (!previews) {

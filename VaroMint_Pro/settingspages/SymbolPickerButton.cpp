@@ -34,8 +34,9 @@ void SymbolPickerButton::changeEvent(QEvent* event) {
 }
 
 void SymbolPickerButton::showSymbol(const QString& name) {
-    // A name from a setting or a plug-in: shown as text, never markup (a push button has none).
-    setText(name);
+    // A name from a setting or a plug-in: shown as its words, never markup (a push button has
+    // none); a name is no mnemonic either.
+    setText(platform::Symbols::label(name).replace(u'&', QStringLiteral("&&")));
     if (!SymbolPickerSheet::previewsSymbol(name)) {
         setIcon({});
     } else {

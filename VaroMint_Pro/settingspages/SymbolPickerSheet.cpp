@@ -36,7 +36,7 @@ SymbolPickerSheet::SymbolPickerSheet(std::shared_ptr<corvalle::ValueBinding<QStr
 SymbolPickerSheet::SymbolPickerSheet(std::shared_ptr<corvalle::ValueBinding<QString>> symbol,
                                      std::shared_ptr<corvalle::ValueBinding<bool>> showingPicker, QWidget* host,
                                      QWidget* content)
-    : corvalle::SettingsSheet(showingPicker, localizedText(u"Choose SF Symbol", u"Symbol picker sheet title"), content,
+    : corvalle::SettingsSheet(showingPicker, localizedText(u"Choose Icon", u"Symbol picker sheet title"), content,
                               host),
       relay_(std::make_shared<Relay>(std::move(symbol))) {
     auto* column = new QVBoxLayout(content);

@@ -63,8 +63,7 @@ AppearanceBackgroundSection::AppearanceBackgroundSection(LiquidGlass& glass, QWi
         cards.push_back({style, displayName(style), [style] { return new BackgroundStyleGlyph(style); }});
     styles_ = settingsChoiceCards<Style>(
         named("Style"),
-        description("How the dock background is drawn. Liquid Glass needs macOS 26; Clear removes the background "
-                    "entirely."),
+        description("How the dock background is drawn. Clear removes the background entirely."),
         settingValue(this, K::dockBackgroundStyle()), cards, kPreviewHeight);
     addRow(marked(styles_, QStringLiteral("appearance.backgroundStyle")));
 

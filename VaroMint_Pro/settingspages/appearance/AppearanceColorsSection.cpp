@@ -32,7 +32,7 @@ AppearanceColorsSection::AppearanceColorsSection(QWidget* parent)
     : corvalle::SettingsSection(localizedText(u"Colors", u"Appearance settings section title"), parent) {
     addRow(marked(settingsChoiceCards<AppColorSchemeOverride>(
                       text(u"Color Scheme"),
-                      text(u"Override the app's light or dark appearance. System follows your macOS setting."),
+                      text(u"Override the app's light or dark appearance. System follows your desktop's light or dark setting."),
                       settingValue(this, K::appColorScheme()),
                       {schemeCard(AppColorSchemeOverride::system, text(u"System")),
                        schemeCard(AppColorSchemeOverride::light, text(u"Light")),

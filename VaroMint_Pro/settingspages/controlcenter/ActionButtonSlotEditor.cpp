@@ -156,7 +156,7 @@ void ActionButtonSlotEditor::build() {
     layout_->addWidget(new SettingsSymbolField(
         slotEditorField<QString>(m, [&m] { return m.displayedSymbol(); },
                                  [&m](const QString& symbol) { m.setSfSymbolText(symbol); }),
-        text(u"SF Symbol"), this));
+        text(u"Icon"), this));
 
     auto* colorControls = new QWidget;
     auto* colorLayout = new QHBoxLayout(colorControls);

@@ -230,7 +230,7 @@ void ProfileDetailView::rebuild() {
 
     customIcon_ = new CustomIconPickerRow(
         localized("Custom Profile Icon", "Settings control title"),
-        localized("Use a custom image instead of an SF Symbol for this profile's icon", "Settings control description"),
+        localized("Use a custom image instead of a built-in icon for this profile's icon", "Settings control description"),
         profile->customIconPath,
         CustomIconPickerRow::ScaleSlider{.description = localized("Adjust this custom image inside its dock icon slot",
                                                                   "Settings control description"),

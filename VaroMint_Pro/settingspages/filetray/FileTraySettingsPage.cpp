@@ -82,10 +82,10 @@ FileTraySettingsPage::FileTraySettingsPage(std::function<void()> applyPersistenc
                                                [](ShelfPageConfiguration c) { return title(c); }),
                                            settingValue(owner, K::shelfPageConfiguration())),
                         QStringLiteral("fileTray.shelfPages"), kOneLevel));
-    shelf->addRow(place(symbolRow("File Tray Symbol", "SF Symbol shown for the File Tray shelf page",
+    shelf->addRow(place(symbolRow("File Tray Symbol", "Icon shown for the File Tray shelf page",
                                   K::fileTrayShelfSymbol()),
                         QStringLiteral("fileTray.shelfSymbol"), kTwoLevels));
-    shelf->addRow(place(symbolRow("Open Apps Symbol", "SF Symbol shown for the Open Apps shelf page",
+    shelf->addRow(place(symbolRow("Open Apps Symbol", "Icon shown for the Open Apps shelf page",
                                   K::openAppsShelfSymbol()),
                         QStringLiteral("openApps.shelfSymbol"), kTwoLevels));
     shelf->addRow(place(toggle("Scroll to Open", "Open the shelf by scrolling over the dock",

@@ -206,8 +206,8 @@ corvalle::SettingsSection* GeneralSettingsPage::makeStartupSection() {
                      QStringLiteral("general.menuBarIcon")));
     auto* note = new corvalle::SettingsNote(
         localizedText(u"With the menu bar icon off, you can still reopen Settings from the dock's profile "
-                                    u"or settings button — or by relaunching VaroMint Pro from Finder, Spotlight, or "
-                                    u"Launchpad.", u"Settings note explaining how to reopen settings when the menu bar icon is hidden"),
+                                    u"or settings button — or by starting VaroMint Pro again from your desktop's app menu or "
+                                    u"launcher.", u"Settings note explaining how to reopen settings when the menu bar icon is hidden"),
         QStringLiteral("lightbulb"), corvalle::SettingsNote::NoteStyle::info);
     s->addRow(note);
     note->setVisible(!defaults_.get(keys::showMenuBarIcon()));

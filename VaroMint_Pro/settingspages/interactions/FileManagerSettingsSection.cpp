@@ -1,6 +1,9 @@
 #include "VaroMint_Pro/settingspages/interactions/FileManagerSettingsSection.h"
 #include "VaroMint_Pro/settings/LocalizedText.h"
 
+#include "Platform/core/Platform.h"
+#include "VaroMint_Pro/folders/PreferredFileManagerRoutes.h"
+
 #include "VaroMint_Pro/settingspages/ChosenApplicationRow.h"
 #include "VaroMint_Pro/settingspages/SettingsRows.h"
 #include "Corvalle/controls/SettingsPicker.h"
@@ -24,7 +27,8 @@ using settingsrows::localized;
 QString optionTitle(PreferredFileManager value) {
     switch (value) {
         case PreferredFileManager::systemDefault: return localized("System Default", "File manager picker option");
-        case PreferredFileManager::finder: return localized("Finder", "File manager picker option");
+        // The desktop's own file manager, reached the system's way: named as the desktop names it.
+        case PreferredFileManager::finder: return systemFileManagerDisplayName(platform::Platform::current());
         case PreferredFileManager::custom: return localized("Other App\u2026", "File manager picker option");
     }
     return {};

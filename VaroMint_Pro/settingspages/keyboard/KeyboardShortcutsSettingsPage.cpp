@@ -44,22 +44,21 @@ QString initializerKeyDescription(KeyboardInitializerModifier modifier) {
     if (modifier == KeyboardInitializerModifier::command)
         return description(
             "The modifier that triggers the Alt-Tab window switcher, letter navigation, and initializer-based dock "
-            "shortcuts. Command-Tab is active; the shortcut fields below can't record ⌘-Tab directly because macOS "
-            "reserves it.");
+            "shortcuts. Super-Tab is active.");
     return safeLocalizedFormat(
         QStringLiteral("The modifier that triggers the Alt-Tab window switcher, letter navigation, and "
-                       "initializer-based dock shortcuts. Set it to Command to switch with ⌘-Tab instead of %@-Tab; "
-                       "the shortcut fields below can't record ⌘-Tab directly because macOS reserves it."),
+                       "initializer-based dock shortcuts. Set it to Super to switch with Super-Tab instead of "
+                       "%@-Tab."),
         {modifierSymbol(modifier)});
 }
 
 QString switcherNote(KeyboardInitializerModifier modifier) {
     if (modifier == KeyboardInitializerModifier::command)
-        return localized("You're using ⌘-Tab for the window switcher. These fields hold the trailing key (for example "
+        return localized("You're using Super-Tab for the window switcher. These fields hold the trailing key (for example "
                          "Tab), and the initializer modifier is added automatically.",
                          "Settings note");
     return safeLocalizedFormat(
-        QStringLiteral("Want ⌘-Tab instead of %@-Tab? Change the Initializer Key above; these fields hold the trailing "
+        QStringLiteral("Want Super-Tab instead of %@-Tab? Change the Initializer Key above; these fields hold the trailing "
                        "key (for example Tab), and the initializer modifier is added automatically."),
         {modifierSymbol(modifier)});
 }
@@ -234,9 +233,9 @@ void KeyboardShortcutsSettingsPage::rebuild() {
                                                     "shortcuts"),
                                         K::enableKeyboardShortcuts(), QStringLiteral("interactions.keyboardShortcuts")));
     add(shortcuts,
-        marked(note("macOS owns system shortcuts like Command-Tab and Command-Space. Use VaroMint Pro's Alt-Tab-style "
-                    "shortcuts with an available keybind such as Option-Tab, or pick a custom combination if another "
-                    "app or system setting already uses it.",
+        marked(note("Your window manager or desktop may already bind shortcuts such as Alt-Tab or Super-Space. Use "
+                    "VaroMint Pro's Alt-Tab-style shortcuts with a keybind nothing else uses, or pick a custom "
+                    "combination if another app or desktop setting already uses it.",
                     "exclamationmark.triangle"),
                QStringLiteral("interactions.shortcutConflicts")));
     if (!shortcutsOn) {
@@ -267,7 +266,7 @@ void KeyboardShortcutsSettingsPage::rebuild() {
 
     const qsizetype switching = section("Window Switching");
     if (store.get(K::enableAltTabWindowSwitcher())) {
-        add(switching, note(switcherNote(modifier), "command"));
+        add(switching, note(switcherNote(modifier), "keyboard"));
         add(switching, initializerRow(altTabSwitcherFeatureName(), "Open and cycle the all-windows switcher",
                                       InitializerShortcutDefinition::altTabWindowSwitcher,
                                       "interactions.altTabWindowSwitcherShortcut"));
@@ -304,15 +303,15 @@ void KeyboardShortcutsSettingsPage::rebuild() {
         add(switching, new ConfirmKeyRecorder(platform));
     add(switching, marked(new BackKeyRecorder(platform), QStringLiteral("interactions.windowCycleBackKey")));
     if (store.get(K::enableGlance())) {
-        // Glance's key acts inside the system's ⌘-Tab switcher, where no key of ours is taken.
+        // Glance's key acts inside the desktop's own switcher, where no key of ours is taken.
         auto* glanceKey = new SingleKeyRecorder(settingValue(owner, K::glanceCycleWindowsKeyCode()),
                                                 settingValue(owner, K::glanceCycleWindowsEnabled()),
                                                 [](std::uint16_t) { return false; }, platform);
         glanceKey->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         add(switching, marked(new corvalle::SettingsRow(named("Glance Cycle Windows Key"),
-                                                        description("In the native ⌘-Tab switcher with Glance on, press "
-                                                                    "this key (⌘ still held) to step through the "
-                                                                    "highlighted app's windows"),
+                                                        description("While your desktop's own app switcher is open "
+                                                                    "with Glance on, press this key to step through "
+                                                                    "the highlighted app's windows"),
                                                         glanceKey),
                               QStringLiteral("interactions.glanceCycleKey")));
     }

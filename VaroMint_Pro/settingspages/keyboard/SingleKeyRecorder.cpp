@@ -4,6 +4,7 @@
 #include "Platform/core/Platform.h"
 #include "Platform/input/Input.h"
 #include "Platform/input/KeyCodes.h"
+#include "Platform/input/ModifierKeys.h"
 #include "Platform/input/QtKeyEvents.h"
 #include "Platform/shortcuts/Constants.h"
 #include "VaroMint_Pro/keyboard/ShortcutMatching.h"
@@ -25,15 +26,9 @@ constexpr QSize kButtonSize{96, 24};
 }  // namespace
 
 QString singleKeyDisplayName(std::uint16_t keyCode) {
-    if (const std::optional<std::uint64_t> flag = modifierFlagForKeyCode(keyCode)) {
-        switch (*flag) {
-        case platform::kCGEventFlagMaskCommand: return platform::kCommandGlyph.toString();
-        case platform::kCGEventFlagMaskShift: return platform::kShiftGlyph.toString();
-        case platform::kCGEventFlagMaskAlternate: return platform::kOptionGlyph.toString();
-        case platform::kCGEventFlagMaskControl: return platform::kControlGlyph.toString();
-        default: break;
-        }
-    }
+    if (const std::optional<std::uint64_t> flag = modifierFlagForKeyCode(keyCode))
+        if (const std::uint32_t modifier = platform::carbonModifiersOf(*flag))
+            return platform::ShortcutStore::modifierText(modifier);
     return platform::ShortcutStore::displayText(platform::Shortcut{keyCode, 0});
 }
 

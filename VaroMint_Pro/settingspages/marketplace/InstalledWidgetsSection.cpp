@@ -10,7 +10,9 @@
 #include "Corvalle/shell/SettingsSearchTarget.h"
 #include "Platform/core/Platform.h"
 #include "Platform/workspace/Workspace.h"
+#include "VaroMint_Pro/folders/PreferredFileManagerRoutes.h"
 #include "VaroMint_Pro/settings/LocalizedText.h"
+#include "VaroMint_Pro/settings/SafeLocalizedFormat.h"
 #include "VaroMint_Pro/settings/keys/DockContentKeys.h"
 #include "VaroMint_Pro/settingspages/marketplace/AppearanceTrigger.h"
 #include "VaroMint_Pro/settingspages/marketplace/InstalledWidgetText.h"
@@ -163,7 +165,10 @@ QWidget* InstalledWidgetsSection::makeRow(const InstalledWidgetInfo& info) {
     buttons->setSpacing(12);
     QPointer<InstalledWidgetsSection> self(this);
     QWidget* reveal = iconButton(QStringLiteral("folder"), std::nullopt, corvalle::kIconOpacity,
-                                 localizedText(u"Show in Finder", u"Tooltip for reveal widget in Finder"), [self, info] {
+                                 // The bundle is shown by the desktop's own file manager, named so.
+                                 safeLocalizedFormat(QStringLiteral("Show in %@"),
+                                                     {systemFileManagerDisplayName(platform::Platform::current())}),
+                                 [self, info] {
                                      if (self) self->revealInFinder(info);
                                  });
     reveal->setObjectName(QStringLiteral("revealWidget"));

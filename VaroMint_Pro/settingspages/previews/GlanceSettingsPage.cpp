@@ -69,16 +69,16 @@ GlanceSettingsPage::GlanceSettingsPage(VaroMintService& varoMintService, AppActi
 
 corvalle::SettingsSection* GlanceSettingsPage::makeGlanceSection() {
     auto* section = new corvalle::SettingsSection(sectionTitle("Glance"));
-    section->addRow(toggle(this, named("Show Previews in the macOS \u2318-Tab Switcher"),
-                           description("Float live window previews above the highlighted app while you hold \u2318-Tab. "
-                                       "Glance rides along with the built-in macOS switcher, unlike the Alt Tab Window "
-                                       "Switcher."),
+    section->addRow(toggle(this, named("Show Previews in the Desktop's App Switcher"),
+                           description("Float live window previews above the highlighted app while your desktop's own "
+                                       "app switcher is open. Glance rides along with the desktop's switcher where it "
+                                       "shows itself to accessibility tools, unlike the Alt Tab Window Switcher."),
                            K::enableGlance(), QStringLiteral("glance.enable")));
     addShownWhile(section,
                   indented(new corvalle::SettingsNote(
-                      localized("With \u2318 held, the Cycle Windows key steps through the highlighted app's windows. "
-                                "Once a window is selected, the Preview Navigator action keys (Q, M, F by default) act "
-                                "on it. Until then \u2318Q, \u2318H and the other native switcher keys work as usual.",
+                      localized("While the desktop's switcher is open, the Cycle Windows key steps through the "
+                                "highlighted app's windows. Once a window is selected, the Preview Navigator action keys "
+                                "(Q, M, F by default) act on it. Until then the switcher's own keys work as usual.",
                                 "Settings note"),
                       QStringLiteral("keyboard"), corvalle::SettingsNote::NoteStyle::info)),
                   K::enableGlance());

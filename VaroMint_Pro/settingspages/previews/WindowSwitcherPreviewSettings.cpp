@@ -75,8 +75,8 @@ SettingsRelatedLink* shortcutsLink(const QString& title, const QString& target) 
 
 QString switcherKeybindLinkTitle(KeyboardInitializerModifier modifier) {
     if (modifier == KeyboardInitializerModifier::command)
-        return localizedText(u"Using \u2318-Tab. Customize the switcher keybind", u"Settings related link title");
-    return safeLocalizedFormat(QStringLiteral("Want \u2318-Tab instead of %@-Tab? Customize the switcher keybind"),
+        return localizedText(u"Using Super-Tab. Customize the switcher keybind", u"Settings related link title");
+    return safeLocalizedFormat(QStringLiteral("Want Super-Tab instead of %@-Tab? Customize the switcher keybind"),
                                {modifierSymbol(modifier)});
 }
 

@@ -99,7 +99,7 @@ const QList<corvalle::SettingsTab>& SettingsView::tabs() {
             tab(13, title("Installed"), "shippingbox", widgets),
             tab(6, title("Window Previews"), "macwindow.on.rectangle", previews),
             tab(10, title("Window Switcher"), "rectangle.grid.2x2", previews),
-            tab(15, title("Glance"), "command", previews),
+            tab(15, title("Glance"), "eye", previews),
             tab(11, title("Shared Style"), "paintpalette", previews),
             tab(7, title("Interactions"), "hand.tap", input),
             tab(8, title("Shortcuts"), "keyboard", input),

@@ -84,7 +84,7 @@ TEST_F(ShortcutRecorderFieldTest, RecordsWhileFocusedWithTheStorePausedAndTheKey
     EXPECT_TRUE(recorded.empty());
 
     field->setShortcut(Shortcut{kK, kCarbonOption | kCarbonControl});
-    EXPECT_EQ(field->text(), QString::fromUtf8("⌃⌥K"));
+    EXPECT_EQ(field->text(), QString::fromUtf8("Ctrl+Alt+K"));
 }
 
 TEST_F(ShortcutRecorderFieldTest, KeysWhileRecording) {
@@ -134,7 +134,7 @@ TEST_F(ShortcutRecorderFieldTest, RefusesACombinationAnotherApplicationHoldsAndL
     startRecording();
     press({Qt::Key_K, Qt::AltModifier | Qt::ControlModifier});
     EXPECT_TRUE(recorded.empty());
-    EXPECT_EQ(refused, std::vector<QString>{QString::fromUtf8("⌃⌥K is already used by another application.")});
+    EXPECT_EQ(refused, std::vector<QString>{QString::fromUtf8("Ctrl+Alt+K is already used by another application.")});
     EXPECT_EQ(beeps(), 1);
     EXPECT_TRUE(field->isRecording());
 

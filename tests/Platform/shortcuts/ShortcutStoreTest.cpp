@@ -156,17 +156,20 @@ INSTANTIATE_TEST_SUITE_P(
                       SideCase{ModifierKeySide::rightOnly, kControl, 0x1, false},
                       SideCase{ModifierKeySide::leftOnly, 0, 0, true}));
 
+// As a PC keyboard's caps read: Ctrl, Alt, Shift, Super, then the key, joined by "+".
 TEST(ShortcutDisplayText, ModifiersInControlOptionShiftCommandOrder) {
     struct Case {
         Shortcut shortcut;
         const char16_t* text;
     };
     const std::vector<Case> cases{
-        {{kTab, kOption}, u"\u2325\u21E5"},
-        {{12, kCmd | kShift | kOption | kControl}, u"\u2303\u2325\u21E7\u2318Q"},
-        {{8, kCmd | kControl}, u"\u2303\u2318C"},
-        {{36, 0}, u"\u21A9"},
-        {{0x7A, kShift}, u"\u21E7F1"},
+        {{kTab, kOption}, u"Alt+Tab"},
+        {{12, kCmd | kShift | kOption | kControl}, u"Ctrl+Alt+Shift+Super+Q"},
+        {{8, kCmd | kControl}, u"Ctrl+Super+C"},
+        {{36, 0}, u"Return"},
+        {{0x7A, kShift}, u"Shift+F1"},
+        {{0x33, kControl}, u"Ctrl+Backspace"},
+        {{0x7E, kCmd}, u"Super+Up"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ShortcutStore::displayText(c.shortcut), QString::fromUtf16(c.text));

@@ -236,7 +236,7 @@ TEST(X11KeyEventOnTheServer, Refusal) {
 
     ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("ctrl+alt+k")}));
     ASSERT_TRUE(settle([&] { return !refused.empty(); })) << "the field, not the grabbing client, gets the press";
-    EXPECT_EQ(refused, std::vector<QString>{QString::fromUtf8("⌃⌥K is already used by another application.")});
+    EXPECT_EQ(refused, std::vector<QString>{QString::fromUtf8("Ctrl+Alt+K is already used by another application.")});
     EXPECT_TRUE(recorded.empty());
     EXPECT_TRUE(field->isRecording());
 

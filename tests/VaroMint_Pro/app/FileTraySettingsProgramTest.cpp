@@ -188,7 +188,7 @@ TEST_F(FileTraySettingsProgramTest, AShelfSymbolPickedOnThePageShowsOnTheDockAtO
     varomint::SymbolPickerButton* openApps = button("openApps.shelfSymbol");
     ASSERT_NE(openApps, nullptr);
     ASSERT_NE(button("fileTray.shelfSymbol"), nullptr);
-    EXPECT_EQ(openApps->text(), "app.dashed") << "the stored default";
+    EXPECT_EQ(openApps->text(), "App dashed") << "the stored default, by its words";
     EXPECT_FALSE(openApps->icon().isNull()) << "a symbol the program draws";
     openShelf();
     varomint::FooterZonePagedContentView* paged =
@@ -204,7 +204,7 @@ TEST_F(FileTraySettingsProgramTest, AShelfSymbolPickedOnThePageShowsOnTheDockAtO
     settleAll();
     EXPECT_EQ(get(K::openAppsShelfSymbol()), "globe");
     EXPECT_EQ(paged->openAppsSymbol(), "globe") << "before the sheet is closed";
-    EXPECT_EQ(openApps->text(), "globe");
+    EXPECT_EQ(openApps->text(), "Globe");
     openApps->sheet()->doneButton()->click();
     settleAll();
     EXPECT_FALSE(openApps->isShowingPicker());
@@ -220,7 +220,7 @@ TEST_F(FileTraySettingsProgramTest, AShelfSymbolPickedOnThePageShowsOnTheDockAtO
     varomint::SymbolPickerButton* reopened =
         again->row(QStringLiteral("openApps.shelfSymbol"))->findChild<varomint::SymbolPickerButton*>();
     ASSERT_NE(reopened, nullptr);
-    EXPECT_EQ(reopened->text(), "globe");
+    EXPECT_EQ(reopened->text(), "Globe");
 }
 
 }  // namespace

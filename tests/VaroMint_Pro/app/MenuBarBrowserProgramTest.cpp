@@ -191,6 +191,11 @@ TEST_F(MenuBarBrowserProgramTest, CommandKFocusesTheSearchFieldAndOtherKsPassOn)
     start();
     MenuBarBrowserPanel* b = openBrowser();
     ASSERT_NE(b, nullptr);
+    // The footer names the key as the keyboard's caps read.
+    QStringList labels;
+    for (const QLabel* label : b->findChildren<QLabel*>()) labels << label->text();
+    EXPECT_TRUE(labels.contains(QStringLiteral("Super+K"))) << labels.join(u" | ").toStdString();
+    EXPECT_TRUE(labels.contains(QStringLiteral("Search")));
     press(kKeyK);
     EXPECT_FALSE(b->searchField()->hasFocus()) << "K alone";
     sim.input().keyboard().pressModifier(kCommandKey);

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 
 namespace {
@@ -95,9 +96,33 @@ TEST_F(ScriptingProgramTest, GetHelpAnswersTheReferenceOfEveryCommand) {
     ASSERT_EQ(reply.type(), QDBusMessage::ReplyMessage) << reply.errorMessage().toStdString();
     const QString text = reply.arguments().value(0).toString();
     EXPECT_EQ(text, varomint::buildScriptingHelpText(varomint::scriptingDictionaryXml()));
-    EXPECT_TRUE(text.startsWith(u"VaroMint Pro AppleScript commands\n\nget help\n  Returns this command reference.\n"_s));
+    EXPECT_TRUE(text.startsWith(u"VaroMint Pro D-Bus commands\n\nget help\n  Returns this command reference.\n"_s));
     EXPECT_TRUE(text.contains(u"\nmove window to current space\n"_s));
     EXPECT_NE(text, varomint::fallbackScriptingHelpText());
+}
+
+// Every example is a gdbus call on the session bus, and one that only reads runs as shown.
+TEST_F(ScriptingProgramTest, GetHelpsExamplesAreGdbusCallsThatRunHere) {
+    const QString text = call(u"GetHelp"_s).arguments().value(0).toString();
+    QStringList examples;
+    for (const QString& line : text.split(u'\n'))
+        if (line.startsWith(u"  Example: "_s)) examples << line.mid(11);
+    ASSERT_FALSE(examples.isEmpty()) << text.toStdString();
+    for (const QString& example : examples)
+        EXPECT_TRUE(example.startsWith(u"gdbus call --session --dest "_s + kService + u" --object-path "_s + kPath +
+                                       u" --method "_s + kInterface + u"."_s))
+            << example.toStdString();
+
+    for (const QString& method : {u"GetHelp"_s, u"GetStatus"_s, u"ListProfiles"_s}) {
+        const auto example = std::ranges::find_if(examples, [&](const QString& e) { return e.contains(u"."_s + method); });
+        ASSERT_NE(example, examples.end()) << method.toStdString();
+        QProcess shell;
+        shell.setProcessEnvironment(env);
+        shell.start(u"/bin/sh"_s, {u"-c"_s, *example});
+        ASSERT_TRUE(shell.waitForFinished(kPatience)) << example->toStdString();
+        EXPECT_EQ(shell.exitCode(), 0) << example->toStdString() << ": " << shell.readAllStandardError().toStdString();
+        EXPECT_TRUE(shell.readAllStandardOutput().startsWith("(")) << "the answer, as gdbus prints a reply";
+    }
 }
 
 TEST_F(ScriptingProgramTest, WrongCallsAnswerTheirErrors) {

@@ -209,7 +209,7 @@ TEST_F(AppActionsPanelTest, CommandRowsRunTheirCommandAndPinsKeepThePanelOpen) {
     EXPECT_EQ(all<varomint::MenuCommandRow>()[0]->detail()->parts(),
               (QList<Part>{{Part::Kind::menuTitle, QStringLiteral("File")},
                            {Part::Kind::chevron, QStringLiteral("chevron.compact.right")},
-                           {Part::Kind::shortcut, QStringLiteral("\u2318N")}}));
+                           {Part::Kind::shortcut, QStringLiteral("Super+N")}}));
 
     click(all<varomint::MenuCommandRow>()[1]->pinButton());
     settle();

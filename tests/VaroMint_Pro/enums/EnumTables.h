@@ -437,9 +437,9 @@ struct EnumTable<KeyboardInitializerModifier> {
     static constexpr KeyboardInitializerModifier defaultCase = KeyboardInitializerModifier::option;
     static constexpr const char* titleComment = "Keyboard initializer modifier key";
     static inline const std::vector<EnumRow<KeyboardInitializerModifier>> rows{
-        {KeyboardInitializerModifier::option, "option", "Option"},
-        {KeyboardInitializerModifier::control, "control", "Control"},
-        {KeyboardInitializerModifier::command, "command", "Command"},
+        {KeyboardInitializerModifier::option, "option", "Alt"},
+        {KeyboardInitializerModifier::control, "control", "Ctrl"},
+        {KeyboardInitializerModifier::command, "command", "Super"},
         {KeyboardInitializerModifier::shift, "shift", "Shift"},
     };
 };

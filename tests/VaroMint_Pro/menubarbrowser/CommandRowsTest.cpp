@@ -29,7 +29,7 @@ MenuBarItem keyed(std::optional<QString> key, std::optional<std::uint64_t> mask 
 TEST(MenuCommandDetailTest, ShowsTheMenuTitleAndTheShortcutAsTheStyleAndTheItemAllow) {
     const Part file{Kind::menuTitle, QStringLiteral("File")};
     const Part chevron{Kind::chevron, QStringLiteral("chevron.compact.right")};
-    const Part commandN{Kind::shortcut, QStringLiteral("\u2318N")};
+    const Part commandN{Kind::shortcut, QStringLiteral("Super+N")};
     struct Case {
         const char* name;
         MenuBarItem item;
@@ -47,7 +47,7 @@ TEST(MenuCommandDetailTest, ShowsTheMenuTitleAndTheShortcutAsTheStyleAndTheItemA
         {"both off", keyed(QStringLiteral("n")), QStringLiteral("File"), {false, false}, {}},
         {"no command key", keyed(QStringLiteral("x"), 8), std::nullopt, {true, true}, {{Kind::shortcut, QStringLiteral("X")}}},
         {"shift and control", keyed(QStringLiteral("k"), 5), std::nullopt, {true, true},
-         {{Kind::shortcut, QStringLiteral("\u2303\u21e7\u2318K")}}},
+         {{Kind::shortcut, QStringLiteral("Ctrl+Shift+Super+K")}}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(MenuCommandDetail::partsFor(c.item, c.menuTitle, c.style), c.shown) << c.name;

@@ -79,21 +79,21 @@ TEST_F(AtspiMenuBarReadTest, TheSnapshotHoldsTheApplicationsMenusPrunedWithTheir
     // The entry standing for the system's menu is left out; separators and the disabled Print too.
     EXPECT_EQ(menus.join(u','), QStringLiteral("File,Edit,View"));
     const QStringList expected{
-        "File > New ⌃N",
-        "File > Open… ⌃O",
+        "File > New Ctrl+N",
+        "File > Open… Ctrl+O",
         "File > Open Recent",
         "File > Open Recent > Report.txt",
         "File > Open Recent > Notes.txt",
-        "File > Save As… ⌃⇧S",
+        "File > Save As… Ctrl+Shift+S",
         "File > Close Window",
-        "Edit > Undo ⌃Z",
-        "Edit > Redo ⌃⇧Z",
+        "Edit > Undo Ctrl+Z",
+        "Edit > Redo Ctrl+Shift+Z",
         "Edit > Word Wrap ✓",
         "Edit > Show Ruler",
         "View > Zoom",
-        "View > Zoom > Zoom In ⌃+",
-        "View > Zoom > Actual Size ⌃0",
-        "View > Full Screen ⌃⌘F",
+        "View > Zoom > Zoom In Ctrl++",
+        "View > Zoom > Actual Size Ctrl+0",
+        "View > Full Screen Ctrl+Super+F",
     };
     EXPECT_EQ(items.join(u'\n'), expected.join(u'\n'));
 }

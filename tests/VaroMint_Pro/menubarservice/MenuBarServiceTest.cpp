@@ -222,8 +222,10 @@ TEST(MenuBarShortcutDisplay, DrawsTheModifiersOfTheMaskBeforeTheUpperCasedKey) {
         std::optional<QString> shown;
     };
     const Case cases[] = {
-        {"n", std::nullopt, QStringLiteral("⌘N")}, {"n", 1, QStringLiteral("⇧⌘N")}, {"x", 8, QStringLiteral("X")},
-        {"k", 7, QStringLiteral("⌃⌥⇧⌘K")},        {"a", 12, QStringLiteral("⌃A")},  {"", 0, std::nullopt},
+        {"n", std::nullopt, QStringLiteral("Super+N")}, {"n", 1, QStringLiteral("Shift+Super+N")},
+        {"x", 8, QStringLiteral("X")},                  {"k", 7, QStringLiteral("Ctrl+Alt+Shift+Super+K")},
+        {"a", 12, QStringLiteral("Ctrl+A")},            {"F5", 8, QStringLiteral("F5")},
+        {"", 0, std::nullopt},
         {std::nullopt, 0, std::nullopt},
     };
     for (const Case& c : cases) {

@@ -60,15 +60,15 @@ TEST_F(WindowActionCommandsTest, EachActionAnswersAtOnceAndActsOnceTheQueueRuns)
          [&] { return window(kShell).fullScreen; }},
         // The second display: (1440, -180, 1920, 1080) in screen coordinates, no menu bar.
         {"center on the second display", WindowAction::center, u"center window"_s, kShell, {},
-         {{u"targetFrame"_s, frameObject(2115, 170, 570, 380)}}, [&] { return window(kShell).frame == QRectF(2115, 350, 570, 380); }},
+         {{u"targetFrame"_s, frameObject(2115, 350, 570, 380)}}, [&] { return window(kShell).frame == QRectF(2115, 350, 570, 380); }},
         {"center on the main display", WindowAction::center, u"center window"_s, kInbox, {},
-         {{u"targetFrame"_s, frameObject(220, 118, 1000, 640)}}, [&] { return window(kInbox).frame == QRectF(220, 142, 1000, 640); }},
+         {{u"targetFrame"_s, frameObject(220, 142, 1000, 640)}}, [&] { return window(kInbox).frame == QRectF(220, 142, 1000, 640); }},
         {"set position keeps the size", WindowAction::setPosition, u"set window position"_s, kInbox, u"-50 20"_s,
          {{u"targetFrame"_s, frameObject(-50, 20, 1000, 640)}},
-         [&] { return window(kInbox).frame == serverFrame(-50, 20, 1000, 640); }},
+         [&] { return window(kInbox).frame == QRectF(-50, 20, 1000, 640); }},
         {"set size keeps the top left corner", WindowAction::setSize, u"set window size"_s, kInbox, u"900,600"_s,
          {{u"targetSize"_s, QJsonObject{{u"width"_s, 900}, {u"height"_s, 600}}}},
-         [&] { return window(kInbox).frame == QRectF(-50, 240, 900, 600); }},
+         [&] { return window(kInbox).frame == QRectF(-50, 20, 900, 600); }},
         {"maximize fills the visible frame", WindowAction::maximize, u"maximize window"_s, kInbox, {}, {},
          [&] { return window(kInbox).frame == serverFrame(0, 0, 1440, 876); }},
         {"position top right", WindowAction::position, u"position window"_s, kInbox, u" Top_Right "_s,
@@ -77,7 +77,7 @@ TEST_F(WindowActionCommandsTest, EachActionAnswersAtOnceAndActsOnceTheQueueRuns)
          {{u"position"_s, u"bottomleft"_s}}, [&] { return window(kInbox).frame == serverFrame(0, 0, 720, 438); }},
         {"set frame", WindowAction::setFrame, u"set window frame"_s, kInbox, u"100, 100, 900, 600"_s,
          {{u"targetFrame"_s, frameObject(100, 100, 900, 600)}},
-         [&] { return window(kInbox).frame == serverFrame(100, 100, 900, 600); }},
+         [&] { return window(kInbox).frame == QRectF(100, 100, 900, 600); }},
         {"minimize", WindowAction::minimize, u"minimize window"_s, kInbox, {}, {}, [&] { return window(kInbox).minimized; }},
     };
     for (const Case& c : cases) {

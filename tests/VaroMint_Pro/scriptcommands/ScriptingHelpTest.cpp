@@ -12,18 +12,21 @@ namespace {
 using namespace Qt::StringLiterals;
 using varomint::buildScriptingHelpText;
 
+// The gdbus line up to the method's name.
+const QString kCall = u"gdbus call --session --dest com.varomintpro.VaroMintPro --object-path /com/varomintpro/VaroMintPro --method com.varomintpro.VaroMintPro.Scripting."_s;
+
 QByteArray dictionary(const QByteArray& commands) {
     return "<?xml version=\"1.0\"?><dictionary><suite name=\"S\">" + commands + "</suite></dictionary>";
 }
 
 TEST(ScriptingHelp, FallbackIsTheFixedReferenceByteForByte) {
     const QString& text = varomint::fallbackScriptingHelpText();
-    EXPECT_EQ(text.toUtf8().size(), 1478);
+    EXPECT_EQ(text.toUtf8().size(), 2451);
     EXPECT_EQ(text.split(u'\n').size(), 38);
     EXPECT_FALSE(text.endsWith(u'\n'));
-    EXPECT_TRUE(text.startsWith(u"VaroMint Pro AppleScript commands\n\nget help\n  Returns this command reference.\n"_s));
-    EXPECT_TRUE(text.endsWith(
-        u"  Example: osascript -e 'tell application \"VaroMint Pro\" to set dock position \"right\" for display \"Built-in Display\"'"_s));
+    EXPECT_TRUE(text.startsWith(u"VaroMint Pro D-Bus commands\n\nget help\n  Returns this command reference.\n"_s));
+    EXPECT_TRUE(text.endsWith(u"  Example: "_s + kCall +
+                              u"SetDockPosition \"<'right'>\" \"{'forDisplay': <'Built-in Display'>}\""_s));
 }
 
 TEST(ScriptingHelp, UnusableDictionariesGiveNone) {
@@ -39,8 +42,8 @@ TEST(ScriptingHelp, UnusableDictionariesGiveNone) {
 
 TEST(ScriptingHelp, OneCommandGivesItsThreeLinesAndEndsWithTheExample) {
     const auto text = buildScriptingHelpText(dictionary(R"(<command name="get help" description="Returns this command reference."/>)"));
-    EXPECT_EQ(text, u"VaroMint Pro AppleScript commands\n\nget help\n  Returns this command reference.\n"
-                    u"  Example: osascript -e 'tell application \"VaroMint Pro\" to get help'"_s);
+    EXPECT_EQ(text, u"VaroMint Pro D-Bus commands\n\nget help\n  Returns this command reference.\n"
+                    u"  Example: "_s + kCall + u"GetHelp"_s);
 }
 
 TEST(ScriptingHelp, ParametersNamelessCommandsExamplesAndFileOrder) {
@@ -50,10 +53,10 @@ TEST(ScriptingHelp, ParametersNamelessCommandsExamplesAndFileOrder) {
         R"(<command name=""/>)"
         R"(<command name="get window" description="One window."><direct-parameter type="text" description="window id"/></command>)"
         R"(<command name="Get Help"><direct-parameter/></command>)"));
-    EXPECT_EQ(text, u"VaroMint Pro AppleScript commands\n\n"
+    EXPECT_EQ(text, u"VaroMint Pro D-Bus commands\n\n"
                     u"zeta thing\n  Parameter: text\n\n"
                     u"get window\n  One window.\n  Parameter: window id\n"
-                    u"  Example: osascript -e 'tell application \"VaroMint Pro\" to get window \"active\"'\n\n"
+                    u"  Example: "_s + kCall + u"GetWindow \"<'active'>\"\n\n"
                     u"Get Help"_s);
 }
 
@@ -94,14 +97,18 @@ TEST(ScriptingHelp, TheProgramsDictionaryListsEveryCommandOfTheTableInOrder) {
     ASSERT_TRUE(text);
     EXPECT_TRUE(text->contains(u"\n\nset window frame\n  Sets a window's frame to \"x,y,width,height\".\n"
                                u"  Parameter: window id or \"active\"\n"
-                               u"  Example: osascript -e 'tell application \"VaroMint Pro\" to set window frame \"active\" to \"100,100,900,600\"'\n\n"_s));
+                               u"  Example: "_s + kCall + u"SetWindowFrame \"<'active'>\" \"{'to': <'100,100,900,600'>}\"\n\n"_s));
     EXPECT_TRUE(text->endsWith(u"\n\nlist spaces\n  Returns the desktop spaces of every display as JSON.\n"
-                               u"  Example: osascript -e 'tell application \"VaroMint Pro\" to list spaces'"_s));
+                               u"  Example: "_s + kCall + u"ListSpaces"_s));
 }
 
 TEST(ScriptingHelp, ExamplesMatchWholeNamesOnly) {
     EXPECT_EQ(varomint::scriptingCommandExample(u"move window"_s),
-              u"osascript -e 'tell application \"VaroMint Pro\" to move window \"active\" to space \"current\"'"_s);
+              kCall + u"MoveWindow \"<'active'>\" \"{'toSpace': <'current'>}\""_s);
+    // A command whose named argument may be left out gets an empty map; one with none, nothing.
+    EXPECT_EQ(varomint::scriptingCommandExample(u"list windows"_s), kCall + u"ListWindows \"<''>\""_s);
+    EXPECT_EQ(varomint::scriptingCommandExample(u"set dock position"_s),
+              kCall + u"SetDockPosition \"<'left'>\" \"{}\""_s);
     EXPECT_EQ(varomint::scriptingCommandExample(u"Move Window"_s), std::nullopt);
     EXPECT_EQ(varomint::scriptingCommandExample(u"move"_s), std::nullopt);
 }

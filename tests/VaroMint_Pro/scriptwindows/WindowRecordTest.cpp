@@ -15,24 +15,25 @@ namespace {
 using namespace Qt::StringLiterals;
 using varomint::screenForWindow;
 using varomint::windowRecord;
-using varomint::windowScreenFrame;
+using varomint::windowDesktopFrame;
 
 QString recordText(const CapturedWindow& window) {
     return varomint::encodeAutomationJson(windowRecord(window, false)).value_or(QString());
 }
 
-// Inbox lies at (200, 120) 1000 by 640 in window-server space on the 900-point-high main display.
-TEST_F(WindowQueriesTest, ARecordHoldsEveryFieldWithItsFrameFromTheBottomLeft) {
+// Inbox lies at (200, 120) 1000 by 640 in window-server space on the 900-point-high main display;
+// a script reads it there, counted from the desktop's top left.
+TEST_F(WindowQueriesTest, ARecordHoldsEveryFieldWithItsFrameFromTheTopLeft) {
     EXPECT_EQ(recordText(stored(kInbox)),
               uR"({"appName":"Mail","bundleIdentifier":"com.apple.mail","createdAt":"2025-03-14T09:30:00Z",)"
               uR"("desktopSpace":1,"displayId":1,"displayName":"Display 1",)"
-              uR"("frame":{"height":640,"width":1000,"x":200,"y":140},"id":901,"isFullscreen":false,"isHidden":false,)"
+              uR"("frame":{"height":640,"width":1000,"x":200,"y":120},"id":901,"isFullscreen":false,"isHidden":false,)"
               uR"("isMinimized":false,"isVisible":true,"lastInteractionAt":"2025-03-14T09:29:59Z","pid":412,)"
               uR"("size":{"height":640,"width":1000},"spaces":[1],"subrole":"AXStandardWindow","title":"Inbox"})"_s);
 }
 
-// The flags and the owner's state are the tracked ones; a window on the second display lies
-// below the primary display's top edge there too.
+// The flags and the owner's state are the tracked ones; a window on the second display is
+// counted from the primary display's top left too.
 TEST_F(WindowQueriesTest, RecordsCarryTheTrackedFlagsAndTheirDisplay) {
     changeWindows(kTerminal, [](CapturedWindow& w) {
         w.isFullscreen = true;
@@ -46,7 +47,7 @@ TEST_F(WindowQueriesTest, RecordsCarryTheTrackedFlagsAndTheirDisplay) {
     EXPECT_EQ(shell[u"displayId"_s], 2);
     EXPECT_EQ(shell[u"displayName"_s], u"Display 2"_s);
     EXPECT_EQ(shell[u"spaces"_s], QJsonArray{9});
-    EXPECT_EQ(shell[u"frame"_s], (QJsonObject{{u"x"_s, 1600}, {u"y"_s, 420}, {u"width"_s, 570}, {u"height"_s, 380}}));
+    EXPECT_EQ(shell[u"frame"_s], (QJsonObject{{u"x"_s, 1600}, {u"y"_s, 100}, {u"width"_s, 570}, {u"height"_s, 380}}));
     EXPECT_EQ(windowRecord(stored(kDraft), false)[u"isMinimized"_s], true);
 }
 
@@ -80,13 +81,12 @@ TEST_F(WindowQueriesTest, AWindowWhoseOwnerNoLongerRunsHasNoApplicationName) {
     EXPECT_EQ(windowRecord(stored(kInbox), false)[u"appName"_s], u""_s);
 }
 
-// Where accessibility gives no usable frame, the tracked bounds stand unchanged (window-server
-// coordinates, not turned over), and the size is that frame's.
+// Where accessibility gives no usable frame, the tracked bounds stand (window-server
+// coordinates, which count from the top left as well), and the size is that frame's.
 TEST_F(WindowQueriesTest, WithoutALiveFrameTheTrackedBoundsStand) {
     const QRectF bounds = stored(kInbox).bounds;
     ASSERT_EQ(bounds, QRectF(200, 120, 1000, 640));
-    const QRectF live(200, 140, 1000, 640);
-    ASSERT_EQ(windowScreenFrame(stored(kInbox)), live);
+    ASSERT_EQ(windowDesktopFrame(stored(kInbox)), bounds);
 
     const struct {
         const char* label;
@@ -113,7 +113,7 @@ TEST_F(WindowQueriesTest, WithoutALiveFrameTheTrackedBoundsStand) {
         sim.faults().clear();
         ASSERT_TRUE(desk().setWindowFrame(kInbox, QRectF(200, 120, 1000, 640)));
         c.arrange();
-        EXPECT_EQ(windowScreenFrame(stored(kInbox)), bounds) << c.label;
+        EXPECT_EQ(windowDesktopFrame(stored(kInbox)), bounds) << c.label;
         const QJsonObject record = windowRecord(stored(kInbox), false);
         EXPECT_EQ(record[u"frame"_s], (QJsonObject{{u"x"_s, 200}, {u"y"_s, 120}, {u"width"_s, 1000}, {u"height"_s, 640}}))
             << c.label;
@@ -123,11 +123,11 @@ TEST_F(WindowQueriesTest, WithoutALiveFrameTheTrackedBoundsStand) {
 
 // The frame is read live, not from the store: a window moved since its last discovery
 // answers where it is now, in fractions too.
-TEST_F(WindowQueriesTest, TheFrameIsTheLiveOneTurnedToTheBottomLeft) {
+TEST_F(WindowQueriesTest, TheFrameIsTheLiveOneFromTheTopLeft) {
     ASSERT_TRUE(desk().setWindowFrame(kInbox, QRectF(10.5, 50.25, 640, 480)));
-    EXPECT_EQ(windowScreenFrame(stored(kInbox)), QRectF(10.5, 369.75, 640, 480));
+    EXPECT_EQ(windowDesktopFrame(stored(kInbox)), QRectF(10.5, 50.25, 640, 480));
     ASSERT_TRUE(desk().setWindowFrame(kInbox, QRectF(1500, 600, 400, 300)));
-    EXPECT_EQ(windowScreenFrame(stored(kInbox)), QRectF(1500, 0, 400, 300)) << "on the second display";
+    EXPECT_EQ(windowDesktopFrame(stored(kInbox)), QRectF(1500, 600, 400, 300)) << "on the second display";
 }
 
 // The display: the owning display id when a screen has it, else the screen the window overlaps

@@ -71,12 +71,17 @@ protected:
     }
     static QStringList titles(const QMenu& menu) {
         QStringList out;
-        for (QAction* action : menu.actions()) out << (action->isSeparator() ? u"---"_s : action->text());
+        for (QAction* action : menu.actions()) out << (action->isSeparator() ? u"---"_s : shown(*action));
         return out;
+    }
+    // The title as the menu draws it: "&&" is one "&", a lone "&" marks a mnemonic.
+    static QString shown(const QAction& action) {
+        QString text = action.text();
+        return text.replace(u"&&"_s, u"\x01"_s).remove(u'&').replace(u"\x01"_s, u"&"_s);
     }
     static QAction* entry(const QMenu& menu, const QString& title) {
         for (QAction* action : menu.actions())
-            if (action->text() == title) return action;
+            if (shown(*action) == title) return action;
         return nullptr;
     }
     void choose(const QString& title) {

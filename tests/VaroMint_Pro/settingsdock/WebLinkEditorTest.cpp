@@ -137,14 +137,15 @@ TEST_F(WebLinkEditorTest, AnAddressMadeEqualToAnotherLinksSendsLaterEditsToTheFi
 TEST_F(WebLinkEditorTest, TheSymbolShowsGlobeWithoutOneAndAChosenGlobeIsStored) {
     const DockItem site = link("https://a.example");
     WebLinkEditor& view = edit({site}, site);
-    EXPECT_EQ(view.symbolField()->nameLabel()->text(), QStringLiteral("globe"));
+    EXPECT_EQ(view.symbolField()->nameLabel()->text(), QStringLiteral("Globe"));
     EXPECT_FALSE(view.symbolField()->isShowingPicker());
     EXPECT_FALSE(storedLink(0).iconName);
-    for (const QString& chosen : {QStringLiteral("star"), QStringLiteral("globe")}) {
+    for (const auto& [chosen, shown] : {std::pair{QStringLiteral("star"), QStringLiteral("Star")},
+                                        std::pair{QStringLiteral("globe"), QStringLiteral("Globe")}}) {
         view.symbolField()->choose();
         ASSERT_TRUE(view.symbolField()->sheet());
         view.symbolField()->sheet()->picker()->choose(chosen);
-        EXPECT_EQ(view.symbolField()->nameLabel()->text(), chosen);
+        EXPECT_EQ(view.symbolField()->nameLabel()->text(), shown);
         EXPECT_EQ(storedLink(0).iconName, chosen) << "stored even when it is the shown default";
         EXPECT_EQ(storedLink(0).urlString, QStringLiteral("https://a.example"));
         EXPECT_EQ(page->selectedItemId(), site.id());

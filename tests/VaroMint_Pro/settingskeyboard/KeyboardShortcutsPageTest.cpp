@@ -210,7 +210,6 @@ struct GuidanceCase {
 };
 
 TEST_F(KeyboardShortcutsPageTest, GuidanceTextsNameTheInitializerBySymbol) {
-    const QString tail = " the shortcut fields below can't record ⌘-Tab directly because macOS reserves it.";
     const QString head = "The modifier that triggers the Alt-Tab window switcher, letter navigation, and "
                          "initializer-based dock shortcuts.";
     const QString trailing = " Change the Initializer Key above; these fields hold the trailing key (for example "
@@ -222,17 +221,17 @@ TEST_F(KeyboardShortcutsPageTest, GuidanceTextsNameTheInitializerBySymbol) {
     };
     const auto regular = [&](KeyboardInitializerModifier modifier, const char* symbol) {
         const QString s = QString::fromUtf8(symbol);
-        return GuidanceCase{modifier, head + " Set it to Command to switch with ⌘-Tab instead of " + s + "-Tab;" + tail,
-                            "Want ⌘-Tab instead of " + s + "-Tab?" + trailing, letters(symbol)};
+        return GuidanceCase{modifier, head + " Set it to Super to switch with Super-Tab instead of " + s + "-Tab.",
+                            "Want Super-Tab instead of " + s + "-Tab?" + trailing, letters(symbol)};
     };
     const QList<GuidanceCase> cases{
-        regular(KeyboardInitializerModifier::option, "⌥"),
-        regular(KeyboardInitializerModifier::control, "⌃"),
-        regular(KeyboardInitializerModifier::shift, "⇧"),
-        {KeyboardInitializerModifier::command, head + " Command-Tab is active;" + tail,
-         "You're using ⌘-Tab for the window switcher. These fields hold the trailing key (for example Tab), and the "
+        regular(KeyboardInitializerModifier::option, "Alt"),
+        regular(KeyboardInitializerModifier::control, "Ctrl"),
+        regular(KeyboardInitializerModifier::shift, "Shift"),
+        {KeyboardInitializerModifier::command, head + " Super-Tab is active.",
+         "You're using Super-Tab for the window switcher. These fields hold the trailing key (for example Tab), and the "
          "initializer modifier is added automatically.",
-         letters("⌘")}};
+         letters("Super")}};
     store().set(K::enableAltTabWindowSwitcher(), true);
     auto shown = page();
     for (const GuidanceCase& c : cases) {

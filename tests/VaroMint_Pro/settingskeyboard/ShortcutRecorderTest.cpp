@@ -169,7 +169,7 @@ TEST_F(ShortcutRecorderTest, ABackKeyIsRecordedAsAModifierKeyAndClearedByItsRese
 
     press(60, Qt::NoModifier, Qt::Key_Shift);
     EXPECT_EQ(store().shortcut("windowCycleBackKey"), (Shortcut{60, 0}));
-    EXPECT_EQ(fieldText(), QStringLiteral("\u21E7"));
+    EXPECT_EQ(fieldText(), QStringLiteral("Shift"));
     EXPECT_EQ(badge(), "");
     ASSERT_TRUE(resetShown());
     EXPECT_EQ(recorder->resetButton()->toolTip(), "Clear shortcut");

@@ -201,14 +201,15 @@ TEST_F(SingleKeyRecorderTest, AClickStartsRecordingAndAnotherKeepsItGoing) {
 
     // A write elsewhere shows at once.
     bound->setValue(kRightShift);
-    EXPECT_EQ(recorder->text(), QString::fromUtf8("⇧"));
+    EXPECT_EQ(recorder->text(), QString::fromUtf8("Shift"));
 }
 
-TEST(SingleKeyDisplayNameTest, ModifierKeysShowOneSymbolForBothSidesAndOtherKeysTheStoresText) {
+TEST(SingleKeyDisplayNameTest, ModifierKeysShowOneNameForBothSidesAndOtherKeysTheStoresText) {
     const struct {
         std::uint16_t keyCode;
         const char* shown;
-    } cases[] = {{54, "⌘"}, {55, "⌘"}, {56, "⇧"}, {60, "⇧"}, {58, "⌥"}, {61, "⌥"}, {59, "⌃"}, {62, "⌃"}};
+    } cases[] = {{54, "Super"}, {55, "Super"}, {56, "Shift"}, {60, "Shift"},
+                 {58, "Alt"},   {61, "Alt"},   {59, "Ctrl"},  {62, "Ctrl"}};
     for (const auto& c : cases) EXPECT_EQ(varomint::singleKeyDisplayName(c.keyCode), QString::fromUtf8(c.shown)) << c.keyCode;
     for (const std::uint16_t keyCode : {std::uint16_t(0), std::uint16_t(36), std::uint16_t(57), std::uint16_t(122)})
         EXPECT_EQ(varomint::singleKeyDisplayName(keyCode), platform::ShortcutStore::displayText({keyCode, 0})) << keyCode;

@@ -32,16 +32,24 @@ protected:
     QWidget window;
 };
 
+// The name is shown as its words; a name from a plug-in is text, never markup or a mnemonic.
 TEST_F(SymbolPickerTest, TheButtonShowsTheNameAndASymbolOnlyForAKnownName) {
     const struct {
         const char* name;
+        const char* shown;
         bool drawsSymbol;
-    } cases[] = {{"globe", true}, {"", false}, {"no.such.symbol", false}, {"app.dashed", true},
-                 {"arrow.left.and.right", true}, {"<b>bold</b>", false}};
+    } cases[] = {{"globe", "Globe", true},
+                 {"", "", false},
+                 {"no.such.symbol", "No such symbol", false},
+                 {"app.dashed", "App dashed", true},
+                 {"arrow.left.and.right", "Arrow left and right", true},
+                 {"tray.and.arrow.down", "Tray and arrow down", true},
+                 {"<b>bold</b>", "<b>bold</b>", false},
+                 {"a&b", "A&&b", false}};
     SymbolPickerButton button(symbol, &window);
     for (const auto& c : cases) {
         symbol->setValue(QString::fromUtf8(c.name));
-        EXPECT_EQ(button.text(), QString::fromUtf8(c.name)) << c.name;
+        EXPECT_EQ(button.text(), QString::fromUtf8(c.shown)) << c.name;
         EXPECT_EQ(!button.icon().isNull(), c.drawsSymbol) << c.name;
     }
 }
@@ -55,10 +63,10 @@ TEST_F(SymbolPickerTest, AChoiceInTheSheetReachesTheOwnerAtOnceAndStaysWhenTheSh
     EXPECT_TRUE(button.sheet()->isVisible());
     QStringList texts;
     for (const QLabel* label : button.sheet()->findChildren<QLabel*>()) texts << label->text();
-    EXPECT_TRUE(texts.contains("Choose SF Symbol")) << texts.join(", ").toStdString();
+    EXPECT_TRUE(texts.contains("Choose Icon")) << texts.join(", ").toStdString();
     button.sheet()->picker()->choose(QStringLiteral("app.fill"));
     EXPECT_EQ(symbol->value(), "app.fill") << "before Done";
-    EXPECT_EQ(button.text(), "app.fill") << "the button follows while the sheet is open";
+    EXPECT_EQ(button.text(), "App filled") << "the button follows while the sheet is open";
     // The close button only closes: the choice stays, and the grid marks the owner's later writes.
     QPointer<SymbolPickerSheet> sheet = button.sheet();
     ASSERT_NE(sheet->closeButton(), nullptr);
@@ -79,7 +87,7 @@ TEST_F(SymbolPickerTest, AChoiceInTheSheetReachesTheOwnerAtOnceAndStaysWhenTheSh
     EXPECT_EQ(symbol->value(), "bolt.fill");
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     symbol->setValue(QStringLiteral("globe"));
-    EXPECT_EQ(button.text(), "globe");
+    EXPECT_EQ(button.text(), "Globe");
 }
 
 TEST_F(SymbolPickerTest, TheGridMarksTheOwnersSymbolWhileOpen) {
@@ -114,7 +122,7 @@ TEST_F(SymbolPickerTest, TheFieldShowsNoneWithoutATileForAnEmptyOrUnknownName) {
         const char* name;
         const char* shown;
         bool tile;
-    } cases[] = {{"globe", "globe", true}, {"", "None", false}, {"no.such.symbol", "no.such.symbol", false}};
+    } cases[] = {{"globe", "Globe", true}, {"", "None", false}, {"no.such.symbol", "No such symbol", false}};
     SettingsSymbolField field(symbol, QStringLiteral("Icon"), &window);
     for (const auto& c : cases) {
         symbol->setValue(QString::fromUtf8(c.name));
@@ -125,7 +133,7 @@ TEST_F(SymbolPickerTest, TheFieldShowsNoneWithoutATileForAnEmptyOrUnknownName) {
     field.changeButton()->click();
     ASSERT_NE(field.sheet(), nullptr);
     field.sheet()->picker()->choose(QStringLiteral("app.fill"));
-    EXPECT_EQ(field.nameLabel()->text(), "app.fill");
+    EXPECT_EQ(field.nameLabel()->text(), "App filled");
     EXPECT_FALSE(field.tile()->isHidden());
     field.sheet()->doneButton()->click();
     EXPECT_FALSE(field.isShowingPicker());

@@ -121,15 +121,15 @@ TEST_F(WindowSwitcherSettingsTest, DependentRowsFollowTheirControllingKeyAndKeep
     EXPECT_FALSE(shown(pane->appIconSizeSlider()));
 }
 
-TEST_F(WindowSwitcherSettingsTest, KeybindLinkNamesTheModifierOrSaysCommandTabIsInUse) {
+TEST_F(WindowSwitcherSettingsTest, KeybindLinkNamesTheModifierOrSaysSuperTabIsInUse) {
     const struct {
         KeyboardInitializerModifier modifier;
         const char* title;
     } cases[] = {
-        {KeyboardInitializerModifier::option, "Want \u2318-Tab instead of \u2325-Tab? Customize the switcher keybind"},
-        {KeyboardInitializerModifier::control, "Want \u2318-Tab instead of \u2303-Tab? Customize the switcher keybind"},
-        {KeyboardInitializerModifier::shift, "Want \u2318-Tab instead of \u21E7-Tab? Customize the switcher keybind"},
-        {KeyboardInitializerModifier::command, "Using \u2318-Tab. Customize the switcher keybind"},
+        {KeyboardInitializerModifier::option, "Want Super-Tab instead of Alt-Tab? Customize the switcher keybind"},
+        {KeyboardInitializerModifier::control, "Want Super-Tab instead of Ctrl-Tab? Customize the switcher keybind"},
+        {KeyboardInitializerModifier::shift, "Want Super-Tab instead of Shift-Tab? Customize the switcher keybind"},
+        {KeyboardInitializerModifier::command, "Using Super-Tab. Customize the switcher keybind"},
     };
     openOn();
     EXPECT_EQ(pane->keybindLink()->text(), QString::fromUtf8(cases[0].title));

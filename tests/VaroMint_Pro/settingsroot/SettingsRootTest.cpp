@@ -62,7 +62,7 @@ TEST_F(SettingsRootTest, SixteenTabsInFiveGroupsInSidebarOrder) {
                         "13 Installed shippingbox Widgets",
                         "6 Window Previews macwindow.on.rectangle Preview Panels",
                         "10 Window Switcher rectangle.grid.2x2 Preview Panels",
-                        "15 Glance command Preview Panels",
+                        "15 Glance eye Preview Panels",
                         "11 Shared Style paintpalette Preview Panels",
                         "7 Interactions hand.tap Input",
                         "8 Shortcuts keyboard Input",

@@ -133,6 +133,10 @@ TEST_F(SearchPanelTest, ThePlaceholderNamesTheTriggerKeyAsItIsAtEachUpdate) {
     EXPECT_EQ(panel.placeholder(), QStringLiteral("Press / to search windows"));
     panel.updatePlaceholder();
     EXPECT_EQ(panel.placeholder(), QStringLiteral("Press F to search windows"));
+    // A named key reads as its cap does.
+    Defaults::standard().set(SettingsKeys::windowSwitcherSearchTriggerKey(), std::uint16_t(48));
+    panel.updatePlaceholder();
+    EXPECT_EQ(panel.placeholder(), QStringLiteral("Press Tab to search windows"));
 }
 
 TEST_F(SearchPanelTest, EveryEditReportsTheWholeTextAndTextSetByTheSwitcherDoesNot) {

@@ -31,8 +31,6 @@ using varomint::test::ChildProcess;
 using varomint::test::PrivateSessionBus;
 using varomint::test::XSession;
 
-constexpr int kScreenHeight = 1200;  // the test server's screen: 1600 x 1200
-
 bool eventually(const std::function<bool()>& done) { return varomint::test::waitFor(done, 30s); }
 
 class X11WindowActionScriptsTest : public ::testing::Test {
@@ -126,8 +124,8 @@ protected:
                    w.json()[u"frame"_s][u"height"_s] == size.height();
         });
     }
-    // A frame of a script (bottom-left origin, y up) as the X server has it.
-    static QRect serverRect(int x, int y, int w, int h) { return QRect(x, kScreenHeight - y - h, w, h); }
+    // A frame of a script as the X server has it: both count from the desktop's top left.
+    static QRect serverRect(int x, int y, int w, int h) { return QRect(x, y, w, h); }
 
     XSession x;
     PrivateSessionBus bus;
@@ -148,13 +146,32 @@ TEST_F(X11WindowActionScriptsTest, FramesSizesAndPositionsReachTheWindow) {
 
     const Answer size = call(u"SetWindowSize"_s, to(u"500 350"_s));
     ASSERT_TRUE(size.ok) << size.text.toStdString();
-    EXPECT_TRUE(placedAt(QRect(200, kScreenHeight - 300 - 480, 500, 350))) << "the top left corner stays; " << where();
+    EXPECT_TRUE(placedAt(QRect(200, 300, 500, 350))) << "the top left corner stays; " << where();
     ASSERT_TRUE(programSees(QSize(500, 350)));
 
     const Answer position = call(u"SetWindowPosition"_s, to(u"100,200"_s));
     ASSERT_TRUE(position.ok) << position.text.toStdString();
     EXPECT_EQ(position.json()[u"targetFrame"_s][u"width"_s], 500) << "the current size, read live";
     EXPECT_TRUE(placedAt(serverRect(100, 200, 500, 350))) << where();
+}
+
+// A frame asked for lands at that top left corner, and the window's record reads it back.
+TEST_F(X11WindowActionScriptsTest, AFrameSetOverTheBusIsTheFrameReadBack) {
+    ASSERT_TRUE(server->activate(xid));
+    ASSERT_TRUE(eventually([&] { return call(u"GetActiveWindow"_s).json()[u"id"_s].toInteger() == xid; }));
+
+    const Answer frame = call(u"SetWindowFrame"_s, {value(u"active"_s), QVariantMap{{u"to"_s, value(u"100,100,900,600"_s)}}});
+    ASSERT_TRUE(frame.ok) << frame.text.toStdString();
+    EXPECT_TRUE(placedAt(QRect(100, 100, 900, 600))) << where();
+    const QJsonObject asked{{u"x"_s, 100}, {u"y"_s, 100}, {u"width"_s, 900}, {u"height"_s, 600}};
+    EXPECT_EQ(frame.json()[u"targetFrame"_s].toObject(), asked);
+    EXPECT_TRUE(eventually([&] { return call(u"GetActiveWindow"_s).json()[u"frame"_s].toObject() == asked; }))
+        << "reported: " << QJsonDocument(call(u"GetActiveWindow"_s).json()[u"frame"_s].toObject()).toJson().toStdString();
+
+    const Answer moved = call(u"SetWindowPosition"_s, {value(u"active"_s), QVariantMap{{u"to"_s, value(u"50,50"_s)}}});
+    ASSERT_TRUE(moved.ok) << moved.text.toStdString();
+    EXPECT_TRUE(placedAt(QRect(50, 50, 900, 600))) << where();
+    EXPECT_TRUE(eventually([&] { return call(u"GetActiveWindow"_s).json()[u"frame"_s][u"y"_s] == 50; }));
 }
 
 TEST_F(X11WindowActionScriptsTest, PositionAndCenterUseTheVisibleArea) {

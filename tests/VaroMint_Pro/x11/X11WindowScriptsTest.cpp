@@ -36,7 +36,6 @@ using varomint::test::ChildProcess;
 using varomint::test::PrivateSessionBus;
 using varomint::test::XSession;
 
-constexpr int kScreenHeight = 1200;  // the test server's screen, 1600 by 1200
 
 class X11WindowScriptsTest : public ::testing::Test {
 protected:
@@ -123,12 +122,12 @@ protected:
         if (!geometry || !origin) return std::nullopt;
         return QRect(origin->dst_x, origin->dst_y, geometry->width, geometry->height);
     }
-    // That geometry as a script's frame: from the bottom left of the screen, y upwards.
+    // That geometry as a script's frame: from the top left of the desktop, as the server counts.
     std::optional<QJsonObject> expectedFrame(xcb_window_t w) {
         const std::optional<QRect> g = serverGeometry(w);
         if (!g) return std::nullopt;
         return QJsonObject{{u"x"_s, g->x()},
-                           {u"y"_s, kScreenHeight - g->y() - g->height()},
+                           {u"y"_s, g->y()},
                            {u"width"_s, g->width()},
                            {u"height"_s, g->height()}};
     }
