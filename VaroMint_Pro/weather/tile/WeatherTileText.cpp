@@ -144,7 +144,20 @@ Piece arrowLabel(const QString& symbol, const QString& text, double scale) {
             .digits = isNumber(text)};
 }
 
+// The tile's name over the reason it has no forecast, the reason on up to two lines.
+Box noticeBox(const WeatherTileText::Texts& t, QSizeF tile, double scale) {
+    Box box{.spacing = 1, .pieces = {Piece{t.title, styled(SystemTextStyle::caption1, QFont::Bold, scale)}}};
+    if (!t.reason.isEmpty()) {
+        Piece reason{t.reason, styled(SystemTextStyle::caption2, QFont::DemiBold, scale)};
+        reason.lines = 2;
+        reason.maxWidth = std::max(0.0, tile.width() - 2 * kTallInset);
+        box.pieces.push_back(reason);
+    }
+    return box;
+}
+
 Box layoutBox(WeatherTileLayout layout, const WeatherTileText::Texts& t, QSizeF tile, double scale) {
+    if (t.temperature.isEmpty()) return noticeBox(t, tile, scale);
     const Piece temperature{.text = t.temperature, .font = styled(SystemTextStyle::title2, QFont::Bold, scale),
                             .digits = isNumber(t.temperature)};
     const Piece high = arrowLabel(QStringLiteral("arrow.up"), t.high, scale);
@@ -203,9 +216,10 @@ void WeatherTileText::setOpacity(double opacity) {
 }
 
 void WeatherTileText::paintEvent(QPaintEvent*) {
-    if (texts_.temperature.isEmpty()) return;
-    const bool tall = layout_.kind == WeatherTileLayout::Kind::tall;
-    const QRectF area = QRectF(rect()).adjusted(tall ? kTallInset : 0, 0, tall ? -kTallInset : 0, 0);
+    if (texts_.temperature.isEmpty() && texts_.title.isEmpty()) return;
+    // Tall tiles and the notice keep clear of the sides.
+    const bool inset = layout_.kind == WeatherTileLayout::Kind::tall || texts_.temperature.isEmpty();
+    const QRectF area = QRectF(rect()).adjusted(inset ? kTallInset : 0, 0, inset ? -kTallInset : 0, 0);
     // Every text may shrink to half its size to fit the tile.
     const QSizeF natural = layoutBox(layout_, texts_, size(), 1).size();
     double scale = 1;
