@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <string_view>
 
 namespace varomint {
 
@@ -23,6 +24,10 @@ const QString kCurrent =
     QStringLiteral("temperature_2m,apparent_temperature,relative_humidity_2m,weather_code,wind_speed_10m,is_day");
 const QString kHourly = QStringLiteral("temperature_2m,weather_code,is_day");
 const QString kDaily = QStringLiteral("weather_code,temperature_2m_max,temperature_2m_min,uv_index_max");
+
+// Times are Unix seconds; beyond this (the year 5138) none is a forecast's, and every one
+// within it is a date.
+constexpr double kMaxTimeSeconds = 1.0e11;
 
 // Unix seconds as the internet date-and-time text the forecast dates are read from.
 QString dateText(double seconds) {
@@ -53,7 +58,8 @@ std::optional<QList<double>> row(WeatherFieldReader& section, const Columns& tab
     qsizetype column = 0;
     bool complete = true;
     for (const char* key : keys) {
-        const std::optional<double> value = section.element(table.lists.at(column++), index, key);
+        const double limit = std::string_view(key) == "time" ? kMaxTimeSeconds : WeatherFieldReader::kMaxMagnitude;
+        const std::optional<double> value = section.element(table.lists.at(column++), index, key, limit);
         complete = complete && value.has_value();
         values.append(value.value_or(0));
     }

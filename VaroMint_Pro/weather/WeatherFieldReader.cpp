@@ -6,8 +6,8 @@ namespace varomint {
 
 namespace {
 
-bool inRange(double number) {
-    return std::isfinite(number) && std::abs(number) <= WeatherFieldReader::kMaxMagnitude;
+bool inRange(double number, double maxMagnitude = WeatherFieldReader::kMaxMagnitude) {
+    return std::isfinite(number) && std::abs(number) <= maxMagnitude;
 }
 
 }  // namespace
@@ -52,13 +52,14 @@ QJsonArray WeatherFieldReader::array(const char* key) {
     return value.toArray();
 }
 
-std::optional<double> WeatherFieldReader::element(const QJsonArray& array, qsizetype index, const char* key) {
+std::optional<double> WeatherFieldReader::element(const QJsonArray& array, qsizetype index, const char* key,
+                                                  double maxMagnitude) {
     if (failure_) return std::nullopt;
     const QJsonValue value = array.at(index);
     if (value.isNull()) return std::nullopt;
     const QString name = QStringLiteral("%1[%2]").arg(QLatin1StringView(key)).arg(index);
     if (!value.isDouble()) return fail(name, "is not a number"), std::nullopt;
-    if (!inRange(value.toDouble())) return fail(name, "is out of range"), std::nullopt;
+    if (!inRange(value.toDouble(), maxMagnitude)) return fail(name, "is out of range"), std::nullopt;
     return value.toDouble();
 }
 

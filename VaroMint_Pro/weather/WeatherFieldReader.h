@@ -29,8 +29,9 @@ public:
     QJsonObject object(const char* key);
     QJsonArray array(const char* key);
     // Element `index` of `array` (the field `key`): none for a null, which stands for a value
-    // the service does not have; a failure for anything but a number in range.
-    std::optional<double> element(const QJsonArray& array, qsizetype index, const char* key);
+    // the service does not have; a failure for anything but a number up to `maxMagnitude`.
+    std::optional<double> element(const QJsonArray& array, qsizetype index, const char* key,
+                                  double maxMagnitude = kMaxMagnitude);
     void fail(const QString& key, const char* what);
 
 private:
