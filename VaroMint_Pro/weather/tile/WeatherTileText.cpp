@@ -50,15 +50,22 @@ struct Piece {
         const double text = textWidth();
         return symbol.isEmpty() ? text : symbolSide() + kLabelIconGap + text;
     }
+    double longestWordWidth() const {
+        const QFontMetricsF m(font);
+        double longest = 0;
+        for (const QString& word : text.split(u' ', Qt::SkipEmptyParts)) longest = std::max(longest, m.horizontalAdvance(word));
+        return longest;
+    }
     QSizeF size() const {
         const QFontMetricsF m(font);
-        double w = naturalWidth();
-        int shownLines = 1;
-        if (maxWidth > 0 && w > maxWidth) {
-            shownLines = std::min(lines, int(std::ceil(w / maxWidth)));
-            w = maxWidth;
-        }
-        return {w, m.height() * shownLines};
+        const double w = naturalWidth();
+        if (maxWidth <= 0 || w <= maxWidth) return {w, m.height()};
+        if (lines == 1) return {maxWidth, m.height()};
+        // Wrapped at blanks: a word wider than the room makes the piece wider, so that the
+        // texts shrink until it fits rather than lose letters.
+        const double width = std::max(maxWidth, longestWordWidth());
+        const QRectF wrapped = m.boundingRect(QRectF(0, 0, width, 1e6), Qt::AlignCenter | Qt::TextWordWrap, text);
+        return {width, std::min(wrapped.height(), m.height() * lines)};
     }
     void paint(QPainter& p, QRectF frame) const {
         p.setFont(font);

@@ -264,6 +264,8 @@ TEST_F(PublicWeatherProgramTest, WithoutANetworkTheTileNamesItselfAndSaysWhyItHa
     ASSERT_FALSE(asked.isEmpty());
     EXPECT_TRUE(asked.front().startsWith(u"GET https://api.open-meteo.com/v1/forecast?latitude=")) << asked.front().toStdString();
     EXPECT_EQ(server.requests().size(), 0) << "nothing went to a service of the program's own";
+    advance(2s);  // the dock has come in
+    ASSERT_EQ(content("weather-a"), tile);
     save(*tile, QStringLiteral("weather-program-offline-tile"));
     if (varomint::DockContainerView* c = container(mainKey())) save(*c->window(), QStringLiteral("weather-program-offline-dock"));
 
