@@ -69,10 +69,28 @@ QString join(const QList<Piece>& pieces) {
 
 bool isWeekday(const Piece& p) { return p.field == u'd' && p.text.size() >= 3; }
 
+// A time format without its seconds and the separator before them: the C locale's short format
+// (as under LANG=C.UTF-8) carries seconds, which no event time has.
+QString withoutSeconds(const QString& format) {
+    QString out;
+    bool quoted = false;
+    for (qsizetype i = 0; i < format.size(); ++i) {
+        const QChar c = format.at(i);
+        if (c == u'\'') quoted = !quoted;
+        if (quoted || c != u's') {
+            out.append(c);
+            continue;
+        }
+        while (out.endsWith(u':') || out.endsWith(u'.')) out.chop(1);
+        while (i + 1 < format.size() && format.at(i + 1) == u's') ++i;
+    }
+    return out;
+}
+
 }  // namespace
 
 QString CalendarDateText::shortTime(const QDateTime& time, const QLocale& locale) {
-    return locale.toString(time.toLocalTime().time(), QLocale::ShortFormat);
+    return locale.toString(time.toLocalTime().time(), withoutSeconds(locale.timeFormat(QLocale::ShortFormat)));
 }
 
 QString CalendarDateText::weekdayMonthDay(const QDate& date, const QLocale& locale, bool fullWeekday) {

@@ -3,14 +3,16 @@
 #include "Platform/core/Value.h"
 #include "VaroMint_Pro/settings/JsonDecodingError.h"
 #include "VaroMint_Pro/settings/ClockDateFormat.h"
+#include "VaroMint_Pro/ui/LocaleTimeFormat.h"
 
 #include <QString>
 
 namespace varomint {
 
-// The settings of a clock widget. The member defaults are the widget's defaults.
+// The settings of a clock widget. The member defaults are the widget's defaults; the hour cycle
+// is the locale's, as the calendar's times are.
 struct ClockSettings {
-    bool use24Hour = false;
+    bool use24Hour = localeUses24HourTime();
     // A time zone identifier; empty means the local time zone.
     QString timezoneIdentifier;
     bool showDate = false;

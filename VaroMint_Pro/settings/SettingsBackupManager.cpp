@@ -47,6 +47,7 @@ QSet<QString> makeExcludedKeys() {
         QStringLiteral("syncedLyricsBaseURL"),
         // A restored backup must not send the user's position to another host.
         QStringLiteral("weatherServiceBaseURL"),
+        QStringLiteral("weatherOpenMeteoBaseURL"),
         QStringLiteral("weatherGeocodingBaseURL"),
         QStringLiteral("debugModeEnabled"),
         QStringLiteral("lastAutomaticBackupDate"),

@@ -38,13 +38,15 @@ public:
     // A forecast is a few kilobytes; a larger answer is refused before it is read.
     static constexpr qint64 kMaxAnswerBytes = qint64(1) * 1024 * 1024;
 
-    // The service's forecast resource: the configured base address (setting
+    // The configured service's forecast resource: its base address (setting
     // "weatherServiceBaseURL", scheme and host only) followed by "/v3/weather". None when the
-    // setting is not such an address, or is plain http anywhere but this machine.
+    // setting is not such an address (as when it is empty), or is plain http anywhere but this
+    // machine.
     static std::optional<QUrl> weatherForecastURL();
     static std::optional<QUrl> weatherForecastURL(const QString& baseURL);
 
-    // One POST with the coordinate exactly as given and the system's time zone.
+    // One exchange for the coordinate exactly as given and the system's time zone: a POST to the
+    // configured service when one is set, else a GET to the public Open-Meteo service.
     static platform::Task<ForecastResult> performForecastRequest(double latitude, double longitude);
     // The display model of a decoded answer, converted at the clock's now.
     static WeatherForecastData makeForecastData(const ForecastResponse& response);

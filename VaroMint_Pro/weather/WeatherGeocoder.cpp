@@ -19,22 +19,6 @@ namespace varomint {
 
 namespace {
 
-// Each value fully percent-encoded: a "+" in a city's name ("GMT+5") must not reach the service
-// as a blank, nor "&" as the start of another parameter.
-QString encodedQuery(const QList<std::pair<QString, QString>>& items) {
-    QStringList parts;
-    for (const auto& [key, value] : items)
-        parts << key + u'=' + QString::fromLatin1(QUrl::toPercentEncoding(value));
-    return parts.join(u'&');
-}
-
-std::optional<QUrl> serviceURL(const QString& baseURL, const QString& path,
-                               const QList<std::pair<QString, QString>>& query) {
-    std::optional<QUrl> url = weatherServiceURL(baseURL, path);
-    if (url) url->setQuery(encodedQuery(query), QUrl::StrictMode);
-    return url;
-}
-
 QString configuredBaseURL() {
     return Defaults::standard().get(SettingsKeys::weatherGeocodingBaseURL());
 }
@@ -83,7 +67,7 @@ WeatherPlacemark placemark(const QJsonObject& place) {
 
 std::optional<QUrl> WeatherGeocoder::searchURL(const QString& baseURL, const QString& query) {
     // Addresses only: no shops, sights or other points of interest.
-    return serviceURL(baseURL, QStringLiteral("/search"),
+    return weatherServiceURL(baseURL, QStringLiteral("/search"),
                       {{QStringLiteral("q"), query},
                        {QStringLiteral("format"), QStringLiteral("jsonv2")},
                        {QStringLiteral("addressdetails"), QStringLiteral("1")},
@@ -92,7 +76,7 @@ std::optional<QUrl> WeatherGeocoder::searchURL(const QString& baseURL, const QSt
 
 std::optional<QUrl> WeatherGeocoder::reverseURL(const QString& baseURL, double latitude, double longitude) {
     if (!std::isfinite(latitude) || !std::isfinite(longitude)) return std::nullopt;
-    return serviceURL(baseURL, QStringLiteral("/reverse"),
+    return weatherServiceURL(baseURL, QStringLiteral("/reverse"),
                       {{QStringLiteral("lat"), shortestNumberText(latitude)},
                        {QStringLiteral("lon"), shortestNumberText(longitude)},
                        {QStringLiteral("format"), QStringLiteral("jsonv2")},

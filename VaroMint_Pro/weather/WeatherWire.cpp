@@ -1,76 +1,20 @@
 #include "VaroMint_Pro/weather/WeatherWire.h"
 
+#include "VaroMint_Pro/weather/WeatherFieldReader.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
 #include <QJsonValue>
 
-#include <cmath>
-
 namespace varomint {
 
 namespace {
 
-const QString kFormatText = QStringLiteral("The data couldn't be read because it isn't in the correct format.");
+using FieldReader = WeatherFieldReader;
 
-// Reads required fields of one JSON object; the first problem met is kept with its path.
-class FieldReader {
-public:
-    FieldReader(const QJsonObject& object, QString path, std::optional<QString>& failure)
-        : object_(object), path_(std::move(path)), failure_(failure) {}
-
-    double number(const char* key) {
-        const QJsonValue value = field(key);
-        if (failure_) return 0;
-        if (!value.isDouble()) return fail(key, "is not a number"), 0;
-        const double number = value.toDouble();
-        if (!std::isfinite(number) || std::abs(number) > WeatherForecastResponse::kMaxMagnitude)
-            return fail(key, "is out of range"), 0;
-        return number;
-    }
-    QString text(const char* key) {
-        const QJsonValue value = field(key);
-        if (failure_) return {};
-        if (!value.isString()) return fail(key, "is not a string"), QString();
-        return value.toString();
-    }
-    bool boolean(const char* key) {
-        const QJsonValue value = field(key);
-        if (failure_) return false;
-        if (!value.isBool()) return fail(key, "is not a boolean"), false;
-        return value.toBool();
-    }
-    QJsonObject object(const char* key) {
-        const QJsonValue value = field(key);
-        if (failure_) return {};
-        if (!value.isObject()) return fail(key, "is not an object"), QJsonObject();
-        return value.toObject();
-    }
-    QJsonArray array(const char* key) {
-        const QJsonValue value = field(key);
-        if (failure_) return {};
-        if (!value.isArray()) return fail(key, "is not an array"), QJsonArray();
-        return value.toArray();
-    }
-
-private:
-    QJsonValue field(const char* key) {
-        if (failure_) return {};
-        const QJsonValue value = object_.value(QLatin1StringView(key));
-        if (value.isUndefined()) fail(key, "is missing");
-        return value;
-    }
-    void fail(const char* key, const char* what) {
-        if (!failure_)
-            failure_ = kFormatText + QStringLiteral(" The value for \"%1%2\" %3.")
-                                         .arg(path_, QLatin1StringView(key), QLatin1StringView(what));
-    }
-
-    const QJsonObject& object_;
-    QString path_;
-    std::optional<QString>& failure_;
-};
+const QString kFormatText = WeatherFieldReader::formatText();
 
 QString elementPath(const char* list, qsizetype index) {
     return QStringLiteral("%1[%2].").arg(QLatin1StringView(list)).arg(index);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "VaroMint_Pro/weather/WeatherError.h"
+#include "VaroMint_Pro/weather/WeatherFieldReader.h"
 
 #include <QByteArray>
 #include <QList>
@@ -56,9 +57,8 @@ struct WeatherForecastResponse {
     QList<WeatherWireHour> hourly;
     bool operator==(const WeatherForecastResponse&) const = default;
 
-    // Numbers beyond this magnitude are refused: no reading of the weather comes near it, and
-    // every later conversion to a whole number stays in range.
-    static constexpr double kMaxMagnitude = 1.0e6;
+    // Numbers beyond this magnitude are refused.
+    static constexpr double kMaxMagnitude = WeatherFieldReader::kMaxMagnitude;
 
     static std::expected<WeatherForecastResponse, WeatherDecodingError> decode(const QByteArray& body);
 };

@@ -4,6 +4,7 @@
 #include "Platform/exec/Clock.h"
 #include "Platform/locale/Localizer.h"
 #include "Platform/symbols/Symbols.h"
+#include "VaroMint_Pro/calendar/CalendarDateText.h"
 #include "VaroMint_Pro/calendar/CalendarEventStore.h"
 #include "VaroMint_Pro/calendar/CalendarEventTimes.h"
 #include "VaroMint_Pro/calendar/agenda/TodayEventsFeed.h"
@@ -139,7 +140,7 @@ bool DailyAgendaWidgetContent::isInProgress(const CalendarEvent& event, const QD
 
 QString DailyAgendaWidgetContent::timeText(const CalendarEvent& event) {
     if (event.allDay) return localized("All day", "Daily agenda widget all-day label");
-    return QLocale().toString(startOf(event).toLocalTime().time(), QLocale::ShortFormat);
+    return CalendarDateText::shortTime(startOf(event), QLocale());
 }
 
 QString DailyAgendaWidgetContent::timeLabel(const CalendarEvent& event, const QDateTime& now) {

@@ -3,6 +3,7 @@
 #include "Platform/core/Platform.h"
 #include "Platform/exec/Clock.h"
 #include "Platform/locale/Localizer.h"
+#include "VaroMint_Pro/calendar/CalendarDateText.h"
 #include "VaroMint_Pro/calendar/CalendarEventTimes.h"
 #include "VaroMint_Pro/settings/SafeLocalizedFormat.h"
 #include "VaroMint_Pro/ui/ColorScheme.h"
@@ -30,9 +31,7 @@ constexpr int kLineSpacing = 1;
 constexpr double kBarCornerRadius = 2;
 
 
-QString shortTime(const QDateTime& moment) {
-    return QLocale().toString(moment.toLocalTime().time(), QLocale::ShortFormat);
-}
+QString shortTime(const QDateTime& moment) { return CalendarDateText::shortTime(moment, QLocale()); }
 
 void setTextColor(QLabel* label, const QColor& color) {
     QPalette palette = label->palette();

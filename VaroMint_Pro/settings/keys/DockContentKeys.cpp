@@ -17,7 +17,8 @@ constexpr QLatin1StringView kFileTrayShelfSymbol{"tray.and.arrow.down"};
 constexpr QLatin1StringView kOpenAppsShelfSymbol{"app.dashed"};
 constexpr QLatin1StringView kMarketplaceBaseURL{"https://marketplace.varomintpro.app/"};
 constexpr QLatin1StringView kSyncedLyricsBaseURL{"https://lrclib.net"};
-constexpr QLatin1StringView kWeatherServiceBaseURL{"https://weather.varomintpro.app"};
+// A public forecast service that needs no key.
+constexpr QLatin1StringView kWeatherOpenMeteoBaseURL{"https://api.open-meteo.com"};
 // A geocoder that speaks the Nominatim search and reverse interface.
 constexpr QLatin1StringView kWeatherGeocodingBaseURL{"https://nominatim.openstreetmap.org"};
 
@@ -79,7 +80,8 @@ VAROMINT_SETTINGS_KEY(marketplaceWidgetIdsWithUpdates, StringSet)
 VAROMINT_SETTINGS_KEY(marketplaceWidgetMaxSlotSpans, SlotSpanByWidgetId)
 VAROMINT_SETTINGS_KEY(marketplaceBaseURL, QString, kMarketplaceBaseURL)
 VAROMINT_SETTINGS_KEY(syncedLyricsBaseURL, QString, kSyncedLyricsBaseURL)
-VAROMINT_SETTINGS_KEY(weatherServiceBaseURL, QString, kWeatherServiceBaseURL)
+VAROMINT_SETTINGS_KEY(weatherServiceBaseURL, QString)
+VAROMINT_SETTINGS_KEY(weatherOpenMeteoBaseURL, QString, kWeatherOpenMeteoBaseURL)
 VAROMINT_SETTINGS_KEY(weatherGeocodingBaseURL, QString, kWeatherGeocodingBaseURL)
 VAROMINT_SETTINGS_KEY(calendarSources, QList<QString>)
 

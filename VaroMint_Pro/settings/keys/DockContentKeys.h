@@ -85,8 +85,12 @@ const SettingsKey<QMap<QString, qint64>>& marketplaceWidgetMaxSlotSpans();
 const SettingsKey<QString>& marketplaceBaseURL();
 // Where the now-playing card looks up synced lyrics (scheme and host).
 const SettingsKey<QString>& syncedLyricsBaseURL();
-// Where the weather widgets ask for forecasts (scheme and host); tests point it at their own server.
+// A forecast service of the program's own protocol (scheme and host) the weather widgets ask
+// instead of the public one; empty, as it starts, for none. Tests point it at their own server.
 const SettingsKey<QString>& weatherServiceBaseURL();
+// The public Open-Meteo forecast service (scheme and host), asked while no service of the
+// program's own is set; tests point it at their own server.
+const SettingsKey<QString>& weatherOpenMeteoBaseURL();
 // Where typed city names and coordinates are looked up (search and reverse geocoding).
 const SettingsKey<QString>& weatherGeocodingBaseURL();
 // Calendar files (.ics) and folders of them read besides the desktop's own calendars.

@@ -35,10 +35,15 @@ BatteryReading BatteryReading::refreshed(const platform::PowerSources& sources) 
     const platform::Value info = sources.copyInfo();
     if (!info.isValid()) return *this;
     const platform::Value list = sources.copyList(info);
-    if (!list.isList() || list.list().isEmpty()) return *this;
+    BatteryReading next = *this;
+    if (list.isList() && list.list().isEmpty()) {
+        next.isPresent = false;
+        return next;
+    }
+    if (!list.isList()) return *this;
     const platform::Value description = sources.description(info, list.list().constFirst());
     if (!description.isMap()) return *this;
-    BatteryReading next = *this;
+    next.isPresent = true;
     if (!description.map().isEmpty()) {
         if (const std::optional<int> level = integerAt(description, platform::kIOPSCurrentCapacityKey))
             next.level = *level;
@@ -79,6 +84,11 @@ std::optional<std::pair<QString, QString>> BatteryReading::timeParts() const {
     const std::optional<int> t = relevantTime();
     if (!t) return std::nullopt;
     return std::pair{twoDigits(*t / 60), twoDigits(*t % 60)};
+}
+
+QString BatteryReading::absentLabel() {
+    return platform::Platform::current().localizer().localized(QStringLiteral("No Battery"),
+                                                                QStringLiteral("Battery widget on a computer without one"));
 }
 
 QString BatteryReading::statusLabel() const {

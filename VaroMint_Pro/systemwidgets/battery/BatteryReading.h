@@ -15,16 +15,19 @@ class PowerSources;
 namespace varomint {
 
 // What the battery tile shows of the first power source: its charge in percent as reported,
-// whether it charges, and the minutes to empty and to full when known.
+// whether it charges, the minutes to empty and to full when known, and whether there is a
+// battery at all (none until a source has been read).
 struct BatteryReading {
     int level = 0;
     bool isCharging = false;
     std::optional<int> timeToEmpty;
     std::optional<int> timeToFull;
+    bool isPresent = false;
 
-    // This reading updated from the power sources. Without a first source's description it is
-    // kept as it is; a description without a valid level or charging flag keeps that value, but
-    // a time without a valid value (0 or more minutes) becomes unknown.
+    // This reading updated from the power sources. When the sources report none, there is no
+    // battery; when they cannot be read, or the first source has no description, it is kept as
+    // it is. A description makes the battery present; without a valid level or charging flag it
+    // keeps that value, but a time without a valid value (0 or more minutes) becomes unknown.
     BatteryReading refreshed(const platform::PowerSources& sources) const;
 
     // The battery symbol filled to the level.
@@ -37,6 +40,8 @@ struct BatteryReading {
     std::optional<std::pair<QString, QString>> timeParts() const;
     // Localized: "until full", "Charging", "remaining" or "Battery".
     QString statusLabel() const;
+    // Localized: "No Battery", for a computer that has none.
+    static QString absentLabel();
 
     bool operator==(const BatteryReading&) const = default;
 

@@ -26,6 +26,8 @@ constexpr double kColumnSpacing = 0.08;
 constexpr double kRowIcon = 0.9;
 constexpr double kRowSpacing = 0.1;
 constexpr int kTextSpacing = 1;
+// Keeps the words clear of the tile's sides.
+constexpr int kAbsentInset = 3;
 
 QColor primary() { return primaryColor(systemColorScheme()); }
 QColor secondary() { return secondaryColor(systemColorScheme()); }
@@ -104,13 +106,22 @@ QString BatteryWidgetContent::levelWithPercent() const {
 void BatteryWidgetContent::rebuild() {
     delete body_;
     icon_ = nullptr;
-    switch (layout()) {
-    case Layout::compact: body_ = compactLayout(); break;
-    case Layout::column: body_ = columnLayout(); break;
-    case Layout::row: body_ = rowLayout(); break;
-    }
+    if (!reading_.isPresent) body_ = absentLayout();
+    else if (layout() == Layout::compact) body_ = compactLayout();
+    else body_ = layout() == Layout::column ? columnLayout() : rowLayout();
     body_->setGeometry(0, 0, width(), height());
     body_->show();
+}
+
+QWidget* BatteryWidgetContent::absentLayout() {
+    // No symbol and no level: an empty battery in red would say the charge ran out.
+    auto* body = new QWidget(this);
+    auto* column = textColumn(body);
+    column->setContentsMargins(kAbsentInset, 0, kAbsentInset, 0);
+    const bool compact = layout() == Layout::compact;
+    const QFont font = systemFont(compact ? SystemTextStyle::caption1 : SystemTextStyle::headline, QFont::DemiBold);
+    column->addWidget(label(BatteryReading::absentLabel(), font, 0.5, Qt::AlignCenter, secondary(), body));
+    return body;
 }
 
 QWidget* BatteryWidgetContent::compactLayout() {

@@ -15,8 +15,9 @@ class PowerSourceObserver;
 
 // The battery widget's tile in a widget stack: the battery symbol with the level, a charging
 // bolt and the time to full or to empty, as a compact tile, a column (vertical dock) or a row
-// (horizontal dock). It reads the power sources when it comes on screen and whenever they
-// change while it is shown. Presses go on to the stack. [main]
+// (horizontal dock); on a computer without a battery, that it has none. It reads the power
+// sources when it comes on screen and whenever they change while it is shown. Presses go on to
+// the stack. [main]
 class BatteryWidgetContent : public QWidget {
     Q_OBJECT
 
@@ -48,6 +49,7 @@ protected:
 
 private:
     void rebuild();
+    QWidget* absentLayout();
     QWidget* compactLayout();
     QWidget* columnLayout();
     QWidget* rowLayout();

@@ -50,15 +50,22 @@ struct Piece {
         const double text = textWidth();
         return symbol.isEmpty() ? text : symbolSide() + kLabelIconGap + text;
     }
+    double longestWordWidth() const {
+        const QFontMetricsF m(font);
+        double longest = 0;
+        for (const QString& word : text.split(u' ', Qt::SkipEmptyParts)) longest = std::max(longest, m.horizontalAdvance(word));
+        return longest;
+    }
     QSizeF size() const {
         const QFontMetricsF m(font);
-        double w = naturalWidth();
-        int shownLines = 1;
-        if (maxWidth > 0 && w > maxWidth) {
-            shownLines = std::min(lines, int(std::ceil(w / maxWidth)));
-            w = maxWidth;
-        }
-        return {w, m.height() * shownLines};
+        const double w = naturalWidth();
+        if (maxWidth <= 0 || w <= maxWidth) return {w, m.height()};
+        if (lines == 1) return {maxWidth, m.height()};
+        // Wrapped at blanks: a word wider than the room makes the piece wider, so that the
+        // texts shrink until it fits rather than lose letters.
+        const double width = std::max(maxWidth, longestWordWidth());
+        const QRectF wrapped = m.boundingRect(QRectF(0, 0, width, 1e6), Qt::AlignCenter | Qt::TextWordWrap, text);
+        return {width, std::min(wrapped.height(), m.height() * lines)};
     }
     void paint(QPainter& p, QRectF frame) const {
         p.setFont(font);
@@ -144,7 +151,20 @@ Piece arrowLabel(const QString& symbol, const QString& text, double scale) {
             .digits = isNumber(text)};
 }
 
+// The tile's name over the reason it has no forecast, the reason on up to two lines.
+Box noticeBox(const WeatherTileText::Texts& t, QSizeF tile, double scale) {
+    Box box{.spacing = 1, .pieces = {Piece{t.title, styled(SystemTextStyle::caption1, QFont::Bold, scale)}}};
+    if (!t.reason.isEmpty()) {
+        Piece reason{t.reason, styled(SystemTextStyle::caption2, QFont::DemiBold, scale)};
+        reason.lines = 2;
+        reason.maxWidth = std::max(0.0, tile.width() - 2 * kTallInset);
+        box.pieces.push_back(reason);
+    }
+    return box;
+}
+
 Box layoutBox(WeatherTileLayout layout, const WeatherTileText::Texts& t, QSizeF tile, double scale) {
+    if (t.temperature.isEmpty()) return noticeBox(t, tile, scale);
     const Piece temperature{.text = t.temperature, .font = styled(SystemTextStyle::title2, QFont::Bold, scale),
                             .digits = isNumber(t.temperature)};
     const Piece high = arrowLabel(QStringLiteral("arrow.up"), t.high, scale);
@@ -203,9 +223,10 @@ void WeatherTileText::setOpacity(double opacity) {
 }
 
 void WeatherTileText::paintEvent(QPaintEvent*) {
-    if (texts_.temperature.isEmpty()) return;
-    const bool tall = layout_.kind == WeatherTileLayout::Kind::tall;
-    const QRectF area = QRectF(rect()).adjusted(tall ? kTallInset : 0, 0, tall ? -kTallInset : 0, 0);
+    if (texts_.temperature.isEmpty() && texts_.title.isEmpty()) return;
+    // Tall tiles and the notice keep clear of the sides.
+    const bool inset = layout_.kind == WeatherTileLayout::Kind::tall || texts_.temperature.isEmpty();
+    const QRectF area = QRectF(rect()).adjusted(inset ? kTallInset : 0, 0, inset ? -kTallInset : 0, 0);
     // Every text may shrink to half its size to fit the tile.
     const QSizeF natural = layoutBox(layout_, texts_, size(), 1).size();
     double scale = 1;

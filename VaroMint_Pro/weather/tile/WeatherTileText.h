@@ -8,7 +8,8 @@
 namespace varomint {
 
 // The texts of the weather tile in white over its sky, in the tile's layout: the temperature,
-// and the condition with the day's high and low where there is room. Drawn as plain text. [main]
+// and the condition with the day's high and low where there is room; without a temperature, the
+// tile's name and why it has none. Drawn as plain text. [main]
 class WeatherTileText : public QWidget {
     Q_OBJECT
 
@@ -18,6 +19,9 @@ public:
         QString condition;
         QString high;
         QString low;
+        // Shown only without a temperature.
+        QString title;
+        QString reason;
         bool operator==(const Texts&) const = default;
     };
 

@@ -3,12 +3,14 @@
 #include "Platform/core/Platform.h"
 #include "Platform/exec/Await.h"
 #include "Platform/exec/Executor.h"
+#include "Platform/locale/Localizer.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
 #include "VaroMint_Pro/weather/WeatherClient.h"
 #include "VaroMint_Pro/weather/scene/WeatherScene.h"
 #include "VaroMint_Pro/weather/tile/WeatherRefreshSchedule.h"
 #include "VaroMint_Pro/weather/tile/WeatherTemperatureText.h"
+#include "VaroMint_Pro/weather/tile/WeatherTileNotice.h"
 #include "VaroMint_Pro/weather/tile/WeatherTileText.h"
 #include "VaroMint_Pro/widgets/stack/WidgetStackGeometry.h"
 
@@ -82,6 +84,10 @@ QString WeatherWidgetContent::lowText() const {
     return snapshot_ ? formatTemperature(snapshot_->lowTemperature, settings_.temperatureUnit) : QString();
 }
 
+QString WeatherWidgetContent::titleText() const {
+    return snapshot_ ? QString() : weatherTileTitle(platform_.localizer());
+}
+
 bool WeatherWidgetContent::isRefreshing() const { return refreshTask_ && !refreshTask_->isDone(); }
 
 platform::Task<bool> WeatherWidgetContent::refresh() { return refreshIn(QPointer(this), settings_); }
@@ -91,7 +97,10 @@ platform::Task<void> WeatherWidgetContent::refreshLoop() { return loopIn(QPointe
 platform::Task<bool> WeatherWidgetContent::refreshIn(QPointer<WeatherWidgetContent> tile, WeatherSettings settings) {
     const WeatherResult<WeatherClient::ResolvedLocation> place = co_await WeatherClient::resolveLocation(
         settings.useCurrentLocation, settings.locationLat, settings.locationLon, settings.locationName);
-    if (!place) co_return false;
+    if (!place) {
+        if (!(co_await platform::isCancelled()) && tile) tile->showUnavailable(place.error());
+        co_return false;
+    }
     const double latitude = place->latitude, longitude = place->longitude;
     if (WeatherClient::hasFreshForecast(latitude, longitude)) {
         if (const std::optional<WeatherForecastData> cached = WeatherClient::cachedForecastData(latitude, longitude)) {
@@ -109,6 +118,8 @@ platform::Task<bool> WeatherWidgetContent::refreshIn(QPointer<WeatherWidgetConte
     if (!(co_await platform::isCancelled()) && tile && !tile->snapshot_) {
         if (const std::optional<WeatherForecastData> stale = WeatherClient::cachedForecastData(latitude, longitude))
             tile->showSnapshot(stale->current, false);
+        else
+            tile->showUnavailable(fetched.error());
     }
     co_return false;
 }
@@ -151,6 +162,7 @@ void WeatherWidgetContent::stopRefreshing() {
 void WeatherWidgetContent::showSnapshot(const WeatherSnapshot& snapshot, bool animated) {
     const bool first = !snapshot_;
     snapshot_ = snapshot;
+    unavailableReason_.reset();
     updateScene(animated);
     layoutParts();
     if (!animated || !first) return;
@@ -159,6 +171,12 @@ void WeatherWidgetContent::showSnapshot(const WeatherSnapshot& snapshot, bool an
     text_->setOpacity(0);
     curveTo(fade_, kSnapshotAnimation, TimingCurve::easeInOut(), textOpacity_, 1,
             [this] { text_->setOpacity(textOpacity_); });
+}
+
+void WeatherWidgetContent::showUnavailable(const WeatherFailure& failure) {
+    if (snapshot_) return;
+    unavailableReason_ = weatherTileReason(failure, platform_.localizer());
+    layoutParts();
 }
 
 void WeatherWidgetContent::updateScene(bool animated) {
@@ -212,7 +230,8 @@ void WeatherWidgetContent::layoutParts() {
     text_->setContent(layout(), snapshot_ ? WeatherTileText::Texts{temperatureText(),
                                                                     snapshot_->conditionDescription, highText(),
                                                                     lowText()}
-                                          : WeatherTileText::Texts{});
+                                          : WeatherTileText::Texts{.title = titleText(),
+                                                                   .reason = unavailableReason_.value_or(QString())});
 }
 
 WeatherScene* WeatherWidgetContent::scene() const { return scene_.data(); }

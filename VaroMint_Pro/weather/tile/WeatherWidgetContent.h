@@ -4,6 +4,7 @@
 #include "Platform/exec/TaskHandle.h"
 #include "VaroMint_Pro/dockmodel/WeatherSettings.h"
 #include "VaroMint_Pro/ui/Animation.h"
+#include "VaroMint_Pro/weather/WeatherError.h"
 #include "VaroMint_Pro/weather/WeatherModels.h"
 #include "VaroMint_Pro/weather/tile/WeatherTileLayout.h"
 
@@ -26,8 +27,9 @@ class WeatherTileText;
 // The weather widget's tile in a widget stack: the animated sky of the current condition with
 // the temperature over it, and the condition text and the day's high and low where the tile is
 // large enough. It fills itself: while shown it runs one refresh task that resolves the place,
-// answers from the forecast cache or fetches, and keeps the tile current. It shows no errors and
-// takes no pointer input; the stack handles clicks and opens the panel. [main]
+// answers from the forecast cache or fetches, and keeps the tile current. Until it has a forecast
+// it names itself, and says in a few words why an attempt failed. It takes no pointer input; the
+// stack handles clicks and opens the panel. [main]
 class WeatherWidgetContent : public QWidget {
     Q_OBJECT
 
@@ -57,6 +59,10 @@ public:
     QString temperatureText() const;
     QString highText() const;
     QString lowText() const;
+    // Without a snapshot: the tile's name, and why the last attempt found no forecast (none
+    // before the first attempt ends).
+    QString titleText() const;
+    const std::optional<QString>& unavailableReason() const { return unavailableReason_; }
     WeatherScene* scene() const;
     bool isRefreshing() const;
 
@@ -77,6 +83,7 @@ private:
     void startRefreshing();
     void stopRefreshing();
     void showSnapshot(const WeatherSnapshot& snapshot, bool animated);
+    void showUnavailable(const WeatherFailure& failure);
     void updateScene(bool animated);
     void layoutParts();
 
@@ -85,6 +92,7 @@ private:
     const bool isVertical_;
     WeatherSettings settings_;
     std::optional<WeatherSnapshot> snapshot_;
+    std::optional<QString> unavailableReason_;
     std::optional<platform::TaskHandle<void>> refreshTask_;
     QString sceneIdentity_;
     QPointer<WeatherScene> scene_;

@@ -86,9 +86,11 @@ TEST_F(BatteryWidgetProgramTest, TheTileFollowsTheBatteryAsItChargesAndDischarge
     varomint::BatteryWidgetContent* battery = tile();
     ASSERT_TRUE(battery);
     EXPECT_EQ(battery->layout(), varomint::BatteryWidgetContent::Layout::row);
-    // A desktop without a battery: the tile keeps its first state.
-    EXPECT_EQ(battery->texts(), QStringList({"0", "0%", "Battery"}));
-    EXPECT_EQ(battery->findChild<varomint::BatteryIcon*>()->reading().symbolName(), u"battery.0"_s);
+    // A desktop without a battery: the tile says so, with no empty battery drawn.
+    EXPECT_EQ(battery->texts(), QStringList({"No Battery"}));
+    EXPECT_FALSE(battery->reading().isPresent);
+    EXPECT_EQ(battery->findChild<varomint::BatteryIcon*>(), nullptr);
+    savePicture(*battery, u"varomint-battery-program-none"_s);
 
     ASSERT_TRUE(upower->setBattery(UPowerMock::kDischarging, 42.0, 125 * 60, 0));
     EXPECT_TRUE(tileShows({"42", "2:05", "remaining"})) << battery->texts().join(u'|').toStdString();
@@ -104,6 +106,10 @@ TEST_F(BatteryWidgetProgramTest, TheTileFollowsTheBatteryAsItChargesAndDischarge
     EXPECT_TRUE(tileShows({"15", "20m", "remaining"})) << tile()->texts().join(u'|').toStdString();
     EXPECT_EQ(tile()->findChild<varomint::BatteryIcon*>()->reading().symbolName(), u"battery.25"_s);
     savePicture(*tile(), u"varomint-battery-program-tile"_s);
+
+    // The battery goes: the tile says there is none again.
+    ASSERT_TRUE(upower->set(u"IsPresent"_s, false));
+    EXPECT_TRUE(tileShows({"No Battery"})) << tile()->texts().join(u'|').toStdString();
 }
 
 }  // namespace

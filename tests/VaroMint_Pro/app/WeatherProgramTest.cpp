@@ -16,8 +16,10 @@
 
 #include "fixtures/TestPictures.h"
 #include "http/LoopbackHttpServer.h"
+#include "http/OpenMeteoAnswer.h"
 
 #include "Platform/exec/VirtualClock.h"
+#include "Platform/sim/Journal.h"
 #include "Platform/sim/SimInput.h"
 #include "Platform/sim/SimLocationManager.h"
 
@@ -26,6 +28,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 
@@ -222,6 +225,80 @@ TEST_F(WeatherProgramTest, AServiceErrorIsRetriedByTheTileOnItsBackOffAndByThePa
     advance(20s);
     ASSERT_TRUE(pumpUntil([&] { return shows("weather-a", "12°") && shows("weather-b", "12°"); }));
     EXPECT_EQ(server.count(kPath), 5);
+}
+
+// The same two stacks with no forecast service of the program's own set: forecasts come from the
+// public service, which the simulated desktop, offline, cannot reach unless a test serves it.
+class PublicWeatherProgramTest : public WeatherProgramTest {
+protected:
+    PublicWeatherProgramTest() { set(varomint::SettingsKeys::weatherServiceBaseURL(), QString()); }
+
+    // The requests the loopback stand-in for the public service was sent, whatever their query.
+    qsizetype publicRequests() const {
+        return std::ranges::count_if(server.requests(), [](const LoopbackHttpServer::Request& r) {
+            return r.path.startsWith(u"v1/forecast?");
+        });
+    }
+
+    // The journalled requests of the weather widgets.
+    QStringList forecastRequests() {
+        QStringList urls;
+        for (const auto& e : sim.journal().entries(QStringLiteral("http.request")))
+            if (const QString url = e.fields.value(QStringLiteral("url")).toString().value_or(QString());
+                url.contains(u"/v1/forecast"))
+                urls.append(e.fields.value(QStringLiteral("method")).toString().value_or(QString()) + u' ' + url);
+        return urls;
+    }
+};
+
+TEST_F(PublicWeatherProgramTest, WithoutANetworkTheTileNamesItselfAndSaysWhyItHasNoForecast) {
+    launch();
+    ASSERT_TRUE(pumpUntil([&] { return content("weather-a") && content("weather-a")->unavailableReason(); }))
+        << "the tile hears that the forecast could not be had";
+    varomint::WeatherWidgetContent* tile = content("weather-a");
+    EXPECT_FALSE(tile->snapshot());
+    EXPECT_EQ(tile->temperatureText(), QString());
+    EXPECT_EQ(tile->titleText(), QStringLiteral("Weather"));
+    EXPECT_EQ(tile->unavailableReason(), QStringLiteral("No network"));
+    const QStringList asked = forecastRequests();
+    ASSERT_FALSE(asked.isEmpty());
+    EXPECT_TRUE(asked.front().startsWith(u"GET https://api.open-meteo.com/v1/forecast?latitude=")) << asked.front().toStdString();
+    EXPECT_EQ(server.requests().size(), 0) << "nothing went to a service of the program's own";
+    advance(2s);  // the dock has come in
+    ASSERT_EQ(content("weather-a"), tile);
+    save(*tile, QStringLiteral("weather-program-offline-tile"));
+    if (varomint::DockContainerView* c = container(mainKey())) save(*c->window(), QStringLiteral("weather-program-offline-dock"));
+
+    // The panel says so too, and its place stays named.
+    varomint::WeatherPanel* panel = openPanel("weather-a");
+    ASSERT_TRUE(panel);
+    ASSERT_TRUE(pumpUntil([&] { return panel->loadErrorMessage().has_value(); }));
+    EXPECT_EQ(panel->headerTitle(), QStringLiteral("Berlin"));
+}
+
+TEST_F(PublicWeatherProgramTest, ThePublicServiceGivesTheTileItsForecast) {
+    set(varomint::SettingsKeys::weatherOpenMeteoBaseURL(), server.url().toString());
+    server.serve(QStringLiteral("v1/forecast"), OpenMeteoAnswer{.now = sim.clock().now(), .temperature = 17.6, .weatherCode = 61}.body(), 200,
+                 "application/json");
+    launch();
+    ASSERT_TRUE(pumpUntil([&] { return shows("weather-a", "18°") && shows("weather-b", "18°"); }))
+        << "the tiles show the public service's answer; requests " << server.requests().size() << ", the tile says "
+        << (content("weather-a") ? content("weather-a")->unavailableReason().value_or(QString()).toStdString() : "");
+    EXPECT_EQ(publicRequests(), 1) << "both tiles asking at once share one request";
+    EXPECT_EQ(server.requests().front().method, QByteArrayLiteral("GET"));
+    varomint::WeatherWidgetContent* tile = content("weather-a");
+    EXPECT_EQ(tile->scene()->category(), varomint::WeatherCategory::rain);
+    EXPECT_EQ(tile->titleText(), QString()) << "a tile with a forecast shows no notice";
+    EXPECT_FALSE(tile->unavailableReason());
+    advance(2s);
+    save(*tile, QStringLiteral("weather-program-public-tile"));
+    if (varomint::DockContainerView* c = container(mainKey())) save(*c->window(), QStringLiteral("weather-program-public-dock"));
+
+    varomint::WeatherPanel* panel = openPanel("weather-a");
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->temperatureText(), QStringLiteral("18°"));
+    EXPECT_EQ(panel->dayRows().size(), 5);
+    EXPECT_EQ(publicRequests(), 1);
 }
 
 // One weather stack as a new widget starts: following the current location, which the

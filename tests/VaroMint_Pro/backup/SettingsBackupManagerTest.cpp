@@ -125,12 +125,12 @@ TEST_F(SettingsBackupManagerTest, ExcludedKeysAndPrefixesAreTheOnlyKeysNotBacked
         "hasCompletedOnboarding", "settingsWindowVisible", "seenNewSettingIDs", "knownSettingsSearchIDs",
         "menuBarCommandUsage", "nativeDockDisabled", "nativeDockPosition", "restoreNativeDockOnQuit",
         "nativeDockWasAutohidden", "nativeDockRememberedPreferences", "installedMarketplaceWidgetHashes", "marketplaceWidgetGeneration",
-        "marketplaceWidgetIdsWithUpdates", "marketplaceBaseURL", "syncedLyricsBaseURL", "weatherServiceBaseURL", "debugModeEnabled", "lastAutomaticBackupDate", "stashedWindowIDs",
+        "marketplaceWidgetIdsWithUpdates", "marketplaceBaseURL", "syncedLyricsBaseURL", "weatherServiceBaseURL", "weatherOpenMeteoBaseURL", "debugModeEnabled", "lastAutomaticBackupDate", "stashedWindowIDs",
         "SULastCheckTime", "SUSkippedVersion", "SUHasLaunchedBefore", "SUSendProfileInfo",
         "NSWindow Frame SettingsWindow", "NSToolbar Configuration Main", "NSSplitView Subview Frames Sidebar",
         "NSStatusItem Preferred Position Item-0"};
     for (const char* key : excluded) EXPECT_FALSE(SettingsBackupManager::isBackedUpKey(key)) << key;
-    EXPECT_EQ(SettingsBackupManager::excludedKeys().size(), 24);
+    EXPECT_EQ(SettingsBackupManager::excludedKeys().size(), 25);
 
     const char* kept[] = {"dockIconSize", "NSWindowFrame", "NSToolbarConfiguration", "NSSplitViewFrames",
                           "NSStatusItemVisible", "automaticBackupsEnabled", "dockProfiles", "activeProfileId"};

@@ -16,9 +16,10 @@ using platform::Value;
 using platform::ValueList;
 using platform::ValueMap;
 
+// A reading of a battery that is there.
 BatteryReading reading(int level, bool charging = false, std::optional<int> toEmpty = {},
                        std::optional<int> toFull = {}) {
-    return {level, charging, toEmpty, toFull};
+    return {level, charging, toEmpty, toFull, true};
 }
 
 TEST(BatteryReadingTest, TheSymbolAndColourFollowTheLevelAndCharging) {
@@ -88,6 +89,10 @@ protected:
 
 TEST_F(BatteryRefreshTest, ADescriptionUpdatesWhatItHoldsAndTheTimesAlways) {
     const BatteryReading earlier = reading(57, true, 40, 50);
+    const auto absent = [](BatteryReading r) {
+        r.isPresent = false;
+        return r;
+    };
     const ValueMap full{{u"Current Capacity"_s, 42},
                         {u"Is Charging"_s, false},
                         {u"Time to Empty"_s, 95},
@@ -112,19 +117,21 @@ TEST_F(BatteryRefreshTest, ADescriptionUpdatesWhatItHoldsAndTheTimesAlways) {
          reading(57, true, std::nullopt, 30)},
         {"an empty description keeps the level and clears the times", {Value(ValueMap{})}, reading(57, true)},
         {"a source that is no description changes nothing", {Value(u"battery"_s)}, earlier},
-        {"no source changes nothing", {}, earlier},
+        {"no source is no battery, the rest kept", {}, absent(earlier)},
         {"a level beyond an int is no level", {Value(ValueMap{{u"Current Capacity"_s, qint64(1) << 40}})},
          reading(57, true)},
     };
     for (const auto& c : cases) EXPECT_EQ(refreshedFrom(earlier, c.sources), c.expected) << c.name;
 }
 
-TEST(BatteryNoSourcesTest, AComputerWithoutPowerSourcesKeepsTheInitialReading) {
+TEST(BatteryNoSourcesTest, AComputerWithoutPowerSourcesKeepsTheInitialReadingWhichHasNoBattery) {
     platform::test::SimScope sim;
     sim.powerSources().setSources({});
     const BatteryReading initial;
     const BatteryReading read = initial.refreshed(sim.platform().powerSources());
     EXPECT_EQ(read, initial);
+    EXPECT_FALSE(read.isPresent);
+    EXPECT_EQ(BatteryReading::absentLabel(), u"No Battery"_s);
     EXPECT_EQ(read.symbolName(), u"battery.0"_s);
     EXPECT_EQ(read.levelColor(ColorScheme::dark), systemRedColor(ColorScheme::dark));
     EXPECT_EQ(read.timeText(), std::nullopt);

@@ -15,6 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+#include <utility>
+
 namespace varomint {
 namespace {
 
@@ -137,11 +140,15 @@ TEST_F(BatteryWidgetContentTest, WithoutNotificationsTheTileKeepsWhatItReadWhenS
     EXPECT_EQ(tile->findChild<BatteryIcon*>()->reading().symbolName(), u"battery.50"_s);
 }
 
-TEST_F(BatteryWidgetContentTest, NoPowerSourceLeavesTheInitialState) {
+TEST_F(BatteryWidgetContentTest, NoPowerSourceSaysThereIsNoBatteryInEveryLayout) {
     sim.powerSources().setSources({});
-    auto tile = show({120, 60});
-    EXPECT_EQ(tile->reading(), BatteryReading{});
-    EXPECT_EQ(tile->texts(), QStringList({"0", "0%", "Battery"}));
+    for (const auto& [size, vertical] : {std::pair{QSizeF(56, 56), false}, std::pair{QSizeF(120, 60), false},
+                                         std::pair{QSizeF(56, 112), true}}) {
+        auto tile = show(size, vertical);
+        EXPECT_EQ(tile->reading(), BatteryReading{});
+        EXPECT_EQ(tile->texts(), QStringList({"No Battery"}));
+        EXPECT_EQ(tile->findChild<BatteryIcon*>(), nullptr) << "no empty battery in red";
+    }
 }
 
 // Pictures of the tile to look at, in both schemes, under the system's temporary folder.
@@ -173,6 +180,16 @@ TEST_F(BatteryWidgetContentTest, PicturesOfTheTile) {
             const QImage picture =
                 varomint::test::enlargedTestPicture(*tile, 3, dark ? QColor(40, 40, 44) : QColor(236, 236, 240));
             const QString file = QString::fromLatin1(c.name) + (dark ? u"-dark"_s : u"-light"_s) + u".png"_s;
+            EXPECT_TRUE(picture.save(QDir(folder).filePath(file)));
+        }
+        sim.powerSources().setSources({});
+        for (const auto& [name, size, vertical] : {std::tuple{"compact-none", QSizeF(56, 56), false},
+                                                   std::tuple{"wide-none", QSizeF(112, 56), false},
+                                                   std::tuple{"column-none", QSizeF(56, 112), true}}) {
+            auto tile = show(size, vertical);
+            const QImage picture =
+                varomint::test::enlargedTestPicture(*tile, 3, dark ? QColor(40, 40, 44) : QColor(236, 236, 240));
+            const QString file = QString::fromLatin1(name) + (dark ? u"-dark"_s : u"-light"_s) + u".png"_s;
             EXPECT_TRUE(picture.save(QDir(folder).filePath(file)));
         }
     }

@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include "fixtures/LocaleScope.h"
+
 namespace varomint {
 namespace {
 
@@ -51,9 +53,11 @@ QStringList titles(const std::vector<CalendarEvent>& events) {
     return out;
 }
 
-QString shortTime(int hour) { return QLocale().toString(QTime(hour, 0), QLocale::ShortFormat); }
+// The hour as the times of these tests read in the United States.
+QString shortTime(int hour) { return QTime(hour, 0).toString(QStringLiteral("h:mm AP")); }
 
 TEST(CalendarEventRowTest, RunningAndOverFollowTheClockOnlyInRelativeMode) {
+    const test::LocaleScope usEnglish{QLocale(QLocale::English, QLocale::UnitedStates)};
     const CalendarEvent meeting = timed(QStringLiteral("Review"), 10, 11);
     struct Case {
         QDateTime now;
@@ -144,6 +148,7 @@ TEST(DailyAgendaTileTest, LayoutAndRowLimitFollowTheSlotShape) {
 }
 
 TEST(DailyAgendaTileTest, VisibleRowsFillFromTheEndOnceFewRemain) {
+    const test::LocaleScope usEnglish{QLocale(QLocale::English, QLocale::UnitedStates)};
     const CalendarEvent holiday = allDay(QStringLiteral("Holiday"));
     struct Case {
         const char* name;

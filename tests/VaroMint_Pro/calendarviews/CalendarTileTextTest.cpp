@@ -57,5 +57,23 @@ TEST_F(CalendarTileTextTest, DateTextsFollowTheLocalesOrderWithoutTheYear) {
     EXPECT_EQ(CalendarDateText::monthAndYear(day, german), "Dezember 2026");
 }
 
+TEST_F(CalendarTileTextTest, TimesAreWrittenToTheMinuteInTheLocalesHourCycle) {
+    const QDateTime time(QDate(2026, 3, 14), QTime(16, 30, 45));
+    const struct {
+        QLocale locale;
+        const char* text;
+    } cases[] = {
+        {QLocale::c(), "16:30"},  // LANG=C.UTF-8, whose short format has seconds
+        {english, "4:30 PM"},
+        {QLocale(QLocale::English, QLocale::UnitedKingdom), "16:30"},
+        {QLocale(QLocale::German, QLocale::Germany), "16:30"},
+        {QLocale(QLocale::French, QLocale::Canada), "16 h 30"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale.name().toStdString());
+        EXPECT_EQ(CalendarDateText::shortTime(time, c.locale), QString::fromUtf8(c.text));
+    }
+}
+
 }  // namespace
 }  // namespace varomint

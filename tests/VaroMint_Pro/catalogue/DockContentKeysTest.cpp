@@ -76,7 +76,8 @@ std::vector<KeyRow> dockContentKeys() {
         {marketplaceWidgetMaxSlotSpans(), "marketplaceWidgetMaxSlotSpans", ValueMap{}},
         {marketplaceBaseURL(), "marketplaceBaseURL", "https://marketplace.varomintpro.app/"},
         {syncedLyricsBaseURL(), "syncedLyricsBaseURL", "https://lrclib.net"},
-        {weatherServiceBaseURL(), "weatherServiceBaseURL", "https://weather.varomintpro.app"},
+        {weatherServiceBaseURL(), "weatherServiceBaseURL", ""},
+        {weatherOpenMeteoBaseURL(), "weatherOpenMeteoBaseURL", "https://api.open-meteo.com"},
     };
 }
 

@@ -4,6 +4,7 @@
 #include "Platform/sim/SimLocalizer.h"
 #include "Platform/test/SimScope.h"
 #include "VaroMint_Pro/dockmodel/WidgetStackConfig.h"
+#include "fixtures/LocaleScope.h"
 
 #include <QSet>
 
@@ -325,6 +326,8 @@ TEST(WidgetInstanceCoding, InvalidInstancesFail) {
 }
 
 TEST(WidgetInstanceCoding, SettingsObjectHoldsKindAndRecord) {
+    // A new clock counts the hours as the locale does: twelve in the United States.
+    const varomint::test::LocaleScope locale{QLocale(QLocale::English, QLocale::UnitedStates)};
     EXPECT_EQ(platform::json::write(BuiltInWidgetSettings(ShowDesktopSettings{}).toJson()),
               QByteArray(R"({"kind":"showDesktop","showDesktop":{"hidesDock":false,"symbol":"window.awning"}})"));
     EXPECT_EQ(platform::json::write(BuiltInWidgetSettings(TrashSettings{}).toJson()),

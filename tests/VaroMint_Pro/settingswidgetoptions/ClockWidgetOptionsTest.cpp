@@ -5,6 +5,7 @@
 #include "Corvalle/controls/SettingsToggle.h"
 #include "VaroMint_Pro/settingspages/widgets/ClockWidgetOptions.h"
 #include "VaroMint_Pro/settingspages/widgets/WidgetOptionRows.h"
+#include "fixtures/LocaleScope.h"
 
 #include <QComboBox>
 #include <QTimeZone>
@@ -54,7 +55,11 @@ TEST(ClockTimeZoneOptionsTest, EveryKnownZoneOnceInCharacterCodeOrderMadeOnce) {
     EXPECT_EQ(utc->label, QStringLiteral("UTC (GMT+0)"));
 }
 
-class ClockWidgetOptionsTest : public WidgetOptionsTest {};
+// In the United States, where a new clock counts twelve hours.
+class ClockWidgetOptionsTest : public WidgetOptionsTest {
+protected:
+    const varomint::test::LocaleScope locale{QLocale(QLocale::English, QLocale::UnitedStates)};
+};
 
 TEST_F(ClockWidgetOptionsTest, AbsentOrForeignSettingsShowTheClockDefaults) {
     for (const std::optional<BuiltInWidgetSettings>& stored :

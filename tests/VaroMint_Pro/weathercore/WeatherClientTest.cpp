@@ -186,7 +186,7 @@ TEST_F(WeatherClientTest, ServiceAddressMustBeHttpsOrThisMachine) {
         const char* base;
         const char* url;  // null: refused
     } cases[] = {
-        {"https://weather.varomintpro.app", "https://weather.varomintpro.app/v3/weather"},
+        {"https://forecast.example.net", "https://forecast.example.net/v3/weather"},
         {"https://weather.example.org:8443/", "https://weather.example.org:8443/v3/weather"},
         {"http://127.0.0.1:8080", "http://127.0.0.1:8080/v3/weather"},
         {"http://weather.example.org", nullptr},

@@ -1,6 +1,7 @@
 #include "VaroMint_Pro/weather/tile/WeatherRefreshSchedule.h"
 #include "VaroMint_Pro/weather/tile/WeatherTemperatureText.h"
 #include "VaroMint_Pro/weather/tile/WeatherTileLayout.h"
+#include "VaroMint_Pro/weather/tile/WeatherTileNotice.h"
 #include "VaroMint_Pro/weather/tile/WeatherTileText.h"
 #include "VaroMint_Pro/weather/tile/WeatherWidgetContent.h"
 #include "VaroMint_Pro/weather/scene/WeatherScene.h"
@@ -89,6 +90,35 @@ TEST(WeatherRefreshSchedule, BacksOffFromHalfAMinuteToAQuarterHourAndStartsOverA
     EXPECT_EQ(waits, (std::vector<long>{30, 60, 120, 240, 480, 900, 900, 900, 30, 60}));
 }
 
+TEST(WeatherTileNotice, EachFailureIsSaidInAFewWordsThatFitTheTile) {
+    platform::test::SimScope sim;
+    const QString url = QString(platform::kURLErrorDomain);
+    using varomint::WeatherError;
+    const struct {
+        const char* name;
+        varomint::WeatherFailure failure;
+        const char* reason;
+    } cases[] = {
+        {"offline", platform::Error{url, platform::kURLErrorNotConnectedToInternet, {}}, "No network"},
+        {"no host", platform::Error{url, platform::kURLErrorCannotConnectToHost, {}}, "No network"},
+        {"timed out", platform::Error{url, platform::kURLErrorTimedOut, {}}, "No network"},
+        {"bad address", platform::Error{url, platform::kURLErrorBadURL, {}}, "Service address not usable"},
+        {"too large", platform::Error{url, platform::kURLErrorDataLengthExceedsMaximum, {}}, "Service unavailable"},
+        {"other domain", platform::Error{QStringLiteral("Other"), platform::kURLErrorTimedOut, {}}, "Service unavailable"},
+        {"service text", WeatherError::serverError(QStringLiteral("Quota exceeded for today")), "Service unavailable"},
+        {"invalid answer", WeatherError::invalidResponse(), "Service unavailable"},
+        {"unreadable answer", varomint::WeatherDecodingError{QStringLiteral("bad")}, "Service unavailable"},
+        {"location denied", WeatherError::locationDenied(), "Location access denied"},
+        {"no location", WeatherError::locationUnavailable(), "Location unavailable"},
+        {"no city", WeatherError::cityNotFound(), "City not found"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(varomint::weatherTileReason(c.failure, sim.localizer()), QString::fromUtf8(c.reason));
+    }
+    EXPECT_EQ(varomint::weatherTileTitle(sim.localizer()), QStringLiteral("Weather"));
+}
+
 TEST(WeatherWidgetContent, TheRefreshIdentityNamesThePlaceInItsShortestNumbers) {
     EXPECT_EQ(WeatherWidgetContent::refreshIdentity({.useCurrentLocation = false, .locationLat = 52.52, .locationLon = 13.405}),
               QStringLiteral("false-52.52,13.405"));
@@ -142,6 +172,13 @@ TEST_F(WeatherTile, WithTheServiceDownItStaysDimmedAndRetriesOnItsBackOff) {
     EXPECT_DOUBLE_EQ(sceneOpacity(*tile), WeatherWidgetContent::kDimmedSceneOpacity);
     EXPECT_EQ(tile->scene()->category(), varomint::WeatherCategory::clearDay);
     EXPECT_EQ(requests(), 1);
+    // It names itself and says why the sky is empty.
+    EXPECT_EQ(tile->titleText(), QStringLiteral("Weather"));
+    EXPECT_EQ(tile->unavailableReason(), QStringLiteral("Service unavailable"));
+    const auto* text = tile->findChild<varomint::WeatherTileText*>();
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->texts().title, QStringLiteral("Weather"));
+    EXPECT_EQ(text->texts().reason, QStringLiteral("Service unavailable"));
     qsizetype expected = 1;
     for (const int wait : {30, 60, 120, 240, 480, 900, 900}) {
         SCOPED_TRACE(wait);
@@ -263,6 +300,17 @@ TEST_F(WeatherTile, PicturesOfTheTileInEachLayout) {
         sim.exec().advance(2s);
         settle();
         savePicture(*tile, QDir(dir).filePath(QStringLiteral("weather-tile-%1.png").arg(QString::fromUtf8(c.name))));
+    }
+    // Without a forecast: the tile's name and why, over the dimmed sky.
+    failWith(QStringLiteral("down"));
+    for (const auto& c : cases) {
+        auto tile = std::make_unique<WeatherWidgetContent>(
+            c.size, c.vertical, WeatherSettings{.useCurrentLocation = false, .locationLat = -latitude, .locationLon = kLongitude});
+        tile->show();
+        settle();
+        sim.exec().advance(2s);
+        settle();
+        savePicture(*tile, QDir(dir).filePath(QStringLiteral("weather-tile-notice-%1.png").arg(QString::fromUtf8(c.name))));
     }
     // Every condition by day and by night: its sky, and its symbol beside it.
     QWidget sheet;
