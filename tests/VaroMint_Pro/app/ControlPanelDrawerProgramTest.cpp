@@ -230,11 +230,16 @@ TEST_F(ControlPanelDrawerProgramTest, TheLockButtonRunsTheLockScriptAndCloses) {
 TEST_F(ControlPanelDrawerProgramTest, ThePanelShowsTheWholeDrawer) {
     set(K::drawerApps(), {app("com.apple.mail", "Mail"), app("com.apple.Safari", "Safari")});
     launch();
-    ControlPanelDrawer* d = openFromProfileButton();
-    ASSERT_TRUE(d);
+    // The pointer rests on the button, which keeps the panel open.
+    const std::optional<QRectF> button = dock().frameRegistry().screenFrame(QStringLiteral("profileButton"));
+    ASSERT_TRUE(button);
+    sim.input().moveTo(button->center());
+    ASSERT_TRUE(openFromProfileButton());
     letTimePass();
     sim.processQtEvents();
     settle();
+    ControlPanelDrawer* d = shownDrawer();
+    ASSERT_TRUE(d) << varomint::PanelCoordinator::shared().currentlyDisplayedID().value_or("none").toStdString();
     QWidget& window = varomint::PanelCoordinator::shared().window();
     const int drawerWidth = int(ControlPanelDrawer::kWidth + 2 * ControlPanelDrawer::kPadding);
     EXPECT_EQ(d->width(), drawerWidth);
