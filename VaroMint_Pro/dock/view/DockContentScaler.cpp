@@ -1,7 +1,6 @@
 #include "VaroMint_Pro/dock/view/DockContentScaler.h"
 
 #include <QGraphicsEffect>
-#include <QPaintEngine>
 #include <QPainter>
 
 #include <cmath>
@@ -72,17 +71,6 @@ void DockContentScalerView::drawScaled(QPainter& p) {
     p.translate(-g.layoutSize.width() / 2, -g.layoutSize.height() / 2);
     content_->render(&p, QPoint(), QRegion(), QWidget::DrawChildren | QWidget::DrawWindowBackground);
     p.restore();
-    // A repaint the content asked for covers what it takes unscaled, which is not where it is
-    // drawn: such a part is followed by one repaint of the whole view.
-    const QRegion clip = p.paintEngine() ? p.paintEngine()->systemClip() : QRegion();
-    const QRegion wanted = p.deviceTransform().map(visibleRegion());
-    const bool partial = !clip.isEmpty() && !(wanted - clip).isEmpty();
-    if (partial && !completing_) {
-        completing_ = true;
-        update();
-        return;
-    }
-    completing_ = false;
 }
 
 }  // namespace varomint

@@ -49,13 +49,10 @@ public:
 private:
     class ScaledDrawing;
     void layoutContent();
-    // Draws the content scaled into the view, and asks for a whole repaint when `painter` could
-    // only reach a part of it.
     void drawScaled(QPainter& painter);
 
     DockContentScaler scaler_;
     QWidget* content_;  // child
-    bool completing_ = false;
 };
 
 }  // namespace varomint
