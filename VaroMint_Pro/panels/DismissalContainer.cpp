@@ -1,5 +1,7 @@
 #include "VaroMint_Pro/panels/DismissalContainer.h"
 
+#include "VaroMint_Pro/panels/PanelContentSize.h"
+
 #include <QEvent>
 
 namespace varomint {
@@ -19,9 +21,12 @@ DismissalContainer::DismissalContainer(PanelCoordinator& coordinator, std::optio
     }
 }
 
-QSize DismissalContainer::sizeHint() const { return content_ ? content_->sizeHint() : QSize(0, 0); }
+// The content's own limits hold for the container too: a drawer of fixed width is measured at it.
+QSize DismissalContainer::sizeHint() const { return content_ ? panelContentSize(*content_) : QSize(0, 0); }
 
-QSize DismissalContainer::minimumSizeHint() const { return content_ ? content_->minimumSizeHint() : QSize(0, 0); }
+QSize DismissalContainer::minimumSizeHint() const {
+    return content_ ? content_->minimumSizeHint().expandedTo(content_->minimumSize()) : QSize(0, 0);
+}
 
 void DismissalContainer::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);

@@ -1,5 +1,7 @@
 #include "VaroMint_Pro/panels/PanelContentWrapper.h"
 
+#include "VaroMint_Pro/panels/PanelContentSize.h"
+
 #include "Platform/core/Platform.h"
 #include "Platform/exec/Executor.h"
 #include "Platform/exec/Queue.h"
@@ -105,11 +107,7 @@ void PanelContentWrapper::setColorScheme(ColorScheme scheme) {
 void PanelContentWrapper::measure() {
     if (!content_) return;
     // What the content wants, within the limits it set itself (a fixed size wins).
-    const QSize hint = content_->sizeHint()
-                           .expandedTo(content_->minimumSizeHint())
-                           .expandedTo(content_->minimumSize())
-                           .boundedTo(content_->maximumSize())
-                           .expandedTo(QSize(0, 0));
+    const QSize hint = panelContentSize(*content_);
     const QSizeF size(hint);
     if (measured_ && *measured_ == size) return;
     measured_ = size;

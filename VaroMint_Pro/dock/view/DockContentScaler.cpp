@@ -1,5 +1,6 @@
 #include "VaroMint_Pro/dock/view/DockContentScaler.h"
 
+#include <QGraphicsEffect>
 #include <QPainter>
 
 #include <cmath>
@@ -28,10 +29,24 @@ QSize widgetSize(const QSizeF& size) {
 
 }  // namespace
 
+// Replaces the painting of the view and of its content with the content drawn scaled.
+class DockContentScalerView::ScaledDrawing : public QGraphicsEffect {
+public:
+    explicit ScaledDrawing(DockContentScalerView& view) : view_(view) {}
+
+protected:
+    void draw(QPainter* painter) override { view_.drawScaled(*painter); }
+
+private:
+    DockContentScalerView& view_;
+};
+
 DockContentScalerView::DockContentScalerView(DockContentScaler scaler, QWidget* content, QWidget* parent)
     : QWidget(parent), scaler_(std::move(scaler)), content_(content) {
     content_->setParent(this);
-    content_->hide();
+    content_->move(0, 0);
+    content_->show();
+    setGraphicsEffect(new ScaledDrawing(*this));
     layoutContent();
 }
 
@@ -46,15 +61,16 @@ QSize DockContentScalerView::sizeHint() const { return widgetSize(scaler_.geomet
 
 void DockContentScalerView::layoutContent() { content_->resize(widgetSize(scaler_.geometry().layoutSize)); }
 
-void DockContentScalerView::paintEvent(QPaintEvent*) {
+void DockContentScalerView::drawScaled(QPainter& p) {
     const DockContentScaler::Geometry g = scaler_.geometry();
-    QPainter p(this);
+    p.save();
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     // Centred in the final frame, scaled about the content's centre.
     p.translate(QRectF(rect()).center());
     p.scale(g.scale, g.scale);
     p.translate(-g.layoutSize.width() / 2, -g.layoutSize.height() / 2);
     content_->render(&p, QPoint(), QRegion(), QWidget::DrawChildren | QWidget::DrawWindowBackground);
+    p.restore();
 }
 
 }  // namespace varomint

@@ -30,13 +30,15 @@ struct DockContentScaler {
 };
 
 // Draws its one content widget through a DockContentScaler: the content is laid out at the
-// layout size, off screen, and painted scaled into this widget, which takes the final size.
-// Input reaches this widget only: the content is a picture of its own layout. [main]
+// layout size and drawn scaled into this view, which takes the final size. The content is a shown
+// child of the view, so it runs as any widget on screen does (it is told when it is shown and
+// hidden, and its repaints reach the screen), but it is only ever drawn scaled. Input reaches
+// this widget only. [main]
 class DockContentScalerView : public QWidget {
     Q_OBJECT
 
 public:
-    // `content` becomes a hidden child of the view.
+    // `content` becomes a child of the view, shown with it.
     DockContentScalerView(DockContentScaler scaler, QWidget* content, QWidget* parent = nullptr);
 
     void setScaler(DockContentScaler scaler);
@@ -44,11 +46,10 @@ public:
     QWidget* content() const { return content_; }
     QSize sizeHint() const override;
 
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
 private:
+    class ScaledDrawing;
     void layoutContent();
+    void drawScaled(QPainter& painter);
 
     DockContentScaler scaler_;
     QWidget* content_;  // child

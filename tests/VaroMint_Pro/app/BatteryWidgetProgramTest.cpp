@@ -112,4 +112,18 @@ TEST_F(BatteryWidgetProgramTest, TheTileFollowsTheBatteryAsItChargesAndDischarge
     EXPECT_TRUE(tileShows({"No Battery"})) << tile()->texts().join(u'|').toStdString();
 }
 
+// A dock below the design size shrinks the tile's page; the tile reads the battery all the same.
+TEST_F(BatteryWidgetProgramTest, ATileShrunkBelowTheDesignSizeShowsTheBatteryLevel) {
+    set(varomint::SettingsKeys::dockIconSize(), 40.0);
+    ASSERT_TRUE(upower->setBattery(UPowerMock::kDischarging, 64.0, 90 * 60, 0));
+    launch();
+    sim.exec().advance(2s);
+    settle();
+    ASSERT_TRUE(tile());
+    EXPECT_TRUE(tileShows({"64", "1:30", "remaining"})) << tile()->texts().join(u'|').toStdString();
+    ASSERT_TRUE(upower->setBattery(UPowerMock::kCharging, 65.0, 0, 20 * 60));
+    EXPECT_TRUE(tileShows({"65", "20m", "until full"})) << tile()->texts().join(u'|').toStdString();
+    if (varomint::DockContainerView* c = container(mainKey())) savePicture(*c->window(), u"varomint-battery-program-small-dock"_s);
+}
+
 }  // namespace

@@ -237,3 +237,21 @@ TEST_F(ClockWidgetProgramTest, TheShowDesktopTileDrawsItsSymbolAndItsClickShowsT
 }
 
 }  // namespace
+
+// Below the design size the stacks draw their pages shrunk, and the clocks still keep time.
+TEST_F(ClockWidgetProgramTest, ClocksOfADockBelowTheDesignSizeTickAsTheyShrink) {
+    set(varomint::SettingsKeys::dockIconSize(), 40.0);
+    launch();
+    advance(1s);
+    varomint::WidgetStackView* view = stack("clock-tokyo");
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->size(), QSize(40, 40));
+    ClockWidgetContent* tokyo = content<ClockWidgetContent>("clock-tokyo");
+    ASSERT_TRUE(tokyo);
+    EXPECT_EQ(tokyo->texts(), (QStringList{"00:04:06", "15/03"}));
+    advance(1s);
+    EXPECT_EQ(tokyo->texts().first(), "00:04:07");
+    advance(53s);
+    EXPECT_EQ(content<ClockWidgetContent>("clock-plain")->texts().first(), "11:05");
+    save(QStringLiteral("clock-program-small-dock"));
+}

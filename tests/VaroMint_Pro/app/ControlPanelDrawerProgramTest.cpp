@@ -225,6 +225,34 @@ TEST_F(ControlPanelDrawerProgramTest, TheLockButtonRunsTheLockScriptAndCloses) {
     EXPECT_FALSE(shownDrawer());
 }
 
+// The panel opened by the profile button is as wide as the drawer: nothing of it is cut off, on
+// the right or anywhere else, once its presentation has played.
+TEST_F(ControlPanelDrawerProgramTest, ThePanelShowsTheWholeDrawer) {
+    set(K::drawerApps(), {app("com.apple.mail", "Mail"), app("com.apple.Safari", "Safari")});
+    launch();
+    // The pointer rests on the button, which keeps the panel open.
+    const std::optional<QRectF> button = dock().frameRegistry().screenFrame(QStringLiteral("profileButton"));
+    ASSERT_TRUE(button);
+    sim.input().moveTo(button->center());
+    ASSERT_TRUE(openFromProfileButton());
+    letTimePass();
+    sim.processQtEvents();
+    settle();
+    ControlPanelDrawer* d = shownDrawer();
+    ASSERT_TRUE(d) << varomint::PanelCoordinator::shared().currentlyDisplayedID().value_or("none").toStdString();
+    QWidget& window = varomint::PanelCoordinator::shared().window();
+    const int drawerWidth = int(ControlPanelDrawer::kWidth + 2 * ControlPanelDrawer::kPadding);
+    EXPECT_EQ(d->width(), drawerWidth);
+    EXPECT_GE(window.width(), drawerWidth);
+    const QRect inWindow(d->mapTo(&window, QPoint(0, 0)), d->size());
+    EXPECT_TRUE(window.rect().contains(inWindow)) << "the drawer lies at " << inWindow.x() << "," << inWindow.y() << " "
+                                                  << inWindow.width() << "x" << inWindow.height() << " in a window of "
+                                                  << window.width() << "x" << window.height();
+    // Nothing between the drawer and the window clips it either.
+    EXPECT_EQ(d->visibleRegion().boundingRect(), d->rect());
+    savePicture(window, QStringLiteral("drawer-in-its-panel"));
+}
+
 // Pictures of the drawer, light and dark, with and without the apps and profiles.
 TEST_F(ControlPanelDrawerProgramTest, Pictures) {
     set(K::drawerApps(), {app("com.apple.mail", "Mail"), app("com.apple.Terminal", "Terminal"),

@@ -382,7 +382,8 @@ TEST_P(X11DockViewPreviews, TheXtermsTileShowsItsWindowOnHoverAndActivatesItOnCl
 }
 
 // A click on the profile button at the dock's leading end opens the control-panel drawer in the
-// shared panel above it, and a second click closes it; with and without a compositing manager.
+// shared panel above it, in a window that holds the whole drawer, and a second click closes it;
+// with and without a compositing manager.
 class X11ProfileButtonDrawer : public ::testing::TestWithParam<bool> {};
 
 INSTANTIATE_TEST_SUITE_P(Compositing, X11ProfileButtonDrawer, ::testing::Bool(),
@@ -423,6 +424,10 @@ TEST_P(X11ProfileButtonDrawer, AClickOnTheProfileButtonOpensTheDrawerAboveItAndA
         return r.bottom() <= outline.top() + 10 && r.left() <= button.x() + 200 && r.right() >= button.x() - 200;
     });
     EXPECT_TRUE(above) << "the drawer stands above the button";
+    // The drawer is 290 points wide inside 10 points of padding: its window holds all of it.
+    int widest = 0;
+    for (const QRect& r : shown) widest = std::max(widest, r.width());
+    EXPECT_GE(widest, 310) << "the drawer's window is wide enough for the whole drawer";
     x.screenshot(composited ? QStringLiteral("drawer-composited") : QStringLiteral("drawer"));
 
     x.xdotool({QStringLiteral("click"), QStringLiteral("1")});
