@@ -57,6 +57,9 @@ public:
     // The Finder unless a test gives another file manager, or none.
     std::optional<QString> fileManagerBundleIdentifier() override;
     void setFileManager(const std::optional<QString>& bundleIdentifier);
+    // None of them unless a test says so.
+    bool fileManagerShowsItems(const QString& bundleIdentifier) override;
+    void setFileManagerShowsItems(const QString& bundleIdentifier, bool shows);
     // The applications that open a content type, the system's choice first; none clears them.
     void setContentTypeHandlers(const QString& contentType, const QStringList& bundleIdentifiers);
     // The application that opens addresses of a scheme ("x-fantastical3"); none removes it.
