@@ -294,6 +294,10 @@ void SimWorkspace::setFileManager(const std::optional<QString>& bundleIdentifier
     shared_->fileManager = bundleIdentifier;
 }
 
+bool SimWorkspace::applicationOpensContentType(const QUrl& application, const QString& contentType) {
+    return urlsForApplicationsToOpenContentType(contentType).contains(application);
+}
+
 bool SimWorkspace::fileManagerShowsItems(const QString& bundleIdentifier) {
     std::lock_guard lock(shared_->mutex);
     return shared_->showingItems.contains(bundleIdentifier);

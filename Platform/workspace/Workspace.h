@@ -53,11 +53,6 @@ public:
         (void)url;
         return std::nullopt;
     }
-    // Whether the application at `application` opens `contentType` ("x-scheme-handler/trash"):
-    // it says so itself, or the system chose it for that type.
-    virtual bool applicationOpensContentType(const QUrl& application, const QString& contentType) {
-        return urlsForApplicationsToOpenContentType(contentType).contains(application);
-    }
     // Launches the application at `url`, or brings it to the front; failures are not reported.
     virtual void openApplication(const QUrl& url) = 0;
     // Opens the files with the application at `application` (launched when it does not run);
@@ -71,12 +66,6 @@ public:
     // manager could be asked.
     virtual bool activateFileViewerSelecting(const QList<QUrl>& urls) {
         (void)urls;
-        return false;
-    }
-    // Whether the file manager with that identifier takes requests to show items selected
-    // (activateFileViewerSelecting reaches it rather than another one).
-    virtual bool fileManagerShowsItems(const QString& bundleIdentifier) {
-        (void)bundleIdentifier;
         return false;
     }
     // Opens another window of the running application started from `application` through that

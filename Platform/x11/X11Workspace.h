@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/workspace/FileManagerQueries.h"
 #include "Platform/workspace/Workspace.h"
 
 #include <memory>
@@ -17,7 +18,7 @@ class X11Session;
 // owns _NET_ACTIVE_WINDOW. An application that loses its last window stays listed until its last
 // process exits. Notifications follow the window manager's events and the processes' exits.
 // Thread-safe.
-class X11Workspace final : public Workspace {
+class X11Workspace final : public Workspace, public FileManagerQueries {
 public:
     // `log`, when given, hears why a desktop entry was not started.
     explicit X11Workspace(std::shared_ptr<X11Session> session, SystemLog* log);

@@ -6,6 +6,7 @@
 #include "Platform/files/FileSystem.h"
 #include "Platform/trash/Trash.h"
 #include "Platform/workspace/Constants.h"
+#include "Platform/workspace/FileManagerQueries.h"
 #include "Platform/workspace/Workspace.h"
 #include "VaroMint_Pro/dockmodel/DockItem.h"
 #include "VaroMint_Pro/settings/AppDisplayNameForBundleID.h"
@@ -54,6 +55,11 @@ QUrl enclosingFolder(const QUrl& url) {
     QUrl folder = url;
     folder.setPath(path);
     return folder;
+}
+
+// What the workspace tells of the file manager; none where it tells nothing.
+platform::FileManagerQueries* fileManagerQueries(platform::Platform& platform) {
+    return dynamic_cast<platform::FileManagerQueries*>(&platform.workspace());
 }
 
 void revealWithSystem(platform::Platform& platform, const QUrl& url) {
@@ -108,7 +114,8 @@ QString revealMenuTitle(platform::Platform& platform) {
 void revealInFileManager(platform::Platform& platform, const QUrl& url) {
     const std::optional<Resolved> resolved = resolve(platform);
     // A file manager that takes requests to show items selects the item in its folder.
-    if (!resolved || platform.workspace().fileManagerShowsItems(resolved->identifier)) {
+    platform::FileManagerQueries* queries = fileManagerQueries(platform);
+    if (!resolved || (queries && queries->fileManagerShowsItems(resolved->identifier))) {
         revealWithSystem(platform, url);
         return;
     }
@@ -138,7 +145,8 @@ void openTrashInFileManager(platform::Platform& platform) {
     const std::optional<Resolved> resolved = resolve(platform);
     // The trash location shows what every volume trashed, and can put it back; a file manager
     // that does not open it is given the home trash's folder.
-    if (resolved && platform.workspace().applicationOpensContentType(resolved->application, QString(kTrashSchemeHandler))) {
+    platform::FileManagerQueries* queries = fileManagerQueries(platform);
+    if (resolved && queries && queries->applicationOpensContentType(resolved->application, QString(kTrashSchemeHandler))) {
         openURLsWithApplication(platform, {unifiedTrashURL()}, resolved->application,
                                 [&platform, resolved] { openTrashFolder(platform, resolved); });
         return;
