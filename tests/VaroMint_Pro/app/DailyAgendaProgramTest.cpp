@@ -268,7 +268,10 @@ TEST_F(DailyAgendaUnreadableProgramTest, TheAccessRowNamesTheUnreadableFileAndSh
     EXPECT_EQ(denied.front()->titleLabel()->text(), QStringLiteral("Calendar files cannot be read"));
     EXPECT_TRUE(denied.front()->detailLabel()->text().contains(path("work.ics"))) << qPrintable(denied.front()->detailLabel()->text());
     EXPECT_FALSE(denied.front()->detailLabel()->text().contains(u"System Settings"));
-    savePicture(varomint::PanelCoordinator::shared().window(), QStringLiteral("daily-agenda-unreadable-file"));
+    // A section added to the shown panel appears with the next turn of the event loop.
+    sim.processQtEvents();
+    EXPECT_TRUE(denied.front()->isVisibleTo(&varomint::PanelCoordinator::shared().window())) << "the row shows in the open panel";
+    savePicture(*denied.front(), QStringLiteral("calendar-access-row-unreadable-file"));
     sim.journal().clear();
     click(*denied.front());
     EXPECT_EQ(journalled("workspace.openURL", "url"), QStringList{}) << "no settings page can grant it";

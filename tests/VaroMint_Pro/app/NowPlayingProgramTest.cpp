@@ -410,6 +410,7 @@ TEST_F(NowPlayingLinuxPlayersProgramTest, TheIdleTileOffersTheInstalledLinuxPlay
     QStringList ids;
     for (const varomint::MediaSourceSlot& slot : fan->sourceSlots()) ids.append(slot.id());
     EXPECT_EQ(ids, (QStringList{"source-org.gnome.Rhythmbox3", "source-vlc", "empty-0"}));
+    advance(1s);
     save(QStringLiteral("now-playing-program-linux-sources"));
 }
 
