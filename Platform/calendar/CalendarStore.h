@@ -60,6 +60,9 @@ public:
     // The calendar files and folders the user named besides the system's own calendars. Where
     // the system keeps every calendar itself there is nothing to name, and this is ignored.
     virtual void setNamedSources(const QStringList& sources) { (void)sources; }
+    // The calendar files that are there but cannot be read, which is what access is refused to
+    // where calendars are files; none where the system grants access itself.
+    virtual QStringList unreadableFiles() const { return {}; }
 };
 
 }  // namespace platform

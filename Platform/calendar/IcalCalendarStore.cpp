@@ -236,14 +236,26 @@ std::vector<IcalCalendarStore::CalendarFile> IcalCalendarStore::calendarFiles(co
     return files;
 }
 
+namespace {
+
+bool readable(const IcalCalendarStore::CalendarFile& f) {
+    QFile file(f.path);
+    return file.open(QIODevice::ReadOnly);
+}
+
+}  // namespace
+
 CalendarAuthorization IcalCalendarStore::authorizationStatus() const {
     const auto files = calendarFiles();
     if (files.empty()) return CalendarAuthorization::notDetermined;
-    const bool anyReadable = std::ranges::any_of(files, [](const CalendarFile& f) {
-        QFile file(f.path);
-        return file.open(QIODevice::ReadOnly);
-    });
-    return anyReadable ? CalendarAuthorization::fullAccess : CalendarAuthorization::denied;
+    return std::ranges::any_of(files, readable) ? CalendarAuthorization::fullAccess : CalendarAuthorization::denied;
+}
+
+QStringList IcalCalendarStore::unreadableFiles() const {
+    QStringList paths;
+    for (const CalendarFile& f : calendarFiles())
+        if (!readable(f)) paths.append(f.path);
+    return paths;
 }
 
 Task<Result<bool>> IcalCalendarStore::requestFullAccess() {

@@ -35,6 +35,7 @@ public:
     // Replaces the named files and folders; live databases read and watch the new ones and
     // tell their receivers.
     void setNamedSources(const QStringList& sources) override;
+    QStringList unreadableFiles() const override;
 
     struct CalendarFile {
         QString path;

@@ -37,6 +37,7 @@ RealLocations::Inputs RealLocations::Inputs::fromEnvironment() {
     in.genericConfig = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
     in.genericCache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
     in.user = ::geteuid();
+    in.applications = QStandardPaths::standardLocations(QStandardPaths::ApplicationsLocation);
     return in;
 }
 
@@ -64,7 +65,11 @@ QString RealLocations::configuration() const { return clean(inputs_.genericConfi
 
 QString RealLocations::trash() const { return below(inputs_.genericData, kXdgTrashFolderName); }
 
-QStringList RealLocations::applicationDirectories() const { return {home() + QStringLiteral("/Applications"), QStringLiteral("/Applications")}; }
+QStringList RealLocations::applicationDirectories() const {
+    QStringList folders;
+    for (const QString& folder : inputs_.applications) folders.append(clean(folder));
+    return folders;
+}
 
 Result<QString> RealLocations::ensurePrivateFolder(const QString& path, uid_t owner) {
     const QByteArray native = QFile::encodeName(path);

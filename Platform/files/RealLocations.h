@@ -7,7 +7,8 @@
 namespace platform {
 
 // The user's folders on a freedesktop system: the XDG data, configuration and cache folders,
-// the XDG Trash, and a private temporary folder.
+// the XDG Trash, a private temporary folder, and the desktop entry folders where applications are
+// installed.
 class RealLocations final : public Locations {
 public:
     // What the folders derive from; tests give their own.
@@ -19,6 +20,9 @@ public:
         QString genericConfig;     // $XDG_CONFIG_HOME
         QString genericCache;      // $XDG_CACHE_HOME
         uid_t user = 0;            // the owner the temporary folder must have
+        // The desktop entry folders, the user's first: the applications folder of each XDG
+        // data folder.
+        QStringList applications;
         static Inputs fromEnvironment();
     };
 

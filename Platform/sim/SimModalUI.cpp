@@ -68,7 +68,8 @@ void SimModalUI::beginOpenPanel(const OpenPanelOptions& options, std::function<v
     static const QString kOpenPanelEntry = QStringLiteral("modal.openPanel");
     journal_.record(kOpenPanelEntry, {{QStringLiteral("message"), options.message},
                                       {QStringLiteral("prompt"), options.prompt},
-                                      {QStringLiteral("allowedContentTypes"), toValueList(options.allowedContentTypes)}});
+                                      {QStringLiteral("allowedContentTypes"), toValueList(options.allowedContentTypes)},
+                                      {QStringLiteral("directory"), options.directory}});
     if (openPanelAnswers_.isEmpty()) {
         unanswered_.append(kOpenPanelEntry + QStringLiteral(": ") + options.message);
         completion({});

@@ -11,6 +11,7 @@
 #include "Platform/workspace/SystemSettingsCommand.h"
 
 #include <QHash>
+#include <QSet>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -45,6 +46,7 @@ struct SimWorkspace::Shared {
     QHash<QString, QString> schemeHandlers;           // lower-case scheme -> bundle identifier
     QHash<QString, QImage> icons;       // by path or content type, so an icon keeps its identity
     std::optional<QString> fileManager = QString(kFinderBundleIdentifier);
+    QSet<QString> showingItems;  // file managers that take requests to show items
     QString currentDesktop = QStringLiteral("GNOME");
 
     AppRef find(qint64 pid) const {
@@ -290,6 +292,21 @@ std::optional<QString> SimWorkspace::fileManagerBundleIdentifier() {
 void SimWorkspace::setFileManager(const std::optional<QString>& bundleIdentifier) {
     std::lock_guard lock(shared_->mutex);
     shared_->fileManager = bundleIdentifier;
+}
+
+bool SimWorkspace::applicationOpensContentType(const QUrl& application, const QString& contentType) {
+    return urlsForApplicationsToOpenContentType(contentType).contains(application);
+}
+
+bool SimWorkspace::fileManagerShowsItems(const QString& bundleIdentifier) {
+    std::lock_guard lock(shared_->mutex);
+    return shared_->showingItems.contains(bundleIdentifier);
+}
+
+void SimWorkspace::setFileManagerShowsItems(const QString& bundleIdentifier, bool shows) {
+    std::lock_guard lock(shared_->mutex);
+    if (shows) shared_->showingItems.insert(bundleIdentifier);
+    else shared_->showingItems.remove(bundleIdentifier);
 }
 
 void SimWorkspace::setContentTypeHandlers(const QString& contentType, const QStringList& bundleIdentifiers) {

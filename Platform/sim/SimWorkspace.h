@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/core/Subscription.h"
+#include "Platform/workspace/FileManagerQueries.h"
 #include "Platform/workspace/Workspace.h"
 
 #include <memory>
@@ -20,7 +21,7 @@ class Desktop;
 // openURL records "workspace.openURL" {url} in the journal; for a system settings address also
 // the desktop's settings command that the real workspace would start {command: program and
 // arguments, space-separated}, or why none {refused}, when it opens nothing.
-class SimWorkspace final : public Workspace {
+class SimWorkspace final : public Workspace, public FileManagerQueries {
 public:
     explicit SimWorkspace(std::shared_ptr<Desktop> desktop);
     ~SimWorkspace() override;
@@ -57,6 +58,11 @@ public:
     // The Finder unless a test gives another file manager, or none.
     std::optional<QString> fileManagerBundleIdentifier() override;
     void setFileManager(const std::optional<QString>& bundleIdentifier);
+    // By the content type handlers a test gives.
+    bool applicationOpensContentType(const QUrl& application, const QString& contentType) override;
+    // None of them unless a test says so.
+    bool fileManagerShowsItems(const QString& bundleIdentifier) override;
+    void setFileManagerShowsItems(const QString& bundleIdentifier, bool shows);
     // The applications that open a content type, the system's choice first; none clears them.
     void setContentTypeHandlers(const QString& contentType, const QStringList& bundleIdentifiers);
     // The application that opens addresses of a scheme ("x-fantastical3"); none removes it.

@@ -156,7 +156,7 @@ DesktopEntries::DesktopEntries(QStringList folders) : folders_(std::move(folders
 std::optional<DesktopEntries::Entry> DesktopEntries::parse(const QString& id, const QString& path, const QByteArray& text) {
     // A NUL would end an argument early when the program starts.
     if (text.contains('\0')) return std::nullopt;
-    Entry entry{id, path, {}, {}, {}, {}, false, false, {}, {}};
+    Entry entry{id, path, {}, {}, {}, {}, false, false, {}, {}, {}};
     bool inEntry = false;
     bool entryRead = false;
     QSet<QString> keys;
@@ -197,6 +197,8 @@ std::optional<DesktopEntries::Entry> DesktopEntries::parse(const QString& id, co
         else if (key == u"NoDisplay") entry.noDisplay = value == u"true";
         else if (key == u"Hidden") entry.hidden = value == u"true";
         else if (key == u"Actions") listedActions = value.split(u';', Qt::SkipEmptyParts);
+        else if (key == u"MimeType")
+            for (const QString& mimeType : value.split(u';', Qt::SkipEmptyParts)) entry.mimeTypes.append(trimmedAscii(mimeType));
     }
     // An action counts only when the entry lists it and its group gives it a command.
     for (const QString& id : std::as_const(listedActions))

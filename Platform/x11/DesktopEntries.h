@@ -36,6 +36,8 @@ public:
         QHash<QString, QString> actionExecs{};
         // "Name[xx]" values by their locale ("de", "pt_BR", "sr@latin").
         QHash<QString, QString> localizedNames;
+        // The content types it opens ("MimeType"), as listed.
+        QStringList mimeTypes{};
 
         // The name shown in `locale` (a POSIX locale, "de_DE.UTF-8@euro"): the most specific
         // Name[...] that matches its language, country and modifier, else Name.

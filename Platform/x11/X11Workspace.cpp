@@ -24,10 +24,12 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMimeDatabase>
+#include <QMimeType>
 #include <QProcess>
 #include <QSemaphore>
 #include <QStandardPaths>
 #include <QThread>
+#include <QVariant>
 
 #include <algorithm>
 #include <functional>
@@ -46,9 +48,38 @@ constexpr QLatin1StringView kFileManagerPath{"/org/freedesktop/FileManager1"};
 constexpr QLatin1StringView kShowItems{"ShowItems"};
 constexpr QLatin1StringView kFolderContentType{"inode/directory"};
 
-bool openWithXdgOpen(const QUrl& url) {
-    const QString opener = QStandardPaths::findExecutable(QString(kXdgOpen));
-    return !opener.isEmpty() && QProcess::startDetached(opener, {url.toString(QUrl::FullyEncoded)});
+constexpr QLatin1StringView kBusService{"org.freedesktop.DBus"};
+constexpr QLatin1StringView kBusPath{"/org/freedesktop/DBus"};
+constexpr QLatin1StringView kSchemeHandlerPrefix{"x-scheme-handler/"};
+constexpr QLatin1StringView kTrashSchemeHandler{"x-scheme-handler/trash"};
+// File managers that open the desktop's trash location ("trash:///", through GVfs or KIO)
+// without listing its handler type in their entries.
+constexpr QLatin1StringView kTrashViewers[] = {
+    QLatin1StringView("org.gnome.Nautilus"), QLatin1StringView("nautilus"),       QLatin1StringView("nemo"),
+    QLatin1StringView("caja"),               QLatin1StringView("thunar"),         QLatin1StringView("org.xfce.Thunar"),
+    QLatin1StringView("org.kde.dolphin"),    QLatin1StringView("pcmanfm"),        QLatin1StringView("pcmanfm-qt"),
+};
+// The bus daemon answers at once; a hung one must not hold up the caller for long.
+constexpr int kBusQueryTimeoutMs = 1000;
+
+// The content types whose handler opens `url`, the most specific first: a file's own type and
+// the types it is a kind of, or the handler type of the address's scheme.
+QStringList contentTypesOf(const QUrl& url) {
+    if (!url.isLocalFile()) return {kSchemeHandlerPrefix + url.scheme().toLower()};
+    const QMimeType type = QMimeDatabase().mimeTypeForFile(url.toLocalFile());
+    if (!type.isValid()) return {};
+    QStringList types{type.name()};
+    types.append(type.allAncestors());
+    return types;
+}
+
+// A call to the bus daemon; nothing when it fails or does not answer in time.
+std::optional<QVariant> askBus(QDBusConnection& bus, const QString& method, const QVariantList& arguments) {
+    QDBusMessage call = QDBusMessage::createMethodCall(QString(kBusService), QString(kBusPath), QString(kBusService), method);
+    call.setArguments(arguments);
+    const QDBusMessage reply = bus.call(call, QDBus::Block, kBusQueryTimeoutMs);
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) return std::nullopt;
+    return reply.arguments().first();
 }
 
 // Icon themes and pixmaps belong to the GUI thread, and icon memos ask from their own: such a
@@ -207,6 +238,49 @@ struct X11Workspace::Shared : std::enable_shared_from_this<X11Workspace::Shared>
         }
     }
 
+    void logRefusal(SystemLog::Type type, const QString& text) const {
+        if (log) log->log(QString(kX11LogSubsystem), QString(kX11LogCategory), type, text);
+    }
+
+    // Starts an Exec value of the entry at `path` (no shell); a refused one is logged.
+    bool startCommand(const QString& path, const QString& exec, const QList<QUrl>& files) const {
+        const auto launch = DesktopEntries::launchOf(exec, files);
+        if (!launch) {
+            logRefusal(SystemLog::Type::debug, QStringLiteral("Not starting %1: %2").arg(path, launch.error()));
+            return false;
+        }
+        return QProcess::startDetached(launch->program, launch->arguments, QDir::homePath());
+    }
+
+    // Starts a desktop entry, with `files` passed through its file code.
+    bool startEntry(const QString& path, const QList<QUrl>& files) const {
+        const auto entry = DesktopEntries::read(QFileInfo(path).completeBaseName(), path);
+        return entry && startCommand(path, entry->exec, files);
+    }
+
+    std::optional<QString> defaultApplication(const QString& contentType) const {
+        DesktopEntries& entries = session->entries();
+        return MimeApplications(MimeApplications::standardFolders())
+            .defaultApplication(contentType, [&entries](const QString& id) { return entries.entry(id).has_value(); });
+    }
+
+    // The address with the application the desktop entries choose for it, else with xdg-open
+    // where it is installed; why not is logged.
+    bool openWithHandler(const QUrl& url) const {
+        const QStringList types = contentTypesOf(url);
+        for (const QString& type : types) {
+            const std::optional<QString> id = defaultApplication(type);
+            if (!id) continue;
+            if (const auto entry = session->entries().entry(*id)) return startEntry(entry->path, {url});
+        }
+        const QString opener = QStandardPaths::findExecutable(QString(kXdgOpen));
+        if (!opener.isEmpty()) return QProcess::startDetached(opener, {url.toString(QUrl::FullyEncoded)});
+        logRefusal(SystemLog::Type::error,
+                   QStringLiteral("Not opening %1: no installed application opens %2, and xdg-open is not installed")
+                       .arg(url.toDisplayString(), types.isEmpty() ? QStringLiteral("it") : types.first()));
+        return false;
+    }
+
     void hiddenChanged(qint32 pid, bool isHidden) {
         const AppRef app = find(pid);
         if (!app) return;
@@ -271,8 +345,9 @@ Subscription X11Workspace::observe(const QString& notification, Queue& queue, Cb
 bool X11Workspace::openURL(const QUrl& url) {
     if (!url.isValid()) return false;
     if (SystemSettingsCommand::isSystemSettingsAddress(url)) return openSystemSettings(url);
-    if (url.isLocalFile() && url.toLocalFile().endsWith(QLatin1StringView(".desktop"))) return startEntry(url.toLocalFile(), {});
-    return openWithXdgOpen(url);
+    if (url.isLocalFile() && url.toLocalFile().endsWith(QLatin1StringView(".desktop")))
+        return shared_->startEntry(url.toLocalFile(), {});
+    return shared_->openWithHandler(url);
 }
 
 std::optional<QUrl> X11Workspace::urlForApplication(const QString& bundleIdentifier) {
@@ -282,9 +357,7 @@ std::optional<QUrl> X11Workspace::urlForApplication(const QString& bundleIdentif
 }
 
 std::optional<QUrl> X11Workspace::urlForApplicationToOpenContentType(const QString& contentType) {
-    DesktopEntries& entries = shared_->session->entries();
-    const auto id = MimeApplications(MimeApplications::standardFolders())
-                        .defaultApplication(contentType, [&entries](const QString& id) { return entries.entry(id).has_value(); });
+    const auto id = shared_->defaultApplication(contentType);
     if (!id) return std::nullopt;
     return urlForApplication(*id);
 }
@@ -300,7 +373,16 @@ QList<QUrl> X11Workspace::urlsForApplicationsToOpenContentType(const QString& co
 
 std::optional<QUrl> X11Workspace::urlForApplicationToOpenURL(const QUrl& url) {
     if (!url.isValid() || url.scheme().isEmpty()) return std::nullopt;
-    return urlForApplicationToOpenContentType(QStringLiteral("x-scheme-handler/") + url.scheme().toLower());
+    return urlForApplicationToOpenContentType(kSchemeHandlerPrefix + url.scheme().toLower());
+}
+
+bool X11Workspace::applicationOpensContentType(const QUrl& application, const QString& contentType) {
+    const QString path = application.toLocalFile();
+    if (!path.endsWith(QLatin1StringView(".desktop"))) return false;
+    const QString id = QFileInfo(path).completeBaseName();
+    if (const auto entry = DesktopEntries::read(id, path); entry && entry->mimeTypes.contains(contentType)) return true;
+    if (contentType == kTrashSchemeHandler && std::ranges::find(kTrashViewers, id) != std::end(kTrashViewers)) return true;
+    return urlsForApplicationsToOpenContentType(contentType).contains(application);
 }
 
 void X11Workspace::openApplication(const QUrl& url) {
@@ -315,14 +397,14 @@ void X11Workspace::openApplication(const QUrl& url) {
 bool X11Workspace::openURLs(const QList<QUrl>& urls, const QUrl& application) {
     const QString path = application.toLocalFile();
     if (urls.isEmpty() || !path.endsWith(QLatin1StringView(".desktop"))) return false;
-    return startEntry(path, urls);
+    return shared_->startEntry(path, urls);
 }
 
 bool X11Workspace::activateFileViewerSelecting(const QList<QUrl>& urls) {
     if (urls.isEmpty()) return false;
     const QUrl folder = QUrl::fromLocalFile(QFileInfo(urls.first().toLocalFile()).absolutePath());
     QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected()) return urls.first().isLocalFile() && openWithXdgOpen(folder);
+    if (!bus.isConnected()) return urls.first().isLocalFile() && shared_->openWithHandler(folder);
     QStringList uris;
     for (const QUrl& url : urls) uris.append(url.toString(QUrl::FullyEncoded));
     QDBusMessage call = QDBusMessage::createMethodCall(QString(kFileManagerService), QString(kFileManagerPath),
@@ -330,11 +412,30 @@ bool X11Workspace::activateFileViewerSelecting(const QList<QUrl>& urls) {
     call << uris << QString();
     // Answered later: the bus may start the file manager first, and the caller must not wait.
     auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call));
-    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, watcher, [folder, local = urls.first().isLocalFile()](QDBusPendingCallWatcher* w) {
-        if (w->isError() && local) openWithXdgOpen(folder);
-        w->deleteLater();
-    });
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, watcher,
+                     [folder, local = urls.first().isLocalFile(), weak = std::weak_ptr<Shared>(shared_)](QDBusPendingCallWatcher* w) {
+                         if (w->isError() && local)
+                             if (const auto shared = weak.lock()) shared->openWithHandler(folder);
+                         w->deleteLater();
+                     });
     return true;
+}
+
+bool X11Workspace::fileManagerShowsItems(const QString& bundleIdentifier) {
+    if (bundleIdentifier.isEmpty()) return false;
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected()) return false;
+    const QString service(kFileManagerService);
+    if (const auto owner = askBus(bus, QStringLiteral("GetNameOwner"), {service})) {
+        // The running one answers: it is this file manager when its process is.
+        if (const auto pid = askBus(bus, QStringLiteral("GetConnectionUnixProcessID"), {*owner}))
+            if (shared_->session->identity(qint32(pid->toUInt())).bundleIdentifier == bundleIdentifier) return true;
+    } else {
+        const auto activatable = askBus(bus, QStringLiteral("ListActivatableNames"), {});
+        if (!activatable || !activatable->toStringList().contains(service)) return false;
+    }
+    // Whoever the bus starts or runs stands for the desktop's own file manager.
+    return fileManagerBundleIdentifier() == bundleIdentifier;
 }
 
 bool X11Workspace::openNewWindow(const QUrl& application) {
@@ -345,7 +446,7 @@ bool X11Workspace::openNewWindow(const QUrl& application) {
     // Without a new-window action a new start of the application is its new window: most
     // programs started again open one (in the running instance or in a new one).
     const auto exec = entry->actionExecs.constFind(QString(DesktopEntries::kNewWindowAction));
-    return startCommand(path, exec != entry->actionExecs.constEnd() ? *exec : entry->exec, {});
+    return shared_->startCommand(path, exec != entry->actionExecs.constEnd() ? *exec : entry->exec, {});
 }
 
 bool X11Workspace::openSystemSettings(const QUrl& url) {
@@ -360,26 +461,8 @@ bool X11Workspace::openSystemSettings(const QUrl& url) {
     return false;
 }
 
-bool X11Workspace::startEntry(const QString& path, const QList<QUrl>& files) {
-    const auto entry = DesktopEntries::read(QFileInfo(path).completeBaseName(), path);
-    return entry && startCommand(path, entry->exec, files);
-}
-
-bool X11Workspace::startCommand(const QString& path, const QString& exec, const QList<QUrl>& files) {
-    const auto launch = DesktopEntries::launchOf(exec, files);
-    if (!launch) {
-        if (shared_->log)
-            shared_->log->log(QString(kX11LogSubsystem), QString(kX11LogCategory), SystemLog::Type::debug,
-                              QStringLiteral("Not starting %1: %2").arg(path, launch.error()));
-        return false;
-    }
-    return QProcess::startDetached(launch->program, launch->arguments, QDir::homePath());
-}
-
 std::optional<QString> X11Workspace::fileManagerBundleIdentifier() {
-    DesktopEntries& entries = shared_->session->entries();
-    return MimeApplications(MimeApplications::standardFolders())
-        .defaultApplication(QString(kFolderContentType), [&entries](const QString& id) { return entries.entry(id).has_value(); });
+    return shared_->defaultApplication(QString(kFolderContentType));
 }
 
 QImage X11Workspace::iconForFile(const QString& path) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/workspace/FileManagerQueries.h"
 #include "Platform/workspace/Workspace.h"
 
 #include <memory>
@@ -17,7 +18,7 @@ class X11Session;
 // owns _NET_ACTIVE_WINDOW. An application that loses its last window stays listed until its last
 // process exits. Notifications follow the window manager's events and the processes' exits.
 // Thread-safe.
-class X11Workspace final : public Workspace {
+class X11Workspace final : public Workspace, public FileManagerQueries {
 public:
     // `log`, when given, hears why a desktop entry was not started.
     explicit X11Workspace(std::shared_ptr<X11Session> session, SystemLog* log);
@@ -30,8 +31,10 @@ public:
     Subscription observe(const QString& notification, Queue& queue, Cb<WorkspaceNotification> callback) override;
     // A desktop entry's file starts its program (field codes dropped, no shell), unless its
     // command line is invalid; a system settings address opens the desktop's settings at its page
-    // (SystemSettingsCommand, false and logged where none is known); any other address opens
-    // with xdg-open.
+    // (SystemSettingsCommand, false and logged where none is known); any other address starts the
+    // default application of its content type (a file's type or one it is a kind of, an address's
+    // "x-scheme-handler/<scheme>") with it, else xdg-open where installed; false and logged when
+    // neither can open it.
     bool openURL(const QUrl& url) override;
     // The desktop entry of that id.
     std::optional<QUrl> urlForApplication(const QString& bundleIdentifier) override;
@@ -40,11 +43,17 @@ public:
     QList<QUrl> urlsForApplicationsToOpenContentType(const QString& contentType) override;
     // By the handler of "x-scheme-handler/<scheme>".
     std::optional<QUrl> urlForApplicationToOpenURL(const QUrl& url) override;
+    // The entry's own MimeType list, else the MIME lists' choices; the trash location also by the
+    // file managers known to open it.
+    bool applicationOpensContentType(const QUrl& application, const QString& contentType) override;
     void openApplication(const QUrl& url) override;
     bool openURLs(const QList<QUrl>& urls, const QUrl& application) override;
     // Asks the file manager over the session bus (org.freedesktop.FileManager1 ShowItems); when
-    // none answers, the first item's folder opens with xdg-open. [main]
+    // none answers, the first item's folder opens as openURL opens it. [main]
     bool activateFileViewerSelecting(const QList<QUrl>& urls) override;
+    // The bus's org.freedesktop.FileManager1 is that file manager's process, or it stands for the
+    // desktop's file manager (the default application of folders) and runs or can be started.
+    bool fileManagerShowsItems(const QString& bundleIdentifier) override;
     // The desktop entry's "new-window" action, started like the entry itself.
     bool openNewWindow(const QUrl& application) override;
     // The default application of folders ("inode/directory", MimeApplications) among the
@@ -58,10 +67,6 @@ public:
 private:
     struct Shared;
     bool openSystemSettings(const QUrl& url);
-    // Starts a desktop entry, with `files` passed through its file code.
-    bool startEntry(const QString& path, const QList<QUrl>& files);
-    // Starts an Exec value of the entry at `path` (no shell); a refused one is logged.
-    bool startCommand(const QString& path, const QString& exec, const QList<QUrl>& files);
     std::shared_ptr<Shared> shared_;
 };
 

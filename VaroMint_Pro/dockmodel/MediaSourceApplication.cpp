@@ -32,9 +32,24 @@ QList<MediaSourceApplication> MediaSourceApplication::makeDefaultCandidates(cons
                                       localizer.localized(QString::fromLatin1(name), kCandidateNameComment)};
     };
     return {
-        candidate("com.apple.Music", "Music"),
-        candidate("com.apple.Safari", "Safari"),
-        candidate("com.spotify.client", "Spotify"),
+        candidate("org.gnome.Rhythmbox3", "Rhythmbox"),
+        candidate("rhythmbox", "Rhythmbox"),
+        candidate("org.gnome.Music", "Music"),
+        candidate("org.kde.elisa", "Elisa"),
+        candidate("org.gnome.Lollypop", "Lollypop"),
+        candidate("org.strawberrymusicplayer.strawberry", "Strawberry"),
+        candidate("audacious", "Audacious"),
+        candidate("spotify", "Spotify"),
+        candidate("com.spotify.Client", "Spotify"),
+        candidate("vlc", "VLC"),
+        candidate("org.videolan.VLC", "VLC"),
+        candidate("mpv", "mpv"),
+        candidate("io.mpv.Mpv", "mpv"),
+        candidate("io.github.celluloid_player.Celluloid", "Celluloid"),
+        candidate("firefox-esr", "Firefox"),
+        candidate("firefox", "Firefox"),
+        candidate("org.mozilla.firefox", "Firefox"),
+        candidate("chromium", "Chromium"),
     };
 }
 

@@ -27,7 +27,9 @@ struct MediaSourceApplication {
 
     bool operator==(const MediaSourceApplication&) const = default;
 
-    // Music, Safari and Spotify, with localized names; made once per process.
+    // The common players of a Linux desktop by their desktop entry ids, with localized names:
+    // music players first, then Spotify, video players and web browsers, each under the ids
+    // its packages install it by; made once per process.
     static const QList<MediaSourceApplication>& defaultCandidates();
     static QList<MediaSourceApplication> makeDefaultCandidates(const platform::Localizer& localizer);
     // The default candidates that `locate` finds installed, in order; asked anew on every call.

@@ -6,6 +6,7 @@
 #include "Platform/files/FileSystem.h"
 #include "Platform/trash/Trash.h"
 #include "Platform/workspace/Constants.h"
+#include "Platform/workspace/FileManagerQueries.h"
 #include "Platform/workspace/Workspace.h"
 #include "VaroMint_Pro/dockmodel/DockItem.h"
 #include "VaroMint_Pro/settings/AppDisplayNameForBundleID.h"
@@ -56,8 +57,31 @@ QUrl enclosingFolder(const QUrl& url) {
     return folder;
 }
 
+// What the workspace tells of the file manager; none where it tells nothing.
+platform::FileManagerQueries* fileManagerQueries(platform::Platform& platform) {
+    return dynamic_cast<platform::FileManagerQueries*>(&platform.workspace());
+}
+
 void revealWithSystem(platform::Platform& platform, const QUrl& url) {
     (void)platform.workspace().activateFileViewerSelecting({url});
+}
+
+// The handler type of the desktop's trash location.
+constexpr QLatin1StringView kTrashSchemeHandler{"x-scheme-handler/trash"};
+
+// The home trash's folder of items, in the chosen file manager or the system's.
+void openTrashFolder(platform::Platform& platform, const std::optional<Resolved>& resolved) {
+    const std::optional<QUrl> trash = trashFolderURL(platform);
+    if (!trash) {
+        openURLWithWorkspace(platform, unifiedTrashURL());
+        return;
+    }
+    if (!resolved) {
+        openTrashInFinder(platform, *trash);
+        return;
+    }
+    openURLsWithApplication(platform, {*trash}, resolved->application,
+                            [&platform, trash = *trash] { openTrashInFinder(platform, trash); });
 }
 
 }  // namespace
@@ -93,7 +117,9 @@ QString revealMenuTitle(platform::Platform& platform) {
 
 void revealInFileManager(platform::Platform& platform, const QUrl& url) {
     const std::optional<Resolved> resolved = resolve(platform);
-    if (!resolved) {
+    // A file manager that takes requests to show items selects the item in its folder.
+    platform::FileManagerQueries* queries = fileManagerQueries(platform);
+    if (!resolved || (queries && queries->fileManagerShowsItems(resolved->identifier))) {
         revealWithSystem(platform, url);
         return;
     }
@@ -120,18 +146,16 @@ void openTrashInFileManager(platform::Platform& platform) {
         openURLWithWorkspace(platform, unifiedTrashURL());
         return;
     }
-    const std::optional<QUrl> trash = trashFolderURL(platform);
-    if (!trash) {
-        openURLWithWorkspace(platform, unifiedTrashURL());
-        return;
-    }
     const std::optional<Resolved> resolved = resolve(platform);
-    if (!resolved) {
-        openTrashInFinder(platform, *trash);
+    // The trash location shows what every volume trashed, and can put it back; a file manager
+    // that does not open it is given the home trash's folder.
+    platform::FileManagerQueries* queries = fileManagerQueries(platform);
+    if (resolved && queries && queries->applicationOpensContentType(resolved->application, QString(kTrashSchemeHandler))) {
+        openURLsWithApplication(platform, {unifiedTrashURL()}, resolved->application,
+                                [&platform, resolved] { openTrashFolder(platform, resolved); });
         return;
     }
-    openURLsWithApplication(platform, {*trash}, resolved->application,
-                            [&platform, trash = *trash] { openTrashInFinder(platform, trash); });
+    openTrashFolder(platform, resolved);
 }
 
 void openURLWithWorkspace(platform::Platform& platform, const QUrl& url) { (void)platform.workspace().openURL(url); }

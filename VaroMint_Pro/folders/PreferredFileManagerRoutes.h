@@ -33,16 +33,17 @@ QString systemFileManagerDisplayName(platform::Platform& platform);
 // "Show in Finder", or "Show in %@" with the file manager's name.
 QString revealMenuTitle(platform::Platform& platform);
 
-// Shows the item in the file manager: selected by the system's file manager, or its folder
-// opened in the chosen one (a URL whose path ends in "/" is that folder itself).
+// Shows the item in the file manager: selected by the system's file manager or by a chosen one
+// that takes requests to show items, else its folder opened in the chosen one (a URL whose path
+// ends in "/" is that folder itself).
 void revealInFileManager(platform::Platform& platform, const QUrl& url);
 // Reveals where the installed copy of the application with that identifier lies; nothing
 // happens when none is known.
 void revealApplication(platform::Platform& platform, const QString& bundleIdentifier);
 // Opens the folder in the file manager.
 void openFolderInFileManager(platform::Platform& platform, const QUrl& url);
-// Opens the user's trash: the desktop's trash location ("trash:///") that joins every
-// volume's trash, or the home trash's folder of items.
+// Opens the user's trash: the desktop's trash location ("trash:///", every volume's trash with
+// restoring) in a file manager that opens it, else the home trash's folder of items.
 void openTrashInFileManager(platform::Platform& platform);
 
 // Opens the URL with the desktop's default handler; the answer is dropped.

@@ -9,6 +9,8 @@
 #include "VaroMint_Pro/folders/DirectoryMonitor.h"
 #include "VaroMint_Pro/folders/TrashLocations.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QSet>
 
 namespace varomint {
@@ -71,6 +73,18 @@ void TrashStatusMonitor::watchTrashFolder(const QString& watchPath) {
                                                   followTrashFolder(QPointer(this), &directoryMonitor_, watchPath)));
 }
 
+namespace {
+
+// `path` when it is a folder, else the nearest folder above it that is; empty when none is.
+QString nearestFolder(platform::FileSystem& files, const QString& path) {
+    for (QString folder = QDir::cleanPath(path);; folder = QFileInfo(folder).path()) {
+        if (files.isDirectory(folder) == true) return folder;
+        if (folder == QFileInfo(folder).path()) return {};
+    }
+}
+
+}  // namespace
+
 platform::Task<void> TrashStatusMonitor::followTrashFolder(QPointer<TrashStatusMonitor> monitor, DirectoryMonitor* directory,
                                                            QString watchPath) {
     // Never reset: a folder whose watch keeps failing is subscribed at most kWatchAttempts
@@ -80,21 +94,45 @@ platform::Task<void> TrashStatusMonitor::followTrashFolder(QPointer<TrashStatusM
         if (co_await platform::isCancelled() || !monitor) co_return;
         // What happened while no watch ran was heard by none.
         if (attempts > 0) monitor->scheduleRefresh(kChangeDebounce);
-        {
+        platform::FileSystem& files = monitor->platform_.fileSystem();
+        if (files.isDirectory(watchPath) != true) {
+            // Not made yet (a fresh home has no trash until its first trashing) or removed: the
+            // nearest folder above it is followed until it, or a folder nearer it, is made.
+            const QString above = nearestFolder(files, watchPath);
+            bool nearer = false;
+            if (!above.isEmpty()) {
+                DirectoryMonitor::Stream stream = directory->vnodeStream(above);
+                // Made before the watch began.
+                nearer = nearestFolder(files, watchPath) != above;
+                while (!nearer) {
+                    const std::optional<DirectoryMonitor::Change> change = co_await stream.next();
+                    if (!change) break;
+                    if (!monitor) co_return;
+                    nearer = nearestFolder(monitor->platform_.fileSystem(), watchPath) != above;
+                }
+            }
+            if (nearer) {
+                // The first trashing makes the folder with its item inside.
+                if (monitor) monitor->scheduleRefresh(kChangeDebounce);
+                continue;
+            }
+        } else {
             // Ended before the wait below, so that a dead watch is not kept meanwhile.
             DirectoryMonitor::Stream stream = directory->vnodeStream(watchPath);
+            bool removed = false;
             for (;;) {
                 const std::optional<DirectoryMonitor::Change> change = co_await stream.next();
                 if (!change) break;
                 if (!monitor) co_return;
                 monitor->scheduleRefresh(kChangeDebounce);
-                // A watch on a folder that was removed hears nothing more: it is started anew,
-                // as one that could not start, so that the folder the next trashing makes is
-                // followed.
-                if (monitor->platform_.fileSystem().isDirectory(watchPath) != true) break;
+                // A watch on a folder that was removed hears nothing more: its making again is
+                // followed instead.
+                removed = monitor->platform_.fileSystem().isDirectory(watchPath) != true;
+                if (removed) break;
             }
+            if (removed) continue;
         }
-        // The watch could not start (the folder is missing or unreadable), or its folder went.
+        // The watch could not start (the folder is unreadable, or no folder above it is watched).
         if (co_await platform::isCancelled()) co_return;
         const platform::Result<void> waited = co_await platform::sleep(kWatchRetryDelay);
         if (!waited || co_await platform::isCancelled()) co_return;

@@ -21,7 +21,8 @@ class DirectoryMonitor;
 
 // Whether anything lies in the user's trash: the home trash and the trash folder of each
 // mounted local writable volume. Follows each trash's folder of items through the directory
-// monitor and the volumes through their mount changes; callers that change the trash
+// monitor (a folder not made yet through the nearest folder above it, until it is) and the
+// volumes through their mount changes; callers that change the trash
 // themselves ask for a delayed recount. Counts are taken by listing. [main]
 class TrashStatusMonitor : public QObject {
     Q_OBJECT

@@ -33,7 +33,6 @@ using quellarix::WindowSpaces;
 using quellarix::WindowStash;
 
 constexpr std::chrono::milliseconds kVerifyDelay{250};
-constexpr QLatin1StringView kFinderBundleIdentifier{"com.apple.finder"};
 constexpr qint64 kUserDesktopSpaceType = 0;
 
 void logRestoreFailure(quint32 windowID, const QString& error) {
@@ -156,8 +155,11 @@ platform::Task<void> ActiveWindowHider::focusNextWindow(platform::RunningApplica
         owner->activate();
         co_return;
     }
+    // Else the desktop's file manager takes the focus, where it runs.
+    const std::optional<QString> fileManager = platform.workspace().fileManagerBundleIdentifier();
+    if (!fileManager || fileManager->isEmpty()) co_return;
     for (const platform::RunningApplicationRef& app : platform.workspace().runningApplications())
-        if (app && app->bundleIdentifier() == QString(kFinderBundleIdentifier)) {
+        if (app && app->bundleIdentifier() == *fileManager) {
             app->activate();
             co_return;
         }

@@ -7,8 +7,6 @@ namespace varomint {
 
 namespace {
 
-constexpr QLatin1StringView kFinderBundleIdentifier{"com.apple.finder"};
-
 LastWindowQuitDecision keep(QString reason) {
     return {false, std::move(reason)};
 }
@@ -34,7 +32,7 @@ LastWindowQuitDecision lastWindowQuitDecision(const LastWindowQuitSettings& sett
     if (!application.hasRegularActivationPolicy) return keep(QStringLiteral("non-regular-activation-policy"));
     if (application.isTerminated) return keep(QStringLiteral("app-terminated"));
     const std::optional<QString>& bundleId = application.bundleIdentifier;
-    if (bundleId == kFinderBundleIdentifier) return keep(QStringLiteral("finder"));
+    if (application.isFileManager) return keep(QStringLiteral("file-manager"));
 
     switch (settings.scope) {
     case LastWindowQuitScope::allApps:

@@ -26,6 +26,8 @@ struct LastWindowQuitCandidate {
     bool hasRegularActivationPolicy = true;
     bool isTerminated = false;
     std::optional<QString> bundleIdentifier;
+    // The user's file manager, which shows the desktop and its folders with no window of its own.
+    bool isFileManager = false;
 };
 
 struct LastWindowQuitDecision {
@@ -34,7 +36,8 @@ struct LastWindowQuitDecision {
 };
 
 // Whether to terminate the application, by the first rule that applies: never when the rule
-// is off, for an accessory or terminated application, or for the Finder; then by scope.
+// is off, for an accessory or terminated application, or for the user's file manager; then by
+// scope.
 LastWindowQuitDecision lastWindowQuitDecision(const LastWindowQuitSettings& settings,
                                               const LastWindowQuitCandidate& application);
 

@@ -140,6 +140,8 @@ VaroMintService::Eligibility VaroMintService::lastWindowQuitEligibility(
     candidate.isTerminated = application.isTerminated();
     candidate.bundleIdentifier = application.bundleIdentifier();
     if (candidate.bundleIdentifier && candidate.bundleIdentifier->isEmpty()) candidate.bundleIdentifier.reset();
+    candidate.isFileManager =
+        candidate.bundleIdentifier && candidate.bundleIdentifier == platform_.workspace().fileManagerBundleIdentifier();
     const LastWindowQuitDecision decision =
         lastWindowQuitDecision(LastWindowQuitSettings::read(Defaults::standard()), candidate);
     return {decision.quit, decision.reason};

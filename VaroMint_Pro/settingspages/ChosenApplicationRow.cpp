@@ -11,6 +11,7 @@
 #include "Platform/workspace/Workspace.h"
 #include "VaroMint_Pro/settings/AppDisplayNameForBundleID.h"
 #include "VaroMint_Pro/settingspages/SettingsRows.h"
+#include "VaroMint_Pro/ui/ApplicationsFolder.h"
 
 #include <QVBoxLayout>
 
@@ -52,13 +53,13 @@ void ChosenApplicationRow::showEvent(QShowEvent* event) {
 
 void ChosenApplicationRow::chooseApp() {
     platform::OpenPanelOptions options;
-    options.allowedContentTypes = {QStringLiteral("com.apple.application-bundle")};
+    options.allowedContentTypes = {QString(platform::kUTTypeApplicationBundle)};
     options.allowsMultipleSelection = false;
     options.canChooseFiles = true;
     options.canChooseDirectories = false;
     options.message = texts_.message;
     options.prompt = texts_.prompt;
-    options.directory = QStringLiteral("/Applications");
+    options.directory = applicationsStartDirectory(platform::Platform::current()).value_or(QString());
     // The binding, not the row: a panel still open when the row goes writes its answer all the same.
     platform::Platform::current().modalUI().beginOpenPanel(
         options, [bundleId = bundleId_](const platform::OpenPanelResult& result) {

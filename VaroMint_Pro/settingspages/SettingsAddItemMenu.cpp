@@ -5,6 +5,7 @@
 #include "VaroMint_Pro/settings/LocalizedText.h"
 #include "VaroMint_Pro/settingspages/ActionMenuItem.h"
 #include "VaroMint_Pro/settingspages/DockItemChoosers.h"
+#include "VaroMint_Pro/ui/ApplicationsFolder.h"
 
 #include <QMenu>
 #include <QPointer>
@@ -51,7 +52,7 @@ void SettingsAddItemMenu::fill(QMenu& menu) {
     if (const std::optional<DockItem::App> fileManager = systemFileManagerItem(platform.workspace()))
         entry(fileManager->name, [add, item = *fileManager] { add(item); });
     entry(localizedText(u"Browse Apps...", u"Add item menu action"), [add, &platform] {
-        chooseApplicationItems(platform, QStringLiteral("/Applications"), [add](const QList<DockItem>& items) {
+        chooseApplicationItems(platform, applicationsStartDirectory(platform).value_or(QString()), [add](const QList<DockItem>& items) {
             for (const DockItem& item : items) add(item);
         });
     });

@@ -1,5 +1,7 @@
 #include "VaroMint_Pro/ui/ApplicationChooser.h"
 
+#include "VaroMint_Pro/ui/ApplicationsFolder.h"
+
 #include "Platform/bundle/Bundles.h"
 #include "Platform/core/Platform.h"
 #include "Platform/ui/Constants.h"
@@ -11,13 +13,13 @@ namespace varomint {
 void chooseApplicationBundleIdentifiers(const QString& message, const QString& prompt,
                                         std::function<void(const QList<QString>&)> chosen) {
     platform::OpenPanelOptions options;
-    options.allowedContentTypes = {QStringLiteral("com.apple.application-bundle")};
+    options.allowedContentTypes = {QString(platform::kUTTypeApplicationBundle)};
     options.allowsMultipleSelection = true;
     options.canChooseFiles = true;
     options.canChooseDirectories = false;
     options.message = message;
     options.prompt = prompt;
-    options.directory = QStringLiteral("/Applications");
+    options.directory = applicationsStartDirectory(platform::Platform::current()).value_or(QString());
     platform::Platform::current().modalUI().beginOpenPanel(
         options, [chosen = std::move(chosen)](const platform::OpenPanelResult& result) {
             QList<QString> identifiers;

@@ -7,7 +7,7 @@
 
 namespace varomint {
 
-// The system's open panel for applications, starting in "/Applications" with several allowed:
+// The system's open panel for applications, starting where they are installed, several allowed:
 // `chosen` receives the bundle identifiers of the chosen applications in their order, those
 // without one left out; none when the panel is cancelled. [main]
 void chooseApplicationBundleIdentifiers(const QString& message, const QString& prompt,

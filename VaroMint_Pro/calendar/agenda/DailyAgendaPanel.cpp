@@ -132,7 +132,7 @@ void DailyAgendaPanel::rebuild() {
         list->setSpacing(0);
         for (const CalendarEvent& e : today) list->addWidget(new CalendarEventRow(e, true, platform_.clock(), content.get()));
     } else if (eventStore().accessDenied()) {
-        content = std::make_unique<CalendarAccessDeniedRow>(platform_.workspace());
+        content = std::make_unique<CalendarAccessDeniedRow>(platform_);
     }
     if (!content) return;
     std::unique_ptr<PanelSection> made = section(std::move(content));

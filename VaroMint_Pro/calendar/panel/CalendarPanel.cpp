@@ -114,7 +114,7 @@ void CalendarPanel::updateSection() {
         sectionView_ = section.get();
         addWidget(std::move(section));
     } else if (wanted == Section::access) {
-        auto row = std::make_unique<CalendarAccessDeniedRow>(platform::Platform::current().workspace());
+        auto row = std::make_unique<CalendarAccessDeniedRow>(platform::Platform::current());
         auto section = std::make_unique<PanelSection>(std::nullopt, false, false, std::nullopt, metrics, std::move(row));
         sectionView_ = section.get();
         addWidget(std::move(section));

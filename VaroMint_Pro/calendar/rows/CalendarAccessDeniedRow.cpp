@@ -1,9 +1,13 @@
 #include "VaroMint_Pro/calendar/rows/CalendarAccessDeniedRow.h"
 
+#include "Platform/calendar/CalendarStore.h"
 #include "Platform/core/Platform.h"
+#include "Platform/files/Locations.h"
+#include "Platform/workspace/Workspace.h"
 #include "Platform/locale/Localizer.h"
 #include "Platform/symbols/Symbols.h"
 #include "VaroMint_Pro/calendar/CalendarEventStore.h"
+#include "VaroMint_Pro/settings/SafeLocalizedFormat.h"
 #include "VaroMint_Pro/ui/ColorScheme.h"
 #include "VaroMint_Pro/ui/Material.h"
 #include "VaroMint_Pro/ui/SystemFont.h"
@@ -12,6 +16,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QUrl>
 #include <QVBoxLayout>
 
 namespace varomint {
@@ -43,9 +48,15 @@ QLabel* symbolLabel(const QString& name, const QFont& font, const QColor& color,
     return label;
 }
 
+// A path as the user knows it: below the home folder as "~/...".
+QString shownPath(const QString& path, const QString& home) {
+    if (!home.isEmpty() && path.startsWith(home + u'/')) return u'~' + path.mid(home.size());
+    return path;
+}
+
 }  // namespace
 
-CalendarAccessDeniedRow::CalendarAccessDeniedRow(platform::Workspace& workspace, QWidget* parent)
+CalendarAccessDeniedRow::CalendarAccessDeniedRow(platform::Platform& platform, QWidget* parent)
     : QAbstractButton(parent) {
     setObjectName(QStringLiteral("calendarAccessDeniedRow"));
     setCursor(Qt::PointingHandCursor);
@@ -58,11 +69,21 @@ CalendarAccessDeniedRow::CalendarAccessDeniedRow(platform::Workspace& workspace,
 
     auto* lines = new QVBoxLayout;
     lines->setSpacing(1);
-    title_ = textLabel(localized("Calendar access is off", "Calendar access denied row title"),
-                       systemFont(SystemTextStyle::caption1, QFont::DemiBold), primaryColor(scheme), this);
-    detail_ = textLabel(localized("Allow Full Access in System Settings, then events will appear.",
-                                  "Calendar access denied row detail"),
-                        systemFont(SystemTextStyle::caption2), secondaryColor(scheme), this);
+    // Where calendars are files, access is refused by the files' permissions, which no settings
+    // page grants: the row says which files those are.
+    const QStringList unreadable = platform.calendarStore().unreadableFiles();
+    QString title = localized("Calendar access is off", "Calendar access denied row title");
+    QString detail = localized("Allow Full Access in System Settings, then events will appear.", "Calendar access denied row detail");
+    if (!unreadable.isEmpty()) {
+        const QString home = platform.locations().home();
+        QStringList shown;
+        for (const QString& path : unreadable) shown.append(shownPath(path, home));
+        title = localized("Calendar files cannot be read", "Calendar access denied row title when calendar files are unreadable");
+        detail = safeLocalizedFormat(QStringLiteral("Not readable: %@. Allow reading them, then events will appear."),
+                                     {FormatArgument(shown.join(QStringLiteral(", ")))});
+    }
+    title_ = textLabel(title, systemFont(SystemTextStyle::caption1, QFont::DemiBold), primaryColor(scheme), this);
+    detail_ = textLabel(detail, systemFont(SystemTextStyle::caption2), secondaryColor(scheme), this);
     detail_->setWordWrap(true);
     lines->addWidget(title_);
     lines->addWidget(detail_);
@@ -72,7 +93,11 @@ CalendarAccessDeniedRow::CalendarAccessDeniedRow(platform::Workspace& workspace,
                                tertiaryColor(scheme), this));
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
 
-    connect(this, &QAbstractButton::clicked, this, [&workspace] { openCalendarPrivacySettings(workspace); });
+    platform::Workspace& workspace = platform.workspace();
+    connect(this, &QAbstractButton::clicked, this, [&workspace, unreadable] {
+        if (unreadable.isEmpty()) openCalendarPrivacySettings(workspace);
+        else (void)workspace.activateFileViewerSelecting({QUrl::fromLocalFile(unreadable.first())});
+    });
 }
 
 void CalendarAccessDeniedRow::paintEvent(QPaintEvent*) {

@@ -2,18 +2,13 @@
 
 #include "Platform/app/Application.h"
 #include "Platform/core/Platform.h"
-#include "Platform/files/FileSystem.h"
-#include "Platform/files/Locations.h"
 #include "Platform/ui/Constants.h"
 #include "Platform/ui/ModalUI.h"
 #include "Platform/ui/OpenPanelOptions.h"
 #include "VaroMint_Pro/dock/interaction/DraggedDockItems.h"
 #include "VaroMint_Pro/settings/LocalizedText.h"
 
-#include <QStandardPaths>
 #include <QUrl>
-
-#include <ranges>
 
 namespace varomint {
 
@@ -34,17 +29,6 @@ void presentApplicationPicker(const std::optional<QString>& startDirectory,
             if (result.response != platform::kModalResponseOK || result.paths.isEmpty()) return completion(std::nullopt);
             completion(DraggedDockItems::fromFileUrl(QUrl::fromLocalFile(result.paths.first())));
         });
-}
-
-std::optional<QString> applicationsStartDirectory(platform::Platform& platform) {
-    const auto exists = [&](const QString& path) { return platform.fileSystem().isDirectory(path).value_or(false); };
-    // The user's folder comes first in both lists; the computer's holds what is installed.
-    for (const QString& folder : platform.locations().applicationDirectories() | std::views::reverse)
-        if (exists(folder)) return folder;
-    const QStringList desktop = QStandardPaths::standardLocations(QStandardPaths::ApplicationsLocation);
-    for (const QString& folder : desktop | std::views::reverse)
-        if (exists(folder)) return folder;
-    return std::nullopt;
 }
 
 }  // namespace varomint

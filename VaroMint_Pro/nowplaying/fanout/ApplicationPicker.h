@@ -1,15 +1,12 @@
 #pragma once
 
 #include "VaroMint_Pro/dockmodel/DockItem.h"
+#include "VaroMint_Pro/ui/ApplicationsFolder.h"
 
 #include <QString>
 
 #include <functional>
 #include <optional>
-
-namespace platform {
-class Platform;
-}
 
 namespace varomint {
 
@@ -22,10 +19,5 @@ using ApplicationPicker =
 // applications only, activating the program first.
 void presentApplicationPicker(const std::optional<QString>& startDirectory,
                               std::function<void(std::optional<DockItem>)> completion);
-
-// Where installed applications live: the computer's applications folder the platform names when
-// it exists, else the desktop's own applications folder (the system's XDG data folder); none
-// when neither exists.
-std::optional<QString> applicationsStartDirectory(platform::Platform& platform);
 
 }  // namespace varomint

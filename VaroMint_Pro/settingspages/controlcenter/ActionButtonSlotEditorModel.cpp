@@ -1,7 +1,9 @@
 #include "VaroMint_Pro/settingspages/controlcenter/ActionButtonSlotEditorModel.h"
 
+#include "Platform/core/Platform.h"
 #include "Platform/exec/Queue.h"
 #include "VaroMint_Pro/settings/LocalizedText.h"
+#include "VaroMint_Pro/ui/ApplicationsFolder.h"
 
 #include <QUuid>
 
@@ -14,9 +16,6 @@ namespace {
 constexpr QStringView kComment = u"Action button editor";
 
 QString trimmed(const QString& text) { return text.trimmed(); }
-
-// Where a launch item is looked for first.
-constexpr QLatin1StringView kLaunchItemFolder{"/Applications"};
 
 }  // namespace
 
@@ -157,7 +156,7 @@ void ActionButtonSlotEditorModel::selectAction(const ActionButtonAction& action)
 
 void ActionButtonSlotEditorModel::chooseLaunchItem() {
     if (!services_.chooseDockItem) return;
-    services_.chooseDockItem(QString(kLaunchItemFolder),
+    services_.chooseDockItem(applicationsStartDirectory(platform::Platform::current()).value_or(QString()),
                              [this, alive = std::weak_ptr<bool>(lifetime_)](std::optional<DockItem> item) {
                                  if (alive.expired() || !item) return;
                                  selectedDockItem_ = std::move(*item);

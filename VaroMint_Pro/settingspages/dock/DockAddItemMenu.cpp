@@ -15,6 +15,7 @@
 #include "VaroMint_Pro/settingspages/dock/DockSettingsPage.h"
 #include "VaroMint_Pro/settingspages/dock/PinnedItemEdits.h"
 #include "VaroMint_Pro/ui/Animation.h"
+#include "VaroMint_Pro/ui/ApplicationsFolder.h"
 
 #include <QMenu>
 #include <QPointer>
@@ -26,7 +27,6 @@ namespace varomint {
 
 namespace {
 
-const QString kApplicationsFolder = QStringLiteral("/Applications");
 constexpr SpringCurve kAddItemSpring{0.225, 0.85};
 
 // Markers, separators and spacers end the centre zone; only the markers take the selection.
@@ -143,7 +143,7 @@ void chooseApplicationsWithOpenPanel(DockSettingsPage& page, std::function<void(
     platform.executor().main().postAfterContinuous(
         seconds(SearchableAppPickerView::kOpenPanelDelay), [&platform, target = QPointer<DockSettingsPage>(&page), action = std::move(action)] {
             if (!target) return;
-            chooseApplicationItems(platform, kApplicationsFolder, [target, action](const QList<DockItem>& items) {
+            chooseApplicationItems(platform, applicationsStartDirectory(platform).value_or(QString()), [target, action](const QList<DockItem>& items) {
                 if (target && !items.isEmpty() && action) action(items);
             });
         });

@@ -25,7 +25,7 @@ void buildAddItemMenu(DockSettingsPage& page, QMenu* menu, ListChange change = {
 QList<DockItem> dockItemsFromPickerResults(const QList<AppLauncherResult>& results);
 
 // The picker's "Use File Manager..." fallback: a moment after the sheet starts closing, the system's
-// application panel in "/Applications"; `action` gets the chosen items when there are any.
+// application panel where applications are installed; `action` gets the chosen items when there are any.
 // The page is read when the panel answers, so the profile selected then receives them.
 void chooseApplicationsWithOpenPanel(DockSettingsPage& page, std::function<void(QList<DockItem>)> action);
 

@@ -1,6 +1,8 @@
 #include "VaroMint_Pro/settingspages/interactions/LastWindowQuitAppListSettings.h"
 
 #include "Corvalle/controls/SettingsRow.h"
+#include "Platform/core/Platform.h"
+#include "Platform/workspace/Workspace.h"
 #include "VaroMint_Pro/settings/LocalizedText.h"
 #include "VaroMint_Pro/settings/SafeLocalizedFormat.h"
 #include "VaroMint_Pro/settingspages/SettingsAppListRows.h"
@@ -18,6 +20,13 @@ namespace {
 constexpr double kIndent = 24;
 
 using settingsrows::localized;
+
+// The rule spares the desktop's file manager whatever the lists say, so the picker leaves it out.
+QSet<QString> spared() {
+    const std::optional<QString> fileManager = platform::Platform::current().workspace().fileManagerBundleIdentifier();
+    if (!fileManager || fileManager->isEmpty()) return {};
+    return {*fileManager};
+}
 
 }  // namespace
 
@@ -51,7 +60,7 @@ LastWindowQuitAppListSettings::LastWindowQuitAppListSettings(
                                      .pickerTitle = localized("Choose Apps", "App picker title"),
                                      .indent = kIndent,
                                      .showsBundleIdentifier = true,
-                                     .excludedBundleIds = {QString::fromLatin1(kFinderBundleId)}});
+                                     .excludedBundleIds = spared()});
     layout->addWidget(rows_);
 }
 

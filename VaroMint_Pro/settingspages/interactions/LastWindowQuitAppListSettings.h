@@ -13,7 +13,8 @@ namespace varomint {
 class SettingsAppListRows;
 
 // The applications "Quit After Last Window Closes" names: the only ones it quits, or the ones
-// it spares. The rows edit the bound set; the header's summary counts what is stored. [main]
+// it spares. The rows edit the bound set; the header's summary counts what is stored. The user's
+// file manager, which the rule always spares, is never added. [main]
 class LastWindowQuitAppListSettings : public QWidget {
     Q_OBJECT
 
@@ -21,7 +22,6 @@ public:
     enum class Mode { selected, excluded };
 
     static constexpr const char* kRowId = "interactions.quitAfterLastWindowClosesApps";
-    static constexpr const char* kFinderBundleId = "com.apple.finder";
 
     LastWindowQuitAppListSettings(std::shared_ptr<corvalle::ValueBinding<QSet<QString>>> bundleIds, Mode mode,
                                   QWidget* parent = nullptr);

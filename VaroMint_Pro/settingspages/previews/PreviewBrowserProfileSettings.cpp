@@ -13,6 +13,7 @@
 #include "VaroMint_Pro/settings/SafeLocalizedFormat.h"
 #include "VaroMint_Pro/settings/keys/ShortcutAndControlKeys.h"
 #include "VaroMint_Pro/settingspages/SettingsRows.h"
+#include "VaroMint_Pro/ui/ApplicationsFolder.h"
 
 #include <QComboBox>
 #include <QFileInfo>
@@ -149,11 +150,11 @@ void PreviewBrowserProfileSettings::fillPicker() {
 
 void PreviewBrowserProfileSettings::chooseBrowser() {
     platform::OpenPanelOptions options;
-    options.allowedContentTypes = {QStringLiteral("com.apple.application-bundle")};
+    options.allowedContentTypes = {QString(platform::kUTTypeApplicationBundle)};
     options.allowsMultipleSelection = false;
     options.canChooseFiles = true;
     options.canChooseDirectories = false;
-    options.directory = QStringLiteral("/Applications");
+    options.directory = applicationsStartDirectory(platform::Platform::current()).value_or(QString());
     QPointer<PreviewBrowserProfileSettings> self(this);
     platform::Platform::current().modalUI().beginOpenPanel(options, [self](const platform::OpenPanelResult& result) {
         if (!self || result.response != platform::kModalResponseOK || result.paths.isEmpty()) return;

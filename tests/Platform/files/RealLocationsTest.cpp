@@ -25,6 +25,7 @@ protected:
         in.genericConfig = root.path() + "/config";
         in.genericCache = root.path() + "/cache";
         in.user = ::geteuid();
+        in.applications = {root.path() + "/data/applications/", root.path() + "/usr/share/applications"};
         return in;
     }
     static unsigned modeOf(const QString& path) {
@@ -44,6 +45,9 @@ TEST_F(RealLocationsTest, FoldersFollowTheFreedesktopLayout) {
     EXPECT_EQ(locations.configuration(), root.path() + "/config");
     EXPECT_EQ(locations.caches(), root.path() + "/cache/VaroMintPro");
     EXPECT_EQ(locations.trash(), root.path() + "/data/Trash");
+    // Applications are installed as desktop entries, the user's first; no macOS folder.
+    EXPECT_EQ(locations.applicationDirectories(),
+              (QStringList{root.path() + "/data/applications", root.path() + "/usr/share/applications"}));
 }
 
 TEST_F(RealLocationsTest, TemporaryIsAPrivateFolderUnderTheRuntimeDirectory) {

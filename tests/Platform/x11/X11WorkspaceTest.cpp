@@ -4,6 +4,7 @@
 
 #include "Platform/exec/Executor.h"
 #include "Platform/workspace/Constants.h"
+#include "Platform/workspace/FileManagerQueries.h"
 #include "Platform/workspace/Workspace.h"
 #include "Platform/x11/DesktopEntries.h"
 
@@ -33,6 +34,19 @@ protected:
         entry.write("[Desktop Entry]\nType=Application\nName=Painted Canvas\nIcon=painted-canvas\n"
                     "Exec=x11_test_window %U\nStartupWMClass=VaroMintTestWindow\n");
         entry.close();
+        // A stand-in file manager: it writes what it was asked to open to a marker file.
+        QFile tool(data_.path() + "/files-tool");
+        ASSERT_TRUE(tool.open(QIODevice::WriteOnly));
+        tool.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$@\" >> \"%1/opened\"\n").arg(data_.path()).toUtf8());
+        tool.close();
+        ASSERT_TRUE(tool.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        QFile files(data_.path() + "/applications/com.example.Files.desktop");
+        ASSERT_TRUE(files.open(QIODevice::WriteOnly));
+        files.write(QStringLiteral("[Desktop Entry]\nType=Application\nName=Files\nExec=%1/files-tool %U\n"
+                                   "MimeType=inode/directory;\n")
+                        .arg(data_.path())
+                        .toUtf8());
+        files.close();
         qputenv("XDG_DATA_HOME", data_.path().toUtf8());
         X11Fixture::SetUp();
     }
@@ -43,6 +57,7 @@ protected:
     }
 
     platform::Workspace& workspace() { return *areas.workspace; }
+    platform::FileManagerQueries& fileManager() { return dynamic_cast<platform::FileManagerQueries&>(*areas.workspace); }
 
     QTemporaryDir data_;
     QByteArray saved_;
@@ -276,6 +291,108 @@ TEST_F(X11WorkspaceTest, AnEntryWhoseCommandLineIsInvalidIsNotStartedAndTheLogSa
     EXPECT_FALSE(QFile::exists(marker));
 }
 
+
+// A scratch $XDG_CONFIG_HOME holding `mimeapps.list` with these default applications, for as
+// long as it lives.
+class MimeListsInUse {
+public:
+    explicit MimeListsInUse(const QByteArray& defaults)
+        : saved_(qgetenv("XDG_CONFIG_HOME")), wasSet_(qEnvironmentVariableIsSet("XDG_CONFIG_HOME")) {
+        QFile list(config_.filePath("mimeapps.list"));
+        if (list.open(QIODevice::WriteOnly)) list.write("[Default Applications]\n" + defaults);
+        qputenv("XDG_CONFIG_HOME", config_.path().toUtf8());
+    }
+    ~MimeListsInUse() {
+        if (wasSet_) qputenv("XDG_CONFIG_HOME", saved_);
+        else qunsetenv("XDG_CONFIG_HOME");
+    }
+    MimeListsInUse(const MimeListsInUse&) = delete;
+    MimeListsInUse& operator=(const MimeListsInUse&) = delete;
+
+private:
+    QTemporaryDir config_;
+    QByteArray saved_;
+    bool wasSet_;
+};
+
+// Only this folder in PATH for as long as it lives: no xdg-open, whatever the machine has.
+class OnlyPath {
+public:
+    explicit OnlyPath(const QString& folder) : saved_(qgetenv("PATH")) { qputenv("PATH", folder.toUtf8()); }
+    ~OnlyPath() { qputenv("PATH", saved_); }
+    OnlyPath(const OnlyPath&) = delete;
+    OnlyPath& operator=(const OnlyPath&) = delete;
+
+private:
+    const QByteArray saved_;
+};
+
+TEST_F(X11WorkspaceTest, AddressesOpenWithTheMimeListsHandlerWithoutXdgOpenOrSayWhyNot) {
+    const QString folder = data_.path();
+    const QString marker = folder + "/opened";
+    const MimeListsInUse lists("inode/directory=com.example.Files.desktop\nx-scheme-handler/trash=com.example.Files.desktop\n");
+    QDir().mkpath(folder + "/empty-bin");
+    const OnlyPath path(folder + "/empty-bin");
+    const auto opened = [&] {
+        QFile f(marker);
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()).split(u'\n', Qt::SkipEmptyParts) : QStringList();
+    };
+
+    const QString projects = folder + "/Projects";
+    ASSERT_TRUE(QDir().mkpath(projects));
+    EXPECT_TRUE(workspace().openURL(QUrl::fromLocalFile(projects)));
+    EXPECT_TRUE(pumpUntil([&] { return opened().size() == 1; }));
+    EXPECT_TRUE(workspace().openURL(QUrl("trash:///")));
+    EXPECT_TRUE(pumpUntil([&] { return opened().size() == 2; }));
+    EXPECT_EQ(opened(), (QStringList{QUrl::fromLocalFile(projects).toString(QUrl::FullyEncoded), "trash:///"}));
+
+    // Nothing opens this scheme and xdg-open is not there: false, and the log says so.
+    const qsizetype before = log.lines().size();
+    EXPECT_FALSE(workspace().openURL(QUrl("x-nothing-claims-this://here")));
+    const QStringList added = log.lines().mid(before);
+    ASSERT_EQ(added.size(), 1);
+    EXPECT_TRUE(added[0].contains("x-scheme-handler/x-nothing-claims-this")) << qPrintable(added[0]);
+    EXPECT_TRUE(added[0].contains("xdg-open is not installed")) << qPrintable(added[0]);
+}
+
+TEST_F(X11WorkspaceTest, TheTrashLocationOpensInFileManagersThatListItOrAreKnownToOpenIt) {
+    const struct {
+        const char* id;
+        const char* mimeTypes;
+        bool opens;
+    } cases[] = {
+        {"com.example.Lister", "inode/directory;x-scheme-handler/trash;", true},
+        {"com.example.Plain", "inode/directory;", false},
+        {"nemo", "inode/directory;", true},
+        {"org.kde.dolphin", "inode/directory;", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        QFile entry(data_.path() + "/applications/" + c.id + ".desktop");
+        ASSERT_TRUE(entry.open(QIODevice::WriteOnly));
+        entry.write(QByteArray("[Desktop Entry]\nType=Application\nName=Files\nExec=true %U\nMimeType=") + c.mimeTypes + "\n");
+        entry.close();
+        const QUrl application = QUrl::fromLocalFile(entry.fileName());
+        EXPECT_EQ(fileManager().applicationOpensContentType(application, "x-scheme-handler/trash"), c.opens);
+        EXPECT_TRUE(fileManager().applicationOpensContentType(application, "inode/directory"));
+    }
+}
+
+TEST_F(X11WorkspaceTest, TheDesktopsFileManagerShowsItemsWhenItsBusInterfaceIsThere) {
+    const PrivateSessionBus bus;
+    ASSERT_FALSE(bus.address().isEmpty()) << "dbus-daemon is installed";
+    const MimeListsInUse lists("inode/directory=com.example.Files.desktop\n");
+    EXPECT_FALSE(fileManager().fileManagerShowsItems("com.example.Files")) << "nothing on the bus takes the requests";
+
+    NamedBusConnection manager(bus.address(), QStringLiteral("file-manager"));
+    ASSERT_TRUE(manager->isConnected());
+    FakeFileManager files;
+    ASSERT_TRUE(manager->registerObject(QStringLiteral("/org/freedesktop/FileManager1"), &files, QDBusConnection::ExportAllSlots));
+    ASSERT_TRUE(manager->registerService(QStringLiteral("org.freedesktop.FileManager1")));
+    EXPECT_TRUE(fileManager().fileManagerShowsItems("com.example.Files"));
+    EXPECT_FALSE(fileManager().fileManagerShowsItems("com.example.Other")) << "not the file manager the bus stands for";
+    EXPECT_FALSE(fileManager().fileManagerShowsItems(QString()));
+}
 
 // The icon themes under `root`, with `name` in use, until it goes.
 class ThemeInUse {

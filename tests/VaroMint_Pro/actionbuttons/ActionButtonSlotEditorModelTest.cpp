@@ -1,5 +1,6 @@
 #include "ActionButtonFixture.h"
 
+#include "Platform/files/Locations.h"
 #include "Platform/exec/VirtualClock.h"
 #include "Platform/exec/VirtualExecutor.h"
 #include "Platform/process/ProgramTable.h"
@@ -96,7 +97,8 @@ TEST_F(ActionButtonSlotEditorModelTest, ChoosingAnOptionReplacesATypedSymbolAndK
     const DockItem safari(DockItem::App{.bundleIdentifier = "com.apple.Safari", .name = "Safari"});
     chosen = safari;
     model->chooseLaunchItem();
-    EXPECT_EQ(chooserFolders, QStringList{"/Applications"});
+    // The computer's applications folder, where installed applications are.
+    EXPECT_EQ(chooserFolders, QStringList{sim.platform().locations().applicationDirectories().last()});
     EXPECT_EQ(stored().buttons[0].action, ActionButtonAction(ActionButtonAction::LaunchItem{safari}));
     chosen.reset();
     model->chooseLaunchItem();  // cancelled

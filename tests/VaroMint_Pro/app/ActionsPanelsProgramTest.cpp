@@ -14,9 +14,11 @@
 #include "Platform/files/Locations.h"
 #include "Platform/sim/Journal.h"
 #include "Platform/sim/SimModalUI.h"
+#include "Platform/sim/SimWorkspace.h"
 #include "Platform/trash/Trash.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <chrono>
 
@@ -90,7 +92,7 @@ protected:
     }
     void press(const QString& title) {
         for (auto* row : rows())
-            if (row->options().title == title) {
+            if (row->options().title == title || (title.endsWith(u'*') && row->options().title.startsWith(title.chopped(1)))) {
                 const QPointF at(row->width() / 2.0, row->height() / 2.0);
                 QMouseEvent down(QEvent::MouseButtonPress, at, row->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, {});
                 QApplication::sendEvent(row, &down);
@@ -109,6 +111,71 @@ protected:
 
     QString downloads;
 };
+
+// The same on a Linux desktop whose file manager handles folders: one that takes requests to
+// show items selected and opens the trash location, or one that does neither.
+class LinuxFileManagerActionsProgramTest : public ActionsPanelsProgramTest, public ::testing::WithParamInterface<bool> {
+protected:
+    static constexpr QLatin1StringView kFiles{"org.gnome.Nautilus"};
+    LinuxFileManagerActionsProgramTest() {
+        auto& workspace = dynamic_cast<platform::sim::SimWorkspace&>(sim.platform().workspace());
+        workspace.setInstalledApplication(QString(kFiles), QStringLiteral("/usr/share/applications/org.gnome.Nautilus.desktop"));
+        workspace.setFileManager(QString(kFiles));
+        workspace.setFileManagerShowsItems(QString(kFiles), capable());
+        if (capable()) workspace.setContentTypeHandlers(QStringLiteral("x-scheme-handler/trash"), {QString(kFiles)});
+    }
+    bool capable() const { return GetParam(); }
+    // What the workspace was asked to do since the panel opened: "openURLs <urls>" or
+    // "revealFiles <urls>".
+    QStringList asked() {
+        QStringList out;
+        for (const auto& e : sim.journal().entries())
+            if (e.kind == u"workspace.openURLs" || e.kind == u"workspace.revealFiles" || e.kind == u"workspace.openURL")
+                out << e.kind.mid(10) + u' ' + e.fields.value(QStringLiteral("url")).toString().value_or(QString());
+        return out;
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(FileManagers, LinuxFileManagerActionsProgramTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? std::string("Capable") : std::string("Plain"); });
+
+TEST_P(LinuxFileManagerActionsProgramTest, ShowInTheFileManagerSelectsTheItemWhereTheFileManagerTakesThatRequest) {
+    start();
+    varomint::DockIcon* icon = folderTile();
+    ASSERT_TRUE(icon);
+    rightClick(*icon);
+    ASSERT_TRUE(titles().filter(QStringLiteral("Show in ")).size() == 1) << qPrintable(titles().join(u", "));
+    sim.journal().clear();
+    press(QStringLiteral("Show in *"));
+    sim.exec().advance(1s);
+    settle();
+    const QStringList shown = asked();
+    ASSERT_EQ(shown.size(), 1) << qPrintable(shown.join(u", "));
+    if (capable()) {
+        EXPECT_TRUE(shown[0].startsWith(u"revealFiles ")) << "the file manager selects it: " << qPrintable(shown[0]);
+        EXPECT_TRUE(shown[0].contains(QUrl::fromLocalFile(downloads).toString())) << qPrintable(shown[0]);
+    } else {
+        EXPECT_TRUE(shown[0].startsWith(u"openURLs ")) << "a folder opens in the file manager: " << qPrintable(shown[0]);
+    }
+}
+
+TEST_P(LinuxFileManagerActionsProgramTest, OpenTrashOpensTheTrashLocationWhereTheFileManagerOpensIt) {
+    platform::Trash& trash = sim.platform().trash();
+    ASSERT_TRUE(QDir().mkpath(trash.homeTrash() + QStringLiteral("/files")));
+    start();
+    varomint::WidgetStackView* icon = trashTile();
+    ASSERT_TRUE(icon);
+    rightClick(*icon);
+    ASSERT_EQ(titles().value(0), QStringLiteral("Open Trash"));
+    sim.journal().clear();
+    press(QStringLiteral("Open Trash"));
+    sim.exec().advance(1s);
+    settle();
+    if (capable())
+        EXPECT_EQ(asked(), QStringList{QStringLiteral("openURLs trash:///")}) << "the trash view, which can put items back";
+    else
+        EXPECT_EQ(asked(), QStringList{QStringLiteral("openURLs ") + QUrl::fromLocalFile(trash.homeTrash() + QStringLiteral("/files/")).toString()});
+}
 
 TEST_F(ActionsPanelsProgramTest, APinnedFoldersRightClickOffersItsActionsAndRemovesItFromTheDock) {
     set(K::confirmDockItemRemoval(), true);

@@ -21,11 +21,16 @@
 #include "VaroMint_Pro/widgets/stack/WidgetStackView.h"
 
 #include <QDir>
+#include <QUrl>
 #include <QFile>
 #include <QLabel>
 #include <QTemporaryDir>
 
 #include <chrono>
+
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 using namespace std::chrono_literals;
 
@@ -212,6 +217,65 @@ TEST_F(DailyAgendaDeniedProgramTest, RefusedAccessShowsTheRowThatLeadsToThePriva
     click(*denied.front());
     EXPECT_EQ(journalled("workspace.openURL", "url"),
               QStringList{QStringLiteral("x-apple.systempreferences:com.apple.preference.security?Privacy_Calendars")});
+    EXPECT_EQ(panel(), shown) << "the row leaves the panel open";
+}
+
+// Without the power to read any file whatever its permissions, on this thread, until it goes:
+// the tests run as root, who is otherwise never refused a file.
+class WithoutReadOverride {
+public:
+    WithoutReadOverride() {
+        if (::syscall(SYS_capget, &header_, saved_) != 0) return;
+        __user_cap_data_struct reduced[2] = {saved_[0], saved_[1]};
+        for (const int capability : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH})
+            reduced[capability / 32].effective &= ~(1u << (capability % 32));
+        ok_ = ::syscall(SYS_capset, &header_, reduced) == 0;
+    }
+    ~WithoutReadOverride() {
+        if (ok_) ::syscall(SYS_capset, &header_, saved_);
+    }
+    WithoutReadOverride(const WithoutReadOverride&) = delete;
+    WithoutReadOverride& operator=(const WithoutReadOverride&) = delete;
+    bool ok() const { return ok_; }
+
+private:
+    __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct saved_[2]{};
+    bool ok_ = false;
+};
+
+// The calendar file the user named is there but may not be read.
+class DailyAgendaUnreadableProgramTest : public DailyAgendaProgramTest {
+protected:
+    DailyAgendaUnreadableProgramTest() {
+        EXPECT_TRUE(write("work.ics", calendar({{"Stand-up", 9, 10}})));
+        EXPECT_TRUE(QFile::setPermissions(path("work.ics"), QFileDevice::Permissions{}));
+    }
+    WithoutReadOverride refused;
+};
+
+TEST_F(DailyAgendaUnreadableProgramTest, TheAccessRowNamesTheUnreadableFileAndShowsItInTheFileManager) {
+    ASSERT_TRUE(refused.ok());
+    QFile probe(path("work.ics"));
+    ASSERT_FALSE(probe.open(QIODevice::ReadOnly)) << "the file cannot be read";
+    start();
+    hoverTile();
+    varomint::DailyAgendaPanel* shown = panel();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->summaryLabel()->text(), QStringLiteral("Calendar access needed"));
+    const auto denied = shown->findChildren<varomint::CalendarAccessDeniedRow*>();
+    ASSERT_EQ(denied.size(), 1);
+    EXPECT_EQ(denied.front()->titleLabel()->text(), QStringLiteral("Calendar files cannot be read"));
+    EXPECT_TRUE(denied.front()->detailLabel()->text().contains(path("work.ics"))) << qPrintable(denied.front()->detailLabel()->text());
+    EXPECT_FALSE(denied.front()->detailLabel()->text().contains(u"System Settings"));
+    // A section added to the shown panel appears with the next turn of the event loop.
+    sim.processQtEvents();
+    EXPECT_TRUE(denied.front()->isVisibleTo(&varomint::PanelCoordinator::shared().window())) << "the row shows in the open panel";
+    savePicture(*denied.front(), QStringLiteral("calendar-access-row-unreadable-file"));
+    sim.journal().clear();
+    click(*denied.front());
+    EXPECT_EQ(journalled("workspace.openURL", "url"), QStringList{}) << "no settings page can grant it";
+    EXPECT_EQ(journalled("workspace.revealFiles", "url"), QStringList{QUrl::fromLocalFile(path("work.ics")).toString()});
     EXPECT_EQ(panel(), shown) << "the row leaves the panel open";
 }
 

@@ -11,6 +11,7 @@
 #include "Corvalle/controls/SettingsTextButton.h"
 #include "Platform/core/Value.h"
 #include "Platform/files/Locations.h"
+#include "Platform/sim/Journal.h"
 #include "Platform/sim/SimMetadataIndex.h"
 #include "Platform/sim/SimModalUI.h"
 #include "VaroMint_Pro/dock/appsense/AppSenseLinkedAppPicker.h"
@@ -32,6 +33,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
@@ -182,6 +184,30 @@ TEST_F(DockAddItemProgramTest, EveryKindOfItemAddedFromThePageReachesTheDockAndS
     restart();
     EXPECT_EQ(storedIds(), before);
     EXPECT_EQ(shownIds(), before) << "the restarted dock shows them all";
+}
+
+// The picker's file manager fallback opens the system's panel where applications are installed
+// (the desktop entry folders on a Linux desktop), not in a macOS folder.
+TEST_F(DockAddItemProgramTest, TheFileManagerFallbackStartsWhereApplicationsAreInstalled) {
+    start();
+    DockSettingsPage* page = openPage();
+    ASSERT_NE(page, nullptr);
+    page->setManagingItems(true);
+    settle();
+    choose(*page, {u"Application..."_s});
+    ASSERT_NE(picker(*page), nullptr);
+    ASSERT_NE(picker(*page)->useFinderButton(), nullptr);
+    sim.modal().cancelOpenPanel();
+    picker(*page)->useFinderButton()->click();
+    sim.exec().advance(2s);
+    settle();
+    const auto panels = sim.journal().entries(u"modal.openPanel"_s);
+    ASSERT_EQ(panels.size(), 1);
+    QString installed;
+    for (const QString& folder : sim.platform().locations().applicationDirectories())
+        if (QFileInfo(folder).isDir()) installed = folder;
+    ASSERT_FALSE(installed.isEmpty());
+    EXPECT_EQ(panels.front().fields.value(u"directory"_s).toString().value_or(QString()), installed);
 }
 
 // Moving a pinned application into a group from the picker glides the editor's rows below it up

@@ -5,6 +5,7 @@
 
 #include "VaroMint_Pro/app/AppContainer.h"
 #include "VaroMint_Pro/core/DebugLog.h"
+#include "VaroMint_Pro/dockmodel/ApplicationLocator.h"
 #include "VaroMint_Pro/dockmodel/DockConfiguration.h"
 #include "VaroMint_Pro/dockmodel/DockProfileManager.h"
 #include "VaroMint_Pro/dockmodel/WidgetStackConfig.h"
@@ -31,6 +32,7 @@
 #include "Platform/files/Locations.h"
 #include "Platform/nowplaying/NowPlaying.h"
 #include "Platform/sim/SimInput.h"
+#include "Platform/sim/SimWorkspace.h"
 
 #include <QDir>
 #include <QFile>
@@ -376,6 +378,40 @@ TEST_F(NowPlayingProgramTest, ASecondPlayerTakesOverAndWhenBothQuitTheTileGoesId
     }
     EXPECT_FALSE(inPanel<varomint::NowPlayingPopover>());
     save(QStringLiteral("now-playing-program-sources"));
+}
+
+// A Linux desktop with Rhythmbox and VLC installed: a now-playing widget made there offers them,
+// by their desktop entry ids, as the sources to start playback from.
+class NowPlayingLinuxPlayersProgramTest : public NowPlayingProgramTest {
+protected:
+    NowPlayingLinuxPlayersProgramTest() {
+        auto& workspace = dynamic_cast<platform::sim::SimWorkspace&>(sim.platform().workspace());
+        workspace.setInstalledApplication(QStringLiteral("org.gnome.Rhythmbox3"),
+                                          QStringLiteral("/usr/share/applications/org.gnome.Rhythmbox3.desktop"));
+        workspace.setInstalledApplication(QStringLiteral("vlc"), QStringLiteral("/usr/share/applications/vlc.desktop"));
+        // The stack's widget made now, with these installed.
+        std::optional<varomint::WidgetStackConfig> stack =
+            varomint::WidgetStackConfig::defaultStack(QString(varomint::kDefaultNowPlayingStackId));
+        EXPECT_TRUE(stack);
+        if (!stack) return;
+        stack->slotSize = varomint::WidgetStackSlotSize::double_;
+        stack->widgetInstances = {varomint::WidgetInstance::make(QStringLiteral("nowPlaying"), varomint::systemApplicationLocator())};
+        varomint::DockProfileManager::shared().addWidgetStack(*stack);
+    }
+};
+
+TEST_F(NowPlayingLinuxPlayersProgramTest, TheIdleTileOffersTheInstalledLinuxPlayers) {
+    start();
+    ASSERT_TRUE(content());
+    ASSERT_TRUE(content()->isIdle());
+    clickCover();
+    auto* fan = inPanel<varomint::NowPlayingMediaSourceFanOutView>();
+    ASSERT_TRUE(fan) << "the source fan-out opens";
+    QStringList ids;
+    for (const varomint::MediaSourceSlot& slot : fan->sourceSlots()) ids.append(slot.id());
+    EXPECT_EQ(ids, (QStringList{"source-org.gnome.Rhythmbox3", "source-vlc", "empty-0"}));
+    advance(1s);
+    save(QStringLiteral("now-playing-program-linux-sources"));
 }
 
 }  // namespace

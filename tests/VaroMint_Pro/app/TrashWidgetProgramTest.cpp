@@ -165,6 +165,32 @@ TEST_F(TrashWidgetProgramTest, TheTilesShowTheTrashEmptyOrFullAsItChanges) {
     savePicture(*single, QStringLiteral("trash-widget-single-full"));
 }
 
+// A fresh home has no trash folder of items: the first trashing, long after the start, makes it,
+// and the tiles follow it from then on.
+TEST_F(TrashWidgetProgramTest, ATrashFolderMadeLongAfterTheStartIsFollowed) {
+    ASSERT_FALSE(QFileInfo::exists(trash().homeTrash() + QStringLiteral("/files")));
+    launch();
+    sim.exec().advance(1s);
+    settle();
+    ASSERT_TRUE(tile());
+    EXPECT_EQ(tile()->icon().presentation.content.image, systemImage(false));
+    for (int step = 0; step < 30; ++step) {
+        sim.exec().advance(1s);
+        settle();
+    }
+    ASSERT_TRUE(trash().moveToTrash(userFile(QStringLiteral("first.txt"))).has_value());
+    // Making the folder is a change in the folders above it.
+    auto& watcher = dynamic_cast<platform::sim::SimFolderWatcher&>(sim.platform().folderWatcher());
+    watcher.touch(trash().homeTrash() + QStringLiteral("/files"));
+    watcher.touch(trash().homeTrash());
+    sim.exec().advance(1s);
+    settle();
+    EXPECT_EQ(tile()->icon().presentation.content.image, systemImage(true));
+    EXPECT_TRUE(tile()->emptyButton()) << "the trash can be emptied";
+    trashFromOutside(QStringLiteral("second.txt"));
+    EXPECT_EQ(trashed(), 2);
+}
+
 TEST_F(TrashWidgetProgramTest, FilesDroppedOnTheTileGoToTheTrashTheTraysOwnCopiesDoNotAndTrayItemsLeaveTheTray) {
     start();
     ASSERT_TRUE(tile());

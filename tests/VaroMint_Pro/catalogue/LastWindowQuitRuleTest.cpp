@@ -16,6 +16,10 @@ LastWindowQuitCandidate regularApp(std::optional<QString> bundleId) {
     return {true, false, std::move(bundleId)};
 }
 
+LastWindowQuitCandidate fileManager(QString bundleId) {
+    return {true, false, std::move(bundleId), true};
+}
+
 TEST(LastWindowQuitRule, FirstApplicableRuleDecides) {
     const LastWindowQuitSettings all{true, LastWindowQuitScope::allApps, {}, {}};
     const LastWindowQuitSettings selected{true, LastWindowQuitScope::selectedApps, {"com.apple.Safari"}, {}};
@@ -33,7 +37,8 @@ TEST(LastWindowQuitRule, FirstApplicableRuleDecides) {
     const Case cases[] = {
         {"rule off", off, regularApp("com.apple.TextEdit"), false},
         {"all apps, regular app", all, regularApp("com.apple.TextEdit"), true},
-        {"all apps, Finder", all, regularApp("com.apple.finder"), false},
+        {"all apps, the file manager", all, fileManager("org.gnome.Nautilus"), false},
+        {"all apps, the Finder where it is not the file manager", all, regularApp("com.apple.finder"), true},
         {"all apps, accessory app", all, {false, false, "com.example.Agent"}, false},
         {"all apps, terminated app", all, {true, true, "com.apple.TextEdit"}, false},
         {"all apps, no bundle id", all, regularApp(std::nullopt), true},
@@ -41,13 +46,13 @@ TEST(LastWindowQuitRule, FirstApplicableRuleDecides) {
         {"selected, not in list", selected, regularApp("com.apple.TextEdit"), false},
         {"selected, no bundle id", selected, regularApp(std::nullopt), false},
         {"selected, empty list", selectedNone, regularApp("com.apple.Safari"), false},
-        {"selected, Finder in list", {true, LastWindowQuitScope::selectedApps, {"com.apple.finder"}, {}},
-         regularApp("com.apple.finder"), false},
+        {"selected, the file manager in list", {true, LastWindowQuitScope::selectedApps, {"org.gnome.Nautilus"}, {}},
+         fileManager("org.gnome.Nautilus"), false},
         {"except, excluded", except, regularApp("com.apple.Safari"), false},
         {"except, not excluded", except, regularApp("com.apple.TextEdit"), true},
         {"except, no bundle id", except, regularApp(std::nullopt), true},
         {"except, empty list", exceptNone, regularApp("com.apple.TextEdit"), true},
-        {"except, empty list, Finder", exceptNone, regularApp("com.apple.finder"), false},
+        {"except, empty list, the file manager", exceptNone, fileManager("org.gnome.Nautilus"), false},
         {"except, empty list, accessory", exceptNone, {false, false, "com.example.Agent"}, false},
     };
     for (const Case& c : cases) {

@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -73,6 +74,37 @@ TEST(TrashMonitorOnInotify, TheHomeTrashIsFollowedThroughTheKernelsWatch) {
     file.close();
     ASSERT_TRUE(trash.moveToTrash(later).has_value());
     EXPECT_TRUE(settlesOn(true));
+}
+
+// A fresh home has no trash folder of items until its first trashing: the folder above it is
+// followed until it is made, however long after the start that is.
+TEST(TrashMonitorOnInotify, ATrashFolderMadeLongAfterTheStartIsFollowed) {
+    platform::test::SimScope sim;
+    platform::Trash& trash = sim.platform().trash();
+    ASSERT_FALSE(QFileInfo::exists(trash.homeTrash() + QStringLiteral("/files")));
+    platform::InotifyFolderWatcher inotify{sim.exec().main()};
+    DirectoryMonitor directory{inotify};
+    TrashStatusMonitor monitor{sim.platform(), directory};
+    monitor.start();
+    sim.exec().runUntilIdle();
+    ASSERT_FALSE(monitor.hasItems());
+    // Longer than every retry of a watch that cannot start.
+    for (platform::Duration passed{}; passed < 30s; passed += 100ms) {
+        QCoreApplication::processEvents();
+        sim.exec().advance(100ms);
+    }
+    const QString path = sim.sandbox() + QStringLiteral("/first.txt");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    ASSERT_TRUE(trash.moveToTrash(path).has_value());
+    EXPECT_TRUE(test::pumpMainLoopUntil(
+        [&] {
+            sim.exec().advance(50ms);
+            return monitor.hasItems();
+        },
+        5s));
+    EXPECT_EQ(monitor.locations()[0].itemCount, 1);
 }
 
 }  // namespace

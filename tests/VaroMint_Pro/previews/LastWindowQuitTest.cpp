@@ -160,7 +160,7 @@ TEST_F(LastWindowQuitTest, EligibilityOfTheDesksApplications) {
         varomint::LastWindowQuitScope scope;
         VaroMintService::Eligibility expected;
     } cases[] = {
-        {kFinder, varomint::LastWindowQuitScope::allApps, {false, QStringLiteral("finder")}},
+        {kFinder, varomint::LastWindowQuitScope::allApps, {false, QStringLiteral("file-manager")}},
         {kTerminal, varomint::LastWindowQuitScope::allApps, {true, QStringLiteral("scope-all-apps")}},
         {kTerminal, varomint::LastWindowQuitScope::selectedApps, {false, QStringLiteral("not-in-selected-apps")}},
         {kSafari, varomint::LastWindowQuitScope::selectedApps, {true, QStringLiteral("scope-selected-apps")}},

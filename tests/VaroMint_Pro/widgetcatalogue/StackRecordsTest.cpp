@@ -92,12 +92,16 @@ TEST_F(MediaSourceNames, DisplayNameAndDockItem) {
     EXPECT_EQ(missing, DockItem(DockItem::App{"com.example.missing", "Stored", std::nullopt, std::nullopt}));
 }
 
-// The program's default now-playing sources are the default applications installed now.
+// The program's default now-playing sources are the Linux players installed now, by their
+// desktop entry ids, in the candidates' order; the macOS players are none of them.
 TEST_F(MediaSourceNames, DefaultSourcesAskTheWorkspace) {
     install("com.apple.Safari", "/opt/Safari.app", platform::ValueMap{{"CFBundleName", "Safari"}});
+    install("firefox", "/usr/share/applications/firefox.desktop", platform::ValueMap{{"CFBundleName", "Firefox"}});
+    install("vlc", "/usr/share/applications/vlc.desktop", platform::ValueMap{{"CFBundleName", "VLC"}});
     const QList<MediaSourceApplication> sources = MediaSourceApplication::defaultSources(systemApplicationLocator());
-    ASSERT_EQ(sources.size(), 1);
-    EXPECT_EQ(sources.front().bundleIdentifier, u"com.apple.Safari");
+    QStringList ids;
+    for (const MediaSourceApplication& source : sources) ids.append(source.bundleIdentifier);
+    EXPECT_EQ(ids, (QStringList{"vlc", "firefox"}));
 }
 
 }  // namespace
