@@ -64,10 +64,13 @@ private:
 
 KdeConnectSharing::KdeConnectSharing(QDBusConnection bus, DeviceChooser chooser, QObject* parent)
     : QObject(parent), bus_(std::move(bus)), chooser_(chooser ? std::move(chooser) : DeviceChooser(chooseFromMenu)) {
+    if (!bus_.isConnected()) return;
     auto* watcher = new QDBusServiceWatcher(kService, bus_, QDBusServiceWatcher::WatchForOwnerChange, this);
     connect(watcher, &QDBusServiceWatcher::serviceOwnerChanged, this, &KdeConnectSharing::refresh);
+    // Signals only prompt a fresh read of the daemon, so they are taken from any sender: naming
+    // the service would make Qt look its owner up with a call that waits on the bus.
     for (const char* signal : {"deviceAdded", "deviceRemoved", "deviceVisibilityChanged", "deviceListChanged"})
-        bus_.connect(kService, kDaemonPath, kDaemonInterface, QString::fromLatin1(signal), this, SLOT(refresh()));
+        bus_.connect(QString(), kDaemonPath, kDaemonInterface, QString::fromLatin1(signal), this, SLOT(refresh()));
     refresh();
 }
 
@@ -84,6 +87,7 @@ SharingUnavailability KdeConnectSharing::unavailability(const QString& name) con
 }
 
 void KdeConnectSharing::refresh() {
+    if (!bus_.isConnected()) return;
     const quint64 generation = ++generation_;
     // Reachable and paired devices only.
     auto* watcher = new QDBusPendingCallWatcher(
@@ -137,7 +141,7 @@ void KdeConnectSharing::setState(bool running, QList<Device> devices) {
         if (followedDevices_.contains(device.id)) continue;
         followedDevices_.append(device.id);
         for (const char* signal : {"reachableChanged", "pairStateChanged", "trustedChanged", "nameChanged"})
-            bus_.connect(kService, devicePath(device.id), kDeviceInterface, QString::fromLatin1(signal), this,
+            bus_.connect(QString(), devicePath(device.id), kDeviceInterface, QString::fromLatin1(signal), this,
                          SLOT(refresh()));
     }
     if (running == running_ && devices == devices_) return;

@@ -37,7 +37,8 @@ public:
     // Journalled as "application.beep".
     void beep() override;
 
-    // Images the application's resources hold for a test, over the compiled-in ones.
+    // Images the application's resources hold for a test, over the compiled-in ones; a null image
+    // hides a compiled-in one.
     void addImage(const QString& name, const QImage& image) { images_.insert(name, image); }
 
 private:

@@ -5,6 +5,7 @@
 #include "Platform/exec/Queue.h"
 #include "Platform/files/FileSystem.h"
 #include "Platform/trash/Trash.h"
+#include "Platform/ui/Alert.h"
 #include "Platform/workspace/Constants.h"
 #include "Platform/workspace/FileManagerQueries.h"
 #include "Platform/workspace/Workspace.h"
@@ -15,6 +16,9 @@
 #include "VaroMint_Pro/settings/SafeLocalizedFormat.h"
 #include "VaroMint_Pro/settings/keys/ApplicationKeys.h"
 #include "VaroMint_Pro/settings/keys/DockContentKeys.h"
+#include "VaroMint_Pro/ui/ModalPresentation.h"
+
+#include <QFileInfo>
 
 namespace varomint {
 
@@ -158,7 +162,21 @@ void openTrashInFileManager(platform::Platform& platform) {
     openTrashFolder(platform, resolved);
 }
 
-void openURLWithWorkspace(platform::Platform& platform, const QUrl& url) { (void)platform.workspace().openURL(url); }
+void openURLWithWorkspace(platform::Platform& platform, const QUrl& url) {
+    if (platform.workspace().openURL(url)) return;
+    // The last way there failed: the user is told, not left clicking at nothing.
+    const QString name = url == unifiedTrashURL() ? localizedText(u"Trash", u"Name of the trash in an alert")
+                         : url.isLocalFile()      ? QFileInfo(url.toLocalFile()).fileName()
+                                                  : url.toDisplayString();
+    presentAlertModally(
+        platform,
+        {safeLocalizedFormat(QStringLiteral("Could Not Open \u201c%@\u201d"), {FormatArgument(name)}),
+         localizedText(u"No application on this desktop opens it. Install a file manager (and xdg-utils), or choose "
+                       u"one under Interactions \u203a File Manager.",
+                       u"Why a folder or file could not be opened"),
+         platform::Alert::Style::warning,
+         {}});
+}
 
 std::optional<QUrl> trashFolderURL(platform::Platform& platform) {
     // What the user sees of the trash is its folder of items; info/ holds only the records.

@@ -107,11 +107,11 @@ QColor color(const Rgb& rgb) { return QColor::fromRgbF(float(rgb.red), float(rgb
 
 constexpr const char* kNewWindowAlertTitle = "How New Window Works";
 constexpr const char* kNewWindowAlertMessage =
-    "macOS has no way to directly ask an app to open a new window, so this button brings the app to the front and "
-    "sends it the standard \u2318N keyboard shortcut.\n\n"
-    "Most apps open a new window with \u2318N, but some use it for something else, like a new document, note, or "
-    "message, and a few ignore it entirely. Whatever the app does when you press \u2318N yourself is what this "
-    "button will do.";
+    "This button asks the app for a new window the way your desktop's menus do: it runs the \"New Window\" action "
+    "of the app's desktop entry, or, when the entry has none, starts the app again.\n\n"
+    "Most apps open a new window either way; an app that keeps to a single window brings that one to the front "
+    "instead. An app without a desktop entry is brought to the front and sent Ctrl+N, which some apps use for "
+    "something else, like a new document.";
 
 }  // namespace
 

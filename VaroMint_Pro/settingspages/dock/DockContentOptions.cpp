@@ -90,8 +90,8 @@ DockContentOptions::DockContentOptions(DockProfileManager& profiles, Fields fiel
     add(toggle("Show Handoff", "Surface a tile for the Handoff activity from a nearby device, like the native dock.",
                keys::enableHandoff(), "dock.enableHandoff"));
     add(toggle("Show Minimized Windows From Menu Bar Apps",
-               "Surface minimized windows from menu bar and background apps as tiles at the end of the dock, like the "
-               "native Dock parks them near Trash. Click a tile to restore that window.",
+               "Surface minimized windows from menu bar and background apps as tiles at the end of the dock, near "
+               "the Trash. Click a tile to restore that window.",
                keys::showAppLessMinimizedWindows(), "dock.appLessMinimizedWindows"));
     QWidget* includeAll = add(indented(toggle(
         "Include Apps Already in the Dock",

@@ -230,7 +230,7 @@ QWidget* PinnedItemsEditor::makeListPane() {
     stack->setContentsMargins(0, 0, 0, 0);
     stack->setSpacing(0);
     QLabel* instruction = secondaryLabel(
-        text(u"Drag items to reorder. Use separators and spacers to create native Dock-style groups.",
+        text(u"Drag items to reorder. Use separators and spacers to group them.",
              u"Pinned items editor instruction"),
         systemFontOfSize(11), kSecondaryOpacity, pane);
     instruction->setWordWrap(true);

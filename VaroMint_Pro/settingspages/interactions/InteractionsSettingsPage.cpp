@@ -133,8 +133,8 @@ InteractionsSettingsPage::InteractionsSettingsPage(QWidget* parent) : corvalle::
                          QStringLiteral("interactions.singleWindowFallback"), true));
     auto* middleClick = settingsEnumPicker(
         controlTitle("Middle Click Action"),
-        described("What happens when you middle-click a running app's icon. New Window sends the app's standard "
-                  "new-window shortcut."),
+        described("What happens when you middle-click a running app's icon. New Window opens a new window of the "
+                  "app as its desktop entry does."),
         gestureOptions(), settingValue(owner, K::middleClickAction()));
     gesturePickers_.append(middleClick);
     clicks->addRow(place(middleClick, QStringLiteral("interactions.middleClickAction")));

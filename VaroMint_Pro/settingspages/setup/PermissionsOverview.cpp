@@ -60,7 +60,7 @@ PermissionsOverview::PermissionsOverview(QWidget* parent) : QWidget(parent) {
                                                     corvalle::settingsFont(corvalle::SettingsFont::headline, font()), 1, header);
     title->setTextFormat(Qt::PlainText);
     auto* subtitle = new corvalle::SettingsTintedLabel(
-        localizedText(u"Review and grant everything VaroMint Pro can use.", u"Permission overview header subtitle"),
+        localizedText(u"Review what VaroMint Pro can use on this desktop.", u"Permission overview header subtitle"),
         corvalle::settingsFont(corvalle::SettingsFont::body, font()), corvalle::kSecondaryTextOpacity, header);
     subtitle->setTextFormat(Qt::PlainText);
     subtitle->setWordWrap(true);

@@ -29,11 +29,11 @@ std::optional<Confirmation> confirmationOf(const platform::Localizer& localizer,
         case SystemAction::lockScreen: return std::nullopt;
         case SystemAction::restart:
             return Confirmation{tr("Restart?", "Restart confirmation title"),
-                                tr("Are you sure you want to restart your Mac?", "Restart confirmation message"),
+                                tr("Are you sure you want to restart your computer?", "Restart confirmation message"),
                                 tr("Restart", "Restart confirmation button")};
         case SystemAction::shutDown:
             return Confirmation{tr("Shut Down?", "Shut down confirmation title"),
-                                tr("Are you sure you want to shut down your Mac?", "Shut down confirmation message"),
+                                tr("Are you sure you want to shut down your computer?", "Shut down confirmation message"),
                                 tr("Shut Down", "Shut down confirmation button")};
     }
     return std::nullopt;

@@ -1,7 +1,6 @@
 #include "Platform/test/PrivatePulseServer.h"
 
 #include "Platform/audio/AudioSystem.h"
-#include "Platform/audio/NoAudioSystem.h"
 #include "Platform/audio/PulseAudioSystem.h"
 #include "Platform/core/DefaultPlatform.h"
 #include "Platform/core/Platform.h"
@@ -49,13 +48,14 @@ TEST(DefaultAudioSystem, TheProgramUsesThePulseServerThatAnswers) {
     EXPECT_EQ(platform.audio().name(*output), QStringLiteral("Desk"));
 }
 
-TEST(DefaultAudioSystem, WithoutAServerThereAreNoDevices) {
+// The sound server is waited for: it may start after the program.
+TEST(DefaultAudioSystem, WithoutAServerThereAreNoDevicesUntilOneStarts) {
     QTemporaryDir dir;
     const QByteArray saved = qgetenv("PULSE_SERVER");
     qputenv("PULSE_SERVER", ("unix:" + dir.filePath(QStringLiteral("nobody"))).toUtf8());
     {
         SimulatedDesktopPlatform platform;
-        EXPECT_NE(dynamic_cast<platform::NoAudioSystem*>(&platform.audio()), nullptr);
+        EXPECT_NE(dynamic_cast<platform::PulseAudioSystem*>(&platform.audio()), nullptr);
         EXPECT_TRUE(platform.audio().deviceIds().isEmpty());
     }
     if (saved.isNull()) qunsetenv("PULSE_SERVER");

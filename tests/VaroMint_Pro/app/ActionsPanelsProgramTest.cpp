@@ -1,5 +1,6 @@
 #include "DockProgramFixture.h"
 
+#include "Platform/sim/Faults.h"
 #include "VaroMint_Pro/widgets/stack/WidgetStackView.h"
 
 #include "VaroMint_Pro/dock/icons/DockIcon.h"
@@ -175,6 +176,24 @@ TEST_P(LinuxFileManagerActionsProgramTest, OpenTrashOpensTheTrashLocationWhereTh
         EXPECT_EQ(asked(), QStringList{QStringLiteral("openURLs trash:///")}) << "the trash view, which can put items back";
     else
         EXPECT_EQ(asked(), QStringList{QStringLiteral("openURLs ") + QUrl::fromLocalFile(trash.homeTrash() + QStringLiteral("/files/")).toString()});
+}
+
+// Where nothing on the desktop opens the folder, the program says so instead of doing nothing.
+TEST_F(ActionsPanelsProgramTest, AFolderThatNothingOpensIsSaidSo) {
+    start();
+    varomint::DockIcon* icon = folderTile();
+    ASSERT_TRUE(icon);
+    rightClick(*icon);
+    sim.faults().on("workspace.openURL").fail();
+    sim.faults().on("workspace.openURLs").fail();
+    sim.journal().clear();
+    sim.modal().answer(1000);
+    press(QStringLiteral("Open"));
+    sim.exec().advance(1s);
+    settle();
+    const auto alerts = sim.journal().entries(QStringLiteral("modal.alert"));
+    ASSERT_EQ(alerts.size(), 1) << "the failure is told once";
+    EXPECT_EQ(alerts.front().fields.value("message").toString(), QStringLiteral("Could Not Open \u201cDownloads\u201d"));
 }
 
 TEST_F(ActionsPanelsProgramTest, APinnedFoldersRightClickOffersItsActionsAndRemovesItFromTheDock) {

@@ -150,11 +150,13 @@ TEST_F(ModalPresentationTest, TheAlphaIconIsUsedOnlyWhenChosenAndPresent) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         varomint::Defaults(sim.platform().defaults().standard()).set(K::appIconSelection(), c.selection);
+        // A null image stands for a build that ships no alpha artwork.
+        QImage image;
         if (c.imageExists) {
-            QImage image(16, 16, QImage::Format_ARGB32);
+            image = QImage(16, 16, QImage::Format_ARGB32);
             image.fill(Qt::red);
-            sim.application().addImage(QStringLiteral("AlphaAppIcon"), image);
         }
+        sim.application().addImage(QStringLiteral("AlphaAppIcon"), image);
         sim.modal().answer(1000);
         varomint::presentAlertModally(sim.platform(), alert);
         EXPECT_EQ(lastAlert().fields.value(QStringLiteral("customIcon")), platform::Value(c.customIcon));

@@ -73,8 +73,8 @@ TEST_F(WindowQueryScriptsProgramTest, ListsAnswerEveryTrackedWindowOrOneApplicat
     EXPECT_EQ(none.text, uR"({"windows":[]})"_s);
 }
 
-// One record as a script reads it: sorted keys, the frame from the bottom left of the main
-// display, the display by name, dates in UTC.
+// One record as a script reads it: sorted keys, the frame from the top left of the desktop, the
+// display by name, dates in UTC.
 TEST_F(WindowQueryScriptsProgramTest, RecordsDescribeTheWindowWhereItIs) {
     start();
     const Answer active = call(u"GetActiveWindow"_s);
@@ -82,9 +82,10 @@ TEST_F(WindowQueryScriptsProgramTest, RecordsDescribeTheWindowWhereItIs) {
     EXPECT_EQ(active.text,
               uR"({"appName":"Mail","bundleIdentifier":"com.apple.mail","createdAt":"2025-03-14T09:30:00Z",)"
               uR"("desktopSpace":1,"displayId":1,"displayName":"Display 1",)"
-              uR"("frame":{"height":640,"width":1000,"x":200,"y":140},"id":901,"isFullscreen":false,"isHidden":false,)"
+              uR"("frame":{"height":640,"width":1000,"x":200,"y":120},"id":901,"isFullscreen":false,"isHidden":false,)"
               uR"("isMinimized":false,"isVisible":true,"lastInteractionAt":"2025-03-14T09:29:59Z","pid":412,)"
-              uR"("size":{"height":640,"width":1000},"spaces":[1],"subrole":"AXStandardWindow","title":"Inbox"})"_s);
+              uR"("size":{"height":640,"width":1000},"spaces":[1],"subrole":"AXStandardWindow","title":"Inbox"})"_s)
+        << qPrintable(active.text);
 
     const struct {
         QString specifier;
@@ -93,9 +94,9 @@ TEST_F(WindowQueryScriptsProgramTest, RecordsDescribeTheWindowWhereItIs) {
         QJsonObject frame;
         bool minimized;
     } cases[] = {
-        {u"1401"_s, 1401, u"Display 2"_s, {{u"x"_s, 1600}, {u"y"_s, 420}, {u"width"_s, 570}, {u"height"_s, 380}}, false},
-        {u" +902\n"_s, 902, u"Display 1"_s, {{u"x"_s, 260}, {u"y"_s, 340}, {u"width"_s, 600}, {u"height"_s, 400}}, true},
-        {u"ACTIVE"_s, 901, u"Display 1"_s, {{u"x"_s, 200}, {u"y"_s, 140}, {u"width"_s, 1000}, {u"height"_s, 640}}, false},
+        {u"1401"_s, 1401, u"Display 2"_s, {{u"x"_s, 1600}, {u"y"_s, 100}, {u"width"_s, 570}, {u"height"_s, 380}}, false},
+        {u" +902\n"_s, 902, u"Display 1"_s, {{u"x"_s, 260}, {u"y"_s, 160}, {u"width"_s, 600}, {u"height"_s, 400}}, true},
+        {u"ACTIVE"_s, 901, u"Display 1"_s, {{u"x"_s, 200}, {u"y"_s, 120}, {u"width"_s, 1000}, {u"height"_s, 640}}, false},
     };
     for (const auto& c : cases) {
         const Answer answer = call(u"GetWindow"_s, {value(c.specifier)});
@@ -103,7 +104,8 @@ TEST_F(WindowQueryScriptsProgramTest, RecordsDescribeTheWindowWhereItIs) {
         const QJsonObject record = answer.json().toObject();
         EXPECT_EQ(record[u"id"_s].toInteger(), c.id) << c.specifier.toStdString();
         EXPECT_EQ(record[u"displayName"_s], c.display) << c.specifier.toStdString();
-        EXPECT_EQ(record[u"frame"_s], c.frame) << c.specifier.toStdString();
+        EXPECT_EQ(record[u"frame"_s], c.frame)
+            << c.specifier.toStdString() << ": " << QJsonDocument(record[u"frame"_s].toObject()).toJson().toStdString();
         EXPECT_EQ(record[u"isMinimized"_s], c.minimized) << c.specifier.toStdString();
         EXPECT_FALSE(record.contains(u"status"_s)) << "the record alone";
     }

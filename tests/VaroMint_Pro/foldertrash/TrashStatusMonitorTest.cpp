@@ -170,7 +170,7 @@ TEST_F(TrashStatusMonitorTest, OnlyVisibleLocalWritableVolumesOtherThanTheRootHa
     }
 }
 
-TEST_F(TrashStatusMonitorTest, TheFirstItemTrashedOnAVolumeIsNoticedWhenItsWatchIsTriedAgain) {
+TEST_F(TrashStatusMonitorTest, TheFirstItemTrashedOnAVolumeIsNoticedWhenItsFolderIsMade) {
     const platform::Volume usb = usbDisk(QStringLiteral("Shared"));
     ASSERT_TRUE(volumes().mount(usb));
     // A sticky shared trash: the per-user folder inside appears with the first item.
@@ -184,11 +184,12 @@ TEST_F(TrashStatusMonitorTest, TheFirstItemTrashedOnAVolumeIsNoticedWhenItsWatch
     EXPECT_EQ(location.watchPath, location.path + QStringLiteral("/files"));
 
     advance(1s);
+    EXPECT_EQ(watcher().activeWatches(location.watchPath), 0) << "no watch runs on a folder not there";
     trashFromOutside(makeFile(usb.root + QStringLiteral("/notes.txt")));
-    advance(3s);
-    EXPECT_FALSE(monitor.hasItems()) << "no watch could run on the folder before it existed";
-    // The next attempt, 5 s after the first, starts the watch and recounts.
-    advance(1500ms);
+    // Making the folder is a change in the folders above it.
+    watcher().touch(location.watchPath);
+    watcher().touch(location.path);
+    advance(1s);
     EXPECT_TRUE(monitor.hasItems());
     EXPECT_EQ(watcher().activeWatches(location.watchPath), 1);
 }
@@ -229,13 +230,12 @@ TEST_F(TrashStatusMonitorTest, ALaterRequestReplacesAPendingRecount) {
     EXPECT_TRUE(monitor.hasItems());
 }
 
-TEST(TrashStatusMonitorWatch, AWatchThatCannotStartIsTriedThreeTimesFiveSecondsApart) {
-    // The home trash does not exist yet; it appears after `createdAfter`.
+TEST(TrashStatusMonitorWatch, AHomeTrashMadeAnyTimeAfterTheStartIsFollowed) {
+    // The home trash does not exist yet; it appears after `createdAfter`, however late.
     struct Case {
         platform::Duration createdAfter;
-        bool followed;
     };
-    const QList<Case> cases{{2s, true}, {7s, true}, {12s, false}};
+    const QList<Case> cases{{2s}, {7s}, {12s}, {10min}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::chrono::duration_cast<std::chrono::seconds>(c.createdAfter).count());
         platform::test::SimScope scope;
@@ -246,12 +246,15 @@ TEST(TrashStatusMonitorWatch, AWatchThatCannotStartIsTriedThreeTimesFiveSecondsA
         ASSERT_TRUE(QDir(home).removeRecursively());
         own.start();
         scope.exec().advance(c.createdAfter);
+        EXPECT_EQ(files.activeWatches(home + QStringLiteral("/files")), 0);
         ASSERT_TRUE(QDir().mkpath(home + QStringLiteral("/files/moved.txt")));
-        scope.exec().advance(11s);
-        EXPECT_EQ(files.activeWatches(home + QStringLiteral("/files")), c.followed ? 1 : 0);
+        files.touch(home + QStringLiteral("/files"));
+        files.touch(home);
+        scope.exec().advance(1s);
+        EXPECT_EQ(files.activeWatches(home + QStringLiteral("/files")), 1);
         files.touch(home + QStringLiteral("/files/moved.txt"));
         scope.exec().advance(1s);
-        EXPECT_EQ(own.hasItems(), c.followed);
+        EXPECT_TRUE(own.hasItems());
     }
 }
 

@@ -121,9 +121,9 @@ TEST(PreviewActionCatalogue, OnlyNewWindowExplainsItself) {
     EXPECT_EQ(alert->first, u"How New Window Works");
     const QStringList paragraphs = alert->second.split(QStringLiteral("\n\n"));
     ASSERT_EQ(paragraphs.size(), 2);
-    EXPECT_TRUE(paragraphs[0].startsWith(u"macOS has no way to directly ask an app to open a new window"));
-    EXPECT_TRUE(paragraphs[0].endsWith(QString::fromUtf8("the standard \u2318N keyboard shortcut.")));
-    EXPECT_TRUE(paragraphs[1].endsWith(u"is what this button will do."));
+    EXPECT_TRUE(paragraphs[0].contains(u"desktop entry")) << qPrintable(paragraphs[0]);
+    EXPECT_TRUE(paragraphs[1].contains(u"Ctrl+N")) << qPrintable(paragraphs[1]);
+    EXPECT_FALSE(alert->second.contains(u"macOS") || alert->second.contains(QChar(0x2318))) << "no other desktop's keys";
 }
 
 TEST(PreviewActionCatalogue, TitlesAreLookedUpWithTheirTranslatorComments) {

@@ -30,12 +30,16 @@ ApplicationLocator installed(QStringList bundleIdentifiers) {
     };
 }
 
-const ApplicationLocator kAllDefaultSources = installed({"com.apple.Music", "com.apple.Safari", "com.spotify.client"});
+const ApplicationLocator kAllDefaultSources = installed({"org.gnome.Rhythmbox3", "spotify", "vlc"});
 const ApplicationLocator kNothingInstalled = installed({});
 
 const MediaSourceApplication kMusic{"com.apple.Music", "Music"};
 const MediaSourceApplication kSafari{"com.apple.Safari", "Safari"};
 const MediaSourceApplication kSpotify{"com.spotify.client", "Spotify"};
+// Players installed on a Linux desktop, under their desktop ids.
+const MediaSourceApplication kRhythmbox{"org.gnome.Rhythmbox3", "Rhythmbox"};
+const MediaSourceApplication kLinuxSpotify{"spotify", "Spotify"};
+const MediaSourceApplication kVlc{"vlc", "VLC"};
 
 JsonDecoded<WidgetStackConfig> decodeStack(const char* text, const ApplicationLocator& locate = kAllDefaultSources) {
     return WidgetStackConfig::decode(json(text), locate);
@@ -250,7 +254,7 @@ TEST(WidgetStackConfigDefaults, FourBuiltInStacks) {
     }
     EXPECT_EQ(instanceIds.size(), 5);
     EXPECT_EQ(stacks[0].widgetInstances[0].builtInSettings->as<NowPlayingSettings>()->mediaSourceApplications,
-              (QList<MediaSourceApplication>{kMusic, kSafari, kSpotify}));
+              (QList<MediaSourceApplication>{kRhythmbox, kLinuxSpotify, kVlc}));
 }
 
 TEST(WidgetStackConfigDefaults, BuiltOnceAndFoundByExactId) {
@@ -396,20 +400,22 @@ TEST(NowPlayingSources, StoredListIsNormalized) {
 
 TEST(NowPlayingSources, MissingListOffersTheInstalledDefaults) {
     const NowPlayingSettings withoutSpotify = decodeNowPlaying(
-        R"({"panelMode":"full"})", installed({"com.spotify.clients", "com.apple.Safari", "com.apple.Music"}));
-    EXPECT_EQ(withoutSpotify.mediaSourceApplications, (QList<MediaSourceApplication>{kMusic, kSafari}));
+        R"({"panelMode":"full"})", installed({"spotify-nightly", "vlc", "org.gnome.Rhythmbox3"}));
+    EXPECT_EQ(withoutSpotify.mediaSourceApplications, (QList<MediaSourceApplication>{kRhythmbox, kVlc}));
     EXPECT_EQ(withoutSpotify.panelMode, NowPlayingPanelMode::full);
     EXPECT_EQ(withoutSpotify.idleSymbol, u"music.quarternote.3");
     EXPECT_TRUE(decodeNowPlaying("{}", kNothingInstalled).mediaSourceApplications.isEmpty());
-    EXPECT_EQ(NowPlayingSettings::defaults(installed({"com.spotify.client"})).mediaSourceApplications,
-              QList<MediaSourceApplication>{kSpotify});
+    EXPECT_EQ(NowPlayingSettings::defaults(installed({"spotify"})).mediaSourceApplications,
+              QList<MediaSourceApplication>{kLinuxSpotify});
 }
 
 TEST(NowPlayingSources, DefaultCandidatesAreLocalized) {
     platform::test::SimScope sim{platform::sim::Scenario{}};
     sim.localizer().setTranslation("Music", "Musik", "Default Now Playing media source app name");
-    EXPECT_EQ(MediaSourceApplication::makeDefaultCandidates(sim.localizer()),
-              (QList<MediaSourceApplication>{{"com.apple.Music", "Musik"}, kSafari, kSpotify}));
+    const QList<MediaSourceApplication> candidates = MediaSourceApplication::makeDefaultCandidates(sim.localizer());
+    EXPECT_TRUE(candidates.contains(MediaSourceApplication{"org.gnome.Music", "Musik"}));
+    EXPECT_FALSE(candidates.contains(MediaSourceApplication{"org.gnome.Music", "Music"}));
+    EXPECT_TRUE(candidates.contains(kRhythmbox)) << "names without a translation stay";
 }
 
 TEST(NowPlayingSources, NormalizedDropsRepeatsThenKeepsThree) {

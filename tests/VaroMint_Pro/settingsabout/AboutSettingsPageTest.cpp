@@ -154,6 +154,7 @@ TEST_F(AboutSettingsPageTest, TheApplicationsUpdatesSectionStandsBetweenHeaderAn
 
 TEST_F(AboutSettingsPageTest, HeaderIconFollowsTheChoiceAndIsLeftOutWithoutAnImage) {
     sim.application().addImage(QStringLiteral("NSApplicationIcon"), filled(Qt::blue));
+    sim.application().addImage(QStringLiteral("AlphaAppIcon"), QImage());
     open();
     ASSERT_NE(page->headerIcon(), nullptr);
     EXPECT_EQ(page->headerIcon()->pixmap().toImage().pixelColor(40, 40), QColor(Qt::blue));

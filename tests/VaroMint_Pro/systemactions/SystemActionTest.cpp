@@ -74,9 +74,9 @@ TEST_F(SystemActionPerformTest, RestartAndShutDownRunOnlyWhenConfirmed) {
         const char* script;
         const char* sessionEntry;
     } cases[] = {
-        {SystemAction::restart, "Restart?", "Are you sure you want to restart your Mac?", "Restart",
+        {SystemAction::restart, "Restart?", "Are you sure you want to restart your computer?", "Restart",
          R"(tell application "System Events" to restart)", "session.reboot"},
-        {SystemAction::shutDown, "Shut Down?", "Are you sure you want to shut down your Mac?", "Shut Down",
+        {SystemAction::shutDown, "Shut Down?", "Are you sure you want to shut down your computer?", "Shut Down",
          R"(tell application "System Events" to shut down)", "session.powerOff"},
     };
     for (const auto& c : cases) {

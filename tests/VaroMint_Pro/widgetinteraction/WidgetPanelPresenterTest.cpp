@@ -335,9 +335,12 @@ TEST_F(WidgetPanelPresenterTest, MediaSourcesOfAnInstanceWithoutNowPlayingSettin
     };
     varomint::WidgetStackConfig stack{.id = kStackId};
     stack.widgetInstances = {widget(QStringLiteral("nowPlaying"))};
-    EXPECT_EQ(varomint::WidgetMediaSources::read(stack, QStringLiteral("nowPlaying-1"), all), varomint::MediaSourceApplication::defaultSources(all));
+    // An instance's own settings keep the first three installed defaults.
+    const QList<varomint::MediaSourceApplication> defaults = varomint::MediaSourceApplication::defaultSources(all).first(3);
+    EXPECT_EQ(varomint::WidgetMediaSources::read(stack, QStringLiteral("nowPlaying-1"), all), defaults);
     EXPECT_TRUE(varomint::WidgetMediaSources::read(stack, QStringLiteral("nowPlaying-1"), none).isEmpty());
-    EXPECT_EQ(varomint::WidgetMediaSources::read(stack, QStringLiteral("missing"), all), varomint::MediaSourceApplication::defaultSources(all));
+    EXPECT_EQ(varomint::WidgetMediaSources::read(stack, QStringLiteral("missing"), all),
+              varomint::MediaSourceApplication::defaultSources(all));
     EXPECT_EQ(varomint::WidgetMediaSources::write(stack, QStringLiteral("missing"), {}), std::nullopt);
 }
 

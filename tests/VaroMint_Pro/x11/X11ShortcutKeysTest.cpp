@@ -107,10 +107,13 @@ TEST_F(X11ShortcutKeysTest, ShortcutsTheProgramActsOnNeverReachTheFocusedClientA
     ASSERT_TRUE(type({"keydown", "Alt_L", "key", "c", "keyup", "Alt_L"}));
     x.screenshot(QStringLiteral("shortcut-keys-drawer"));
     ASSERT_TRUE(type({"keydown", "Alt_L", "key", "g", "keyup", "Alt_L"}));
+    // Navigation has begun before Escape ends it; a key typed sooner is the navigation's own.
+    std::this_thread::sleep_for(1s);
     x.screenshot(QStringLiteral("shortcut-keys-letter-navigation"));
     ASSERT_TRUE(type({"key", "Escape", "key", "x", "key", "alt+1"}));
     ASSERT_TRUE(eventually([&] { return recorder.got("KeyRelease", "1"); }, 10s)) << recorder.output().constData();
-    EXPECT_TRUE(recorder.got("KeyPress", "x") && recorder.got("KeyRelease", "x")) << "an unbound key reaches it";
+    EXPECT_TRUE(recorder.got("KeyPress", "x") && recorder.got("KeyRelease", "x"))
+        << "an unbound key reaches it; the client heard:\n" << recorder.output().constData();
     EXPECT_TRUE(recorder.got("KeyPress", "1")) << "so does Alt with a key the program does not take";
     EXPECT_FALSE(recorder.gotAny("c")) << "Alt-C opens the drawer only";
     EXPECT_FALSE(recorder.gotAny("g")) << "Alt-G starts letter navigation only";
