@@ -18,6 +18,7 @@
 #include "VaroMint_Pro/systemwidgets/controls/InlineSlider.h"
 #include "VaroMint_Pro/systemwidgets/drawer/ControlPanelDrawer.h"
 #include "VaroMint_Pro/systemwidgets/drawer/audio/DrawerAudioSection.h"
+#include "VaroMint_Pro/systemwidgets/drawer/audio/DrawerInputSummary.h"
 #include "VaroMint_Pro/ui/MarqueeText.h"
 #include "VaroMint_Pro/widgets/stack/WidgetStackView.h"
 
@@ -315,6 +316,75 @@ TEST_F(DrawerAudioProgramTest, WithTheSoundServerHungTheDrawerOpensAndItsClicksR
     varomint::DrawerAudioSection* section = openDrawer();
     ASSERT_TRUE(section);
     EXPECT_EQ(titles(section->outputRows()), (QStringList{"Speakers", "Headset"}));
+}
+
+}  // namespace
+
+namespace {
+
+// A sound device whose name is far wider than the drawer: every place that shows it keeps it on
+// its line, whole and uncut by the drawer's edge, ending in "…" where it does not fit.
+TEST_F(DrawerAudioProgramTest, ALongDeviceNameFitsOrEndsInAnEllipsisWhereverItIsShown) {
+    const QString name = QStringLiteral("Studio-Monitor-Headphones-Amplifier-With-A-Very-Long-Product-Name");
+    ASSERT_TRUE(pulse.error().isEmpty()) << qPrintable(pulse.error());
+    ASSERT_TRUE(pulse.pactl({QStringLiteral("load-module"), QStringLiteral("module-null-sink"),
+                             QStringLiteral("sink_name=long_sink"),
+                             QStringLiteral("sink_properties=device.description=%1").arg(name)}));
+    ASSERT_TRUE(pulse.pactl({QStringLiteral("load-module"), QStringLiteral("module-null-source"),
+                             QStringLiteral("source_name=long_mic"),
+                             QStringLiteral("description=%1").arg(name)}));
+    start();
+    ASSERT_TRUE(pulse.pactl({QStringLiteral("set-default-sink"), QStringLiteral("long_sink")}));
+    ASSERT_TRUE(pulse.pactl({QStringLiteral("set-default-source"), QStringLiteral("long_mic")}));
+    ASSERT_TRUE(waitFor([this, &name] {
+        auto* tile = audioTile();
+        return tile && tile->labelView() && tile->labelView()->text() == name;
+    }));
+
+    // The tile's label stays inside the tile, scrolling as a marquee.
+    varomint::AudioDeviceWidgetContent* tile = audioTile();
+    varomint::MarqueeText* label = tile->labelView();
+    EXPECT_TRUE(label->isMarquee());
+    EXPECT_TRUE(tile->rect().contains(label->geometry())) << "label within the tile";
+
+    varomint::DrawerAudioSection* section = openDrawer();
+    ASSERT_TRUE(section);
+    section->setShowsAudioDevices(true);
+    for (int turn = 0; turn < 8; ++turn) {
+        sim.exec().advance(200ms);
+        sim.processQtEvents();
+        settle();
+    }
+    saveDrawer(QStringLiteral("program-drawer-long-name"));
+    QWidget& window = panelWindow();
+    // Drawn whole: nothing above the widget cuts it off.
+    const auto uncut = [&window](const QWidget& widget) {
+        const QRect inWindow(widget.mapTo(&window, QPoint(0, 0)), widget.size());
+        return window.rect().contains(inWindow) && widget.visibleRegion().boundingRect() == widget.rect();
+    };
+    varomint::DrawerActionRow* output = rowTitled(section->outputRows(), name);
+    ASSERT_TRUE(output);
+    EXPECT_TRUE(uncut(*output)) << "the output row";
+    // The input list stays folded behind the summary, which names the current input.
+    varomint::DrawerInputSummary* summary = section->inputSummary();
+    ASSERT_TRUE(summary);
+    EXPECT_TRUE(summary->text().contains(name));
+    EXPECT_TRUE(uncut(*summary)) << "the input summary";
+    EXPECT_TRUE(summary->shownText().endsWith(QChar(0x2026))) << qPrintable(summary->shownText());
+    closeDrawer();
+
+    // The tile's own panel lists it too.
+    restPointerOn(*audioStack());
+    longPress(*audioStack());
+    ASSERT_EQ(shownPanel(), QStringLiteral("widgetStack-audio"));
+    sim.exec().advance(1s);
+    settle();
+    savePicture(window, QStringLiteral("audioviews-program-panel-long-name"));
+    const auto panels = window.findChildren<varomint::AudioDevicePanel*>();
+    ASSERT_EQ(panels.size(), 1);
+    varomint::DrawerActionRow* listed = rowTitled(panels.front()->outputRows(), name);
+    ASSERT_TRUE(listed);
+    EXPECT_TRUE(uncut(*listed)) << "the panel's row";
 }
 
 }  // namespace
