@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
+#include <QScreen>
 #include <QEvent>
 
 #include <gtest/gtest.h>
@@ -218,6 +219,36 @@ TEST(LayerHostPictureTest, MovingTheLayerReusesThePictureAndAContentUpdateRender
     content->update();
     EXPECT_EQ(centre(), QColor(Qt::blue));
     EXPECT_GT(content->paints, rendered);
+}
+
+// What the window shows, not a fresh rendering of it: a content's own update must reach the
+// whole magnified drawing there, or its margin keeps the content's earlier look.
+TEST(LayerHostPictureTest, AContentUpdateReachesTheWholeMagnifiedDrawingOnScreen) {
+    platform::test::SimScope sim;
+    QWidget window;
+    window.resize(200, 200);
+    auto* host = new MagnificationLayerHostView(&window);
+    auto* content = new CountingContent;
+    host->setRootView(content, false);
+    host->setGeometry(76, 76, 48, 48);
+    window.show();
+    IconMagnificationValues v;
+    v.scale = 2;
+    host->setIconTransform(v, false);
+    const auto shown = [&] {
+        for (int i = 0; i < 4; ++i) {
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+        }
+        return window.screen()->grabWindow(window.winId()).toImage();
+    };
+    ASSERT_EQ(shown().pixelColor(60, 60), QColor(Qt::red)) << "the margin beyond the host's rect is drawn";
+
+    content->colour = Qt::blue;
+    content->update();
+    const QImage after = shown();
+    EXPECT_EQ(after.pixelColor(100, 100), QColor(Qt::blue));
+    EXPECT_EQ(after.pixelColor(60, 60), QColor(Qt::blue)) << "the magnified margin shows the new look too";
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include <QEvent>
 #include <QGraphicsEffect>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QWindow>
@@ -49,6 +50,22 @@ public:
 
 protected:
     void draw(QPainter* painter) override {
+        // A repaint the content asks for covers only its own, unmagnified area: the magnified
+        // drawing beyond it would keep the frame before (a page's old look around the new one).
+        // Such a partial drawing is followed by one of the whole reach; that one asks for no
+        // other, so a reach the window always clips cannot start a loop.
+        const QRectF reach = boundingRectFor(QRectF(surface_->rect()));
+        // Qt hands a widget's effect the area to draw as the paint engine's system clip.
+        const QRegion drawn = painter->paintEngine() ? painter->paintEngine()->systemClip() : QRegion();
+        const QRect deviceReach = painter->deviceTransform().mapRect(reach).toAlignedRect();
+        const bool partial = (!drawn.isEmpty() && !(QRegion(deviceReach) - drawn).isEmpty()) ||
+                             (painter->hasClipping() && !painter->clipBoundingRect().contains(reach));
+        if (partial && !followingUp_) {
+            followingUp_ = true;
+            QMetaObject::invokeMethod(surface_, "update", Qt::QueuedConnection);
+        } else {
+            followingUp_ = false;
+        }
         painter->save();
         if (host_ != surface_) painter->translate(host_->mapTo(surface_, QPoint(0, 0)));
         host_->paintLayer(*painter);
@@ -58,6 +75,7 @@ protected:
 private:
     MagnificationLayerHostView* host_;
     QWidget* surface_;
+    bool followingUp_ = false;
 };
 
 }  // namespace
