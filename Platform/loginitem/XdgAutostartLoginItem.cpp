@@ -1,5 +1,6 @@
 #include "Platform/loginitem/XdgAutostartLoginItem.h"
 
+#include "Platform/files/KeyFileValue.h"
 #include "Platform/loginitem/Constants.h"
 
 #include <QDir>
@@ -17,22 +18,6 @@ Error fileError(qint64 code, const QString& what, const QString& path, const QSt
     return {kCocoaErrorDomain.toString(), code, QStringLiteral("%1 %2: %3").arg(what, path, reason)};
 }
 
-// A value of a "key=value" line of the entry's group, trimmed; empty when absent.
-QString groupValue(const QString& text, QLatin1StringView key) {
-    bool inGroup = false;
-    const QStringList lines = text.split(QLatin1Char('\n'));
-    for (const QString& raw : lines) {
-        const QString line = raw.trimmed();
-        if (line.startsWith(QLatin1Char('['))) {
-            inGroup = line == kDesktopEntryGroup;
-            continue;
-        }
-        if (!inGroup) continue;
-        const qsizetype equals = line.indexOf(QLatin1Char('='));
-        if (equals > 0 && line.first(equals).trimmed() == key) return line.sliced(equals + 1).trimmed();
-    }
-    return {};
-}
 
 }  // namespace
 
@@ -82,7 +67,8 @@ LoginItem::Status XdgAutostartLoginItem::status() const {
     QFile file(entryPath());
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return Status::notRegistered;
     // A hidden entry counts as deleted for the session.
-    const QString hidden = groupValue(QString::fromUtf8(file.readAll()), kDesktopEntryHiddenKey);
+    const QString hidden =
+        keyFileValue(QString::fromUtf8(file.readAll()), kDesktopEntryGroup, kDesktopEntryHiddenKey).value_or(QString());
     return hidden == QLatin1String("true") ? Status::notRegistered : Status::enabled;
 }
 

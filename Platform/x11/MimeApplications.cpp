@@ -1,5 +1,7 @@
 #include "Platform/x11/MimeApplications.h"
 
+#include "Platform/files/KeyFileValue.h"
+
 #include <QDir>
 #include <QFile>
 #include <QSet>
@@ -30,25 +32,16 @@ QStringList idsIn(const QString& file, QLatin1StringView group, const QString& m
     if (!f.open(QIODevice::ReadOnly)) return {};
     const QByteArray text = f.read(kMaxFileSize + 1);
     if (text.size() > kMaxFileSize) return {};
-    bool inGroup = false;
-    for (const QByteArray& raw : text.split('\n')) {
-        const QString line = QString::fromUtf8(raw).trimmed();
-        if (line.startsWith(u'[')) {
-            inGroup = line == group;
-            continue;
-        }
-        const qsizetype eq = line.indexOf(u'=');
-        if (!inGroup || eq <= 0 || line.left(eq).trimmed() != mimeType) continue;
-        QStringList ids;
-        for (const QString& item : line.mid(eq + 1).split(u';', Qt::SkipEmptyParts)) {
-            QString id = item.trimmed();
-            if (!id.endsWith(kDesktopSuffix)) continue;
-            id.chop(kDesktopSuffix.size());
-            ids.append(id);
-        }
-        return ids;  // the first line of a key holds
+    const std::optional<QString> listed = keyFileValue(QString::fromUtf8(text), group, mimeType);
+    if (!listed) return {};
+    QStringList ids;
+    for (const QString& item : listed->split(u';', Qt::SkipEmptyParts)) {
+        QString id = item.trimmed();
+        if (!id.endsWith(kDesktopSuffix)) continue;
+        id.chop(kDesktopSuffix.size());
+        ids.append(id);
     }
-    return {};
+    return ids;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "Platform/core/Platform.h"
 #include "Platform/files/FileSystem.h"
+#include "Platform/files/KeyFileValue.h"
 #include "Platform/files/LocalFileUrl.h"
 #include "Platform/files/Locations.h"
 #include "Platform/process/ProcessInfo.h"
@@ -27,22 +28,6 @@ constexpr qint64 kFileLimit = 4 * 1024 * 1024;
 constexpr QLatin1StringView kDesktopSuffix{".desktop"};
 constexpr QLatin1StringView kDockItemSuffix{".dockitem"};
 
-// The value of `key` in the "Key=value" lines of `group` ("[Group]"); none when it is not there.
-std::optional<QString> keyFileValue(const QByteArray& text, QStringView group, QStringView key) {
-    bool inGroup = false;
-    for (const QByteArray& raw : text.split('\n')) {
-        const QString line = QString::fromUtf8(raw).trimmed();
-        if (line.startsWith(u'[')) {
-            inGroup = line == group;
-            continue;
-        }
-        if (!inGroup) continue;
-        const qsizetype equals = line.indexOf(u'=');
-        if (equals > 0 && QStringView(line).left(equals).trimmed() == key) return line.mid(equals + 1).trimmed();
-    }
-    return std::nullopt;
-}
-
 QString idOfDesktopFile(const QString& path) {
     QString name = QFileInfo(path).fileName();
     name.chop(kDesktopSuffix.size());
@@ -54,13 +39,13 @@ QString idOfDesktopFile(const QString& path) {
 DesktopDockLaunchers::DesktopDockLaunchers(platform::Platform& platform) : platform_(platform) {}
 
 QStringList DesktopDockLaunchers::plankOrder(const QByteArray& settings) {
-    const std::optional<QString> items = keyFileValue(settings, u"[PlankDockPreferences]", u"DockItems");
+    const std::optional<QString> items = platform::keyFileValue(QString::fromUtf8(settings), u"[PlankDockPreferences]", u"DockItems");
     if (!items) return {};
     return items->split(QStringLiteral(";;"), Qt::SkipEmptyParts);
 }
 
 std::optional<QString> DesktopDockLaunchers::plankLauncher(const QByteArray& dockItem) {
-    std::optional<QString> launcher = keyFileValue(dockItem, u"[PlankDockItemPreferences]", u"Launcher");
+    std::optional<QString> launcher = platform::keyFileValue(QString::fromUtf8(dockItem), u"[PlankDockItemPreferences]", u"Launcher");
     if (launcher && launcher->isEmpty()) return std::nullopt;
     return launcher;
 }
