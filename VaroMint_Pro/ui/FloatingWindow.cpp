@@ -38,7 +38,12 @@ void FloatingWindow::enablePointerFilter() {
     const platform::Clock& clock = platform.clock();
     platform.ownWindows().setEventFilter(this, [this, &clock](const platform::WindowEvent& event) {
         const double now = std::chrono::duration<double>(clock.uptime()).count();
-        return pointerFilter_.route(event, now, eventTracker(), clickViews()).disposition();
+        const FloatingWindowEventFilter::Routing routing = pointerFilter_.route(event, now, eventTracker(), clickViews());
+        if (routing.kind == FloatingWindowEventFilter::Routing::Kind::held)
+            trailingMove_.hold(QPointF(event.locationInWindow.x(), height() - event.locationInWindow.y()), routing.delay);
+        else
+            trailingMove_.passed();
+        return routing.disposition();
     });
 }
 

@@ -3,6 +3,7 @@
 #include "VaroMint_Pro/ui/Animation.h"
 #include "VaroMint_Pro/ui/FloatingWindowEventFilter.h"
 #include "VaroMint_Pro/ui/TimingCurve.h"
+#include "VaroMint_Pro/ui/TrailingPointerMove.h"
 
 #include "Platform/core/Subscription.h"
 
@@ -105,6 +106,7 @@ private:
 
     std::shared_ptr<quellarix::WindowOverlaySpace> overlaySpace_;
     FloatingWindowEventFilter pointerFilter_;
+    TrailingPointerMove trailingMove_{*this};
     bool translucent_ = true;
     OpaqueSurface surface_;
     platform::Subscription translucencyChanges_;

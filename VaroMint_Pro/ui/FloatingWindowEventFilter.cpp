@@ -20,6 +20,7 @@ platform::EventDisposition FloatingWindowEventFilter::Routing::disposition() con
     switch (kind) {
     case Kind::drop:
     case Kind::handled:
+    case Kind::held:
         return platform::EventDisposition::drop();
     case Kind::forwardCopy:
         return platform::EventDisposition::relocate(location);
@@ -62,7 +63,8 @@ std::optional<FloatingWindowEventFilter::Routing> FloatingWindowEventFilter::fil
     const QPointF q = toTracker(p);
     if (moved) tracker->updatePointer(q);
     const std::optional<QPointF> mapped = tracker->remappedPressLocation(q);
-    if (wasInside && now - lastSuperSendTime_ < kMovedSendInterval) return Routing::drop();
+    if (wasInside && now - lastSuperSendTime_ < kMovedSendInterval)
+        return Routing::heldFor(kMovedSendInterval - (now - lastSuperSendTime_));
     lastSuperSendTime_ = now;
     if (mapped) return Routing::copyAt(toWindow(*mapped));
     return std::nullopt;

@@ -14,7 +14,8 @@ namespace varomint {
 
 // The pointer filter of a floating window, decided before an event reaches any of its views.
 // Mouse-moved events outside the dock's hit rectangle are dropped, except the one that leaves
-// it; inside, they pass at most once per 1/30 s and follow the magnified icons. Presses between
+// it; inside, they pass at most once per 1/30 s (the window sends the last one held back once
+// the 1/30 s is over) and follow the magnified icons. Presses between
 // the dock and the screen edge land on the dock, and the drags and the release that follow keep
 // the press's offset. Middle and secondary clicks go to the views made for them.
 //
@@ -52,15 +53,18 @@ public:
             forward,      // the event goes on unchanged
             forwardCopy,  // a copy at `location` goes on in its place
             handled,      // a click view took it
+            held,         // nobody sees it now; the window sends the pointer again after `delay`
         };
         Kind kind = Kind::forward;
         QPointF location;  // window point of the copy
+        double delay = 0;  // seconds until a held move may pass
 
         bool operator==(const Routing&) const = default;
         static Routing drop() { return {Kind::drop, {}}; }
         static Routing forward() { return {Kind::forward, {}}; }
         static Routing copyAt(QPointF p) { return {Kind::forwardCopy, p}; }
         static Routing handled() { return {Kind::handled, {}}; }
+        static Routing heldFor(double delay) { return {Kind::held, {}, delay}; }
         // What the window system does with the event: a handled event goes no further.
         platform::EventDisposition disposition() const;
     };

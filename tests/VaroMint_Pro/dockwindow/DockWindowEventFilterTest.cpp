@@ -17,9 +17,10 @@ using Routing = FloatingWindowEventFilter::Routing;
 
 namespace varomint {
 inline void PrintTo(const Routing& r, std::ostream* os) {
-    static const char* const names[] = {"drop", "forward", "copy", "handled"};
+    static const char* const names[] = {"drop", "forward", "copy", "handled", "held"};
     *os << names[int(r.kind)];
     if (r.kind == Routing::Kind::forwardCopy) *os << " at (" << r.location.x() << ", " << r.location.y() << ")";
+    if (r.kind == Routing::Kind::held) *os << " for " << r.delay << " s";
 }
 }  // namespace varomint
 
@@ -71,6 +72,11 @@ TEST(DockWindowEventFilterTest, RoutingTable) {
     const Routing forward = Routing::forward();
     const Routing handled = Routing::handled();
     const auto copy = [](double x, double y) { return Routing::copyAt({x, y}); };
+    // Held back at `now`, the last move having passed at `passed`: the window sends it again
+    // when the interval is over.
+    const auto held = [](double now, double passed) {
+        return Routing::heldFor(varomint::FloatingWindowEventFilter::kMovedSendInterval - (now - passed));
+    };
     // The middle-click view covers x < 300 of the window, the secondary-click view the window
     // point (500, 14) only.
     const auto middleView = [](QPointF p) { return p.x() < 300; };
@@ -86,15 +92,16 @@ TEST(DockWindowEventFilterTest, RoutingTable) {
     const Case cases[] = {
         {"outside the hit rectangle, never inside: dropped", true, false, true,
          {{moved({50, 50}), 1, drop}, {moved({50, 150}), 2, drop}}},
-        {"the first move inside passes at once, 10 ms later is dropped, 40 ms after the last passes", true, false, true,
-         {{moved({500, 50}), 1, forward}, {moved({510, 50}), 1.01, drop}, {moved({520, 50}), 1.04, forward},
-          {moved({530, 50}), 1.05, drop}}},
+        {"the first move inside passes at once, 10 ms later is held back, 40 ms after the last passes", true, false,
+         true,
+         {{moved({500, 50}), 1, forward}, {moved({510, 50}), 1.01, held(1.01, 1)}, {moved({520, 50}), 1.04, forward},
+          {moved({530, 50}), 1.05, held(1.05, 1.04)}}},
         {"leaving: the first move outside passes with an exit notice, later ones are dropped", true, false, true,
          {{moved({500, 50}), 1, forward}, {moved({50, 50}), 1.001, forward}, {moved({40, 50}), 1.2, drop},
           {moved({500, 50}), 1.21, forward}},
          1},
         {"magnified: moves follow the icons to their resting place", true, true, true,
-         {{moved({500, 50}), 1, copy(510, 50)}, {moved({505, 50}), 1.01, drop}}},
+         {{moved({500, 50}), 1, copy(510, 50)}, {moved({505, 50}), 1.01, held(1.01, 1)}}},
         {"no tracker: moves pass unchanged, presses are never moved", false, false, true,
          {{moved({50, 50}), 1, forward}, {leftDown({500, 3}), 2, forward}, {middleDown({100, 50}), 3, handled}}},
         {"an empty hit rectangle lets every move through", true, false, true, {}},

@@ -1,6 +1,6 @@
 // The built program's calendar and weather tiles on a private X server, with the program's own
 // Linux services: calendar files in its data folder watched for changes, and the forecast asked
-// of a loopback weather service over HTTP.
+// of a loopback weather service over HTTP; and a stack of widgets paged under the pointer.
 
 #include "fixtures/x11/ChildProcess.h"
 #include "fixtures/x11/DockOutline.h"
@@ -75,7 +75,7 @@ Found find(const QImage& image, bool (*match)(QRgb)) {
     return found;
 }
 
-// The built program on a private X server, its dock holding one widget stack with one widget.
+// The built program on a private X server, its dock holding one widget stack.
 class WidgetProgram {
 public:
     WidgetProgram() {
@@ -86,12 +86,16 @@ public:
     }
 
     void start(const varomint::WidgetInstance& widget, platform::ValueMap settings) {
+        start(QList<varomint::WidgetInstance>{widget}, std::move(settings));
+    }
+    void start(const QList<varomint::WidgetInstance>& widgets, platform::ValueMap settings) {
         ASSERT_TRUE(x.error().isEmpty()) << qPrintable(x.error());
         ASSERT_FALSE(xcb_connection_has_error(c_));
         ASSERT_TRUE(home.error().isEmpty()) << qPrintable(home.error());
         varomint::WidgetStackConfig stack;
         stack.id = QStringLiteral("test-stack");
-        stack.widgetInstances.append(widget);
+        stack.widgetInstances = widgets;
+        stack.primaryIndex = 0;  // the first widget is the stack's home
         const varomint::DockProfile profile(
             QStringLiteral("home"), QStringLiteral("Home"),
             varomint::DockConfiguration{{varomint::DockItem(varomint::DockItem::WidgetStackReference{stack.id})}});
@@ -111,6 +115,11 @@ public:
     }
 
     QImage dock() { return varomint::test::rootPixels(c_, *outline_); }
+    // The dock at rest and the height above it that a magnified tile reaches into.
+    QRect reach() const { return outline_->adjusted(0, -std::min(outline_->top(), 160), 0, 0); }
+    QImage dockAndReach() { return varomint::test::rootPixels(c_, reach()); }
+    QRect outline() const { return *outline_; }
+    xcb_connection_t* connection() const { return c_; }
 
     // Saves what the dock shows now, for a look at it.
     void save(const QString& name) {
@@ -231,6 +240,60 @@ TEST(X11CalendarWeather, AWeatherTileShowsTheClearSkyTheServiceAnswersAfterOneRe
 
     ASSERT_EQ(server.count(QStringLiteral("v3/weather")), 1);
     EXPECT_EQ(server.requests().constFirst().method, QByteArrayLiteral("POST"));
+    EXPECT_TRUE(run.program->isRunning());
+}
+
+// A stack of the calendar (its weekday in the accent colour) over the clock (no accent), paged
+// with the wheel while the pointer magnifies it, shows the clock alone in all its magnified
+// reach: no trace of the calendar's page is left. With the pointer gone it returns to the
+// calendar, drawn at rest again. With and without a compositing manager.
+class X11WidgetStack : public ::testing::TestWithParam<bool> {};
+
+INSTANTIATE_TEST_SUITE_P(Compositing, X11WidgetStack, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "composited" : "plain"); });
+
+TEST_P(X11WidgetStack, APagedStackUnderThePointerShowsOnlyItsNewPageAndItsHomeAgainAtRest) {
+    const bool composited = GetParam();
+    WidgetProgram run;
+    ASSERT_NO_FATAL_FAILURE(run.start(
+        QList<varomint::WidgetInstance>{{.id = QStringLiteral("calendar-1"), .typeId = QStringLiteral("calendar")},
+                                        {.id = QStringLiteral("clock-1"), .typeId = QStringLiteral("clock")}},
+        {{K::customAccentColor().name(),
+          varomint::StoredForm<std::optional<varomint::CodableColor>>::encode(varomint::CodableColor{1, 0, 1})},
+         {K::widgetAutoReturnDelay().name(), 2.0}}));
+    XSession& x = run.x;
+    if (composited) {
+        ASSERT_NE(x.start(QStringLiteral("xcompmgr"), {}), nullptr) << "xcompmgr is installed";
+        ASSERT_TRUE(varomint::test::waitFor([&] { return varomint::test::compositingManagerRuns(run.connection()); }, 10s));
+    }
+    Found accent;
+    const auto accentShown = [&] {
+        accent = find(run.dockAndReach(), isAccent);
+        return accent.count > 0;
+    };
+    ASSERT_TRUE(varomint::test::waitFor(accentShown, 30s)) << "the calendar's weekday shows";
+    const int restHeight = accent.box.height();
+
+    // Onto the tile from the dock's leading end, as a hand moves.
+    const QRect outline = run.outline();
+    const int y = outline.center().y();
+    for (int px = outline.left() + 4; px <= outline.center().x(); px += 8)
+        ASSERT_TRUE(x.xdotool({QStringLiteral("mousemove"), QString::number(px), QString::number(y)}));
+    EXPECT_TRUE(varomint::test::waitFor([&] { return accentShown() && accent.box.height() > restHeight + 2; }, 15s))
+        << "the tile is magnified; the weekday " << accent.box.height() << " high, " << restHeight << " at rest";
+    x.screenshot(composited ? QStringLiteral("stack-magnified-composited") : QStringLiteral("stack-magnified"));
+
+    ASSERT_TRUE(x.xdotool({QStringLiteral("click"), QStringLiteral("5")}));
+    EXPECT_TRUE(varomint::test::waitFor([&] { return !accentShown(); }, 10s))
+        << "the calendar's page is gone from the magnified tile; " << accent.count << " pixels of it in "
+        << accent.box.x() << "," << accent.box.y() << " " << accent.box.width() << "x" << accent.box.height();
+    x.screenshot(composited ? QStringLiteral("stack-paged-composited") : QStringLiteral("stack-paged"));
+
+
+    ASSERT_TRUE(x.xdotool({QStringLiteral("mousemove"), QStringLiteral("5"), QStringLiteral("5")}));
+    EXPECT_TRUE(varomint::test::waitFor([&] { return accentShown() && accent.box.height() <= restHeight + 1; }, 20s))
+        << "the calendar is home again at rest; the weekday " << accent.box.height() << " high";
+    x.screenshot(composited ? QStringLiteral("stack-home-composited") : QStringLiteral("stack-home"));
     EXPECT_TRUE(run.program->isRunning());
 }
 

@@ -73,11 +73,7 @@ public:
         return n >= 0 && n <= kHiddenPixels;
     }
 
-    bool compositingManagerRuns() const {
-        const auto owner = varomint::test::owned(xcb_get_selection_owner_reply(
-            c_, xcb_get_selection_owner(c_, varomint::test::internAtom(c_, "_NET_WM_CM_S0")), nullptr));
-        return owner && owner->owner != XCB_NONE;
-    }
+    bool compositingManagerRuns() const { return varomint::test::compositingManagerRuns(c_); }
 
 private:
     xcb_connection_t* c_;

@@ -65,11 +65,7 @@ public:
     // The screen's pixels in `area` (root coordinates), as the server shows them.
     QImage pixels(const QRect& area) { return varomint::test::rootPixels(c_, area); }
 
-    bool compositingManagerRuns() {
-        const auto owner =
-            owned(xcb_get_selection_owner_reply(c_, xcb_get_selection_owner(c_, atom("_NET_WM_CM_S0")), nullptr));
-        return owner && owner->owner != XCB_NONE;
-    }
+    bool compositingManagerRuns() { return varomint::test::compositingManagerRuns(c_); }
 
     // The program's mapped top-level windows other than its docks, in root coordinates.
     std::vector<QRect> mappedNonDockWindows(qint64 pid) {

@@ -120,10 +120,7 @@ public:
         return out;
     }
 
-    bool compositingManagerRuns() {
-        const auto owner = owned(xcb_get_selection_owner_reply(c_, xcb_get_selection_owner(c_, atom("_NET_WM_CM_S0")), nullptr));
-        return owner && owner->owner != XCB_NONE;
-    }
+    bool compositingManagerRuns() { return varomint::test::compositingManagerRuns(c_); }
 
     std::optional<QRect> viewableFrame(xcb_window_t w) {
         const auto attributes = owned(xcb_get_window_attributes_reply(c_, xcb_get_window_attributes(c_, w), nullptr));
@@ -351,10 +348,7 @@ public:
     bool ok() const { return !xcb_connection_has_error(c_); }
     xcb_atom_t atom(const char* name) { return varomint::test::internAtom(c_, name); }
 
-    bool compositingManagerRuns() {
-        const auto owner = owned(xcb_get_selection_owner_reply(c_, xcb_get_selection_owner(c_, atom("_NET_WM_CM_S0")), nullptr));
-        return owner && owner->owner != XCB_NONE;
-    }
+    bool compositingManagerRuns() { return varomint::test::compositingManagerRuns(c_); }
 
     struct Window {
         xcb_window_t id = XCB_NONE;

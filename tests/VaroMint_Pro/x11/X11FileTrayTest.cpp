@@ -45,11 +45,7 @@ namespace K = varomint::SettingsKeys;
 
 constexpr QRgb kGround = qRgb(0x30, 0x70, 0xa0);
 
-bool compositingManagerRuns(xcb_connection_t* c) {
-    const xcb_atom_t selection = varomint::test::internAtom(c, "_NET_WM_CM_S0");
-    const auto reply = varomint::test::owned(xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, selection), nullptr));
-    return reply && reply->owner != XCB_NONE;
-}
+using varomint::test::compositingManagerRuns;
 
 // Where anything but the desktop is drawn in `area`, in root coordinates.
 QRect drawnBounds(xcb_connection_t* c, const QRect& area) {
