@@ -5,6 +5,8 @@
 #include "VaroMint_Pro/ui/SpringCurve.h"
 #include "VaroMint_Pro/ui/SystemFont.h"
 
+#include <algorithm>
+
 #include <QFontMetricsF>
 #include <QGraphicsEffect>
 #include <QPainter>
@@ -187,7 +189,7 @@ void ChoiceCard::paintOutline(QWidget& overlay) const {
     // Between the two looks the plain outline fades out under the accent one.
     glyphs::strokeInside(p, r, kCardRadius, glyphs::primaryAt(*this, 0.18 * (1 - look_)), 1);
     QColor accent = resolvedAccentColor();
-    accent.setAlphaF(float(look_));
+    accent.setAlphaF(float(std::clamp(look_, 0.0, 1.0)));  // the spring overshoots its ends
     glyphs::strokeInside(p, r, kCardRadius, accent, 2);
 }
 

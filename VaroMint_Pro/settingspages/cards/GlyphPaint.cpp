@@ -11,19 +11,28 @@
 #include <QPalette>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace varomint::glyphs {
+
+namespace {
+
+// Looks carried by springs overshoot their ends a little; an opacity stays within 0 and 1.
+float opacityOf(double opacity) { return float(std::clamp(opacity, 0.0, 1.0)); }
+
+}  // namespace
 
 QColor primaryAt(const QWidget& widget, double opacity) {
     QColor c = widget.palette().color(QPalette::WindowText);
-    c.setAlphaF(float(opacity));
+    c.setAlphaF(opacityOf(opacity));
     return c;
 }
 
 bool isDark(const QWidget& widget) { return widget.palette().color(QPalette::Window).lightnessF() < 0.5; }
 
 QColor grey(double white) { return QColor::fromRgbF(float(white), float(white), float(white)); }
-QColor whiteAt(double opacity) { return QColor::fromRgbF(1, 1, 1, float(opacity)); }
-QColor blackAt(double opacity) { return QColor::fromRgbF(0, 0, 0, float(opacity)); }
+QColor whiteAt(double opacity) { return QColor::fromRgbF(1, 1, 1, opacityOf(opacity)); }
+QColor blackAt(double opacity) { return QColor::fromRgbF(0, 0, 0, opacityOf(opacity)); }
 QColor systemBlue(bool dark) { return dark ? QColor(10, 132, 255) : QColor(0, 122, 255); }
 QColor systemPurple(bool dark) { return dark ? QColor(191, 90, 242) : QColor(175, 82, 222); }
 QColor systemGreen(bool dark) { return dark ? QColor(48, 209, 88) : QColor(52, 199, 89); }

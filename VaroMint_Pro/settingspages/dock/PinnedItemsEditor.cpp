@@ -39,6 +39,8 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace varomint {
 
 namespace keys = SettingsKeys;
@@ -293,7 +295,8 @@ void PinnedItemsEditor::applyTint(const QString& id, PinnedItemRow* row) {
     if (!row || !motion) return;
     // The accent is read afresh: a new custom accent shows on the next change.
     QColor color = resolvedAccentColor();
-    color.setAlphaF(float(kSelectionOpacity * motion->value()));
+    // The spring overshoots below nothing on its way out.
+    color.setAlphaF(float(std::clamp(kSelectionOpacity * motion->value(), 0.0, 1.0)));
     row->setListRowBackground(color);
 }
 
