@@ -2,6 +2,7 @@
 // and edited there reaches the dock at once and is still there after a restart.
 
 #include "SettingsWindowProgramFixture.h"
+#include "fixtures/TestPictures.h"
 
 #include "Corvalle/controls/SettingsGlyphButton.h"
 #include "Corvalle/controls/SettingsTextField.h"
@@ -212,6 +213,7 @@ TEST_F(WidgetStacksSettingsProgramTest, AddToDockRevealsThePlacedStackOnTheAppsT
     EXPECT_TRUE(page->isManagingItems());
     EXPECT_TRUE(page->mountedTargetIDs().contains(QStringLiteral("apps.item.home:") + item));
     EXPECT_FALSE(hinted) << "\"This setting isn't visible right now\" over the revealed item";
+    varomint::test::saveTestPicture(*page->window(), QStringLiteral("add-to-dock-revealed"));
 }
 
 // The editor's rows, used as a user uses them: a widget moved by its button keeps its row, which

@@ -12,6 +12,7 @@
 #include "VaroMint_Pro/settingspages/general/NativeDockSettingsSection.h"
 #include "VaroMint_Pro/settingspages/general/PerDisplayDockSettingsSection.h"
 #include "VaroMint_Pro/ui/ScreenFunctions.h"
+#include "fixtures/TestPictures.h"
 
 #include <QComboBox>
 
@@ -110,7 +111,10 @@ TEST_F(DisplaySettingsProgramTest, TheHideSwitchBringsTheDetailsInOnItsSpringAtT
         if (c.animates) {
             EXPECT_GT(in, 0);
             EXPECT_LT(in, 1);
-            if (!atSpeedOne) atSpeedOne = in;
+            if (!atSpeedOne) {
+                atSpeedOne = in;
+                varomint::test::saveTestPicture(section, QStringLiteral("native-dock-details-coming-in"));
+            }
             else EXPECT_GT(in, *atSpeedOne) << "the faster spring is further in";
         } else {
             EXPECT_EQ(in, 1);
