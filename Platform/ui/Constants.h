@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLatin1StringView>
+#include <QString>
 
 namespace platform {
 
@@ -22,5 +23,12 @@ inline constexpr QLatin1StringView kUTTypeICNS{"com.apple.icns"};
 inline constexpr QLatin1StringView kUTTypePNG{"public.png"};
 inline constexpr QLatin1StringView kUTTypeJPEG{"public.jpeg"};
 inline constexpr QLatin1StringView kUTTypeTIFF{"public.tiff"};
+inline constexpr QLatin1StringView kUTTypeJSON{"public.json"};
+// The type of the files named with `extension` that no standard type names: a file type of the
+// program's own, which panels show by its extension.
+inline constexpr QLatin1StringView kFilenameExtensionTypePrefix{"dyn.filename-extension."};
+inline QString filenameExtensionContentType(const QString& extension) {
+    return QString(kFilenameExtensionTypePrefix) + extension;
+}
 
 }  // namespace platform

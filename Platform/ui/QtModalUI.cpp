@@ -78,6 +78,13 @@ QStringList QtModalUI::nameFilters(const QStringList& contentTypes) {
         else if (type == kUTTypeImage) filters.append(QStringLiteral("Images (*.png *.jpg *.jpeg *.tif *.tiff *.icns *.gif *.bmp *.webp *.svg)"));
         // An application on a Linux desktop is its desktop entry file.
         else if (type == kUTTypeApplicationBundle) filters.append(QStringLiteral("Applications (*.desktop)"));
+        else if (type == kUTTypeJSON) filters.append(QStringLiteral("JSON files (*.json)"));
+        else if (type.startsWith(kFilenameExtensionTypePrefix)) {
+            const QString extension = type.mid(kFilenameExtensionTypePrefix.size());
+            // Only a plain extension: a pattern character would widen the filter.
+            if (!extension.isEmpty() && std::ranges::all_of(extension, [](QChar c) { return c.isLetterOrNumber(); }))
+                filters.append(QStringLiteral("%1 files (*.%1)").arg(extension));
+        }
     }
     return filters;
 }

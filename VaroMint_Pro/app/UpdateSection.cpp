@@ -109,7 +109,9 @@ UpdateSection::UpdateSection(UpdateServiceProtocol* service, QWidget* parent, pl
 
 UpdateSection::~UpdateSection() = default;
 
-QString UpdateSection::statusText() const { return updateStatusText(service_.updateStatus(), platform_.localizer()); }
+QString UpdateSection::statusText() const {
+    return updateStatusText(service_.updateStatus(), service_.lastUpdateCheckDate(), platform_.localizer());
+}
 
 QString UpdateSection::lastCheckText() const {
     return lastUpdateCheckText(service_.lastUpdateCheckDate(), platform_.clock().now(), platform_.localizer());

@@ -17,7 +17,8 @@ const QString kStatusComment = QStringLiteral("Update status");
 
 }  // namespace
 
-QString updateStatusText(const UpdateStatus& status, const platform::Localizer& l) {
+QString updateStatusText(const UpdateStatus& status, const std::optional<QDateTime>& lastCheck,
+                         const platform::Localizer& l) {
     using Kind = UpdateStatus::Kind;
     switch (status.kind) {
     case Kind::available:
@@ -29,7 +30,9 @@ QString updateStatusText(const UpdateStatus& status, const platform::Localizer& 
     case Kind::error:
         return status.errorText;
     case Kind::noUpdates:
-        return l.localized(QStringLiteral("Up to date"), kStatusComment);
+        // Nothing newer is known only once a check has been made.
+        return lastCheck ? l.localized(QStringLiteral("Up to date"), kStatusComment)
+                         : l.localized(QStringLiteral("Not checked"), kStatusComment);
     case Kind::checking:
         return l.localized(QStringLiteral("Checking..."), kStatusComment);
     case Kind::readyToInstall:

@@ -13,8 +13,10 @@ class Localizer;
 
 namespace varomint {
 
-// The texts of the updates section.
-QString updateStatusText(const UpdateStatus& status, const platform::Localizer& localizer);
+// The texts of the updates section. The status with nothing newer found reads "Up to date" only
+// after a check (`lastCheck`); before any, as on a build that cannot check, "Not checked".
+QString updateStatusText(const UpdateStatus& status, const std::optional<QDateTime>& lastCheck,
+                         const platform::Localizer& localizer);
 // "Never checked", or "Last checked" with the date told relative to `now` in whole words.
 QString lastUpdateCheckText(const std::optional<QDateTime>& lastCheck, const QDateTime& now,
                             const platform::Localizer& localizer);

@@ -1,6 +1,15 @@
 #include "SamplePages.h"
 
 #include "Corvalle/controls/SettingsAdvancedSection.h"
+#include "Corvalle/controls/SettingsAlert.h"
+#include "Corvalle/controls/SettingsButton.h"
+#include "Corvalle/controls/SettingsButtonRow.h"
+#include "Corvalle/controls/SettingsCustomToggle.h"
+#include "Corvalle/controls/SettingsDescribedSlider.h"
+#include "Corvalle/controls/SettingsGroup.h"
+#include "Corvalle/controls/SettingsIconButton.h"
+#include "Corvalle/controls/SettingsPlainScrollView.h"
+#include "Corvalle/controls/SettingsSpacer.h"
 #include "Corvalle/controls/SettingsCGFloatSlider.h"
 #include "Corvalle/controls/SettingsDangerButton.h"
 #include "Corvalle/controls/SettingsDisclosure.h"
@@ -22,11 +31,14 @@
 #include "Corvalle/controls/SettingsToggleRow.h"
 #include "Corvalle/controls/ValueBinding.h"
 #include "Corvalle/shell/SettingsNewBadge.h"
+#include "Corvalle/shell/SettingsPageContainer.h"
 #include "Corvalle/shell/SettingsScrollablePage.h"
 #include "Corvalle/shell/SettingsSearchTarget.h"
+#include "Corvalle/shell/SettingsSplitPage.h"
 #include "Corvalle/shell/SettingsTabBuilder.h"
 #include "Corvalle/shell/SettingsTabbedPage.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -53,6 +65,8 @@ const QList<SampleRow>& sampleRows() {
         {"general.autoHide", "Automatically Hide the Dock", "Slide the dock away when it is not in use", 4, "Auto-Hide", {"autohide"}},
         {"general.autoHideDelay", "Show Delay", "How long the pointer rests at the edge before the dock shows", 4, "Auto-Hide", {"delay"}},
         {"general.revealInMissionControl", "Reveal in Mission Control", "Show the hidden dock while Mission Control is open", 4, "Auto-Hide", {"expose"}},
+        {"general.bounce", "Bounce Style", "How a launching application's icon moves", 4, "Motion", {"animation"}},
+        {"general.speed", "Animation Speed", "How fast the dock's animations run", 4, "Motion", {"fast", "slow"}},
         {"appearance.iconSize", "Dock Size", "How large the dock icons are", 5, "Size", {"icon scale"}},
         {"appearance.magnification", "Magnification", "Enlarge icons under the pointer", 5, "Size", {"zoom", "dock size"}},
         {"appearance.style", "Dock Style", "Floating in the middle or a bar across the screen", 5, "Style", {"taskbar"}},
@@ -64,8 +78,10 @@ const QList<SampleRow>& sampleRows() {
         {"switcher.more", "More Switcher Options", "Options most people never change", 10, {}, {}},
         {"widgets.order", "Widget Order", "Drag widgets into the order the stack shows them", 12, "Stack", {"reorder", "sort"}},
         {"widgets.symbol", "Stack Symbol", "The symbol shown on the widget stack", 12, "Stack", {"icon", "glyph"}},
+        {"widgets.browser", "Widget Browser", "Widget kinds beside the one chosen", 12, "Stack", {"catalogue"}},
         {"about.version", "Version", "The version of VaroMint Pro", 9, {}, {}},
         {"about.reset", "Reset All Settings", "Return every setting to its default", 9, {}, {"defaults"}},
+        {"about.feedback", "Send Feedback", "Tell us what works and what does not", 9, {}, {"contact"}},
     };
     return rows;
 }
@@ -115,6 +131,17 @@ QWidget* placementPage() {
     page->addRow(new corvalle::SettingsAdvancedSection(QStringLiteral("Advanced"),
                                                        QStringLiteral("Rarely needed auto-hide options"), true, true, 24,
                                                        advanced));
+    // A card of its own for two related rows.
+    auto* motion = new corvalle::SettingsGroup(6, false);
+    const SampleRow& bounce = row("general.bounce");
+    motion->addWidget(marked(new corvalle::SettingsCustomToggle(bounce.title, bounce.description, QStringLiteral("Bounce"),
+                                                                QStringLiteral("Still"), localValue(true)),
+                             "general.bounce"));
+    const SampleRow& speed = row("general.speed");
+    motion->addWidget(marked(new corvalle::SettingsDescribedSlider(speed.title, speed.description, localValue(1.0), {1, 4}, 0.5,
+                                                                   QStringLiteral("%.1f\u00d7")),
+                             "general.speed"));
+    page->addRow(motion);
     return page;
 }
 
@@ -196,6 +223,20 @@ QWidget* listsPage() {
                                          QStringLiteral("Applications you exclude appear here")),
         [](const QString&) -> QWidget* { return nullptr; }));
     page->addRow(marked(new corvalle::SettingsSymbolPicker(localValue(QStringLiteral("calendar"))), "widgets.symbol"));
+    // A split page: kinds in a plain scrolling sidebar, the chosen one's page beside it.
+    auto* kinds = new corvalle::SettingsPlainScrollView(4, 6, QColor(128, 128, 128, 30), 10);
+    auto* shown = new corvalle::SettingsPageContainer(0, [](int kind) -> QWidget* {
+        static const QStringList names{QStringLiteral("Clock"), QStringLiteral("Weather"), QStringLiteral("Battery")};
+        return new QLabel(names.value(kind));
+    });
+    int kindIndex = 0;
+    for (const char* name : {"Clock", "Weather", "Battery"})
+        kinds->addWidget(new corvalle::SettingsButton(QString::fromLatin1(name), kindIndex == 0,
+                                                   [shown, kind = kindIndex++] { shown->setCurrentPage(kind); }));
+    kinds->addWidget(corvalle::settingsSpacer(std::nullopt));  // the kinds stay at the top
+    auto* split = new corvalle::SettingsSplitPage(kinds, shown, 140);
+    split->setMinimumHeight(160);
+    page->addRow(marked(split, "widgets.browser"));
     return page;
 }
 
@@ -210,6 +251,17 @@ QWidget* aboutPage() {
                                                            QStringLiteral("Reset"),
                                                            QStringLiteral("Every setting returns to its default."), [] {}),
                         "about.reset"));
+    auto* feedback = new QWidget;
+    auto* line = new QHBoxLayout(feedback);
+    line->setContentsMargins(0, 0, 0, 0);
+    line->addWidget(new corvalle::SettingsButtonRow(
+        row("about.feedback").title, [] {}, QStringLiteral("Later"), [] {}, false));
+    line->addWidget(new corvalle::SettingsIconButton(QStringLiteral("questionmark.circle"), [feedback] {
+        corvalle::SettingsAlert::show(QStringLiteral("Send Feedback"), QStringLiteral("Open the feedback form?"),
+                                      {corvalle::SettingsAlert::Action::ok, corvalle::SettingsAlert::Action::cancel},
+                                      [](corvalle::SettingsAlert::Action) {}, feedback->window());
+    }));
+    page->addRow(marked(feedback, "about.feedback"));
     return page;
 }
 

@@ -10,6 +10,7 @@
 #include "Corvalle/shell/SettingsNewBadgeSlot.h"
 #include "Corvalle/shell/SettingsSearchEngine.h"
 #include "Corvalle/shell/SettingsSidebar.h"
+#include "Corvalle/shell/SettingsView.h"
 #include "Corvalle/shell/SettingsWindowManager.h"
 #include "Corvalle/shell/SimpleSettingsView.h"
 
@@ -20,6 +21,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QPalette>
 #include <QStyle>
 #include <QStyleFactory>
@@ -111,6 +113,17 @@ bool render(const QString& folder) {
             shoot(*root, tone + QStringLiteral("-tab%1").arg(tab));
         }
         root->hide();
+        executor->advance(5s);
+        executor->runUntilIdle();
+
+        // The root with a view of the caller's at the end of the title row, and no dots of its own.
+        corvalle::SettingsView headed(gallery::sampleTabs(), 4, new QLabel(QStringLiteral("Gallery")), &gallery::samplePage,
+                                      slot);
+        headed.setAttribute(Qt::WA_DontShowOnScreen);
+        headed.resize(1040, 680);
+        headed.show();
+        shoot(headed, tone + QStringLiteral("-header"));
+        headed.hide();
         executor->advance(5s);
         executor->runUntilIdle();
     }

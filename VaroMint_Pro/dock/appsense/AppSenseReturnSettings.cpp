@@ -4,6 +4,7 @@
 #include "Corvalle/controls/SettingsPicker.h"
 #include "Corvalle/controls/SettingsStyle.h"
 #include "Corvalle/controls/SettingsToggle.h"
+#include "Corvalle/shell/SettingsNewBadge.h"
 #include "Corvalle/shell/SettingsSearchTarget.h"
 #include "VaroMint_Pro/dockmodel/DockProfile.h"
 #include "VaroMint_Pro/settings/Defaults.h"
@@ -82,6 +83,7 @@ AppSenseReturnSettings::AppSenseReturnSettings(QList<DockProfile> profiles, Defa
            "Settings control description"),
         returnOn);
     corvalle::settingsSearchTarget(*toggle, QStringLiteral("dock.appSenseReturn"));
+    corvalle::settingsNewBadge(*toggle, QStringLiteral("dock.appSenseReturn"));
     layout->addWidget(corvalle::settingsIndented(toggle, 24));
 
     options_ = new QWidget(this);
@@ -99,6 +101,7 @@ AppSenseReturnSettings::AppSenseReturnSettings(QList<DockProfile> profiles, Defa
         std::make_shared<ReturnProfileChoice>(settingValue(options_, SettingsKeys::appSenseReturnProfileId(), defaults),
                                               enabled));
     corvalle::settingsSearchTarget(*returnProfile, QStringLiteral("dock.appSenseReturnProfile"));
+    corvalle::settingsNewBadge(*returnProfile, QStringLiteral("dock.appSenseReturnProfile"));
     options->addWidget(returnProfile);
     auto* wait = new corvalle::SettingsToggle(
         text("Wait Until Linked App Windows Are Closed", "Settings control title"),
@@ -106,6 +109,7 @@ AppSenseReturnSettings::AppSenseReturnSettings(QList<DockProfile> profiles, Defa
            "Settings control description"),
         settingValue(options_, SettingsKeys::appSenseReturnWaitForLinkedApps(), defaults));
     corvalle::settingsSearchTarget(*wait, QStringLiteral("dock.appSenseReturnWaitForLinkedApps"));
+    corvalle::settingsNewBadge(*wait, QStringLiteral("dock.appSenseReturnWaitForLinkedApps"));
     options->addWidget(wait);
     auto* delay = new corvalle::SettingsCGFloatSlider(
         text("Delay Before Switching", "Settings control title"),
@@ -114,6 +118,7 @@ AppSenseReturnSettings::AppSenseReturnSettings(QList<DockProfile> profiles, Defa
         settingValue(options_, SettingsKeys::appSenseReturnDelay(), defaults), {0, 30}, 1, QStringLiteral("%.0fs"), true,
         false, 3.0);
     corvalle::settingsSearchTarget(*delay, QStringLiteral("dock.appSenseReturnDelay"));
+    corvalle::settingsNewBadge(*delay, QStringLiteral("dock.appSenseReturnDelay"));
     options->addWidget(delay);
     layout->addWidget(corvalle::settingsIndented(options_, 40));
     options_->setVisible(returnOn->value());

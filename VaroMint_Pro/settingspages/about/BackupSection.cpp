@@ -34,8 +34,6 @@ using settingsrows::description;
 using settingsrows::localized;
 using settingsrows::named;
 
-constexpr QLatin1StringView kGenericDataType{"public.data"};
-
 }  // namespace
 
 BackupSection::BackupSection(AppActions* appActions, QWidget* parent)
@@ -81,7 +79,9 @@ void BackupSection::updateStatus() {
                                                 scheduler().lastFailure(), platform_.clock().now()));
 }
 
-QString BackupSection::settingsBackupContentType() { return QString(kGenericDataType); }
+QString BackupSection::settingsBackupContentType() {
+    return platform::filenameExtensionContentType(QString(SettingsBackupManager::kFileExtension));
+}
 
 QString BackupSection::withBackupExtension(const QString& path) {
     const QString extension = QString(SettingsBackupManager::kFileExtension);

@@ -43,8 +43,8 @@ public:
     BackupSection(AppActions* appActions, QWidget* parent = nullptr);
     ~BackupSection() override;
 
-    // The file type of backup files in the save and open panels: the generic data type, as the
-    // desktop declares no type of its own for the extension.
+    // The file type of backup files in the save and open panels: the files named with the backup
+    // extension, so the panels show backups only.
     static QString settingsBackupContentType();
     // `path` ending in the backup extension, which is added when the user typed none.
     static QString withBackupExtension(const QString& path);

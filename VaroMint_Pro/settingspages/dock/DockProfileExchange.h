@@ -3,6 +3,7 @@
 #include "VaroMint_Pro/dockmodel/DockProfileManager.h"
 
 #include "Platform/ui/Alert.h"
+#include "Platform/ui/Constants.h"
 
 #include <QLatin1StringView>
 #include <QString>
@@ -21,7 +22,7 @@ namespace varomint {
 class DockProfileExchange {
 public:
     static constexpr QLatin1StringView kExportFileName{"VaroMintPro-DockProfiles.json"};
-    static constexpr QLatin1StringView kJsonContentType{"public.json"};
+    static constexpr QLatin1StringView kJsonContentType = platform::kUTTypeJSON;
     // A profile export is small; a larger file is not one.
     static constexpr qint64 kMaxImportBytes = 16 * 1024 * 1024;
 

@@ -22,7 +22,9 @@
 #include "VaroMint_Pro/settingspages/dock/PinnedItemDisplayName.h"
 #include "VaroMint_Pro/settingspages/dock/PinnedItemEdits.h"
 #include "VaroMint_Pro/settingspages/dock/PinnedItemInspector.h"
+#include "Corvalle/shell/SettingsSearchTarget.h"
 #include "VaroMint_Pro/settingspages/dock/PinnedItemRow.h"
+#include "VaroMint_Pro/settingspages/root/PinnedItemScrollTarget.h"
 #include "VaroMint_Pro/settingspages/dock/PinnedListEdgeFade.h"
 #include "VaroMint_Pro/settingspages/dock/SettingsAppGroupIconThumbnail.h"
 #include "VaroMint_Pro/ui/ResolvedAccentColor.h"
@@ -278,6 +280,8 @@ QWidget* PinnedItemsEditor::makeRow(const QString& id) {
     std::optional<WidgetStackConfig> definition;
     if (const auto* reference = item.as<DockItem::WidgetStackReference>()) definition = profiles_.widgetStackConfig(reference->id);
     auto* row = new PinnedItemRow(item, definition, kRowHorizontalPadding, rowZone(page_, item), [this, id] { deleteRow(id); });
+    // What a search or another page names to reveal this item; the editor is rebuilt for each profile.
+    corvalle::settingsSearchTarget(*row, PinnedItemScrollTarget::make(page_.selectedProfileId(), id));
     new RowClick(*row, [this, id] {
         setFocus(Qt::MouseFocusReason);
         page_.setSelectedItemId(id);

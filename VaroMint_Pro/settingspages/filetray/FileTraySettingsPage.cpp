@@ -125,7 +125,7 @@ FileTraySettingsPage::FileTraySettingsPage(std::function<void()> applyPersistenc
                               K::fileTrayConfirmTrash()),
                        QStringLiteral("fileTray.confirmTrash")));
     tray->addRow(place(toggle("File Thumbnails",
-                              "Show Quick Look thumbnails for tray and folder files instead of file type icons",
+                              "Show thumbnails for tray and folder files instead of file type icons",
                               K::fileTrayShowThumbnails()),
                        QStringLiteral("fileTray.thumbnails")));
     tray->addRow(place(toggle("Keep Files After Restart",

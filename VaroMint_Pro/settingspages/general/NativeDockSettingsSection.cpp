@@ -24,12 +24,15 @@
 #include "VaroMint_Pro/ui/SettingBinding.h"
 #include "VaroMint_Pro/ui/SettingValueBinding.h"
 
+#include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 
 namespace varomint {
 
@@ -45,6 +48,8 @@ QString controlDescription(const char* english) { return localized(english, "Set
 const Defaults& store() { return Defaults::standard(); }
 
 constexpr auto kRebuildDelay = 1500ms;
+// The switch's own change: what it shows and hides comes and goes on this spring.
+constexpr SpringCurve kHideSwitchSpring{0.2, 0.85};
 
 using settingsrows::marked;
 
@@ -158,7 +163,13 @@ NativeDockSettingsSection::~NativeDockSettingsSection() = default;
 
 void NativeDockSettingsSection::refresh() {
     hidden_->refresh();
-    details_->setVisible(store().get(K::nativeDockDisabled()));
+    // A change from elsewhere shows at once; one the switch is springing toward is left to it.
+    const double target = store().get(K::nativeDockDisabled()) ? 1 : 0;
+    if (!detailsMotion_.isRunning() || detailsTarget_ != target) {
+        detailsMotion_.stop();
+        detailsTarget_ = detailsReveal_ = target;
+        applyDetailsReveal();
+    }
     const QString recommendation =
         nativeDockRecommendation(store().get(K::dockPosition()), store().get(K::nativeDockPosition())).value_or(QString());
     if (recommendation != recommendation_ || recommendationHolder_->isVisible() == recommendation.isEmpty()) {
@@ -175,8 +186,23 @@ void NativeDockSettingsSection::report(const QString& problem) {
                 corvalle::SettingsNote::NoteStyle::warning);
 }
 
+void NativeDockSettingsSection::applyDetailsReveal() {
+    const double reveal = std::clamp(detailsReveal_, 0.0, 1.0);
+    details_->setVisible(reveal > 0);
+    details_->setMaximumHeight(reveal >= 1 ? QWIDGETSIZE_MAX : int(std::lround(details_->sizeHint().height() * reveal)));
+    if (reveal > 0 && reveal < 1) {
+        auto* fade = qobject_cast<QGraphicsOpacityEffect*>(details_->graphicsEffect());
+        if (!fade) details_->setGraphicsEffect(fade = new QGraphicsOpacityEffect(details_));
+        fade->setOpacity(reveal);
+    } else if (details_->graphicsEffect()) {
+        details_->setGraphicsEffect(nullptr);
+    }
+}
+
 void NativeDockSettingsSection::setNativeDockHidden(bool hidden) {
     ++changes_;
+    detailsTarget_ = hidden ? 1 : 0;
+    springTo(detailsMotion_, kHideSwitchSpring, detailsReveal_, detailsTarget_, [this] { applyDetailsReveal(); });
     (void)store().set(K::nativeDockDisabled(), hidden);
     if (available_) {
         QPointer<NativeDockSettingsSection> self(this);

@@ -3,6 +3,7 @@
 #include "Corvalle/controls/SettingsSection.h"
 #include "VaroMint_Pro/dock/window/NativeDockPosition.h"
 #include "VaroMint_Pro/settingspages/general/ComputedValue.h"
+#include "VaroMint_Pro/ui/Animation.h"
 
 #include <QString>
 
@@ -41,6 +42,8 @@ public:
     bool isAvailable() const { return available_; }
     corvalle::SettingsSwitch* hideSwitch() const { return hideSwitch_; }
     QWidget* detailsBlock() const { return details_; }
+    // How far the details block is in, 0 gone to 1 fully shown; a flip of the switch springs it.
+    double detailsReveal() const { return detailsReveal_; }
     corvalle::SettingsSegmentedPicker* positionPicker() const { return positionPicker_; }
     corvalle::SettingsSwitch* restoreSwitch() const { return restoreSwitch_; }
     // Empty while there is none.
@@ -49,6 +52,7 @@ public:
 
 private:
     void refresh();
+    void applyDetailsReveal();
     void positionChanged(NativeDockPosition position);
     void report(const QString& problem);
 
@@ -63,6 +67,9 @@ private:
     std::shared_ptr<ComputedValue<bool>> hidden_;
     corvalle::SettingsSwitch* hideSwitch_;
     QWidget* details_;
+    double detailsReveal_ = 0;
+    double detailsTarget_ = 0;
+    Animation detailsMotion_;
     corvalle::SettingsSegmentedPicker* positionPicker_;
     QWidget* recommendationHolder_;
     QVBoxLayout* recommendationLayout_;

@@ -86,22 +86,6 @@ bool compactRowsShown(const Environment& e, qint64 threshold) {
 // The dock page has the edge zones whose separators it offers: a taskbar, or a dock of ideal size.
 bool edgeZones(const Environment& e) { return !notTaskbar(e) || on(e, K::forceIdealIconSize()); }
 
-// The zones of the profile the dock page shows when a search result leads there: the active
-// profile, else the first; without profiles, the items a new dock holds.
-DockConfiguration::Zones landingProfileZones(const Environment& e) {
-    const QList<DockProfile> profiles = e.settings.get(K::dockProfiles());
-    const QString active = e.settings.get(K::activeProfileId());
-    const auto shown = std::ranges::find_if(profiles, [&](const DockProfile& p) { return p.id == active; });
-    const QList<DockItem> items = shown != profiles.end() ? shown->configuration.pinnedItems
-                                  : !profiles.isEmpty()   ? profiles.first().configuration.pinnedItems
-                                                          : DockConfiguration::builtInDefault(std::nullopt).pinnedItems;
-    return DockConfiguration::splitIntoZones(items);
-}
-
-bool holdsWidgetStack(const QList<DockItem>& items) {
-    return std::ranges::any_of(items, [](const DockItem& item) { return item.is<DockItem::WidgetStackReference>(); });
-}
-
 // Each id is named by one rule only; the rules read their settings left to right and stop at
 // the first that decides.
 const QHash<QString, Rule>& rules() {
@@ -356,13 +340,9 @@ const QHash<QString, Rule>& rules() {
         });
         add({"widgets.quickActionsCompact", "widgets.quickActionsBackgrounds", "widgets.quickActionsSpacing"},
             hasQuickActionsWidget);
-        // As the dock page offers them: a separator only beside widgets it would divide.
-        add({"dock.showSeparatorAfterLeadingWidgets"},
-            [](const Environment& e) { return edgeZones(e) && holdsWidgetStack(landingProfileZones(e).leading); });
-        add({"dock.showSeparatorBeforeTrailingWidgets"}, [](const Environment& e) {
-            return edgeZones(e) &&
-                   (on(e, K::showDockEndTrash()) || holdsWidgetStack(landingProfileZones(e).trailing));
-        });
+        // Offered wherever the dock has edge zones, whatever the profile holds: the search leads
+        // to the dock page, which shows the row beside the widgets it divides.
+        add({"dock.showSeparatorAfterLeadingWidgets", "dock.showSeparatorBeforeTrailingWidgets"}, edgeZones);
         add({"dock.customIconScale"},
             [](const Environment& e) { return !e.settings.get(K::customIconScales()).isEmpty(); });
         return out;

@@ -1,7 +1,7 @@
 #include "VaroMint_Pro/settingspages/widgets/TrashWidgetOptions.h"
 
-#include "VaroMint_Pro/dockmodel/CustomIconManager.h"
 #include "VaroMint_Pro/settingspages/SettingsRows.h"
+#include "VaroMint_Pro/settingspages/general/SettingsPageHooks.h"
 #include "VaroMint_Pro/settingspages/widgets/CustomIconPickerRow.h"
 #include "VaroMint_Pro/settingspages/widgets/WidgetSettingsField.h"
 
@@ -43,21 +43,17 @@ TrashWidgetOptions::TrashWidgetOptions(Binding<WidgetInstance> instance, QWidget
     layout->addWidget(full_);
 }
 
-void TrashWidgetOptions::choose(Field field, const QString& path) {
-    TrashSettings s = settings(instance_.get());
-    std::optional<QString>& stored = s.*member(field);
-    // deleteIcon touches only files inside the custom icon folder.
-    if (stored && *stored != path) CustomIconManager::deleteIcon(*stored);
-    stored = path;
-    write(std::move(s));
-}
+void TrashWidgetOptions::choose(Field field, const QString& path) { replaceTrashIconPath(pathOf(field), path); }
 
-void TrashWidgetOptions::reset(Field field) {
-    TrashSettings s = settings(instance_.get());
-    std::optional<QString>& stored = s.*member(field);
-    if (stored) CustomIconManager::deleteIcon(*stored);
-    stored.reset();
-    write(std::move(s));
+void TrashWidgetOptions::reset(Field field) { replaceTrashIconPath(pathOf(field), std::nullopt); }
+
+Binding<std::optional<QString>> TrashWidgetOptions::pathOf(Field field) {
+    return {[this, field] { return settings(instance_.get()).*member(field); },
+            [this, field](const std::optional<QString>& path) {
+                TrashSettings s = settings(instance_.get());
+                s.*member(field) = path;
+                write(std::move(s));
+            }};
 }
 
 void TrashWidgetOptions::write(TrashSettings settings) {

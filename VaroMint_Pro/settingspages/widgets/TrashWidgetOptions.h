@@ -33,6 +33,8 @@ public:
     void reset(Field field);
 
 private:
+    // The field's stored path, read afresh and written through to the instance.
+    Binding<std::optional<QString>> pathOf(Field field);
     void write(TrashSettings settings);
 
     Binding<WidgetInstance> instance_;

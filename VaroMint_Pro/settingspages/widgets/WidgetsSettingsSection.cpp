@@ -19,6 +19,7 @@
 #include "VaroMint_Pro/settingspages/ReorderableList.h"
 #include "VaroMint_Pro/settingspages/SettingsRelatedLink.h"
 #include "VaroMint_Pro/settingspages/SettingsRows.h"
+#include "VaroMint_Pro/settingspages/root/PinnedItemScrollTarget.h"
 #include "VaroMint_Pro/settingspages/root/SettingsScrollTargetWatcher.h"
 #include "VaroMint_Pro/settingspages/SettingsListAddButton.h"
 #include "VaroMint_Pro/settingspages/widgets/TrashWidgetOptions.h"
@@ -320,7 +321,7 @@ void WidgetsSettingsSection::addStackToProfile(const QString& profileId, const Q
     const std::optional<WidgetStackConfig> stack = profiles_.widgetStackConfig(stackId);
     if (stack && !stack->widgetInstances.isEmpty()) profiles_.addWidgetStackToProfile(stackId, profileId);
     if (const corvalle::SettingsEnvironment* environment = corvalle::SettingsEnvironment::of(this))
-        environment->navigate(0, QStringLiteral("apps.item.") + profileId + QStringLiteral(":widgetStack:") + stackId);
+        environment->navigate(0, PinnedItemScrollTarget::make(profileId, DockItem(DockItem::WidgetStackReference{stackId}).id()));
 }
 
 ReorderableList* WidgetsSettingsSection::stackList() const { return list_->isHidden() ? nullptr : list_; }

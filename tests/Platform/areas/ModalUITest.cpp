@@ -113,6 +113,12 @@ TEST(QtModalUI, ContentTypesBecomeFileNameFilters) {
         {{"com.apple.application-bundle"}, {"*.desktop"}},
         {{"public.image", "com.apple.application-bundle"}, {"*.png", "*.desktop"}},
         {{"org.example.unknown"}, {}},
+        {{"public.json"}, {"*.json"}},
+        {{"dyn.filename-extension.varomintbackup"}, {"(*.varomintbackup)"}},
+        // Nothing but an extension: no pattern that lets other files in.
+        {{"dyn.filename-extension.*"}, {}},
+        {{"dyn.filename-extension.a b"}, {}},
+        {{"dyn.filename-extension."}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.types.join(u',').toStdString());

@@ -11,6 +11,7 @@
 #include "Corvalle/controls/SettingsToggle.h"
 #include "Corvalle/shell/SettingsSearchMarks.h"
 #include "Platform/app/QtApplication.h"
+#include "Platform/sim/SimSoftwareUpdate.h"
 #include "Platform/sim/SimWorkspace.h"
 #include "VaroMint_Pro/app/AppContainer.h"
 #include "VaroMint_Pro/app/UpdateSection.h"
@@ -120,6 +121,32 @@ TEST_F(AboutUpdatesProgramTest, ChannelAndAutomaticChecksReachTheServiceAtOnceAn
     ASSERT_NE(section, nullptr);
     EXPECT_EQ(section->channelPicker()->menu()->currentIndex(), 1);
     EXPECT_EQ(service().updateChannel(), UpdateChannel::beta);
+}
+
+// An updater that could not start never checks: the status does not claim the program is up to
+// date beside "Never checked"; once a check has found nothing newer, it does.
+TEST_F(AboutUpdatesProgramTest, TheStatusSaysUpToDateOnlyAfterACheck) {
+    sim.softwareUpdate().setStartFailure(platform::Error{QStringLiteral("test"), 1, QStringLiteral("no feed")});
+    start();
+    auto* section = qobject_cast<UpdateSection*>(openPage()->updateSection());
+    ASSERT_NE(section, nullptr);
+    ASSERT_FALSE(service().canCheckForUpdates());
+    EXPECT_EQ(section->lastCheckText(), QStringLiteral("Never checked"));
+    QStringList shown;
+    for (const QLabel* label : section->findChildren<QLabel*>())
+        if (label->isVisibleTo(section)) shown.append(label->text());
+    EXPECT_FALSE(shown.contains(QStringLiteral("Up to date")));
+    EXPECT_TRUE(shown.contains(QStringLiteral("Not checked")));
+
+    sim.softwareUpdate().setStartFailure(std::nullopt);
+    restart();
+    section = qobject_cast<UpdateSection*>(openPage()->updateSection());
+    ASSERT_NE(section, nullptr);
+    ASSERT_TRUE(service().canCheckForUpdates());
+    click(*section->checkNowButton());
+    pass(3s);
+    ASSERT_NE(section->lastCheckText(), QStringLiteral("Never checked"));
+    EXPECT_EQ(section->statusText(), QStringLiteral("Up to date"));
 }
 
 TEST_F(AboutUpdatesProgramTest, APermissionRowAsksTheDesktopForItsOwnSettingsPage) {

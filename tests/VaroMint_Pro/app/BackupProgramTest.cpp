@@ -3,7 +3,9 @@
 #include "Platform/bundle/Bundle.h"
 #include "Platform/files/FileSystem.h"
 #include "Platform/sim/SimBundles.h"
+#include "Platform/sim/Journal.h"
 #include "Platform/sim/SimModalUI.h"
+#include "Platform/ui/QtModalUI.h"
 #include "VaroMint_Pro/settingspages/about/BackupSection.h"
 
 #include <QPointer>
@@ -59,6 +61,33 @@ protected:
         start();
     }
 };
+
+// The file filters the desktop's file dialog shows for the types a panel of `entry` allowed.
+QStringList panelFilters(const platform::sim::Journal& journal, const QString& entry) {
+    const auto panels = journal.entries(entry);
+    if (panels.isEmpty()) return {};
+    QStringList types;
+    for (const platform::Value& type : panels.last().fields.value(QStringLiteral("allowedContentTypes")).list())
+        types.append(type.toString().value_or(QString()));
+    return platform::QtModalUI::nameFilters(types);
+}
+
+// Both panels of the section show backup files only: the save panel suggests the extension and
+// the open panel lists no other files.
+TEST_F(BackupProgramTest, TheBackupPanelsShowBackupFilesOnly) {
+    varomint::BackupSection* backup = section();
+    ASSERT_NE(backup, nullptr);
+    sim.journal().clear();
+    sim.modal().answerSavePanel(file("Home"));
+    sim.modal().answer(1000);
+    backup->exportAllSettings();
+    importThroughSection(file("Home.varomintbackup"));
+    for (const char* entry : {"modal.savePanel", "modal.openPanel"}) {
+        SCOPED_TRACE(entry);
+        EXPECT_EQ(panelFilters(sim.journal(), QString::fromLatin1(entry)),
+                  QStringList{QStringLiteral("varomintbackup files (*.varomintbackup)")});
+    }
+}
 
 TEST_F(BackupProgramTest, ABackupMadeAndRestoredOnAFreshHomeReproducesTheSettings) {
     set(K::dockIconSize(), 61.0);

@@ -15,6 +15,7 @@
 #include "Platform/sim/Journal.h"
 #include "Platform/sim/SimModalUI.h"
 #include "Platform/sim/SimStatusBar.h"
+#include "Platform/ui/QtModalUI.h"
 #include "Quellarix/system/SystemPermissions.h"
 #include "VaroMint_Pro/dock/view/root/DockRootView.h"
 #include "VaroMint_Pro/dockmodel/DockProfileManager.h"
@@ -205,6 +206,51 @@ TEST_F(DockSettingsProgramTest, ABrokenImportFileChangesNothing) {
     EXPECT_EQ(varomint::DockProfileManager::shared().profiles(), listed);
     ASSERT_NE(dock(), nullptr);
     EXPECT_EQ(dock()->inputs().dockConfig.pinnedItems, mailAndSafari());
+}
+
+// With "AppSense" on and two profiles enabled, each control of the return carries the new-setting
+// dot of its own search target, as the other rows of the page do.
+TEST_F(DockSettingsProgramTest, TheAppSenseReturnControlsCarryTheirNewSettingDots) {
+    QList<DockProfile> profiles = varomint::DockProfileManager::shared().profiles();
+    profiles.append(DockProfile(QStringLiteral("travel"), QStringLiteral("Travel"), varomint::DockConfiguration{}));
+    varomint::DockProfileManager::shared().setProfiles(profiles);
+    set(K::enableAppSense(), true);
+    set(K::enableAppSenseReturn(), true);
+    start();
+    DockSettingsPage* page = openPage();
+    ASSERT_NE(page, nullptr);
+    for (const char* id : {"dock.appSenseReturn", "dock.appSenseReturnProfile", "dock.appSenseReturnWaitForLinkedApps",
+                           "dock.appSenseReturnDelay"}) {
+        SCOPED_TRACE(id);
+        const QWidget* row = nullptr;
+        for (const QWidget* w : page->findChildren<QWidget*>())
+            if (corvalle::settings_search::searchTargetId(*w) == QLatin1String(id) && w->isVisibleTo(page)) row = w;
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(corvalle::settings_search::newBadgeId(*row), QLatin1String(id));
+    }
+}
+
+// The export's save panel and the import's open panel show profile exports (JSON files) only.
+TEST_F(DockSettingsProgramTest, TheExportAndImportPanelsShowProfileExportsOnly) {
+    start();
+    DockSettingsPage* page = openPage();
+    ASSERT_NE(page, nullptr);
+    sim.journal().clear();
+    sim.modal().answerSavePanel(file("profiles.json"));
+    sim.modal().answer(1000);
+    choose(*page, "Export...");
+    sim.modal().answerOpenPanel({file("profiles.json")});
+    sim.modal().answer(1000);
+    choose(*page, "Import...");
+    for (const char* entry : {"modal.savePanel", "modal.openPanel"}) {
+        SCOPED_TRACE(entry);
+        const auto panels = sim.journal().entries(QString::fromLatin1(entry));
+        ASSERT_FALSE(panels.isEmpty());
+        QStringList types;
+        for (const platform::Value& type : panels.last().fields.value(QStringLiteral("allowedContentTypes")).list())
+            types.append(type.toString().value_or(QString()));
+        EXPECT_EQ(platform::QtModalUI::nameFilters(types), QStringList{QStringLiteral("JSON files (*.json)")});
+    }
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include "SettingsWindowProgramFixture.h"
 
+#include <QLabel>
+
 #include "Corvalle/controls/SettingsPicker.h"
 #include "Corvalle/controls/SettingsSwitch.h"
 #include "Corvalle/controls/SettingsToggle.h"
@@ -96,6 +98,19 @@ protected:
         emit picker.menu()->activated(position);
     }
 };
+
+// The page speaks of what this desktop has: its thumbnails row names no other system's previewer.
+TEST_F(FileTraySettingsProgramTest, ThePageNamesNoOtherSystemsFileViewer) {
+    start();
+    varomint::FileTraySettingsPage* page = openPage();
+    ASSERT_NE(page, nullptr);
+    bool thumbnails = false;
+    for (const QLabel* label : page->findChildren<QLabel*>()) {
+        EXPECT_FALSE(label->text().contains(QStringLiteral("Quick Look"))) << label->text().toStdString();
+        thumbnails |= label->text() == QStringLiteral("Show thumbnails for tray and folder files instead of file type icons");
+    }
+    EXPECT_TRUE(thumbnails);
+}
 
 // A folder pinned on the page appears beside the running tray, sorted as the page says; the
 // pin, its zone size and its order are there again after a restart.

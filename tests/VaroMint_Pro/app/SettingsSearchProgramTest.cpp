@@ -3,6 +3,7 @@
 #include "SettingsWindowProgramFixture.h"
 
 #include "Corvalle/shell/SettingsSearchEngine.h"
+#include "Corvalle/shell/SettingsScrollablePage.h"
 #include "Corvalle/shell/SettingsSearchMarks.h"
 #include "Platform/files/FileSystem.h"
 #include "Platform/files/Locations.h"
@@ -107,9 +108,10 @@ protected:
         return nullptr;
     }
 
-    // Searches each offered entry of `tabs` by its title, chooses it and looks for its row. Hands
-    // back the ids it checked.
-    QSet<QString> chooseEveryOfferedEntry() {
+    // Searches each offered entry by its title, chooses it and looks for its row; the rows of
+    // `hiddenOnThePage` are offered but not shown where the page stands, which the page says.
+    // Hands back the ids it checked.
+    QSet<QString> chooseEveryOfferedEntry(const QSet<QString>& hiddenOnThePage = {}) {
         QSet<QString> checked;
         for (const corvalle::SettingsSearchItem& item : varomint::SettingsSearchCatalog::allItems()) {
             if (!varomint::SettingsSearchCatalog::isAvailable(item)) continue;
@@ -123,6 +125,13 @@ protected:
             settingsView()->root().model().selectSearchResult(*result);
             pass(600ms);
             EXPECT_EQ(settingsView()->currentPage(), item.tab) << item.id.toStdString();
+            if (hiddenOnThePage.contains(item.id)) {
+                EXPECT_EQ(shownRow(item.id), nullptr) << item.id.toStdString();
+                pass(corvalle::SettingsRevealModel::kReachabilityWait);
+                auto* page = qobject_cast<corvalle::SettingsScrollablePage*>(settingsView()->root().page());
+                EXPECT_TRUE(page && page->showsUnreachableHint()) << item.id.toStdString();
+                continue;
+            }
             EXPECT_NE(shownRow(item.id), nullptr)
                 << item.id.toStdString() << " leads to no shown row on page " << item.tab;
         }
@@ -155,13 +164,29 @@ TEST_F(SettingsSearchProgramTest, WithTheOtherStylesEveryOfferedEntryLeadsToItsS
     chooseTheOtherStyles();
     startWithTheWindowOpen();
     ASSERT_NE(settingsView(), nullptr);
-    const QSet<QString> checked = chooseEveryOfferedEntry();
+    const QSet<QString> checked = chooseEveryOfferedEntry({QStringLiteral("dock.showSeparatorAfterLeadingWidgets")});
     for (const char* id : {"appearance.cardOpacity", "appearance.solidBackgroundColor", "appearance.widgetCardColor",
                            "appearance.anchoredEnd", "interactions.singleWindowFallback", "previews.compactIconSize",
                            "previews.hoverActionDelay", "interactions.quitAfterLastWindowClosesApps",
-                           "dock.showSeparatorBeforeTrailingWidgets"})
+                           "dock.showSeparatorBeforeTrailingWidgets", "dock.showSeparatorAfterLeadingWidgets"})
         EXPECT_TRUE(checked.contains(QString::fromLatin1(id))) << id << " was not offered";
-    EXPECT_FALSE(checked.contains(QStringLiteral("dock.showSeparatorAfterLeadingWidgets")));
+}
+
+// A taskbar whose profile holds one application and nothing else still offers both separator
+// rows in the search, as every dock with edge zones does.
+TEST_F(SettingsSearchProgramTest, ATaskbarHoldingOneApplicationOffersTheSeparatorRows) {
+    set(K::dockStyle(), varomint::DockStyle::taskbar);
+    set(K::showDockEndTrash(), false);
+    set(K::dockProfiles(), {profile("desk", {app("com.apple.mail", "Mail")})});
+    set(K::activeProfileId(), QStringLiteral("desk"));
+    startWithTheWindowOpen();
+    ASSERT_NE(settingsView(), nullptr);
+    for (const corvalle::SettingsSearchItem& item : varomint::SettingsSearchCatalog::allItems()) {
+        if (item.id != u"dock.showSeparatorAfterLeadingWidgets" && item.id != u"dock.showSeparatorBeforeTrailingWidgets")
+            continue;
+        EXPECT_TRUE(searchFor(item)) << item.id.toStdString() << ": typing \"" << item.title.toStdString()
+                                     << "\" does not find it";
+    }
 }
 
 }  // namespace

@@ -3,12 +3,14 @@
 #include "Platform/sim/SimSingleInstance.h"
 #include "Corvalle/controls/SettingsCGFloatSlider.h"
 #include "Corvalle/controls/SettingsPicker.h"
+#include "Corvalle/controls/SettingsSwitch.h"
 #include "Corvalle/shell/SettingsSearchMarks.h"
 #include "VaroMint_Pro/dock/icons/AppStateIconView.h"
 #include "VaroMint_Pro/dock/icons/DockIcon.h"
 #include "VaroMint_Pro/dock/view/controls/SettingsPillContainer.h"
 #include "VaroMint_Pro/settingspages/cards/SettingsChoiceCards.h"
 #include "VaroMint_Pro/settingspages/general/DisplayDockRows.h"
+#include "VaroMint_Pro/settingspages/general/NativeDockSettingsSection.h"
 #include "VaroMint_Pro/settingspages/general/PerDisplayDockSettingsSection.h"
 #include "VaroMint_Pro/ui/background/DockBackgroundView.h"
 
@@ -17,6 +19,7 @@
 #include <QSlider>
 
 namespace K = varomint::SettingsKeys;
+using namespace std::chrono_literals;
 
 // The whole program with its own settings window.
 class SettingsWindowProgramTest : public SettingsWindowProgramFixture {
@@ -135,4 +138,36 @@ TEST_F(SettingsWindowProgramTest, EachPageChangesTheRunningDockAtOnce) {
     ASSERT_NE(container(mainKey()), nullptr);
     EXPECT_EQ(container(mainKey())->dockEdge(), varomint::DockPosition::bottom);
     EXPECT_TRUE(opener().isVisible()) << "the window stays open while the docks are rebuilt";
+}
+
+// On the Placement & Hiding tab, "Hide Native Dock" brings the system Dock's details in on a
+// spring: part of the way in shortly after the flip, all of it once the spring has settled.
+TEST_F(SettingsWindowProgramTest, TheHideNativeDockSwitchBringsItsDetailsInOnASpring) {
+    set(K::globalAnimationSpeed(), 1.0);
+    QWidget* placement = openTab(4);
+    ASSERT_NE(placement, nullptr);
+    auto* section = placement->findChild<varomint::NativeDockSettingsSection*>();
+    ASSERT_NE(section, nullptr);
+    ASSERT_TRUE(section->isAvailable());
+    ASSERT_FALSE(section->detailsBlock()->isVisible());
+    section->hideSwitch()->click();
+    sim.exec().advance(50ms);
+    sim.processQtEvents();
+    EXPECT_TRUE(get(K::nativeDockDisabled()));
+    EXPECT_TRUE(section->detailsBlock()->isVisible());
+    EXPECT_GT(section->detailsReveal(), 0);
+    EXPECT_LT(section->detailsReveal(), 1) << "on its way in";
+    pass(1s);
+    EXPECT_EQ(section->detailsReveal(), 1);
+    const int sprung = section->detailsBlock()->height();
+
+    // Without animations it comes and goes at once, and stands as tall as the spring left it.
+    set(K::globalAnimationSpeed(), 4.0);
+    section->hideSwitch()->click();
+    sim.processQtEvents();
+    EXPECT_FALSE(section->detailsBlock()->isVisible());
+    section->hideSwitch()->click();
+    pass(100ms);
+    EXPECT_TRUE(section->detailsBlock()->isVisible());
+    EXPECT_EQ(section->detailsBlock()->height(), sprung);
 }

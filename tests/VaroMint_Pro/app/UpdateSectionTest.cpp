@@ -38,9 +38,11 @@ TEST(UpdateSectionText, StatusAndLastCheckTexts) {
         {UpdateStatus::of(Kind::readyToInstall), "Ready to install"},
         {UpdateStatus::of(Kind::installing), "Installing..."},
     };
-    for (const auto& [status, text] : statuses) EXPECT_EQ(varomint::updateStatusText(status, l), text);
-
     const QDateTime now(QDate(2026, 12, 27), QTime(10, 0), Qt::UTC);
+    for (const auto& [status, text] : statuses) EXPECT_EQ(varomint::updateStatusText(status, now, l), text);
+    // Nothing newer found is claimed only after a check.
+    EXPECT_EQ(varomint::updateStatusText(UpdateStatus::of(Kind::noUpdates), std::nullopt, l), QStringLiteral("Not checked"));
+
     EXPECT_EQ(varomint::lastUpdateCheckText(std::nullopt, now, l), QStringLiteral("Never checked"));
     EXPECT_EQ(varomint::lastUpdateCheckText(now.addSecs(-300), now, l), QStringLiteral("Last checked 5 minutes ago"));
     EXPECT_EQ(varomint::relativeDateText(now.addSecs(-3600), now, l), QStringLiteral("1 hour ago"));
@@ -87,11 +89,11 @@ TEST(UpdateSection, CheckNowShowsItsLoadingStateForTwoSecondsAndNeedsAnUpdater) 
     QStringList shown;
     for (const QLabel* label : section.findChildren<QLabel*>())
         if (label->isVisibleTo(&section)) shown.append(label->text());
-    for (const char* text : {"Status", "Up to date", "Automatic Updates", "Check for updates in the background",
+    for (const char* text : {"Status", "Not checked", "Automatic Updates", "Check for updates in the background",
                              "Update Channel", "Check for Updates", "Never checked"})
         EXPECT_TRUE(shown.contains(QString::fromUtf8(text))) << text;
     EXPECT_TRUE(std::any_of(shown.cbegin(), shown.cend(), [](const QString& t) { return t.startsWith("Beta builds arrive"); }));
-    EXPECT_EQ(section.statusText(), QStringLiteral("Up to date"));
+    EXPECT_EQ(section.statusText(), QStringLiteral("Not checked"));
     EXPECT_EQ(section.lastCheckText(), QStringLiteral("Never checked"));
 
     section.pressCheckNow();

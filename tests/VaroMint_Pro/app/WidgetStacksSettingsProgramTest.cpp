@@ -2,6 +2,7 @@
 // and edited there reaches the dock at once and is still there after a restart.
 
 #include "SettingsWindowProgramFixture.h"
+#include "fixtures/TestPictures.h"
 
 #include "Corvalle/controls/SettingsGlyphButton.h"
 #include "Corvalle/controls/SettingsTextField.h"
@@ -12,6 +13,7 @@
 #include "VaroMint_Pro/dockmodel/DockProfileManager.h"
 #include "VaroMint_Pro/settings/SettingsKeys.h"
 #include "VaroMint_Pro/settingspages/ReorderableList.h"
+#include "VaroMint_Pro/settingspages/dock/DockSettingsPage.h"
 #include "VaroMint_Pro/settingspages/SettingsRelatedLink.h"
 #include "Corvalle/controls/SettingsReorderableList.h"
 #include "VaroMint_Pro/settingspages/widgets/AddWidgetList.h"
@@ -181,6 +183,37 @@ TEST_F(WidgetStacksSettingsProgramTest, AStackMadeAndEditedOnTheTabReachesTheDoc
     EXPECT_TRUE(listed.contains("Desk"));
     EXPECT_TRUE(reopened->placementSummary(*varomint::DockProfileManager::shared().widgetStackConfig(id))
                     .endsWith(" · 1 dock profile"));
+}
+
+// "Add to Dock" leads to the Apps & Profiles tab, which opens the profile's pinned items on the
+// placed stack and keeps it there: the page holds the row it was asked to reveal, so it never
+// tells the user the setting is not visible.
+TEST_F(WidgetStacksSettingsProgramTest, AddToDockRevealsThePlacedStackOnTheAppsTab) {
+    varomint::WidgetsSettingsSection* tab = stacksTab();
+    ASSERT_NE(tab, nullptr);
+    const std::optional<QString> id = newStack(*tab);
+    ASSERT_TRUE(id);
+    tab->editor()->addWidget(definition(QStringLiteral("clock")));
+    flush();
+    tab->addToDockMenu()->menu()->actions().first()->trigger();
+    ASSERT_NE(settingsView(), nullptr);
+    bool hinted = false;
+    // Past the page's wait for its target and the notice it would show after it.
+    for (int step = 0; step < 40; ++step) {
+        pass(100ms);
+        auto* page = qobject_cast<varomint::DockSettingsPage*>(settingsView()->root().page());
+        if (page && page->showsUnreachableHint()) hinted = true;
+    }
+    EXPECT_EQ(settingsView()->currentPage(), 0);
+    auto* page = qobject_cast<varomint::DockSettingsPage*>(settingsView()->root().page());
+    ASSERT_NE(page, nullptr);
+    const QString item = QStringLiteral("widgetStack:") + *id;
+    EXPECT_EQ(page->selectedProfileId(), "home");
+    EXPECT_EQ(page->selectedItemId(), item);
+    EXPECT_TRUE(page->isManagingItems());
+    EXPECT_TRUE(page->mountedTargetIDs().contains(QStringLiteral("apps.item.home:") + item));
+    EXPECT_FALSE(hinted) << "\"This setting isn't visible right now\" over the revealed item";
+    varomint::test::saveTestPicture(*page->window(), QStringLiteral("add-to-dock-revealed"));
 }
 
 // The editor's rows, used as a user uses them: a widget moved by its button keeps its row, which

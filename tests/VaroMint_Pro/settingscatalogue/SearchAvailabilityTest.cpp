@@ -310,67 +310,39 @@ TEST_F(SearchAvailabilityTest, ControlCenterAndWidgetRowsLookThroughTheirLists) 
     });
 }
 
-// The dock page offers a separator only beside the widgets it divides, in the profile it shows
-// when a result leads there: the active one, else the first.
-TEST_F(SearchAvailabilityTest, SeparatorRowsFollowTheWidgetsOfTheProfileThePageShows) {
+// Both separator rows are offered wherever the dock has edge zones (a taskbar, or a dock of
+// ideal size), whatever the shown profile holds; a floating dock of its own size offers neither.
+TEST_F(SearchAvailabilityTest, SeparatorRowsFollowTheEdgeZonesWhateverTheProfileHolds) {
     using varomint::DockItem;
     const DockItem stack = DockItem::WidgetStackReference{"stack"};
     const DockItem mail = DockItem::App{.bundleIdentifier = "com.apple.mail", .name = "Mail"};
     const DockItem leadingEnd = DockItem::ZoneBoundary{varomint::DockZoneEdge::leading};
     const DockItem trailingStart = DockItem::ZoneBoundary{varomint::DockZoneEdge::trailing};
-    const auto dock = [](QList<DockItem> items) {
-        varomint::DockProfile out("shown", "shown", {});
-        out.configuration.pinnedItems = std::move(items);
-        return out;
-    };
-    // An ideal-size dock with the profiles given, "shown" active, Trash at its end or not.
-    const auto ideal = [](QList<varomint::DockProfile> profiles, bool trash) {
-        return [profiles, trash](const Defaults& s) {
-            ASSERT_TRUE(s.set(K::forceIdealIconSize(), true));
-            ASSERT_TRUE(s.set(K::dockProfiles(), profiles));
+    // A dock of `style`, of ideal size or not, whose one profile holds `items`, Trash at its end or not.
+    const auto dock = [](varomint::DockStyle style, bool idealSize, QList<DockItem> items, bool trash) {
+        return [=](const Defaults& s) {
+            varomint::DockProfile shown("shown", "shown", {});
+            shown.configuration.pinnedItems = items;
+            ASSERT_TRUE(s.set(K::dockStyle(), style));
+            ASSERT_TRUE(s.set(K::forceIdealIconSize(), idealSize));
+            ASSERT_TRUE(s.set(K::dockProfiles(), {shown}));
             ASSERT_TRUE(s.set(K::activeProfileId(), QString("shown")));
             ASSERT_TRUE(s.set(K::showDockEndTrash(), trash));
         };
     };
+    using enum varomint::DockStyle;
     const char* leading = "dock.showSeparatorAfterLeadingWidgets";
     const char* trailing = "dock.showSeparatorBeforeTrailingWidgets";
     check({
-        {"the built-in dock: its leading widgets and Trash", nullptr, {{leading, false}, {trailing, false}}},
-        {"the built-in dock of ideal size",
-         [](const Defaults& s) { ASSERT_TRUE(s.set(K::forceIdealIconSize(), true)); },
+        {"a taskbar holding one application", dock(taskbar, false, {mail}, false), {{leading, true}, {trailing, true}}},
+        {"a taskbar with a leading stack", dock(taskbar, false, {stack, leadingEnd, mail}, false),
          {{leading, true}, {trailing, true}}},
-        {"apps alone, no Trash", ideal({dock({mail})}, false), {{leading, false}, {trailing, false}}},
-        {"apps alone with Trash", ideal({dock({mail})}, true), {{leading, false}, {trailing, true}}},
-        {"a leading stack", ideal({dock({stack, leadingEnd, mail})}, false), {{leading, true}, {trailing, false}}},
-        {"a trailing stack", ideal({dock({mail, trailingStart, stack})}, false), {{leading, false}, {trailing, true}}},
-        {"a stack among the centred items", ideal({dock({mail, stack})}, false), {{leading, false}, {trailing, false}}},
-        {"another profile's stack",
-         [&](const Defaults& s) {
-             varomint::DockProfile other = dock({stack, leadingEnd, mail});
-             other.id = "other";
-             ideal({other, dock({mail})}, false)(s);
-         },
-         {{leading, false}}},
-        {"the first profile when the active one is gone",
-         [&](const Defaults& s) {
-             varomint::DockProfile first = dock({stack, leadingEnd, mail});
-             first.id = "first";
-             ideal({first}, false)(s);
-         },
-         {{leading, true}}},
-        {"a taskbar with a leading stack",
-         [&](const Defaults& s) {
-             ideal({dock({stack, leadingEnd, mail})}, false)(s);
-             ASSERT_TRUE(s.set(K::forceIdealIconSize(), false));
-             ASSERT_TRUE(s.set(K::dockStyle(), varomint::DockStyle::taskbar));
-         },
-         {{leading, true}}},
-        {"a floating dock of its own size with a leading stack",
-         [&](const Defaults& s) {
-             ideal({dock({stack, leadingEnd, mail})}, true)(s);
-             ASSERT_TRUE(s.set(K::forceIdealIconSize(), false));
-         },
-         {{leading, false}, {trailing, false}}},
+        {"an ideal-size dock of applications alone", dock(floating, true, {mail}, false),
+         {{leading, true}, {trailing, true}}},
+        {"an ideal-size dock with a trailing stack and Trash", dock(floating, true, {mail, trailingStart, stack}, true),
+         {{leading, true}, {trailing, true}}},
+        {"a floating dock of its own size with a leading stack and Trash",
+         dock(floating, false, {stack, leadingEnd, mail}, true), {{leading, false}, {trailing, false}}},
     });
 }
 

@@ -12,6 +12,7 @@
 #include "VaroMint_Pro/settingspages/general/NativeDockSettingsSection.h"
 #include "VaroMint_Pro/settingspages/general/PerDisplayDockSettingsSection.h"
 #include "VaroMint_Pro/ui/ScreenFunctions.h"
+#include "fixtures/TestPictures.h"
 
 #include <QComboBox>
 
@@ -80,6 +81,61 @@ TEST_F(DisplaySettingsProgramTest, EachFlipOfTheHideSwitchRebuildsTheDockWindows
     EXPECT_EQ(rebuilds(), 1);
     sim.exec().advance(2ms);
     EXPECT_EQ(rebuilds(), 2) << "and 1.5 s after the second";
+}
+
+// The switch's flip brings the system Dock's details in on its spring, scaled by the animation
+// speed: part of the way in after 50 ms at speed 1, further at speed 2, at once at speed 4; and
+// out again the same way.
+TEST_F(DisplaySettingsProgramTest, TheHideSwitchBringsTheDetailsInOnItsSpringAtTheAnimationSpeed) {
+    launch();
+    struct Case {
+        double speed;
+        bool animates;
+    };
+    std::optional<double> atSpeedOne;
+    for (const Case c : {Case{1.0, true}, Case{2.0, true}, Case{4.0, false}}) {
+        SCOPED_TRACE(c.speed);
+        set(K::globalAnimationSpeed(), c.speed);
+        set(K::nativeDockDisabled(), false);
+        varomint::NativeDockSettingsSection section(delegate.get());
+        section.show();
+        settle();
+        ASSERT_TRUE(section.isAvailable());
+        ASSERT_FALSE(section.detailsBlock()->isVisible());
+        section.hideSwitch()->click();
+        sim.exec().advance(50ms);
+        sim.processQtEvents();
+        EXPECT_TRUE(get(K::nativeDockDisabled()));
+        EXPECT_TRUE(section.detailsBlock()->isVisible());
+        const double in = section.detailsReveal();
+        if (c.animates) {
+            EXPECT_GT(in, 0);
+            EXPECT_LT(in, 1);
+            if (!atSpeedOne) {
+                atSpeedOne = in;
+                varomint::test::saveTestPicture(section, QStringLiteral("native-dock-details-coming-in"));
+            }
+            else EXPECT_GT(in, *atSpeedOne) << "the faster spring is further in";
+        } else {
+            EXPECT_EQ(in, 1);
+        }
+        sim.exec().advance(1500ms);
+        settle();
+        EXPECT_EQ(section.detailsReveal(), 1);
+        // Nothing holds it back any more: neither its height nor a fade.
+        EXPECT_GE(section.detailsBlock()->maximumHeight(), section.detailsBlock()->sizeHint().height());
+        EXPECT_EQ(section.detailsBlock()->graphicsEffect(), nullptr);
+
+        section.hideSwitch()->click();
+        sim.exec().advance(50ms);
+        sim.processQtEvents();
+        if (c.animates) EXPECT_TRUE(section.detailsBlock()->isVisible()) << "on its way out";
+        else EXPECT_FALSE(section.detailsBlock()->isVisible());
+        sim.exec().advance(1500ms);
+        settle();
+        EXPECT_EQ(section.detailsReveal(), 0);
+        EXPECT_FALSE(section.detailsBlock()->isVisible());
+    }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "Platform/test/SimScope.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/ApplicationKeys.h"
+#include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
 #include "VaroMint_Pro/settingspages/general/DisplayDockRules.h"
 #include "VaroMint_Pro/settingspages/general/NativeDockSettingsSection.h"
 
@@ -30,6 +31,8 @@ const QString kKillall = QStringLiteral("/usr/bin/killall");
 
 class NativeDockSectionTest : public ::testing::Test {
 protected:
+    // Without animations the switch's details show and hide at once.
+    NativeDockSectionTest() { (void)store().set(K::globalAnimationSpeed(), 4.0); }
     const Defaults& store() { return Defaults::standard(); }
     platform::DefaultsDomain& dock() { return sim.platform().defaults().domain(QStringLiteral("com.apple.dock")); }
     void settle() {
