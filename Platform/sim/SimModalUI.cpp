@@ -1,6 +1,7 @@
 #include "Platform/sim/SimModalUI.h"
 
 #include "Platform/sim/Journal.h"
+#include "Platform/ui/QtModalUI.h"
 
 #include <QWidget>
 
@@ -26,10 +27,13 @@ ValueMap sheetOn(const QWidget& host) {
 SimModalUI::SimModalUI(Journal& journal) : journal_(journal) {}
 
 int SimModalUI::runModal(const Alert& alert, int level) {
-    return answerAlert(alert, {{QStringLiteral("sheet"), false}, {QStringLiteral("level"), level}});
+    return answerAlert(alert, {{QStringLiteral("sheet"), false}, {QStringLiteral("level"), level}},
+                       [&alert, level] { return QtModalUI().runModal(alert, level); });
 }
 
-int SimModalUI::runSheet(QWidget& host, const Alert& alert) { return answerAlert(alert, sheetOn(host)); }
+int SimModalUI::runSheet(QWidget& host, const Alert& alert) {
+    return answerAlert(alert, sheetOn(host), [&host, &alert] { return QtModalUI().runSheet(host, alert); });
+}
 
 SavePanelResult SimModalUI::runSavePanel(const SavePanelOptions& options, int level) {
     return answerPanel(options, {{QStringLiteral("sheet"), false}, {QStringLiteral("level"), level}});
@@ -39,13 +43,17 @@ SavePanelResult SimModalUI::runSavePanelSheet(QWidget& host, const SavePanelOpti
     return answerPanel(options, sheetOn(host));
 }
 
-int SimModalUI::answerAlert(const Alert& alert, ValueMap where) {
+int SimModalUI::answerAlert(const Alert& alert, ValueMap where, const std::function<int()>& onScreen) {
     where.insert(QStringLiteral("message"), alert.messageText);
     where.insert(QStringLiteral("informative"), alert.informativeText);
     where.insert(QStringLiteral("style"), int(alert.style));
     where.insert(QStringLiteral("buttons"), toValueList(alert.buttons));
     where.insert(QStringLiteral("customIcon"), !alert.icon.isNull());
     journal_.record(kAlertEntry, where);
+    if (alertsOnScreen_ > 0) {
+        --alertsOnScreen_;
+        return onScreen();
+    }
     if (alertAnswers_.isEmpty()) {
         unanswered_.append(kAlertEntry + QStringLiteral(": ") + alert.messageText);
         return kModalResponseAbort;
@@ -84,6 +92,8 @@ void SimModalUI::cancelOpenPanel() { openPanelAnswers_.enqueue({}); }
 
 void SimModalUI::answer(int response) { alertAnswers_.enqueue(response); }
 
+void SimModalUI::showNextAlertOnScreen() { ++alertsOnScreen_; }
+
 void SimModalUI::answerSavePanel(const QString& path) { panelAnswers_.enqueue({kModalResponseOK, path}); }
 
 void SimModalUI::cancelSavePanel() { panelAnswers_.enqueue({}); }
@@ -92,6 +102,7 @@ void SimModalUI::reset() {
     alertAnswers_.clear();
     panelAnswers_.clear();
     openPanelAnswers_.clear();
+    alertsOnScreen_ = 0;
     unanswered_.clear();
 }
 

@@ -5,6 +5,8 @@
 
 #include <QQueue>
 
+#include <functional>
+
 namespace platform::sim {
 
 class Journal;
@@ -27,6 +29,9 @@ public:
 
     // The next alert's response (1000 for its first button, ...).
     void answer(int response);
+    // The next alert is shown in a real dialog, as on the desktop, and answered by whatever
+    // the test does to that dialog.
+    void showNextAlertOnScreen();
     // The next save panel: OK with `path`.
     void answerSavePanel(const QString& path);
     // The next save panel: cancelled.
@@ -38,15 +43,18 @@ public:
     // The modals that found no scripted answer, as "modal.alert: <message>" texts.
     QStringList unansweredModals() const { return unanswered_; }
     // Answers scripted but not used.
-    qsizetype pendingAnswers() const { return alertAnswers_.size() + panelAnswers_.size() + openPanelAnswers_.size(); }
+    qsizetype pendingAnswers() const {
+        return alertAnswers_.size() + alertsOnScreen_ + panelAnswers_.size() + openPanelAnswers_.size();
+    }
     void reset();
 
 private:
-    int answerAlert(const Alert& alert, ValueMap where);
+    int answerAlert(const Alert& alert, ValueMap where, const std::function<int()>& onScreen);
     SavePanelResult answerPanel(const SavePanelOptions& options, ValueMap where);
 
     Journal& journal_;
     QQueue<int> alertAnswers_;
+    int alertsOnScreen_ = 0;
     QQueue<SavePanelResult> panelAnswers_;
     QQueue<OpenPanelResult> openPanelAnswers_;
     QStringList unanswered_;

@@ -5,8 +5,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include <algorithm>
-
 namespace platform {
 
 namespace {
@@ -64,11 +62,12 @@ int QtModalUI::runAlert(const Alert& alert, QWidget* host, int level) {
         buttons.append(button);
     }
     box.setDefaultButton(static_cast<QPushButton*>(buttons.first()));
+    // Escape and the close button answer the cancel button; so does a box ended without any.
+    const qsizetype cancel = alert.cancelButton();
+    box.setEscapeButton(buttons[cancel]);
     box.exec();
-    // Closing the box without a button counts as the first button, the only answer an alert
-    // without an escape button can give.
-    const qsizetype index = std::max<qsizetype>(0, buttons.indexOf(box.clickedButton()));
-    return kAlertFirstButtonReturn + int(index);
+    const qsizetype pressed = buttons.indexOf(box.clickedButton());
+    return kAlertFirstButtonReturn + int(pressed < 0 ? cancel : pressed);
 }
 
 QStringList QtModalUI::nameFilters(const QStringList& contentTypes) {

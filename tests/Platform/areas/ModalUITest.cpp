@@ -1,5 +1,7 @@
 #include "Platform/ui/QtModalUI.h"
 
+#include "fixtures/WhenModalShown.h"
+
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -7,7 +9,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QTimer>
+#include <QKeyEvent>
 
 #include <gtest/gtest.h>
 
@@ -18,31 +20,6 @@ namespace {
 using platform::Alert;
 using platform::QtModalUI;
 using platform::SavePanelOptions;
-
-// Acts on the modal dialog once it is shown; gives up after a generous bound, so a dialog
-// that never appears fails the test instead of hanging it.
-class WhenModalShown {
-public:
-    explicit WhenModalShown(std::function<void(QWidget*)> act) : act_(std::move(act)) {
-        timer_.setInterval(10);
-        QObject::connect(&timer_, &QTimer::timeout, [this] { poll(); });
-        timer_.start();
-    }
-
-private:
-    void poll() {
-        if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->isVisible()) {
-            timer_.stop();
-            act_(modal);
-        } else if (++attempts_ >= 1000) {
-            timer_.stop();
-            ADD_FAILURE() << "no modal dialog appeared";
-        }
-    }
-    std::function<void(QWidget*)> act_;
-    QTimer timer_;
-    int attempts_ = 0;
-};
 
 TEST(QtModalUI, AnAlertAnswersOneThousandPlusThePressedButtonsIndex) {
     for (int pressed : {0, 1, 2}) {
@@ -78,6 +55,39 @@ TEST(QtModalUI, AnAlertWithoutButtonsOffersOK) {
     });
     EXPECT_EQ(QtModalUI().runModal(Alert{QStringLiteral("No Logs Available"), {}, Alert::Style::informational, {}}), 1000);
     EXPECT_EQ(titles, QStringList{QStringLiteral("OK")});
+}
+
+// Escape and the window's close button answer the cancel button, the last of two or more and
+// never the first, the action a confirmation asks about; an alert of one button answers with it.
+TEST(QtModalUI, EscapeAndTheCloseButtonAnswerTheCancelButton) {
+    struct Case {
+        const char* name;
+        QStringList buttons;
+        bool escape;  // else the window's close button
+        int response;
+    };
+    const Case cases[] = {
+        {"escape, action and cancel", {"Empty Trash", "Cancel"}, true, 1001},
+        {"closed, action and cancel", {"Empty Trash", "Cancel"}, false, 1001},
+        {"escape, three buttons", {"Save", "Don't Save", "Cancel"}, true, 1002},
+        {"closed, one button", {"OK"}, false, 1000},
+        {"escape, no buttons", {}, true, 1000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WhenModalShown responder([&c](QWidget* w) {
+            if (c.escape) {
+                QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                QApplication::sendEvent(w, &escape);
+            } else {
+                w->close();
+            }
+        });
+        const int response =
+            QtModalUI().runModal(Alert{QStringLiteral("Empty Trash?"), {}, Alert::Style::warning, c.buttons});
+        EXPECT_FALSE(responder.stayedOpen()) << "the dialog ends with the key or the close button";
+        EXPECT_EQ(response, c.response);
+    }
 }
 
 TEST(QtModalUI, ASavePanelProposesTheNameAndReturnsTheChosenPath) {
