@@ -72,18 +72,30 @@ SavePanelResult SimModalUI::answerPanel(const SavePanelOptions& options, ValueMa
     return panelAnswers_.dequeue();
 }
 
+OpenPanelResult SimModalUI::runOpenPanel(const OpenPanelOptions& options, int level) {
+    return answerOpenPanelOf(options, {{QStringLiteral("sheet"), false}, {QStringLiteral("level"), level}});
+}
+
+OpenPanelResult SimModalUI::runOpenPanelSheet(QWidget& host, const OpenPanelOptions& options) {
+    return answerOpenPanelOf(options, sheetOn(host));
+}
+
 void SimModalUI::beginOpenPanel(const OpenPanelOptions& options, std::function<void(OpenPanelResult)> completion) {
+    completion(answerOpenPanelOf(options, {}));
+}
+
+OpenPanelResult SimModalUI::answerOpenPanelOf(const OpenPanelOptions& options, ValueMap where) {
     static const QString kOpenPanelEntry = QStringLiteral("modal.openPanel");
-    journal_.record(kOpenPanelEntry, {{QStringLiteral("message"), options.message},
-                                      {QStringLiteral("prompt"), options.prompt},
-                                      {QStringLiteral("allowedContentTypes"), toValueList(options.allowedContentTypes)},
-                                      {QStringLiteral("directory"), options.directory}});
+    where.insert(QStringLiteral("message"), options.message);
+    where.insert(QStringLiteral("prompt"), options.prompt);
+    where.insert(QStringLiteral("allowedContentTypes"), toValueList(options.allowedContentTypes));
+    where.insert(QStringLiteral("directory"), options.directory);
+    journal_.record(kOpenPanelEntry, where);
     if (openPanelAnswers_.isEmpty()) {
         unanswered_.append(kOpenPanelEntry + QStringLiteral(": ") + options.message);
-        completion({});
-        return;
+        return {};
     }
-    completion(openPanelAnswers_.dequeue());
+    return openPanelAnswers_.dequeue();
 }
 
 void SimModalUI::answerOpenPanel(const QStringList& paths) { openPanelAnswers_.enqueue({kModalResponseOK, paths}); }

@@ -24,7 +24,10 @@ public:
     // Journalled like the others, with "sheet" true and "host" the host window's object name.
     int runSheet(QWidget& host, const Alert& alert) override;
     SavePanelResult runSavePanelSheet(QWidget& host, const SavePanelOptions& options) override;
-    // Journalled "modal.openPanel"; completes at once with the scripted answer.
+    // Journalled "modal.openPanel", a blocking one with "sheet" (and "host" or "level") as
+    // above; the one begun without blocking completes at once with the scripted answer.
+    OpenPanelResult runOpenPanel(const OpenPanelOptions& options, int level = kModalPanelWindowLevel) override;
+    OpenPanelResult runOpenPanelSheet(QWidget& host, const OpenPanelOptions& options) override;
     void beginOpenPanel(const OpenPanelOptions& options, std::function<void(OpenPanelResult)> completion) override;
 
     // The next alert's response (1000 for its first button, ...).
@@ -51,6 +54,7 @@ public:
 private:
     int answerAlert(const Alert& alert, ValueMap where, const std::function<int()>& onScreen);
     SavePanelResult answerPanel(const SavePanelOptions& options, ValueMap where);
+    OpenPanelResult answerOpenPanelOf(const OpenPanelOptions& options, ValueMap where);
 
     Journal& journal_;
     QQueue<int> alertAnswers_;

@@ -164,11 +164,9 @@ void BackupSection::importAllSettings() {
     options.canChooseFiles = true;
     options.canChooseDirectories = false;
     options.message = localized("Import Settings", "Settings backup import open panel title");
-    platform_.modalUI().beginOpenPanel(
-        options, [&platform = platform_, appActions = appActions_](const platform::OpenPanelResult& result) {
-            if (result.response == platform::kModalResponseOK && !result.paths.isEmpty())
-                importFile(platform, appActions, result.paths.first());
-        });
+    const platform::OpenPanelResult result = presentPanelModally(platform_, options);
+    if (result.response == platform::kModalResponseOK && !result.paths.isEmpty())
+        importFile(platform_, appActions_, result.paths.first());
 }
 
 void BackupSection::importFile(platform::Platform& platform, AppActions* appActions, const QString& path) {
