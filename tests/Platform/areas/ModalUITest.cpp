@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -110,6 +111,43 @@ TEST(QtModalUI, ASavePanelProposesTheNameAndReturnsTheChosenPath) {
     EXPECT_EQ(proposed, QStringLiteral("VaroMintPro-Debug.log"));
     ASSERT_EQ(filters.size(), 1);
     EXPECT_TRUE(filters[0].contains(QStringLiteral("*.txt")) && filters[0].contains(QStringLiteral("*.log")));
+}
+
+// An open panel that waits for its answer is configured as its options say, window-modal on a
+// host when it has one, and returns the chosen folder; a cancelled one returns nothing.
+TEST(QtModalUI, AnOpenPanelWaitsAndReturnsTheChosenFolder) {
+    QTemporaryDir dir;
+    const QString chosen = dir.filePath(QStringLiteral("Projects"));
+    ASSERT_TRUE(QDir().mkpath(chosen));
+    platform::OpenPanelOptions options;
+    options.canChooseFiles = false;
+    options.canChooseDirectories = true;
+    options.message = QStringLiteral("Choose a folder to pin to the file tray");
+    options.prompt = QStringLiteral("Add Folder");
+    options.directory = dir.path();
+    QWidget host;
+    host.show();
+    QFileDialog::FileMode mode = QFileDialog::AnyFile;
+    Qt::WindowModality modality = Qt::NonModal;
+    QString title;
+    WhenModalShown responder([&](QWidget* w) {
+        auto* dialog = qobject_cast<QFileDialog*>(w);
+        ASSERT_NE(dialog, nullptr);
+        mode = dialog->fileMode();
+        modality = dialog->windowModality();
+        title = dialog->windowTitle();
+        dialog->selectFile(chosen);
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    const platform::OpenPanelResult result = QtModalUI().runOpenPanelSheet(host, options);
+    EXPECT_EQ(result.response, 1);
+    EXPECT_EQ(result.paths, QStringList{chosen});
+    EXPECT_EQ(mode, QFileDialog::Directory);
+    EXPECT_EQ(modality, Qt::WindowModal);
+    EXPECT_EQ(title, options.message);
+
+    WhenModalShown cancel([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
+    EXPECT_EQ(QtModalUI().runOpenPanel(options), platform::OpenPanelResult{});
 }
 
 TEST(QtModalUI, ContentTypesBecomeFileNameFilters) {
