@@ -164,9 +164,12 @@ void BackupSection::importAllSettings() {
     options.canChooseFiles = true;
     options.canChooseDirectories = false;
     options.message = localized("Import Settings", "Settings backup import open panel title");
-    const platform::OpenPanelResult result = presentPanelModally(platform_, options);
+    // The section may close while the panel is open; the platform and the actions outlive it.
+    platform::Platform& platform = platform_;
+    AppActions* const appActions = appActions_;
+    const platform::OpenPanelResult result = presentPanelModally(platform, options);
     if (result.response == platform::kModalResponseOK && !result.paths.isEmpty())
-        importFile(platform_, appActions_, result.paths.first());
+        importFile(platform, appActions, result.paths.first());
 }
 
 void BackupSection::importFile(platform::Platform& platform, AppActions* appActions, const QString& path) {

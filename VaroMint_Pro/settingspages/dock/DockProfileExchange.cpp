@@ -82,8 +82,12 @@ void DockProfileExchange::importDockProfiles(std::function<void()> finished) {
     options.canChooseFiles = true;
     options.canChooseDirectories = false;
     options.message = localized("Import Dock Profiles", "Import open panel title");
-    const platform::OpenPanelResult result = presentPanelModally(platform_, options);
-    if (result.response == platform::kModalResponseOK && !result.paths.isEmpty()) importFile(result.paths.first());
+    // The store and the platform outlive the page that may close while the panel is open.
+    DockProfileManager& profiles = profiles_;
+    platform::Platform& platform = platform_;
+    const platform::OpenPanelResult result = presentPanelModally(platform, options);
+    if (result.response == platform::kModalResponseOK && !result.paths.isEmpty())
+        DockProfileExchange(profiles, platform).importFile(result.paths.first());
     if (finished) finished();
 }
 
