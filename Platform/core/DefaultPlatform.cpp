@@ -266,7 +266,7 @@ std::unique_ptr<Platform> makeDefaultPlatform() {
         areas.ownWindows = std::make_unique<QtOwnWindows>(*areas.screens, *areas.clock);
         areas.compositing = std::make_unique<FixedCompositing>(true);
     }
-    areas.pasteboard = std::make_unique<Pasteboard>();
+    if (!areas.pasteboard) areas.pasteboard = std::make_unique<Pasteboard>();
     areas.symbols = std::make_unique<Symbols>();
     areas.httpClient = std::make_unique<NetworkHttpClient>();
     // The desktop's media players when there is a session bus, else the simulated desktop's

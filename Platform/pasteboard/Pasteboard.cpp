@@ -1,6 +1,7 @@
 #include "Platform/pasteboard/Pasteboard.h"
 
 #include <QClipboard>
+#include <QDrag>
 #include <QGuiApplication>
 
 namespace platform {
@@ -11,5 +12,10 @@ Pasteboard::Pasteboard() {
 }
 
 Pasteboard::~Pasteboard() { QObject::disconnect(clipboard_); }
+
+Qt::DropAction Pasteboard::runDrag(QDrag& drag, Qt::DropActions actions) {
+    noteDragStarted();
+    return drag.exec(actions);
+}
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #include "Platform/sim/SimModalUI.h"
 
 #include "Platform/sim/Journal.h"
+#include "Platform/ui/QtModalUI.h"
 
 #include <QWidget>
 
@@ -26,10 +27,13 @@ ValueMap sheetOn(const QWidget& host) {
 SimModalUI::SimModalUI(Journal& journal) : journal_(journal) {}
 
 int SimModalUI::runModal(const Alert& alert, int level) {
-    return answerAlert(alert, {{QStringLiteral("sheet"), false}, {QStringLiteral("level"), level}});
+    return answerAlert(alert, {{QStringLiteral("sheet"), false}, {QStringLiteral("level"), level}},
+                       [&alert, level] { return QtModalUI().runModal(alert, level); });
 }
 
-int SimModalUI::runSheet(QWidget& host, const Alert& alert) { return answerAlert(alert, sheetOn(host)); }
+int SimModalUI::runSheet(QWidget& host, const Alert& alert) {
+    return answerAlert(alert, sheetOn(host), [&host, &alert] { return QtModalUI().runSheet(host, alert); });
+}
 
 SavePanelResult SimModalUI::runSavePanel(const SavePanelOptions& options, int level) {
     return answerPanel(options, {{QStringLiteral("sheet"), false}, {QStringLiteral("level"), level}});
@@ -39,13 +43,17 @@ SavePanelResult SimModalUI::runSavePanelSheet(QWidget& host, const SavePanelOpti
     return answerPanel(options, sheetOn(host));
 }
 
-int SimModalUI::answerAlert(const Alert& alert, ValueMap where) {
+int SimModalUI::answerAlert(const Alert& alert, ValueMap where, const std::function<int()>& onScreen) {
     where.insert(QStringLiteral("message"), alert.messageText);
     where.insert(QStringLiteral("informative"), alert.informativeText);
     where.insert(QStringLiteral("style"), int(alert.style));
     where.insert(QStringLiteral("buttons"), toValueList(alert.buttons));
     where.insert(QStringLiteral("customIcon"), !alert.icon.isNull());
     journal_.record(kAlertEntry, where);
+    if (alertsOnScreen_ > 0) {
+        --alertsOnScreen_;
+        return onScreen();
+    }
     if (alertAnswers_.isEmpty()) {
         unanswered_.append(kAlertEntry + QStringLiteral(": ") + alert.messageText);
         return kModalResponseAbort;
@@ -64,18 +72,30 @@ SavePanelResult SimModalUI::answerPanel(const SavePanelOptions& options, ValueMa
     return panelAnswers_.dequeue();
 }
 
+OpenPanelResult SimModalUI::runOpenPanel(const OpenPanelOptions& options, int level) {
+    return answerOpenPanelOf(options, {{QStringLiteral("sheet"), false}, {QStringLiteral("level"), level}});
+}
+
+OpenPanelResult SimModalUI::runOpenPanelSheet(QWidget& host, const OpenPanelOptions& options) {
+    return answerOpenPanelOf(options, sheetOn(host));
+}
+
 void SimModalUI::beginOpenPanel(const OpenPanelOptions& options, std::function<void(OpenPanelResult)> completion) {
+    completion(answerOpenPanelOf(options, {}));
+}
+
+OpenPanelResult SimModalUI::answerOpenPanelOf(const OpenPanelOptions& options, ValueMap where) {
     static const QString kOpenPanelEntry = QStringLiteral("modal.openPanel");
-    journal_.record(kOpenPanelEntry, {{QStringLiteral("message"), options.message},
-                                      {QStringLiteral("prompt"), options.prompt},
-                                      {QStringLiteral("allowedContentTypes"), toValueList(options.allowedContentTypes)},
-                                      {QStringLiteral("directory"), options.directory}});
+    where.insert(QStringLiteral("message"), options.message);
+    where.insert(QStringLiteral("prompt"), options.prompt);
+    where.insert(QStringLiteral("allowedContentTypes"), toValueList(options.allowedContentTypes));
+    where.insert(QStringLiteral("directory"), options.directory);
+    journal_.record(kOpenPanelEntry, where);
     if (openPanelAnswers_.isEmpty()) {
         unanswered_.append(kOpenPanelEntry + QStringLiteral(": ") + options.message);
-        completion({});
-        return;
+        return {};
     }
-    completion(openPanelAnswers_.dequeue());
+    return openPanelAnswers_.dequeue();
 }
 
 void SimModalUI::answerOpenPanel(const QStringList& paths) { openPanelAnswers_.enqueue({kModalResponseOK, paths}); }
@@ -83,6 +103,8 @@ void SimModalUI::answerOpenPanel(const QStringList& paths) { openPanelAnswers_.e
 void SimModalUI::cancelOpenPanel() { openPanelAnswers_.enqueue({}); }
 
 void SimModalUI::answer(int response) { alertAnswers_.enqueue(response); }
+
+void SimModalUI::showNextAlertOnScreen() { ++alertsOnScreen_; }
 
 void SimModalUI::answerSavePanel(const QString& path) { panelAnswers_.enqueue({kModalResponseOK, path}); }
 
@@ -92,6 +114,7 @@ void SimModalUI::reset() {
     alertAnswers_.clear();
     panelAnswers_.clear();
     openPanelAnswers_.clear();
+    alertsOnScreen_ = 0;
     unanswered_.clear();
 }
 

@@ -5,8 +5,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include <algorithm>
-
 namespace platform {
 
 namespace {
@@ -35,6 +33,24 @@ void applyLevel(QWidget& dialog, QWidget* host, int level) {
     if (level > kNormalWindowLevel) dialog.setWindowFlag(Qt::WindowStaysOnTopHint, true);
 }
 
+// One configuration for every open panel, blocking or not.
+void configure(QFileDialog& dialog, const OpenPanelOptions& options) {
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(options.canChooseDirectories && !options.canChooseFiles ? QFileDialog::Directory
+                       : options.allowsMultipleSelection                      ? QFileDialog::ExistingFiles
+                                                                              : QFileDialog::ExistingFile);
+    const QStringList filters = QtModalUI::nameFilters(options.allowedContentTypes);
+    if (!filters.isEmpty()) dialog.setNameFilters(filters);
+    if (!options.message.isEmpty()) dialog.setWindowTitle(options.message);
+    if (!options.prompt.isEmpty()) dialog.setLabelText(QFileDialog::Accept, options.prompt);
+    if (!options.directory.isEmpty()) dialog.setDirectory(options.directory);
+}
+
+OpenPanelResult openPanelResult(int result, const QFileDialog& dialog) {
+    if (result != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return {kModalResponseOK, dialog.selectedFiles()};
+}
+
 }  // namespace
 
 int QtModalUI::runModal(const Alert& alert, int level) { return runAlert(alert, nullptr, level); }
@@ -46,6 +62,14 @@ SavePanelResult QtModalUI::runSavePanel(const SavePanelOptions& options, int lev
 }
 
 SavePanelResult QtModalUI::runSavePanelSheet(QWidget& host, const SavePanelOptions& options) {
+    return runPanel(options, &host, kNormalWindowLevel);
+}
+
+OpenPanelResult QtModalUI::runOpenPanel(const OpenPanelOptions& options, int level) {
+    return runPanel(options, nullptr, level);
+}
+
+OpenPanelResult QtModalUI::runOpenPanelSheet(QWidget& host, const OpenPanelOptions& options) {
     return runPanel(options, &host, kNormalWindowLevel);
 }
 
@@ -64,11 +88,12 @@ int QtModalUI::runAlert(const Alert& alert, QWidget* host, int level) {
         buttons.append(button);
     }
     box.setDefaultButton(static_cast<QPushButton*>(buttons.first()));
+    // Escape and the close button answer the cancel button; so does a box ended without any.
+    const qsizetype cancel = alert.cancelButton();
+    box.setEscapeButton(buttons[cancel]);
     box.exec();
-    // Closing the box without a button counts as the first button, the only answer an alert
-    // without an escape button can give.
-    const qsizetype index = std::max<qsizetype>(0, buttons.indexOf(box.clickedButton()));
-    return kAlertFirstButtonReturn + int(index);
+    const qsizetype pressed = buttons.indexOf(box.clickedButton());
+    return kAlertFirstButtonReturn + int(pressed < 0 ? cancel : pressed);
 }
 
 QStringList QtModalUI::nameFilters(const QStringList& contentTypes) {
@@ -102,24 +127,20 @@ SavePanelResult QtModalUI::runPanel(const SavePanelOptions& options, QWidget* ho
     return {kModalResponseOK, dialog.selectedFiles().first()};
 }
 
+OpenPanelResult QtModalUI::runPanel(const OpenPanelOptions& options, QWidget* host, int level) {
+    QFileDialog dialog(host);
+    configure(dialog, options);
+    applyLevel(dialog, host, level);
+    const int result = dialog.exec();
+    return openPanelResult(result, dialog);
+}
+
 void QtModalUI::beginOpenPanel(const OpenPanelOptions& options, std::function<void(OpenPanelResult)> completion) {
     auto* dialog = new QFileDialog;
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setAcceptMode(QFileDialog::AcceptOpen);
-    dialog->setFileMode(options.canChooseDirectories && !options.canChooseFiles ? QFileDialog::Directory
-                        : options.allowsMultipleSelection                      ? QFileDialog::ExistingFiles
-                                                                               : QFileDialog::ExistingFile);
-    const QStringList filters = nameFilters(options.allowedContentTypes);
-    if (!filters.isEmpty()) dialog->setNameFilters(filters);
-    if (!options.message.isEmpty()) dialog->setWindowTitle(options.message);
-    if (!options.prompt.isEmpty()) dialog->setLabelText(QFileDialog::Accept, options.prompt);
-    if (!options.directory.isEmpty()) dialog->setDirectory(options.directory);
+    configure(*dialog, options);
     QObject::connect(dialog, &QFileDialog::finished, dialog, [dialog, completion = std::move(completion)](int result) {
-        if (result != QDialog::Accepted || dialog->selectedFiles().isEmpty()) {
-            completion({});
-            return;
-        }
-        completion({kModalResponseOK, dialog->selectedFiles()});
+        completion(openPanelResult(result, *dialog));
     });
     dialog->open();
 }

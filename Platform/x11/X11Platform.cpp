@@ -10,6 +10,7 @@
 #include "Platform/x11/X11Connection.h"
 #include "Platform/x11/X11Input.h"
 #include "Platform/x11/X11Log.h"
+#include "Platform/x11/X11Pasteboard.h"
 #include "Platform/x11/X11Screens.h"
 #include "Platform/x11/X11Session.h"
 #include "Platform/x11/X11ShareableContent.h"
@@ -34,6 +35,7 @@ void X11DesktopAreas::moveInto(Platform::Areas& areas) {
     areas.distributedNotifications = std::move(distributedNotifications);
     areas.input = std::move(input);
     areas.compositing = std::move(compositing);
+    areas.pasteboard = std::move(pasteboard);
 }
 
 std::expected<X11DesktopAreas, QString> makeX11DesktopAreas(Executor& executor, SystemLog* log, const QString& displayName) {
@@ -63,6 +65,7 @@ std::expected<X11DesktopAreas, QString> makeX11DesktopAreas(Executor& executor, 
     out.shareableContent = std::make_unique<X11ShareableContent>(out.session, executor);
     out.distributedNotifications = std::make_unique<SilentDistributedNotifications>();
     out.compositing = std::make_unique<X11Compositing>(out.session);
+    out.pasteboard = std::make_unique<X11Pasteboard>(out.session);
     return out;
 }
 

@@ -13,6 +13,7 @@ class Compositing;
 class DistributedNotifications;
 class Executor;
 class Input;
+class Pasteboard;
 class Screens;
 class ShareableContent;
 class SkyLight;
@@ -38,6 +39,8 @@ struct X11DesktopAreas {
     std::unique_ptr<Input> input;
     // Whether our windows can be translucent on this X screen.
     std::unique_ptr<Compositing> compositing;
+    // Drag starts, ours and other clients', from the X selection they take.
+    std::unique_ptr<Pasteboard> pasteboard;
     X11DesktopAreas();
     X11DesktopAreas(X11DesktopAreas&&) noexcept;
     X11DesktopAreas& operator=(X11DesktopAreas&&) noexcept;

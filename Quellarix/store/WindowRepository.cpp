@@ -1,6 +1,8 @@
 #include "Quellarix/store/WindowRepository.h"
 
+#include "Platform/exec/Await.h"
 #include "Platform/exec/Clock.h"
+#include "Platform/exec/Executor.h"
 #include "Platform/workspace/Workspace.h"
 #include "Quellarix/system/Logger.h"
 
@@ -164,6 +166,32 @@ std::vector<CapturedWindow> WindowRepository::windowsForBundleID(const QString& 
         for (const CapturedWindow& w : set)
             if (w.ownerBundleID && *w.ownerBundleID == bundleID) found.push_back(w);
     return found;
+}
+
+// --- Lookups off the caller's thread ---
+
+platform::Task<WindowSet> WindowRepository::windowsAsync(std::shared_ptr<const WindowRepository> store, qint32 pid) {
+    co_await platform::on(store->platform_.executor().global(platform::QoS::defaultQoS));
+    std::lock_guard lock(store->cacheLock_);
+    const auto it = store->entries_.find(pid);
+    co_return it == store->entries_.end() ? WindowSet{} : it->second;
+}
+
+platform::Task<std::optional<CapturedWindow>> WindowRepository::windowAsync(std::shared_ptr<const WindowRepository> store,
+                                                                            quint32 windowID) {
+    co_await platform::on(store->platform_.executor().global(platform::QoS::defaultQoS));
+    co_return store->window(windowID);
+}
+
+platform::Task<std::vector<CapturedWindow>> WindowRepository::allWindowsAsync(std::shared_ptr<const WindowRepository> store) {
+    co_await platform::on(store->platform_.executor().global(platform::QoS::defaultQoS));
+    co_return store->allWindows();
+}
+
+platform::Task<std::vector<CapturedWindow>> WindowRepository::windowsForBundleIDAsync(
+    std::shared_ptr<const WindowRepository> store, QString bundleID) {
+    co_await platform::on(store->platform_.executor().global(platform::QoS::defaultQoS));
+    co_return store->windowsForBundleID(bundleID);
 }
 
 WindowRepository::PIDSet WindowRepository::trackedPIDs() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/core/Platform.h"
+#include "Platform/exec/Task.h"
 #include "Platform/workspace/RunningApplication.h"
 #include "Quellarix/store/ChangeReport.h"
 #include "Quellarix/store/WindowSet.h"
@@ -13,6 +14,7 @@
 
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <unordered_map>
@@ -65,6 +67,15 @@ public:
     QList<platform::RunningApplicationRef> trackedApplications() const;
     bool isIgnoredOrExcluded(qint32 pid) const;
     bool isSuppressed(quint32 windowID, qint32 pid) const;
+
+    // The same lookups off the caller's thread, on the general concurrent pool; each task holds
+    // the store until it has read it.
+    static platform::Task<WindowSet> windowsAsync(std::shared_ptr<const WindowRepository> store, qint32 pid);
+    static platform::Task<std::optional<CapturedWindow>> windowAsync(std::shared_ptr<const WindowRepository> store,
+                                                                     quint32 windowID);
+    static platform::Task<std::vector<CapturedWindow>> allWindowsAsync(std::shared_ptr<const WindowRepository> store);
+    static platform::Task<std::vector<CapturedWindow>> windowsForBundleIDAsync(
+        std::shared_ptr<const WindowRepository> store, QString bundleID);
 
     // --- Writes ---
     // Merges one discovery pass: creation time kept while the element stays, the later

@@ -7,6 +7,7 @@
 #include "VaroMint_Pro/dock/interaction/DraggedDockItems.h"
 #include "VaroMint_Pro/dockmodel/DockItemImage.h"
 #include "VaroMint_Pro/settings/LocalizedText.h"
+#include "VaroMint_Pro/ui/ModalPresentation.h"
 
 #include <QUrl>
 
@@ -16,12 +17,15 @@ namespace {
 
 std::optional<DockItem> itemAt(const QString& path) { return DraggedDockItems::fromFileUrl(QUrl::fromLocalFile(path)); }
 
+std::optional<DockItem> chosenItem(const platform::OpenPanelResult& r) {
+    if (r.response != platform::kModalResponseOK || r.paths.isEmpty()) return std::nullopt;
+    return itemAt(r.paths.front());
+}
+
+// Waits for the panel, shown as a sheet on the settings window when there is one.
 void chooseOne(platform::Platform& platform, const platform::OpenPanelOptions& options,
-               std::function<void(std::optional<DockItem>)> completion) {
-    platform.modalUI().beginOpenPanel(options, [completion = std::move(completion)](const platform::OpenPanelResult& r) {
-        if (r.response != platform::kModalResponseOK || r.paths.isEmpty()) return completion(std::nullopt);
-        completion(itemAt(r.paths.front()));
-    });
+               const std::function<void(std::optional<DockItem>)>& completion) {
+    completion(chosenItem(presentPanelModally(platform, options)));
 }
 
 }  // namespace
@@ -35,7 +39,9 @@ void chooseApplicationItem(platform::Platform& platform, const QString& startFol
     options.message = localizedText(u"Select an application", u"Open panel message");
     options.prompt = localizedText(u"Add App", u"Open panel button");
     options.directory = startFolder;
-    chooseOne(platform, options, std::move(completion));
+    platform.modalUI().beginOpenPanel(options, [completion = std::move(completion)](const platform::OpenPanelResult& r) {
+        completion(chosenItem(r));
+    });
 }
 
 void chooseDockItem(platform::Platform& platform, const QString& startFolder,
@@ -46,7 +52,7 @@ void chooseDockItem(platform::Platform& platform, const QString& startFolder,
     options.message = localizedText(u"Select an app, file, or folder", u"Open panel message");
     options.prompt = localizedText(u"Select", u"Open panel button");
     options.directory = startFolder;
-    chooseOne(platform, options, std::move(completion));
+    chooseOne(platform, options, completion);
 }
 
 void chooseApplicationItems(platform::Platform& platform, const QString& startFolder,
@@ -59,13 +65,12 @@ void chooseApplicationItems(platform::Platform& platform, const QString& startFo
     options.message = localizedText(u"Select applications", u"Open panel message for multi-select");
     options.prompt = localizedText(u"Add Apps", u"Open panel button for multi-select");
     options.directory = startFolder;
-    platform.modalUI().beginOpenPanel(options, [completion = std::move(completion)](const platform::OpenPanelResult& r) {
-        QList<DockItem> items;
-        if (r.response == platform::kModalResponseOK)
-            for (const QString& path : r.paths)
-                if (std::optional<DockItem> item = itemAt(path)) items.append(std::move(*item));
-        completion(std::move(items));
-    });
+    const platform::OpenPanelResult r = presentPanelModally(platform, options);
+    QList<DockItem> items;
+    if (r.response == platform::kModalResponseOK)
+        for (const QString& path : r.paths)
+            if (std::optional<DockItem> item = itemAt(path)) items.append(std::move(*item));
+    completion(std::move(items));
 }
 
 void chooseFolderItem(platform::Platform& platform, std::function<void(std::optional<DockItem>)> completion) {
@@ -74,7 +79,7 @@ void chooseFolderItem(platform::Platform& platform, std::function<void(std::opti
     options.canChooseDirectories = true;
     options.message = localizedText(u"Select a folder to add to your dock", u"Open panel message");
     options.prompt = localizedText(u"Add Folder", u"Open panel button");
-    chooseOne(platform, options, std::move(completion));
+    chooseOne(platform, options, completion);
 }
 
 void chooseFileItem(platform::Platform& platform, std::function<void(std::optional<DockItem>)> completion) {
@@ -83,7 +88,7 @@ void chooseFileItem(platform::Platform& platform, std::function<void(std::option
     options.canChooseDirectories = false;
     options.message = localizedText(u"Select a file to add to your dock", u"Open panel message");
     options.prompt = localizedText(u"Add File", u"Open panel button");
-    chooseOne(platform, options, std::move(completion));
+    chooseOne(platform, options, completion);
 }
 
 }  // namespace varomint

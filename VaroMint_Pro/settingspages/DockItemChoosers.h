@@ -15,7 +15,8 @@ class Platform;
 namespace varomint {
 
 // The open panels that pick applications, folders and files as dock items. Each call opens its
-// own panel and hands its completion the result once, also when the user cancels. [main]
+// own panel and hands its completion the result once, also when the user cancels; all but the
+// first wait for the answer, on a sheet of the settings window when one is open. [main]
 
 // One application from `startFolder`, leaving the window behind it usable; none on cancel.
 void chooseApplicationItem(platform::Platform& platform, const QString& startFolder,

@@ -68,13 +68,29 @@ int presentAlertModally(platform::Alert alert) {
     return presentAlertModally(platform::Platform::current(), std::move(alert));
 }
 
-platform::SavePanelResult presentPanelModally(platform::Platform& platform, const platform::SavePanelOptions& options) {
+namespace {
+
+// A panel as a sheet on the host window, else floating at the modal panel level.
+template <typename Result, typename Options>
+Result presentPanel(platform::Platform& platform, const Options& options,
+                    Result (platform::ModalUI::*sheet)(QWidget&, const Options&),
+                    Result (platform::ModalUI::*floating)(const Options&, int)) {
     platform.application().activate(true);
     if (QWidget* host = alertHostWindow()) {
         bringForward(*host);
-        return platform.modalUI().runSavePanelSheet(*host, options);
+        return (platform.modalUI().*sheet)(*host, options);
     }
-    return platform.modalUI().runSavePanel(options, platform::kModalPanelWindowLevel);
+    return (platform.modalUI().*floating)(options, platform::kModalPanelWindowLevel);
+}
+
+}  // namespace
+
+platform::SavePanelResult presentPanelModally(platform::Platform& platform, const platform::SavePanelOptions& options) {
+    return presentPanel(platform, options, &platform::ModalUI::runSavePanelSheet, &platform::ModalUI::runSavePanel);
+}
+
+platform::OpenPanelResult presentPanelModally(platform::Platform& platform, const platform::OpenPanelOptions& options) {
+    return presentPanel(platform, options, &platform::ModalUI::runOpenPanelSheet, &platform::ModalUI::runOpenPanel);
 }
 
 void completePanelSelection(platform::Platform& platform, int response, std::optional<QString> chosenPath,

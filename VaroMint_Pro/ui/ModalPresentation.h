@@ -1,6 +1,8 @@
 #pragma once
 
 #include "Platform/ui/Alert.h"
+#include "Platform/ui/OpenPanelOptions.h"
+#include "Platform/ui/OpenPanelResult.h"
 #include "Platform/ui/SavePanelOptions.h"
 #include "Platform/ui/SavePanelResult.h"
 
@@ -30,8 +32,9 @@ QWidget* alertHostWindow();
 int presentAlertModally(platform::Platform& platform, platform::Alert alert);
 int presentAlertModally(platform::Alert alert);
 
-// The same for a save panel.
+// The same for a save or an open panel.
 platform::SavePanelResult presentPanelModally(platform::Platform& platform, const platform::SavePanelOptions& options);
+platform::OpenPanelResult presentPanelModally(platform::Platform& platform, const platform::OpenPanelOptions& options);
 
 // For a panel begun without blocking: on the main queue, hands `completion` the chosen path
 // when the response is OK, else none. Any thread.

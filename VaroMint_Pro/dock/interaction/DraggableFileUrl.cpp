@@ -2,6 +2,8 @@
 
 #include "VaroMint_Pro/dock/interaction/PendingDraggedFile.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
+#include "Platform/core/Platform.h"
+#include "Platform/pasteboard/Pasteboard.h"
 
 #include <QApplication>
 #include <QDrag>
@@ -16,7 +18,7 @@ namespace {
 void copyDrag(QWidget& source, std::unique_ptr<QMimeData> data) {
     auto* drag = new QDrag(&source);
     drag->setMimeData(data.release());
-    drag->exec(Qt::CopyAction);
+    platform::Platform::current().pasteboard().runDrag(*drag, Qt::CopyAction);
 }
 
 }  // namespace

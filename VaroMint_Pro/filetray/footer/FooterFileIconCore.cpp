@@ -5,6 +5,8 @@
 #include "VaroMint_Pro/dock/motion/expansion/DockExpansionController.h"
 #include "VaroMint_Pro/filetray/footer/FileThumbnailView.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
+#include "Platform/core/Platform.h"
+#include "Platform/pasteboard/Pasteboard.h"
 
 #include <QApplication>
 #include <QDrag>
@@ -78,7 +80,7 @@ FileDragOutcome FooterFileIconCore::runQtDrag(QWidget& source, std::unique_ptr<Q
         drag->setHotSpot(QPoint(face.width() / 2, face.height() / 2));
     }
     FileDragOutcome outcome;
-    outcome.action = drag->exec(Qt::CopyAction);
+    outcome.action = platform::Platform::current().pasteboard().runDrag(*drag, Qt::CopyAction);
     if (!drag) return outcome;
     for (const QObject* o = drag->target(); o; o = o->parent())
         if (o->inherits("varomint::FileTrayView")) {

@@ -5,6 +5,8 @@
 #include "VaroMint_Pro/dock/interaction/PendingDraggedFile.h"
 #include "VaroMint_Pro/folders/fanout/FanOutTransformEffect.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
+#include "Platform/core/Platform.h"
+#include "Platform/pasteboard/Pasteboard.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -103,7 +105,7 @@ FanOutIconButton::FanOutIconButton(QString accessibilityName, double iconSize, d
                 else {
                     auto* platformDrag = new QDrag(&source);
                     platformDrag->setMimeData(data.release());
-                    platformDrag->exec(Qt::CopyAction);
+                    platform::Platform::current().pasteboard().runDrag(*platformDrag, Qt::CopyAction);
                 }
             });
         Q_UNUSED(drag);  // a child of this button

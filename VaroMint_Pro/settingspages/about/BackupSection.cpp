@@ -164,11 +164,12 @@ void BackupSection::importAllSettings() {
     options.canChooseFiles = true;
     options.canChooseDirectories = false;
     options.message = localized("Import Settings", "Settings backup import open panel title");
-    platform_.modalUI().beginOpenPanel(
-        options, [&platform = platform_, appActions = appActions_](const platform::OpenPanelResult& result) {
-            if (result.response == platform::kModalResponseOK && !result.paths.isEmpty())
-                importFile(platform, appActions, result.paths.first());
-        });
+    // The section may close while the panel is open; the platform and the actions outlive it.
+    platform::Platform& platform = platform_;
+    AppActions* const appActions = appActions_;
+    const platform::OpenPanelResult result = presentPanelModally(platform, options);
+    if (result.response == platform::kModalResponseOK && !result.paths.isEmpty())
+        importFile(platform, appActions, result.paths.first());
 }
 
 void BackupSection::importFile(platform::Platform& platform, AppActions* appActions, const QString& path) {

@@ -83,13 +83,12 @@ void DockProfileExchange::importDockProfiles(std::function<void()> finished) {
     options.canChooseDirectories = false;
     options.message = localized("Import Dock Profiles", "Import open panel title");
     // The store and the platform outlive the page that may close while the panel is open.
-    platform_.modalUI().beginOpenPanel(
-        options, [&profiles = profiles_, &platform = platform_,
-                  finished = std::move(finished)](const platform::OpenPanelResult& result) {
-            if (result.response == platform::kModalResponseOK && !result.paths.isEmpty())
-                DockProfileExchange(profiles, platform).importFile(result.paths.first());
-            if (finished) finished();
-        });
+    DockProfileManager& profiles = profiles_;
+    platform::Platform& platform = platform_;
+    const platform::OpenPanelResult result = presentPanelModally(platform, options);
+    if (result.response == platform::kModalResponseOK && !result.paths.isEmpty())
+        DockProfileExchange(profiles, platform).importFile(result.paths.first());
+    if (finished) finished();
 }
 
 void DockProfileExchange::importFile(const QString& path) {

@@ -26,6 +26,7 @@
 #include "VaroMint_Pro/settings/keys/DockContentKeys.h"
 #include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
 #include "VaroMint_Pro/settingspages/ReorderableList.h"
+#include "VaroMint_Pro/ui/ModalPresentation.h"
 #include "VaroMint_Pro/settingspages/SettingsEnumPickerOptions.h"
 #include "VaroMint_Pro/settingspages/SettingsRows.h"
 #include "VaroMint_Pro/settingspages/filetray/PinnedFolderList.h"
@@ -196,21 +197,20 @@ void FileTrayPinnedFoldersSettingsSection::addFolder() {
     options.message = localized("Choose a folder to pin to the file tray", "Pinned folders open panel message");
     options.prompt = localized("Add Folder", "Pinned folders open panel prompt");
     const QPointer<FileTrayPinnedFoldersSettingsSection> self(this);
-    platform::Platform::current().modalUI().beginOpenPanel(options, [self](const platform::OpenPanelResult& result) {
-        if (result.response != platform::kModalResponseOK || result.paths.isEmpty()) return;
-        const QString path = result.paths.front();
-        platform::Platform& platform = platform::Platform::current();
-        FileTrayPinnedFolder folder{.id = QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper(),
-                                    .path = path,
-                                    .displayName = FileTrayPinnedFolder::displayNameAtPath(path)};
-        if (const auto bookmark = platform::FileBookmark::make(platform.fileSystem(), path))
-            folder.bookmarkData = bookmark->data();
-        // Read again: the list may have changed while the panel was open.
-        const auto folders = pinnedfolderlist::appended(storedFolders(), folder);
-        if (!folders) return;
-        storeFolders(*folders);
-        if (self) self->select(folder.id);
-    });
+    platform::Platform& platform = platform::Platform::current();
+    const platform::OpenPanelResult result = presentPanelModally(platform, options);
+    if (result.response != platform::kModalResponseOK || result.paths.isEmpty()) return;
+    const QString path = result.paths.front();
+    FileTrayPinnedFolder folder{.id = QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper(),
+                                .path = path,
+                                .displayName = FileTrayPinnedFolder::displayNameAtPath(path)};
+    if (const auto bookmark = platform::FileBookmark::make(platform.fileSystem(), path))
+        folder.bookmarkData = bookmark->data();
+    // Read again: the list may have changed while the panel was open.
+    const auto folders = pinnedfolderlist::appended(storedFolders(), folder);
+    if (!folders) return;
+    storeFolders(*folders);
+    if (self) self->select(folder.id);
 }
 
 QWidget* FileTrayPinnedFoldersSettingsSection::listRow(const QString& id) const {

@@ -1,13 +1,16 @@
 #include "Platform/ui/QtModalUI.h"
 
+#include "fixtures/WhenModalShown.h"
+
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QTimer>
+#include <QKeyEvent>
 
 #include <gtest/gtest.h>
 
@@ -18,31 +21,6 @@ namespace {
 using platform::Alert;
 using platform::QtModalUI;
 using platform::SavePanelOptions;
-
-// Acts on the modal dialog once it is shown; gives up after a generous bound, so a dialog
-// that never appears fails the test instead of hanging it.
-class WhenModalShown {
-public:
-    explicit WhenModalShown(std::function<void(QWidget*)> act) : act_(std::move(act)) {
-        timer_.setInterval(10);
-        QObject::connect(&timer_, &QTimer::timeout, [this] { poll(); });
-        timer_.start();
-    }
-
-private:
-    void poll() {
-        if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->isVisible()) {
-            timer_.stop();
-            act_(modal);
-        } else if (++attempts_ >= 1000) {
-            timer_.stop();
-            ADD_FAILURE() << "no modal dialog appeared";
-        }
-    }
-    std::function<void(QWidget*)> act_;
-    QTimer timer_;
-    int attempts_ = 0;
-};
 
 TEST(QtModalUI, AnAlertAnswersOneThousandPlusThePressedButtonsIndex) {
     for (int pressed : {0, 1, 2}) {
@@ -80,6 +58,39 @@ TEST(QtModalUI, AnAlertWithoutButtonsOffersOK) {
     EXPECT_EQ(titles, QStringList{QStringLiteral("OK")});
 }
 
+// Escape and the window's close button answer the cancel button, the last of two or more and
+// never the first, the action a confirmation asks about; an alert of one button answers with it.
+TEST(QtModalUI, EscapeAndTheCloseButtonAnswerTheCancelButton) {
+    struct Case {
+        const char* name;
+        QStringList buttons;
+        bool escape;  // else the window's close button
+        int response;
+    };
+    const Case cases[] = {
+        {"escape, action and cancel", {"Empty Trash", "Cancel"}, true, 1001},
+        {"closed, action and cancel", {"Empty Trash", "Cancel"}, false, 1001},
+        {"escape, three buttons", {"Save", "Don't Save", "Cancel"}, true, 1002},
+        {"closed, one button", {"OK"}, false, 1000},
+        {"escape, no buttons", {}, true, 1000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WhenModalShown responder([&c](QWidget* w) {
+            if (c.escape) {
+                QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                QApplication::sendEvent(w, &escape);
+            } else {
+                w->close();
+            }
+        });
+        const int response =
+            QtModalUI().runModal(Alert{QStringLiteral("Empty Trash?"), {}, Alert::Style::warning, c.buttons});
+        EXPECT_FALSE(responder.stayedOpen()) << "the dialog ends with the key or the close button";
+        EXPECT_EQ(response, c.response);
+    }
+}
+
 TEST(QtModalUI, ASavePanelProposesTheNameAndReturnsTheChosenPath) {
     QTemporaryDir dir;
     const QString target = dir.filePath(QStringLiteral("exported.log"));
@@ -100,6 +111,43 @@ TEST(QtModalUI, ASavePanelProposesTheNameAndReturnsTheChosenPath) {
     EXPECT_EQ(proposed, QStringLiteral("VaroMintPro-Debug.log"));
     ASSERT_EQ(filters.size(), 1);
     EXPECT_TRUE(filters[0].contains(QStringLiteral("*.txt")) && filters[0].contains(QStringLiteral("*.log")));
+}
+
+// An open panel that waits for its answer is configured as its options say, window-modal on a
+// host when it has one, and returns the chosen folder; a cancelled one returns nothing.
+TEST(QtModalUI, AnOpenPanelWaitsAndReturnsTheChosenFolder) {
+    QTemporaryDir dir;
+    const QString chosen = dir.filePath(QStringLiteral("Projects"));
+    ASSERT_TRUE(QDir().mkpath(chosen));
+    platform::OpenPanelOptions options;
+    options.canChooseFiles = false;
+    options.canChooseDirectories = true;
+    options.message = QStringLiteral("Choose a folder to pin to the file tray");
+    options.prompt = QStringLiteral("Add Folder");
+    options.directory = dir.path();
+    QWidget host;
+    host.show();
+    QFileDialog::FileMode mode = QFileDialog::AnyFile;
+    Qt::WindowModality modality = Qt::NonModal;
+    QString title;
+    WhenModalShown responder([&](QWidget* w) {
+        auto* dialog = qobject_cast<QFileDialog*>(w);
+        ASSERT_NE(dialog, nullptr);
+        mode = dialog->fileMode();
+        modality = dialog->windowModality();
+        title = dialog->windowTitle();
+        dialog->selectFile(chosen);
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    const platform::OpenPanelResult result = QtModalUI().runOpenPanelSheet(host, options);
+    EXPECT_EQ(result.response, 1);
+    EXPECT_EQ(result.paths, QStringList{chosen});
+    EXPECT_EQ(mode, QFileDialog::Directory);
+    EXPECT_EQ(modality, Qt::WindowModal);
+    EXPECT_EQ(title, options.message);
+
+    WhenModalShown cancel([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
+    EXPECT_EQ(QtModalUI().runOpenPanel(options), platform::OpenPanelResult{});
 }
 
 TEST(QtModalUI, ContentTypesBecomeFileNameFilters) {

@@ -1,6 +1,7 @@
 #include "Quellarix/store/WindowRepository.h"
 
 #include "Platform/exec/VirtualClock.h"
+#include "Platform/exec/TaskHandle.h"
 #include "Platform/exec/VirtualExecutor.h"
 #include "Platform/sim/Scenario.h"
 #include "Platform/test/SimScope.h"
@@ -10,6 +11,7 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <tuple>
 #include <vector>
@@ -618,6 +620,46 @@ TEST_F(WindowRepositoryTest, WindowsForBundleIDMatchesPresentIdentifiersOnly) {
     ASSERT_EQ(found.size(), 1u);
     EXPECT_EQ(found[0].id, 1u);
     EXPECT_TRUE(repo.windowsForBundleID(QString()).empty());
+}
+
+// The lookups off the caller's thread answer what the direct ones answer, once the pool has run
+// them, and keep the store for as long as they need it.
+TEST_F(WindowRepositoryTest, AsynchronousLookupsAnswerAsTheDirectOnesAndHoldTheStore) {
+    auto store = std::make_shared<WindowRepository>(sim.platform());
+    CapturedWindow a = window(1);
+    a.ownerBundleID = QStringLiteral("com.example.a");
+    CapturedWindow b = window(2);
+    store->merge(kPID, {a, b});
+    sim.exec().advance(1s);
+    store->markInteraction(2, kPID);
+
+    platform::Queue& main = sim.exec().main();
+    auto windows = platform::spawn(main, WindowRepository::windowsAsync(store, kPID));
+    auto none = platform::spawn(main, WindowRepository::windowsAsync(store, kPID + 1));
+    auto one = platform::spawn(main, WindowRepository::windowAsync(store, 2));
+    auto missing = platform::spawn(main, WindowRepository::windowAsync(store, 9));
+    auto all = platform::spawn(main, WindowRepository::allWindowsAsync(store));
+    auto byBundle = platform::spawn(main, WindowRepository::windowsForBundleIDAsync(store, QStringLiteral("com.example.a")));
+    const std::vector<CapturedWindow> allDirect = store->allWindows();
+    EXPECT_FALSE(windows.isDone()) << "nothing is read on the caller's turn";
+    store.reset();
+    sim.exec().runUntilIdle();
+
+    ASSERT_TRUE(windows.isDone() && none.isDone() && one.isDone() && missing.isDone() && all.isDone() && byBundle.isDone());
+    EXPECT_EQ(ids(windows.value().value_or(WindowSet{})), (std::vector<quint32>{1, 2}));
+    EXPECT_TRUE(none.value().value_or(WindowSet{}).empty());
+    const std::optional<CapturedWindow> found = one.value().value_or(std::nullopt);
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->id, 2u);
+    EXPECT_FALSE(missing.value().value_or(std::nullopt));
+    const std::vector<CapturedWindow> listed = all.value().value_or(std::vector<CapturedWindow>{});
+    std::vector<quint32> order;
+    for (const CapturedWindow& w : listed) order.push_back(w.id);
+    EXPECT_EQ(order, (std::vector<quint32>{2, 1})) << "most recently used first";
+    EXPECT_EQ(listed.size(), allDirect.size());
+    const std::vector<CapturedWindow> ofBundle = byBundle.value().value_or(std::vector<CapturedWindow>{});
+    ASSERT_EQ(ofBundle.size(), 1u);
+    EXPECT_EQ(ofBundle.front().id, 1u);
 }
 
 }  // namespace

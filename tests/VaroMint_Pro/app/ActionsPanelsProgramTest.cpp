@@ -1,5 +1,7 @@
 #include "DockProgramFixture.h"
 
+#include "fixtures/WhenModalShown.h"
+
 #include "Platform/sim/Faults.h"
 #include "VaroMint_Pro/widgets/stack/WidgetStackView.h"
 
@@ -20,6 +22,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QKeyEvent>
+#include <QMessageBox>
 
 #include <chrono>
 
@@ -262,6 +266,42 @@ TEST_F(ActionsPanelsProgramTest, TheTrashsRightClickOpensItsActionsAndEmptiesIt)
     ASSERT_TRUE(trashTile());
     rightClick(*trashTile());
     EXPECT_EQ(titles(), QStringList{"Open Trash"});
+}
+
+// The confirmation before emptying the trash, sent away with Escape or with its window's close
+// button instead of a choice, leaves the trash as it was: only its own button empties it.
+TEST_F(ActionsPanelsProgramTest, AnEmptyTrashConfirmationSentAwayWithoutAChoiceKeepsTheTrash) {
+    set(K::confirmEmptyTrash(), true);
+    platform::Trash& trash = sim.platform().trash();
+    const QString old = sim.platform().locations().home() + "/old.txt";
+    QFile(old).open(QIODevice::WriteOnly);
+    ASSERT_TRUE(trash.moveToTrash(QFile::encodeName(old)).has_value());
+    start();
+    for (const bool escape : {true, false}) {
+        SCOPED_TRACE(escape ? "Escape" : "close button");
+        ASSERT_TRUE(trashTile());
+        rightClick(*trashTile());
+        ASSERT_EQ(titles(), (QStringList{"Open Trash", "Empty Trash"}));
+        QString asked;
+        sim.modal().showNextAlertOnScreen();
+        WhenModalShown dismiss([&](QWidget* box) {
+            if (const auto* alert = qobject_cast<QMessageBox*>(box)) asked = alert->text();
+            if (escape) {
+                QKeyEvent key(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                QApplication::sendEvent(box, &key);
+            } else {
+                box->close();
+            }
+        });
+        press("Empty Trash");
+        sim.exec().advance(2s);
+        settle();
+        EXPECT_EQ(asked, QStringLiteral("Empty Trash?"));
+        EXPECT_FALSE(dismiss.stayedOpen()) << "the confirmation ends without a choice";
+        EXPECT_EQ(trash.itemCount(trash.homeTrash()), 1) << "the trash is not emptied";
+        varomint::PanelCoordinator::shared().hide(false);
+        settle();
+    }
 }
 
 }  // namespace

@@ -149,3 +149,19 @@ TEST_F(BackupProgramTest, ABrokenBackupChangesNothingAndSaysWhy) {
     EXPECT_EQ(sim.platform().defaults().standard().persistentDomain(), domainBefore);
     EXPECT_EQ(container(mainKey()), before.data());
 }
+
+// After its confirmation the import's file panel waits for its answer on a sheet of the settings
+// window; cancelled, it shows nothing more.
+TEST_F(BackupProgramTest, TheImportPanelIsASheetOnTheSettingsWindow) {
+    varomint::BackupSection* backup = section();
+    ASSERT_NE(backup, nullptr);
+    sim.journal().clear();
+    sim.modal().answer(1000);
+    sim.modal().cancelOpenPanel();
+    backup->importAllSettings();
+    settle();
+    const auto panels = sim.journal().entries(QStringLiteral("modal.openPanel"));
+    ASSERT_EQ(panels.size(), 1);
+    EXPECT_EQ(panels.front().fields.value(QStringLiteral("sheet")), platform::Value(true));
+    EXPECT_EQ(sim.journal().count(QStringLiteral("modal.alert")), 1) << "only the confirmation";
+}

@@ -186,6 +186,37 @@ TEST_F(DockAddItemProgramTest, EveryKindOfItemAddedFromThePageReachesTheDockAndS
     EXPECT_EQ(shownIds(), before) << "the restarted dock shows them all";
 }
 
+// The "Folder..." and "File..." entries wait for their panels on sheets of the settings window,
+// and the chosen item is in the dock when the entry returns.
+TEST_F(DockAddItemProgramTest, TheFolderAndFilePanelsAreSheetsOnTheSettingsWindow) {
+    const QString documents = sim.platform().locations().home() + u"/Documents"_s;
+    QDir().mkpath(documents);
+    const QString notes = documents + u"/notes.txt"_s;
+    QFile(notes).open(QIODevice::WriteOnly);
+    start();
+    DockSettingsPage* page = openPage();
+    ASSERT_NE(page, nullptr);
+    page->setManagingItems(true);
+    settle();
+    struct Case {
+        QString entry;
+        QString path;
+        QString id;
+    };
+    const Case cases[] = {{u"Folder..."_s, documents, u"folder:"_s + documents}, {u"File..."_s, notes, u"file:"_s + notes}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entry.toStdString());
+        sim.journal().clear();
+        sim.modal().answerOpenPanel({c.path});
+        choose(*page, {c.entry});
+        const auto panels = sim.journal().entries(u"modal.openPanel"_s);
+        ASSERT_EQ(panels.size(), 1);
+        EXPECT_EQ(panels.front().fields.value(u"sheet"_s), platform::Value(true));
+        ASSERT_FALSE(storedIds().isEmpty());
+        EXPECT_EQ(storedIds().last(), c.id);
+    }
+}
+
 // The picker's file manager fallback opens the system's panel where applications are installed
 // (the desktop entry folders on a Linux desktop), not in a macOS folder.
 TEST_F(DockAddItemProgramTest, TheFileManagerFallbackStartsWhereApplicationsAreInstalled) {

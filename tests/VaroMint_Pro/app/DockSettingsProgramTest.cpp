@@ -153,6 +153,26 @@ TEST_F(DockSettingsProgramTest, ContentOptionsReachTheDockAtOnceAndAreStored) {
     EXPECT_EQ(dock()->inputs().settings.showRunningApps, !running);
 }
 
+// Both panels of the profile exchange wait for their answer on sheets of the settings window;
+// cancelled, they show nothing more.
+TEST_F(DockSettingsProgramTest, TheExportAndImportPanelsAreSheetsOnTheSettingsWindow) {
+    start();
+    DockSettingsPage* page = openPage();
+    ASSERT_NE(page, nullptr);
+    sim.journal().clear();
+    sim.modal().cancelSavePanel();
+    choose(*page, "Export...");
+    sim.modal().cancelOpenPanel();
+    choose(*page, "Import...");
+    const auto saved = sim.journal().entries(QStringLiteral("modal.savePanel"));
+    const auto opened = sim.journal().entries(QStringLiteral("modal.openPanel"));
+    ASSERT_EQ(saved.size(), 1);
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(saved.front().fields.value(QStringLiteral("sheet")), platform::Value(true));
+    EXPECT_EQ(opened.front().fields.value(QStringLiteral("sheet")), platform::Value(true));
+    EXPECT_EQ(sim.journal().count(QStringLiteral("modal.alert")), 0);
+}
+
 // Export on one home; a fresh home imports the file and has the same profiles and items, each
 // under a new id.
 TEST_F(DockSettingsProgramTest, AnExportImportedOnAFreshHomeReproducesTheProfiles) {

@@ -112,6 +112,24 @@ TEST_F(FileTraySettingsProgramTest, ThePageNamesNoOtherSystemsFileViewer) {
     EXPECT_TRUE(thumbnails);
 }
 
+// The add button's folder panel waits for its answer on a sheet of the settings window, as
+// the other blocking panels do, and the folder is pinned when the panel returns.
+TEST_F(FileTraySettingsProgramTest, TheAddButtonsFolderPanelIsASheetOnTheSettingsWindow) {
+    const QString projects = folder("Projects");
+    start();
+    varomint::FileTraySettingsPage* page = openPage();
+    ASSERT_NE(page, nullptr);
+    auto* pinned = page->findChild<varomint::FileTrayPinnedFoldersSettingsSection*>();
+    ASSERT_NE(pinned, nullptr);
+    sim.modal().answerOpenPanel({projects});
+    pinned->addFolder();
+    const auto panels = sim.journal().entries(QStringLiteral("modal.openPanel"));
+    ASSERT_EQ(panels.size(), 1);
+    EXPECT_EQ(panels.front().fields.value(QStringLiteral("sheet")), platform::Value(true));
+    ASSERT_EQ(get(K::fileTrayPinnedFolders()).size(), 1) << "pinned when the panel returns";
+    EXPECT_EQ(get(K::fileTrayPinnedFolders()).front().path, projects);
+}
+
 // A folder pinned on the page appears beside the running tray, sorted as the page says; the
 // pin, its zone size and its order are there again after a restart.
 TEST_F(FileTraySettingsProgramTest, AFolderPinnedOnThePageShowsBesideTheTrayInItsOrderAndSurvivesARestart) {

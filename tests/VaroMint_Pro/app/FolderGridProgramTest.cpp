@@ -16,6 +16,7 @@
 
 #include "Platform/files/Locations.h"
 #include "Platform/sim/SimInput.h"
+#include "Platform/sim/SimSkyLight.h"
 #include "Platform/windows/OwnWindows.h"
 
 #include <QDir>
@@ -77,6 +78,39 @@ protected:
 
     QString downloads;
 };
+
+// A file dragged out of the folder's grid is one of our own drags: while it runs the dock and
+// its panels step back from above other windows, so the drop can reach what lies under them;
+// a moment after the button is let go they rise again.
+TEST_F(FolderGridProgramTest, DraggingAFileOutOfTheGridLowersTheDocksSpaceUntilTheDragEnds) {
+    launch();
+    sim.exec().advance(1s);
+    settle();
+    platform::sim::SimSkyLight& skyLight = sim.skyLight();
+    // The dock's overlay space is the only private space the program makes.
+    constexpr quint64 kOverlaySpace = 1000001;
+    ASSERT_EQ(skyLight.spaceLevel(kOverlaySpace), 100) << "the dock's space stands raised";
+    openFolder();
+    varomint::DockItemGridPanel* grid = shownGrid();
+    ASSERT_TRUE(grid);
+    auto* cell = qobject_cast<varomint::DockItemGridCellView*>(grid->grid().cellAt(0));
+    ASSERT_TRUE(cell);
+
+    platform::sim::SimInput& input = sim.input();
+    input.press(0, platform::sim::SimInput::Target::ownWindow);
+    const QPointF from = cell->rect().center();
+    QMouseEvent down(QEvent::MouseButtonPress, from, cell->mapToGlobal(from), Qt::LeftButton, Qt::LeftButton, {});
+    QApplication::sendEvent(cell, &down);
+    const QPointF to = from + QPointF(40, 0);
+    QMouseEvent move(QEvent::MouseMove, to, cell->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, {});
+    QApplication::sendEvent(cell, &move);
+    sim.exec().advance(100ms);
+    EXPECT_EQ(skyLight.spaceLevel(kOverlaySpace), 0) << "lowered while the drag runs";
+
+    input.release(0, platform::sim::SimInput::Target::ownWindow);
+    sim.exec().advance(400ms);
+    EXPECT_EQ(skyLight.spaceLevel(kOverlaySpace), 100) << "raised again once the drag is over";
+}
 
 TEST_F(FolderGridProgramTest, AFolderInGridStyleShowsItsItemsAsCellsThatAnchorTheirPanels) {
     launch();
