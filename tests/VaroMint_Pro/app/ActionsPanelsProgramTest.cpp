@@ -222,6 +222,23 @@ TEST_F(ActionsPanelsProgramTest, APinnedFoldersRightClickOffersItsActionsAndRemo
     EXPECT_FALSE(folderTile());
 }
 
+// The actions panel stands a gap above the dock's background, which the dock window filed for
+// its display, not on the tile itself.
+TEST_F(ActionsPanelsProgramTest, TheActionsPanelStandsAGapAboveTheDocksBackground) {
+    set(K::enableMagnification(), false);
+    start();
+    varomint::DockIcon* icon = folderTile();
+    ASSERT_TRUE(icon);
+    rightClick(*icon);
+    varomint::PanelCoordinator& panel = varomint::PanelCoordinator::shared();
+    ASSERT_TRUE(panel.currentlyDisplayedID().value_or(QString()).endsWith("-actions"));
+    const QRectF dock = panel.dockBackgroundFrames.value(mainKey());
+    ASSERT_FALSE(dock.isEmpty()) << "the dock window filed its background";
+    const QRectF shown = panel.frame();
+    EXPECT_NEAR(shown.y(), dock.y() + dock.height() + 4, 0.5) << "panel bottom " << shown.y() << ", dock top "
+                                                                << dock.y() + dock.height();
+}
+
 TEST_F(ActionsPanelsProgramTest, ShowContentsClosesTheActionsAndThenShowsTheFolderInTheSharedPanel) {
     set(K::enableMagnification(), false);  // the panel's anchor stays where the pointer left it
     start();

@@ -35,6 +35,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMouseEvent>
+#include <QWindow>
 
 #include <chrono>
 
@@ -160,6 +162,38 @@ TEST_F(DockPreviewsProgramTest, TheKeyboardFocusShowsOnTheTilesAndItsPreviewsTak
     EXPECT_EQ(look(*safari).layer(DockTileLookEffect::Layer::keyboardFocus).opacity, 1.0);
     EXPECT_EQ(look(*mail).layer(DockTileLookEffect::Layer::raise).scale, 1.0);
     EXPECT_NE(panel().currentlyDisplayedID(), mail->iconId());
+}
+
+// A tile whose previews are open, pressed, held and dragged towards a new place, takes its
+// panel away: the previews do not stay on over the moving tiles.
+TEST_F(DockPreviewsProgramTest, DraggingATileToANewPlaceClosesItsPreviews) {
+    set(K::hoverToActivate(), true);
+    set(K::longPressDelay(), 0.5);
+    set(K::enableMagnification(), false);
+    start();
+    AppStateIconView* mail = tile(QStringLiteral("com.apple.mail"));
+    AppStateIconView* notes = tile(QStringLiteral("com.example.Notes"));
+    ASSERT_TRUE(mail && notes);
+    hover(*mail, true);
+    settle(1500ms);
+    ASSERT_EQ(panel().currentlyDisplayedID(), mail->iconId());
+
+    QWidget* window = dock()->window();
+    const auto send = [window](QEvent::Type type, QPointF at, Qt::MouseButton button, Qt::MouseButtons held) {
+        QMouseEvent e(type, at, at, QPointF(window->mapToGlobal(at.toPoint())), button, held, {});
+        QCoreApplication::sendEvent(window->windowHandle(), &e);
+    };
+    const QPointF from = mail->dockIcon().mapTo(window, QRectF(mail->dockIcon().rect()).center());
+    const QPointF to = notes->dockIcon().mapTo(window, QRectF(notes->dockIcon().rect()).center());
+    send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+    settle(700ms);
+    for (int i = 1; i <= 6; ++i) {
+        send(QEvent::MouseMove, from + (to - from) * (i / 8.0), Qt::NoButton, Qt::LeftButton);
+        settle(30ms);
+    }
+    EXPECT_NE(panel().currentlyDisplayedID(), mail->iconId()) << "the previews go while the tile is dragged";
+    send(QEvent::MouseButtonRelease, to, Qt::LeftButton, {});
+    settle(1s);
 }
 
 }  // namespace
