@@ -8,6 +8,8 @@
 #include "VaroMint_Pro/filetray/FileTrayState.h"
 #include "VaroMint_Pro/filetray/FileTrayStorage.h"
 #include "VaroMint_Pro/filetray/footer/FileTrayView.h"
+#include "VaroMint_Pro/filetray/footer/FooterZoneExpansion.h"
+#include "VaroMint_Pro/filetray/footer/FooterZoneExpansionView.h"
 #include "VaroMint_Pro/settings/keys/DockContentKeys.h"
 #include "VaroMint_Pro/settings/SettingsKeys.h"
 #include "VaroMint_Pro/panels/ChildPanelWindow.h"
@@ -196,6 +198,51 @@ TEST_F(FileTrayProgramTest, ARightClickOnATrayTileOpensItsActions) {
     const std::optional<QRectF> anchor = c->frameRegistry().screenFrame(view->tiles().first()->fields().iconId);
     ASSERT_TRUE(anchor) << "the tile reports its frame";
     EXPECT_NEAR(panel.frame().center().x(), anchor->center().x(), 1.0) << "the panel stands over the tile";
+}
+
+// With drops going to the file tray, a file dragged from another application to the closed
+// dock (shown, or hidden at its edge) opens the dock's second tier on the tray, fully revealed.
+class FileTrayDragOpenTest : public FileTrayProgramTest, public ::testing::WithParamInterface<bool> {};
+
+INSTANTIATE_TEST_SUITE_P(Dock, FileTrayDragOpenTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? std::string("AutoHidden") : std::string("Shown"); });
+
+TEST_P(FileTrayDragOpenTest, AFileDraggedToTheClosedDockOpensTheTray) {
+    set(K::dockExternalDropBehavior(), varomint::DockExternalDropBehavior::fileTray);
+    set(K::enableFileTray(), true);
+    set(K::enableAutoHide(), GetParam());
+    set(K::dockAutoHideMode(), varomint::DockAutoHideMode::always);
+    launch();
+    varomint::DockContainerView* c = container(mainKey());
+    ASSERT_NE(c, nullptr);
+    ASSERT_NE(c->services().expansionController->state(), varomint::DockExpansionState::superExpanded);
+    QWidget* window = c->window();
+    sim.input().moveTo(QPointF(600, 500));
+    sim.input().press();
+    sim.input().dragTo(QPointF(window->width() / 2.0, 12));
+    settle();
+    ASSERT_TRUE(c->isDragActive());
+
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(userFile(QStringLiteral("Report.pdf")))});
+    const QPoint nearEdge(window->width() / 2, window->height() - 12);
+    QDragEnterEvent enter(nearEdge, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window->windowHandle(), &enter);
+    QDragMoveEvent move(nearEdge, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window->windowHandle(), &move);
+    sim.exec().advance(2s);
+    settle();
+    EXPECT_TRUE(c->autoHideState().isVisible());
+    EXPECT_EQ(c->services().expansionController->state(), varomint::DockExpansionState::superExpanded);
+    auto* zone = window->findChild<varomint::FooterZoneExpansionView*>();
+    ASSERT_TRUE(zone);
+    EXPECT_EQ(zone->expansion().revealProgress(), 1.0) << "the tray is fully revealed";
+    varomint::FileTrayView* view = tray();
+    ASSERT_TRUE(view);
+    EXPECT_TRUE(view->isVisible());
+    savePicture(*window, GetParam() ? QStringLiteral("tray-opened-by-drag-hidden") : QStringLiteral("tray-opened-by-drag"));
+    sim.input().release();
+    settle();
 }
 
 }  // namespace
