@@ -240,6 +240,7 @@ TEST_F(ActionsPanelsProgramTest, TheActionsPanelStandsAGapAboveTheDocksBackgroun
     const QRectF shown = panel.frame();
     EXPECT_NEAR(shown.y(), dock.y() + dock.height() + 4, 0.5) << "panel bottom " << shown.y() << ", dock top "
                                                                 << dock.y() + dock.height();
+    savePicture(panel.window(), QStringLiteral("folder-actions-over-dock"));
 }
 
 // The name pill of a tile goes once the pointer has left the dock, though the dock's window

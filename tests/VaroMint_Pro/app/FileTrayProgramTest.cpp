@@ -198,6 +198,7 @@ TEST_F(FileTrayProgramTest, ARightClickOnATrayTileOpensItsActions) {
     const std::optional<QRectF> anchor = c->frameRegistry().screenFrame(view->tiles().first()->fields().iconId);
     ASSERT_TRUE(anchor) << "the tile reports its frame";
     EXPECT_NEAR(panel.frame().center().x(), anchor->center().x(), 1.0) << "the panel stands over the tile";
+    savePicture(panel.window(), QStringLiteral("tray-tile-actions"));
 }
 
 // With drops going to the file tray, a file dragged from another application to the closed
