@@ -24,6 +24,7 @@
 #include "VaroMint_Pro/ui/Animation.h"
 #include "VaroMint_Pro/ui/ColorScheme.h"
 #include "VaroMint_Pro/ui/Geometry.h"
+#include "VaroMint_Pro/ui/ScreenFunctions.h"
 
 #include <QAbstractScrollArea>
 #include <QScrollBar>
@@ -47,9 +48,9 @@ platform::Duration panelDelay(double base) {
 }
 
 
+// The dock windows file their background frames under the display's stable identifier.
 QString defaultScreenKey(const platform::Screen& screen) {
-    return screen.displayNumber ? QStringLiteral("display-%1").arg(*screen.displayNumber)
-                                : QStringLiteral("screen-%1").arg(screen.objectId);
+    return ScreenFunctions(platform::Platform::current().screens()).stableIdentifier(screen);
 }
 
 QRectF zeroRectAtCentre(const QRectF& r) { return {r.center().x(), midY(r), 0, 0}; }

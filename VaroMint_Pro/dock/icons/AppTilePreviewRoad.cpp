@@ -264,6 +264,10 @@ void AppTilePreviewRoad::handleWindowSelected(qint64 windowOrEntryId) {
 }
 
 void AppTilePreviewRoad::State::selectWindow(qint64 id) {
+    // A window picked here is an activation: a dock revealed over a full-screen window holds on.
+    if (env.expansionController)
+        env.expansionController->setLastActivationTime(
+            std::chrono::duration<double>(platform.clock().uptime()).count());
     if (id < 0 && !quellarix::processOfEntry(id)) return;
     platform::spawn(platform.executor().main(), focusEntry(env.service, id));
 }

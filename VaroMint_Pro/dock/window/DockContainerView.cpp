@@ -5,6 +5,7 @@
 #include "VaroMint_Pro/dock/window/DockBackgroundChoice.h"
 #include "VaroMint_Pro/dock/window/DockFramePublication.h"
 #include "VaroMint_Pro/dock/window/ExpansionStateObserver.h"
+#include "VaroMint_Pro/dock/window/FileTrayDragEndObserver.h"
 #include "VaroMint_Pro/dock/window/autohide/AutoHideController.h"
 #include "VaroMint_Pro/dock/window/autohide/AutoHideSlideAnimator.h"
 #include "VaroMint_Pro/dock/window/autohide/DockAppearTransitionModifier.h"
@@ -132,7 +133,17 @@ DockContainerView::DockContainerView(DockContainerServices services, DockSetting
         tooltip_ = tooltip;
         refreshTooltip();
     });
-    connect(dockView_, &DockView::fileTrayDragEnded, this, [this] { handleInteractionEnded(); });
+    if (FileTrayState* tray = services_.fileTrayState)
+        new FileTrayDragEndObserver(
+            *tray,
+            [this] {
+                // The window hears no leave while a drag holds the pointer: where it went decides.
+                if (WindowMouseTracker* t = tracker()) t->reconcileHover();
+                // A dock shown under the pointer counts it as over the dock until told otherwise.
+                if (isPointerOverDockFrame() == std::optional(false)) autoHide_->hoverReported(false);
+                handleInteractionEnded();
+            },
+            this);
     if (DockUpdateStatus* update = services_.updateStatus) {
         updateOverlay_ = new UpdateOverlayModifier(*update, *dockView_, *this, platform, this);
         connect(update, &DockUpdateStatus::statusChanged, this, [this] { refreshDockView(); });

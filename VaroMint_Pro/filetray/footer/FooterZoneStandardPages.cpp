@@ -8,6 +8,7 @@
 #include "VaroMint_Pro/filetray/footer/FileTrayPageView.h"
 #include "VaroMint_Pro/filetray/footer/FooterZoneSection.h"
 #include "VaroMint_Pro/filetray/footer/FooterZoneSectionTitles.h"
+#include "VaroMint_Pro/panels/PanelCoordinator.h"
 
 #include <QObject>
 
@@ -64,7 +65,15 @@ FooterZonePages standardFooterZonePages(FooterZoneRunningAppsView::Services runn
                                              inputs.iconSize, &hover, apps, parent);
             },
             .fileTray = [&platform](const FooterZoneInputs& inputs, double referenceLength, QWidget* parent) -> QWidget* {
-                return new FileTrayPageView(fileTrayInputs(inputs, referenceLength), parent, &platform);
+                // The tiles open their actions in the shared panel, anchored at the frames they report.
+                PanelCoordinator& panel = PanelCoordinator::shared();
+                const FileTrayView::Services services{
+                    .platform = &platform,
+                    .tile = {.environment = DockIconEnvironment::system(inputs.frameRegistry, &panel),
+                             .panels = &panel,
+                             .frameRegistry = inputs.frameRegistry,
+                             .panelScreen = inputs.screen}};
+                return new FileTrayPageView(fileTrayInputs(inputs, referenceLength), services, parent);
             },
             .updateFileTray = [](QWidget* page, const FooterZoneInputs& inputs, double referenceLength) {
                 if (auto* tray = qobject_cast<FileTrayPageView*>(page)) tray->setInputs(fileTrayInputs(inputs, referenceLength));

@@ -8,6 +8,8 @@
 #include "VaroMint_Pro/dock/icons/DockIcon.h"
 #include "VaroMint_Pro/dockmodel/DockProfileManager.h"
 #include "VaroMint_Pro/folders/tile/PinnedItemIcon.h"
+#include "VaroMint_Pro/dock/icons/tooltips/TooltipOverlay.h"
+#include "VaroMint_Pro/dock/motion/magnification/WindowMouseTracker.h"
 #include "VaroMint_Pro/panels/ChildPanelWindow.h"
 #include "VaroMint_Pro/panels/DrawerActionRow.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
@@ -15,6 +17,7 @@
 #include "VaroMint_Pro/settings/keys/InteractionKeys.h"
 
 #include "Platform/files/Locations.h"
+#include "Platform/windows/OwnWindows.h"
 #include "Platform/sim/Journal.h"
 #include "Platform/sim/SimModalUI.h"
 #include "Platform/sim/SimWorkspace.h"
@@ -224,6 +227,59 @@ TEST_F(ActionsPanelsProgramTest, APinnedFoldersRightClickOffersItsActionsAndRemo
     EXPECT_EQ(alerts.last().fields.value("message").toString(), QStringLiteral("Remove Downloads from Dock?"));
     sim.processQtEvents();
     EXPECT_FALSE(folderTile());
+}
+
+// The actions panel stands a gap above the dock's background, which the dock window filed for
+// its display, not on the tile itself.
+TEST_F(ActionsPanelsProgramTest, TheActionsPanelStandsAGapAboveTheDocksBackground) {
+    set(K::enableMagnification(), false);
+    start();
+    varomint::DockIcon* icon = folderTile();
+    ASSERT_TRUE(icon);
+    rightClick(*icon);
+    varomint::PanelCoordinator& panel = varomint::PanelCoordinator::shared();
+    ASSERT_TRUE(panel.currentlyDisplayedID().value_or(QString()).endsWith("-actions"));
+    const QRectF dock = panel.dockBackgroundFrames.value(mainKey());
+    ASSERT_FALSE(dock.isEmpty()) << "the dock window filed its background";
+    const QRectF shown = panel.frame();
+    EXPECT_NEAR(shown.y(), dock.y() + dock.height() + 4, 0.5) << "panel bottom " << shown.y() << ", dock top "
+                                                                << dock.y() + dock.height();
+    savePicture(panel.window(), QStringLiteral("folder-actions-over-dock"));
+}
+
+// The name pill of a tile goes once the pointer has left the dock, though the dock's window
+// hears only the first of the moves beyond the dock.
+TEST_F(ActionsPanelsProgramTest, ATilesNamePillGoesOnceThePointerHasLeftTheDock) {
+    start();
+    varomint::DockIcon* icon = folderTile();
+    ASSERT_TRUE(icon);
+    varomint::DockContainerView* c = container(mainKey());
+    QWidget* window = c->window();
+    auto* tracker = window->findChild<varomint::WindowMouseTracker*>();
+    ASSERT_TRUE(tracker);
+    const QRectF frame = sim.platform().ownWindows().frame(window);
+    // The pointer at a point of the dock's window, where the window system has it and tells it.
+    const auto pointAt = [&](QPointF at) {
+        sim.input().moveTo(QPointF(frame.x() + at.x(), frame.y() + frame.height() - at.y()));
+        send(*c, QEvent::MouseMove, at);
+    };
+    const QPointF on = icon->mapTo(window, QRectF(icon->rect()).center());
+    QEnterEvent enter(on, on, QPointF(window->mapToGlobal(on.toPoint())));
+    QCoreApplication::sendEvent(window->windowHandle(), &enter);
+    pointAt(on);
+    sim.exec().advance(1s);
+    settle();
+    ASSERT_TRUE(c->tooltipOverlay()->inputs().tooltip.has_value()) << "the name shows over the tile";
+    const double hitTop = tracker->mapTo(window, tracker->hitRect().topLeft().toPoint()).y();
+    // Just beyond the dock's edge, then on along it, far away.
+    for (double x = on.x(); x > 4; x -= 40) {
+        pointAt({x, hitTop - 2});
+        sim.exec().advance(8ms);
+        settle();
+    }
+    sim.exec().advance(2s);
+    settle();
+    EXPECT_FALSE(c->tooltipOverlay()->inputs().tooltip.has_value());
 }
 
 TEST_F(ActionsPanelsProgramTest, ShowContentsClosesTheActionsAndThenShowsTheFolderInTheSharedPanel) {

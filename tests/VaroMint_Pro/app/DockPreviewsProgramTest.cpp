@@ -11,6 +11,9 @@
 #include "VaroMint_Pro/dockmodel/DockProfileManager.h"
 #include "VaroMint_Pro/dock/view/root/DockRootView.h"
 #include "VaroMint_Pro/dock/window/DockContainerView.h"
+#include "VaroMint_Pro/dock/motion/magnification/WindowMouseTracker.h"
+#include "VaroMint_Pro/dock/window/autohide/AutoHideController.h"
+#include "VaroMint_Pro/dock/window/autohide/FullscreenDockPhaseController.h"
 #include "VaroMint_Pro/dock/motion/expansion/DockExpansionController.h"
 #include "VaroMint_Pro/dock/navigation/DockNavController.h"
 #include "VaroMint_Pro/dock/icons/tooltips/TooltipOverlay.h"
@@ -35,6 +38,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMouseEvent>
+#include <QWindow>
 
 #include <chrono>
 
@@ -160,6 +165,100 @@ TEST_F(DockPreviewsProgramTest, TheKeyboardFocusShowsOnTheTilesAndItsPreviewsTak
     EXPECT_EQ(look(*safari).layer(DockTileLookEffect::Layer::keyboardFocus).opacity, 1.0);
     EXPECT_EQ(look(*mail).layer(DockTileLookEffect::Layer::raise).scale, 1.0);
     EXPECT_NE(panel().currentlyDisplayedID(), mail->iconId());
+}
+
+// A dock revealed over a window that covers the display holds a while after a window was picked
+// in one of its preview panels, as it does after a click on a tile, before the pointer's leaving
+// slides it away.
+TEST_F(DockPreviewsProgramTest, ARevealedDockHoldsAfterAWindowIsPickedInItsPreviews) {
+    set(K::hoverToActivate(), true);
+    set(K::enableMagnification(), false);
+    start();
+    varomint::DockContainerView* c = container();
+    ASSERT_NE(c, nullptr);
+    platform::sim::WindowState covering;
+    covering.id = 4001;
+    covering.frame = QRectF(0, 0, 1440, 900);
+    covering.subrole = QStringLiteral("AXStandardWindow");
+    ASSERT_TRUE(sim.desktop().openWindow(412, covering));  // Mail's
+    settle(2s);
+    ASSERT_EQ(c->fullscreenPhase().phase(), varomint::FullscreenDockPhase::hidden);
+
+    // The pointer rests on the display's bottom edge: the dock comes up.
+    sim.input().moveTo(QPointF(720, 0.5));
+    c->fullscreenPhase().handleEdgeEntered();
+    settle(2s);
+    ASSERT_EQ(c->fullscreenPhase().phase(), varomint::FullscreenDockPhase::revealed);
+
+    AppStateIconView* safari = tile(QStringLiteral("com.apple.Safari"));
+    ASSERT_NE(safari, nullptr);
+    QWidget* window = c->window();
+    const auto moveInWindow = [window](QPointF at) {
+        QMouseEvent move(QEvent::MouseMove, at, at, QPointF(window->mapToGlobal(at.toPoint())), Qt::NoButton, {}, {});
+        QCoreApplication::sendEvent(window->windowHandle(), &move);
+    };
+    hover(*safari, true);
+    const QPointF onTile = safari->dockIcon().mapTo(window, QRectF(safari->dockIcon().rect()).center());
+    // The dock's pointer tracking hears the pointer arrive over the tile.
+    auto* tracker = window->findChild<varomint::WindowMouseTracker*>();
+    ASSERT_NE(tracker, nullptr);
+    const QPointF inTracker = tracker->mapFrom(window, onTile.toPoint());
+    QMouseEvent arrive(QEvent::MouseMove, inTracker, inTracker, QPointF(window->mapToGlobal(onTile.toPoint())),
+                       Qt::NoButton, {}, {});
+    QCoreApplication::sendEvent(tracker, &arrive);
+    moveInWindow(onTile);
+    settle(1500ms);
+    ASSERT_EQ(panel().currentlyDisplayedID(), safari->iconId());
+    const varomint::WindowPreviewPanelContent* content = nullptr;
+    for (QWidget* widget : QApplication::allWidgets())
+        if (auto* view = qobject_cast<varomint::DockLiveWindowPreviewView*>(widget); view && view->isVisible())
+            content = &view->model();
+    ASSERT_NE(content, nullptr);
+    ASSERT_TRUE(content->inputs().sourcePreviews && !content->inputs().sourcePreviews->isEmpty());
+    content->callbacks().onWindowSelected(content->inputs().sourcePreviews->first().windowId);
+    settle(50ms);
+
+    // The pointer goes up, off the dock, at once.
+    hover(*safari, false);
+    sim.input().moveTo(QPointF(720, 700));
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(tracker, &leave);
+    settle(400ms);
+    EXPECT_EQ(c->fullscreenPhase().phase(), varomint::FullscreenDockPhase::revealed) << "the dock holds";
+    settle(2s);
+    EXPECT_NE(c->fullscreenPhase().phase(), varomint::FullscreenDockPhase::revealed) << "then it goes";
+}
+
+// A tile whose previews are open, pressed, held and dragged towards a new place, takes its
+// panel away: the previews do not stay on over the moving tiles.
+TEST_F(DockPreviewsProgramTest, DraggingATileToANewPlaceClosesItsPreviews) {
+    set(K::hoverToActivate(), true);
+    set(K::longPressDelay(), 0.5);
+    set(K::enableMagnification(), false);
+    start();
+    AppStateIconView* mail = tile(QStringLiteral("com.apple.mail"));
+    AppStateIconView* notes = tile(QStringLiteral("com.example.Notes"));
+    ASSERT_TRUE(mail && notes);
+    hover(*mail, true);
+    settle(1500ms);
+    ASSERT_EQ(panel().currentlyDisplayedID(), mail->iconId());
+
+    QWidget* window = dock()->window();
+    const auto send = [window](QEvent::Type type, QPointF at, Qt::MouseButton button, Qt::MouseButtons held) {
+        QMouseEvent e(type, at, at, QPointF(window->mapToGlobal(at.toPoint())), button, held, {});
+        QCoreApplication::sendEvent(window->windowHandle(), &e);
+    };
+    const QPointF from = mail->dockIcon().mapTo(window, QRectF(mail->dockIcon().rect()).center());
+    const QPointF to = notes->dockIcon().mapTo(window, QRectF(notes->dockIcon().rect()).center());
+    send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+    settle(700ms);
+    for (int i = 1; i <= 6; ++i) {
+        send(QEvent::MouseMove, from + (to - from) * (i / 8.0), Qt::NoButton, Qt::LeftButton);
+        settle(30ms);
+    }
+    EXPECT_NE(panel().currentlyDisplayedID(), mail->iconId()) << "the previews go while the tile is dragged";
+    send(QEvent::MouseButtonRelease, to, Qt::LeftButton, {});
+    settle(1s);
 }
 
 }  // namespace

@@ -5,9 +5,16 @@
 #include "VaroMint_Pro/dock/motion/expansion/DockExpansionController.h"
 #include "VaroMint_Pro/filetray/FileDragOutcome.h"
 #include "VaroMint_Pro/filetray/FileTrayDragOut.h"
+#include "VaroMint_Pro/filetray/FileTrayState.h"
 #include "VaroMint_Pro/filetray/FileTrayStorage.h"
 #include "VaroMint_Pro/filetray/footer/FileTrayView.h"
+#include "VaroMint_Pro/filetray/footer/FooterZoneExpansion.h"
+#include "VaroMint_Pro/filetray/footer/FooterZoneExpansionView.h"
 #include "VaroMint_Pro/settings/keys/DockContentKeys.h"
+#include "VaroMint_Pro/settings/SettingsKeys.h"
+#include "VaroMint_Pro/panels/ChildPanelWindow.h"
+#include "VaroMint_Pro/panels/DrawerActionRow.h"
+#include "VaroMint_Pro/panels/PanelCoordinator.h"
 
 #include <QDir>
 #include <QDragEnterEvent>
@@ -117,6 +124,126 @@ TEST_F(FileTrayProgramTest, FilesDroppedOnTheTrayAppearOpenSurviveARestartAndLea
     EXPECT_EQ(trayNames().size(), 1);
     EXPECT_FALSE(trayNames().contains(item.originalURL().fileName()));
     EXPECT_TRUE(QFileInfo::exists(item.originalURL().toLocalFile()));
+}
+
+// An auto-hiding dock that showed its tray for a drag out hides once the drag has left it,
+// though the window heard no leave while the drag held the pointer.
+TEST_F(FileTrayProgramTest, AnAutoHidingDockHidesOnceADragOutOfItsTrayHasLeft) {
+    set(K::enableAutoHide(), true);
+    set(K::dockAutoHideMode(), varomint::DockAutoHideMode::always);
+    launch();
+    varomint::DockContainerView* c = container(mainKey());
+    ASSERT_NE(c, nullptr);
+    QWidget* window = c->window();
+    const double x = window->width() / 2.0;
+    sim.input().moveTo(QPointF(x, 0.25));
+    send(*c, QEvent::MouseMove, {x, window->height() - 0.25});
+    sim.exec().advance(4s);
+    settle();
+    ASSERT_TRUE(c->autoHideState().isVisible());
+    sim.input().moveTo(QPointF(x, 30));
+    send(*c, QEvent::MouseMove, {x, window->height() - 30.0});
+    settle();
+    openTier();
+    varomint::FileTrayView* view = tray();
+    ASSERT_TRUE(view && view->isVisible());
+    QMimeData mime;
+    mime.setUrls({QUrl::fromLocalFile(userFile(QStringLiteral("Report.pdf")))});
+    ASSERT_TRUE(drop(*view, mime));
+    sim.exec().advance(500ms);
+    settle();
+    ASSERT_EQ(view->tiles().size(), 1);
+    ASSERT_TRUE(c->autoHideState().isVisible());
+
+    const varomint::FileItem item = view->tiles().first()->fields().file;
+    const std::unique_ptr<QMimeData> carried = view->startDrag(item);
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, carried.get(), Qt::LeftButton, {});
+    QApplication::sendEvent(view, &enter);
+    sim.input().moveTo(QPointF(700, 500));  // the drag carries the pointer far from the dock
+    QDragLeaveEvent leave;
+    QApplication::sendEvent(view, &leave);
+    sim.exec().advance(2s);
+    settle();
+    EXPECT_FALSE(c->autoHideState().isVisible());
+}
+
+// A right click on a tray tile opens the item's actions in the shared panel, over the tile.
+TEST_F(FileTrayProgramTest, ARightClickOnATrayTileOpensItsActions) {
+    launch();
+    openTier();
+    varomint::FileTrayView* view = tray();
+    ASSERT_TRUE(view && view->isVisible());
+    QMimeData mime;
+    mime.setUrls({QUrl::fromLocalFile(userFile(QStringLiteral("Report.pdf")))});
+    ASSERT_TRUE(drop(*view, mime));
+    sim.exec().advance(500ms);
+    settle();
+    ASSERT_EQ(view->tiles().size(), 1);
+    varomint::DockIcon& tile = view->tiles().first()->icon();
+    varomint::DockContainerView* c = container(mainKey());
+    const QPointF at = tile.mapTo(tile.window(), QRectF(tile.rect()).center());
+    send(*c, QEvent::MouseMove, at);
+    sim.exec().advance(50ms);
+    send(*c, QEvent::MouseButtonPress, at, Qt::RightButton, Qt::RightButton);
+    send(*c, QEvent::MouseButtonRelease, at, Qt::RightButton, {});
+    sim.exec().advance(300ms);
+    settle();
+    varomint::PanelCoordinator& panel = varomint::PanelCoordinator::shared();
+    ASSERT_EQ(panel.currentlyDisplayedID(), view->tiles().first()->fields().iconId + QStringLiteral("-actions"));
+    QStringList titles;
+    for (auto* row : panel.window().findChildren<varomint::DrawerActionRow*>())
+        if (row->isVisibleTo(&panel.window())) titles << row->options().title;
+    EXPECT_TRUE(titles.contains(QStringLiteral("Open"))) << qPrintable(titles.join(u", "));
+    EXPECT_TRUE(titles.contains(QStringLiteral("Remove from Tray"))) << qPrintable(titles.join(u", "));
+    const std::optional<QRectF> anchor = c->frameRegistry().screenFrame(view->tiles().first()->fields().iconId);
+    ASSERT_TRUE(anchor) << "the tile reports its frame";
+    EXPECT_NEAR(panel.frame().center().x(), anchor->center().x(), 1.0) << "the panel stands over the tile";
+    savePicture(panel.window(), QStringLiteral("tray-tile-actions"));
+}
+
+// With drops going to the file tray, a file dragged from another application to the closed
+// dock (shown, or hidden at its edge) opens the dock's second tier on the tray, fully revealed.
+class FileTrayDragOpenTest : public FileTrayProgramTest, public ::testing::WithParamInterface<bool> {};
+
+INSTANTIATE_TEST_SUITE_P(Dock, FileTrayDragOpenTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? std::string("AutoHidden") : std::string("Shown"); });
+
+TEST_P(FileTrayDragOpenTest, AFileDraggedToTheClosedDockOpensTheTray) {
+    set(K::dockExternalDropBehavior(), varomint::DockExternalDropBehavior::fileTray);
+    set(K::enableFileTray(), true);
+    set(K::enableAutoHide(), GetParam());
+    set(K::dockAutoHideMode(), varomint::DockAutoHideMode::always);
+    launch();
+    varomint::DockContainerView* c = container(mainKey());
+    ASSERT_NE(c, nullptr);
+    ASSERT_NE(c->services().expansionController->state(), varomint::DockExpansionState::superExpanded);
+    QWidget* window = c->window();
+    sim.input().moveTo(QPointF(600, 500));
+    sim.input().press();
+    sim.input().dragTo(QPointF(window->width() / 2.0, 12));
+    settle();
+    ASSERT_TRUE(c->isDragActive());
+
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(userFile(QStringLiteral("Report.pdf")))});
+    const QPoint nearEdge(window->width() / 2, window->height() - 12);
+    QDragEnterEvent enter(nearEdge, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window->windowHandle(), &enter);
+    QDragMoveEvent move(nearEdge, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window->windowHandle(), &move);
+    sim.exec().advance(2s);
+    settle();
+    EXPECT_TRUE(c->autoHideState().isVisible());
+    EXPECT_EQ(c->services().expansionController->state(), varomint::DockExpansionState::superExpanded);
+    auto* zone = window->findChild<varomint::FooterZoneExpansionView*>();
+    ASSERT_TRUE(zone);
+    EXPECT_EQ(zone->expansion().revealProgress(), 1.0) << "the tray is fully revealed";
+    varomint::FileTrayView* view = tray();
+    ASSERT_TRUE(view);
+    EXPECT_TRUE(view->isVisible());
+    savePicture(*window, GetParam() ? QStringLiteral("tray-opened-by-drag-hidden") : QStringLiteral("tray-opened-by-drag"));
+    sim.input().release();
+    settle();
 }
 
 }  // namespace

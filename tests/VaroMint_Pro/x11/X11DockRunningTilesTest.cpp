@@ -191,6 +191,64 @@ TEST(X11DockRunningTiles, AFileDroppedOnARunningApplicationsTileOpensWithIt) {
     EXPECT_TRUE(run.program->isRunning());
 }
 
+// The name pill of a tile goes once the pointer has gone far from the dock: after a rest on the
+// tile, going away along the screen's bottom edge, and after a file dragged over the tile goes on
+// elsewhere.
+TEST(X11DockRunningTiles, ATilesNamePillGoesOnceThePointerIsFarAway) {
+    RunningTiles run;
+    const QString status = run.home.filePath(QStringLiteral("test/drag-status.txt"));
+    const QString dragged = run.home.filePath(QStringLiteral("test/Documents/notes.txt"));
+    ASSERT_TRUE(writeFile(dragged, "notes\n"));
+    ChildProcess* source = run.x.start(QStringLiteral(VAROMINT_X11_DRAG_SOURCE),
+                                       {dragged, status, QStringLiteral("100"), QStringLiteral("100"),
+                                        QStringLiteral("240"), QStringLiteral("160")});
+    ASSERT_NE(source, nullptr);
+    ASSERT_TRUE(waitFor([&] { return contents(status).contains(u"ready"); }, 20s));
+    ASSERT_NO_FATAL_FAILURE(run.start(
+        {{K::dockExternalDropBehavior().name(),
+          varomint::StoredForm<varomint::DockExternalDropBehavior>::encode(varomint::DockExternalDropBehavior::dragToApp)}}));
+    ASSERT_NO_FATAL_FAILURE(run.startScribble());
+    const QRect rest = run.outline;
+    const QPoint tile = tileBeforeTrash(rest, 1);
+    const auto pillShows = [&] {
+        const std::optional<QRegion> shape = run.shape();
+        return shape && shape->boundingRect().top() < rest.top() - 10;
+    };
+    QPoint at(200, 180);
+    const auto glide = [&](QPoint to, int steps) {
+        for (int step = 1; step <= steps; ++step) {
+            at = at + (to - at) / (steps - step + 1);
+            run.move(at);
+            std::this_thread::sleep_for(15ms);
+        }
+    };
+
+    // At rest on the tile, then away along the bottom edge to the screen's end.
+    run.move(at);
+    glide(tile, 12);
+    ASSERT_TRUE(waitFor(pillShows, 5s)) << "the pill names the tile under the pointer";
+    glide({tile.x(), rest.top() - 4}, 2);
+    glide({4, rest.top() - 4}, 10);
+    const bool goneAtRest = waitFor([&] { return !pillShows(); }, 3s);
+    if (!goneAtRest) run.x.screenshot(QStringLiteral("dock-pill-left-behind"));
+    EXPECT_TRUE(goneAtRest) << "the pill goes once the pointer is far away";
+
+    // A file dragged over the tile, then on far up the screen.
+    glide({200, 180}, 8);
+    run.x.xdotool({QStringLiteral("mousedown"), QStringLiteral("1")});
+    glide({224, 196}, 4);
+    glide(tile, 10);
+    const bool named = waitFor(pillShows, 5s);
+    glide({700, 300}, 10);
+    const bool goneAfterDrag = waitFor([&] { return !pillShows(); }, 3s);
+    if (!goneAfterDrag) run.x.screenshot(QStringLiteral("dock-pill-left-after-drag"));
+    run.x.xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
+    EXPECT_TRUE(named) << "the pill names the tile the file is over";
+    EXPECT_TRUE(goneAfterDrag) << "the pill goes once the drag has gone far away";
+    EXPECT_TRUE(waitFor([&] { return contents(status).contains(u"done"); }, 10s)) << qPrintable(contents(status));
+    EXPECT_TRUE(run.program->isRunning());
+}
+
 // A middle click on the running Scribble's tile with "New Window" as its action starts the desktop
 // entry's new-window action where it has one, else a new instance.
 struct NewWindowCase {

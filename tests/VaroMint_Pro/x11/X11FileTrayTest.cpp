@@ -199,6 +199,90 @@ TEST_P(X11FileTray, AFileDraggedFromAnotherClientOntoTheOpenTrayLandsInItsStorag
     EXPECT_TRUE(contents(status).trimmed().endsWith(u"done copy")) << qPrintable(contents(status));
 }
 
+// With drops going to the file tray, a file dragged from another client and held over the closed
+// dock opens its second tier on the tray; released there, it lands in the tray.
+TEST(X11FileTrayDragOpen, AFileHeldOverTheClosedDockOpensTheTray) {
+    XSession x;
+    ASSERT_TRUE(x.error().isEmpty()) << qPrintable(x.error());
+    xcb_connection_t* c = xcb_connect(x.display().toLatin1().constData(), nullptr);
+    const std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> connection(c, &xcb_disconnect);
+    ASSERT_FALSE(xcb_connection_has_error(c));
+    ASSERT_NE(x.startTestWindow(QStringLiteral("Desktop"), QStringLiteral("#3070a0"), QRect(0, 0, 1600, 1200)), nullptr);
+    ASSERT_TRUE(waitFor([&] {
+        const QImage probe = varomint::test::rootPixels(c, QRect(800, 1190, 1, 1));
+        return !probe.isNull() && (probe.pixel(0, 0) & 0xffffff) == (kGround & 0xffffff);
+    }, 20s)) << "the desktop is shown";
+
+    varomint::test::ProgramHome home;
+    ASSERT_TRUE(home.error().isEmpty()) << qPrintable(home.error());
+    const QString dropped = home.filePath(QStringLiteral("Documents/report.txt"));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(dropped).path()));
+    {
+        QFile file(dropped);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write("quarterly\n") == 10);
+    }
+    const QString status = home.filePath(QStringLiteral("drag-status.txt"));
+    const QString shelf = home.filePath(QStringLiteral("data/VaroMintPro/Shelf"));
+    QList<varomint::DockItem> pinned;
+    for (int i = 1; i <= 9; ++i) {
+        const QString note = home.filePath(QStringLiteral("Documents/note %1.txt").arg(i));
+        QFile file(note);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write("note\n") == 5);
+        pinned.append(varomint::DockItem(varomint::DockItem::File{.path = note, .name = QFileInfo(note).fileName()}));
+    }
+    const varomint::DockProfile profile(QStringLiteral("home"), QStringLiteral("Home"), varomint::DockConfiguration{pinned});
+    ASSERT_TRUE(home.writeSettings({{K::dockProfiles().name(), varomint::StoredForm<QList<varomint::DockProfile>>::encode({profile})},
+                                    {K::activeProfileId().name(), profile.id},
+                                    {K::showRunningApps().name(), false},
+                                    {K::showDockEndTrash().name(), false},
+                                    {K::showProfileButton().name(), false},
+                                    {K::fileTrayPersistItems().name(), true},
+                                    {K::dockExternalDropBehavior().name(),
+                                     varomint::StoredForm<varomint::DockExternalDropBehavior>::encode(
+                                         varomint::DockExternalDropBehavior::fileTray)},
+                                    {QStringLiteral("hideInFullscreen"), false},
+                                    {QStringLiteral("hideInFullscreenMaximizedWindows"), false}}));
+
+    ChildProcess* source = x.start(QStringLiteral(VAROMINT_X11_DRAG_SOURCE),
+                                   {dropped, status, QStringLiteral("100"), QStringLiteral("100"), QStringLiteral("240"),
+                                    QStringLiteral("160")});
+    ASSERT_NE(source, nullptr);
+    ASSERT_TRUE(waitFor([&] { return contents(status).contains(u"ready"); }, 20s));
+    ASSERT_TRUE(x.xdotool({QStringLiteral("mousemove"), QStringLiteral("200"), QStringLiteral("180")}));
+    const auto program = ChildProcess::startProgram(QStringLiteral(VAROMINT_PROGRAM), {}, home.environment(x.display()));
+    ASSERT_NE(program, nullptr);
+    const QRect bottom(0, 1200 - 400, 1600, 400);
+    const QRect row = settledBounds([&] { return drawnBounds(c, bottom); }, 30s);
+    ASSERT_FALSE(row.isEmpty()) << "the program draws its dock";
+
+    // Pressed in the source's window, the drag goes by steps, as a mouse moves, to the dock's row.
+    QPoint at(200, 180);
+    const auto glide = [&](QPoint to, int steps) {
+        for (int step = 1; step <= steps; ++step) {
+            const QPoint next = at + (to - at) / (steps - step + 1);
+            const QPoint d = next - at;
+            x.xdotool({QStringLiteral("mousemove_relative"), QStringLiteral("--"), QString::number(d.x()),
+                       QString::number(d.y())});
+            at = next;
+            std::this_thread::sleep_for(20ms);
+        }
+    };
+    ASSERT_TRUE(x.xdotool({QStringLiteral("mousedown"), QStringLiteral("1")}));
+    glide({224, 196}, 4);
+    glide(row.center(), 12);
+    QRect open;
+    const bool opened = waitFor([&] {
+        glide(at + QPoint(at.x() % 2 ? -1 : 1, 0), 1);  // a hand never rests quite still
+        open = drawnBounds(c, bottom);
+        return open.height() > row.height() + 20;
+    }, 8s, 200ms);
+    x.screenshot(QStringLiteral("filetray-drag-held"));
+    x.xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
+    EXPECT_TRUE(opened) << "the second tier opens: the dock was " << row.height() << " high, then " << open.height()
+                        << "\nthe program logged:\n" << qPrintable(contents(home.debugLog()));
+    EXPECT_TRUE(waitFor([&] { return contents(status).contains(u"done"); }, 10s)) << qPrintable(contents(status));
+}
+
 // With KDE Connect running and one paired phone in reach, a file dragged from another client onto
 // the open shelf's send-to-device zone goes to that phone.
 TEST(X11SendToDevice, AFileDroppedOnTheSendToDeviceZoneGoesToThePairedDevice) {

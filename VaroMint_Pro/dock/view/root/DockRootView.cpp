@@ -384,8 +384,11 @@ void DockRootView::updateEditor() {
 }
 
 void DockRootView::pinnedDragChanged() {
+    const bool began = editor_->coordinator().draggingID().has_value();
+    // A panel anchored at a tile would stay behind over the moving tiles.
+    if (began && inputs_.panelCoordinator) inputs_.panelCoordinator->hide(true);
     if (!magnification_) return;
-    if (editor_->coordinator().draggingID()) {
+    if (began) {
         magnification_->pause(dragReorder());
         return;
     }
