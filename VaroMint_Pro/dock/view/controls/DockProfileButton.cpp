@@ -1,5 +1,7 @@
 #include "VaroMint_Pro/dock/view/controls/DockProfileButton.h"
 
+#include "VaroMint_Pro/ui/ResolvedAccentColor.h"
+
 #include "VaroMint_Pro/dock/hover/DockIconHoverState.h"
 
 #include <QPainter>
@@ -110,7 +112,7 @@ void DockProfileButton::paintEvent(QPaintEvent* event) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(255, 59, 48));
+    p.setBrush(resolvedAccentColor());
     p.drawEllipse(updateDotRect());
 }
 

@@ -60,6 +60,7 @@
 #include "VaroMint_Pro/folders/tile/PinnedFolderWatch.h"
 #include "VaroMint_Pro/folders/tile/PinnedItemTileContent.h"
 #include "VaroMint_Pro/dock/motion/magnification/MagnificationCoordinator.h"
+#include "VaroMint_Pro/dock/icons/DockTile.h"
 #include "VaroMint_Pro/previews/VaroMintService.h"
 #include "VaroMint_Pro/ui/Animation.h"
 #include "VaroMint_Pro/folders/PreferredFileManagerRoutes.h"
@@ -80,6 +81,8 @@ namespace varomint {
 namespace {
 
 constexpr double kStructuralSlideSeconds = 0.45;
+// The running section comes and goes on this spring.
+constexpr double kRunningSectionSpringResponse = 0.3;
 
 // The tiles' window and display: keyboard navigation names the display by its stable identifier.
 DockIconEnvironment tileEnvironment(const DockViewInputs& inputs) {
@@ -457,7 +460,7 @@ void DockRootView::runningSwitchChanged(bool shown) {
         lastRunningShown_ = rules().runningAppsShown();
         registerKeyboardNavigation();
     }
-    rebuildRow();
+    rebuildRow(scaledSpring(SpringCurve(kRunningSectionSpringResponse, 1.0), currentAnimationSpeed()));
 }
 
 void DockRootView::configurationChanged() {
@@ -702,6 +705,8 @@ void DockRootView::createFooter() {
 void DockRootView::followTooltips() {
     for (DockIcon* icon : row_->findChildren<DockIcon*>())
         connect(icon, &DockIcon::tooltipChanged, this, &DockRootView::refreshTooltip, Qt::UniqueConnection);
+    for (DockTile* tile : row_->findChildren<DockTile*>())
+        connect(tile, &DockTile::tooltipChanged, this, &DockRootView::refreshTooltip, Qt::UniqueConnection);
     for (PagedDockControl* control : row_->findChildren<PagedDockControl*>())
         connect(control, &PagedDockControl::tooltipChanged, this, &DockRootView::refreshTooltip, Qt::UniqueConnection);
     for (WidgetStackView* stack : row_->findChildren<WidgetStackView*>())
@@ -713,6 +718,7 @@ void DockRootView::refreshTooltip() {
     // The icons come before the dock's controls.
     TooltipAnchorPref::Value shown = TooltipAnchorPref::defaultValue();
     for (DockIcon* icon : row_->findChildren<DockIcon*>()) TooltipAnchorPref::reduce(shown, icon->tooltip());
+    for (DockTile* tile : row_->findChildren<DockTile*>()) TooltipAnchorPref::reduce(shown, tile->tooltip());
     for (PagedDockControl* control : row_->findChildren<PagedDockControl*>())
         TooltipAnchorPref::reduce(shown, control->tooltip());
     for (WidgetStackView* stack : row_->findChildren<WidgetStackView*>()) TooltipAnchorPref::reduce(shown, stack->tooltip());
@@ -752,8 +758,8 @@ DockNavController::ScreenNavData DockRootView::screenNavData() {
             .isIndexPreviewable = [appAt, previews, service](int index) {
                 if (!previews || !service) return false;
                 const std::optional<DockAppState> app = appAt(index);
-                // The service decides per window when the panel opens.
-                return app && app->runningApp && !app->bundleIdentifier.isEmpty();
+                return app && app->runningApp && !app->bundleIdentifier.isEmpty() &&
+                       service->hasPreviewableWindows(app->runningApp);
             },
             .appKeyToIconIndex = [icons](const QString& key) -> std::optional<int> {
                 const QList<DockViewRules::NavigationStop> all = icons();

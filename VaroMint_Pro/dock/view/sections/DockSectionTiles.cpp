@@ -71,9 +71,19 @@ QString builtFor(const DockRowPlan& plan, const DockRowSlot& slot, const DockSec
                (evaluation.updateAvailable ? QStringLiteral("/update") : QString());
     const std::optional<HandoffActivity>& handoff = evaluation.handoff;
     if (slot.kind != DockRowSlot::Kind::handoff || !handoff) return builtFor(plan);
+    const DockSettings& s = evaluation.settings;
     return builtFor(plan) + QStringLiteral("/%1/%2/%3/%4")
                                 .arg(handoff->id, handoff->appName, handoff->sourceDeviceName.value_or(QString()),
-                                     handoff->deviceSymbol);
+                                     handoff->deviceSymbol) +
+           QStringLiteral("/%1/%2/%3/%4/%5/%6/%7/%8")
+               .arg(s.adornmentTextSize)
+               .arg(int(s.indicatorStyle))
+               .arg(int(s.enableMagnification))
+               .arg(s.magnificationScale)
+               .arg(s.iconInsetPadding)
+               .arg(s.hoverActivateDelay)
+               .arg(s.longPressDelay)
+               .arg(int(s.enableTooltips));
 }
 
 // What a stand-in tile shows: the item's presentation, or a symbol.
@@ -156,6 +166,18 @@ QWidget* magnified(QWidget* tile, DockIcon& icon, const DockRowSlot& slot, const
     if (auto* container = qobject_cast<MagnificationContainer*>(shown))
         new TileAttentionFeed(*container, icon, platform::Platform::current());
     return shown;
+}
+
+// A light tile magnifies as one slot at its own scale, with none of a full tile's extras.
+MagnificationContainer::Config lightTileMagnification(const DockTile& tile, const DockRowSlot& slot) {
+    const DockTile::Fields& f = tile.fields();
+    return {.id = f.id,
+            .iconSize = f.iconSize,
+            .dockPosition = f.dockPosition,
+            .coordinator = f.magnificationCoordinator,
+            .region = f.magnificationRegion,
+            .magnifies = f.enableMagnification && slot.magnifies,
+            .contentsScaleBoost = DockTile::tileScale(f.enableMagnification, f.magnificationScale)};
 }
 
 // The inline row's card and shelf look as the dock's other tiles have it.
@@ -402,6 +424,29 @@ QWidget* DockSectionTiles::standIn(const DockRowSlot& slot, const DockRowPlan& p
     return tile;
 }
 
+OrphanedWindowIconView::Dock DockSectionTiles::orphanedWindowDock(const DockRowSlot& slot,
+                                                                  const DockRowPlan& plan) const {
+    const DockSettings& s = evaluation_.settings;
+    return {.iconSize = plan.iconSize,
+            .dockPosition = plan.edge,
+            .enableMagnification = s.enableMagnification,
+            .magnificationScale = s.magnificationScale,
+            .magnificationCoordinator = evaluation_.magnificationCoordinator,
+            .magnificationRegion = slot.region,
+            .middleClickAction = s.middleClickAction};
+}
+
+// Equal windows (same id and name, a picture or none) keep their tile, and its fade-in with it.
+QString DockSectionTiles::orphanedWindowBuiltFor(const DockRowPlan& plan, const OrphanedWindowState& window) const {
+    const DockSettings& s = evaluation_.settings;
+    return builtFor(plan) + QStringLiteral("/%1/%2/%3/%4/%5/%6")
+                                .arg(window.id, window.title)
+                                .arg(int(window.previewImage.has_value()))
+                                .arg(int(s.enableMagnification))
+                                .arg(s.magnificationScale)
+                                .arg(int(closesTheWindowOnly(s.middleClickAction)));
+}
+
 std::optional<AppGroupIcon::Fields> DockSectionTiles::groupFields(const DockIconModel::AppGroupTile& group,
                                                                  const DockRowSlot& slot, const DockRowPlan& plan) const {
     const DockSettings& s = evaluation_.settings;
@@ -554,29 +599,20 @@ QWidget* DockSectionTiles::makeTile(const DockRowSlot& slot, const DockRowPlan& 
                                          .hoverActivateDelay = s.hoverActivateDelay,
                                          .longPressDelay = s.longPressDelay,
                                          .showsTooltip = s.enableTooltips};
-        QWidget* tile = DockHandoffIcon::create(*evaluation_.handoff, dock, *services_.facade, *services_.main,
-                                                services_.environment, parent);
+        DockIcon* tile = DockHandoffIcon::create(*evaluation_.handoff, dock, *services_.facade, *services_.main,
+                                                 services_.environment, parent);
         tile->setProperty(kBuiltFor, builtFor(plan, slot, evaluation_));
         decorate(tile, slot.id, slot, plan);
-        return tile;
+        return magnified(tile, *tile, slot, evaluation_.settings, parent);
     }
     const auto* window = slot.model ? std::get_if<OrphanedWindowState>(&slot.model->value()) : nullptr;
     if (window && services_.facade && services_.main) {
-        const DockSettings& s = evaluation_.settings;
-        const OrphanedWindowIconView::Dock dock{.iconSize = plan.iconSize,
-                                                .adornmentTextSize = s.adornmentTextSize,
-                                                .dockPosition = plan.edge,
-                                                .indicatorStyle = s.indicatorStyle,
-                                                .enableMagnification = s.enableMagnification,
-                                                .magnificationScale = s.magnificationScale,
-                                                .magnificationCoordinator = evaluation_.magnificationCoordinator,
-                                                .showsTooltip = s.enableTooltips,
-                                                .middleClickAction = s.middleClickAction};
-        QWidget* tile = OrphanedWindowIconView::create(*window, dock, *services_.facade, *services_.main,
-                                                       services_.environment, parent);
-        tile->setProperty(kBuiltFor, builtFor(plan));
+        DockTile* tile = OrphanedWindowIconView::create(*window, orphanedWindowDock(slot, plan), *services_.facade,
+                                                        *services_.main, parent);
+        tile->setFrameRegistry(services_.frameRegistry);
+        tile->setProperty(kBuiltFor, orphanedWindowBuiltFor(plan, *window));
         decorate(tile, slot.id, slot, plan);
-        return tile;
+        return MagnificationContainer::dockMagnification(tile, lightTileMagnification(*tile, slot), parent);
     }
     const auto* group = slot.model ? std::get_if<DockIconModel::AppGroupTile>(&slot.model->value()) : nullptr;
     if (group && services_.facade && services_.main && services_.profiles && services_.defaults) {
@@ -661,6 +697,15 @@ bool DockSectionTiles::updateTile(QWidget* shown, const DockRowSlot& slot, const
         auto* host = qobject_cast<PinnedItemTileContent*>(tile);
         if (expandsInline(*item) != bool(host)) return false;
         if (host) return updateInlineSlot(*host, slot, plan);
+    }
+    // A minimized window's tile stays while its window's name and picture do.
+    if (auto* light = qobject_cast<DockTile*>(tile)) {
+        const auto* window = slot.model ? std::get_if<OrphanedWindowState>(&slot.model->value()) : nullptr;
+        if (!window || bool(container) != bool(evaluation_.magnificationCoordinator)) return false;
+        if (light->property(kBuiltFor).toString() != orphanedWindowBuiltFor(plan, *window)) return false;
+        decorate(tile, slot.id, slot, plan);
+        if (container) container->setConfig(lightTileMagnification(*light, slot));
+        return true;
     }
     // A tile shown unwrapped gets a container, and one wrapped loses it, only as a new tile.
     const DockIcon* icon = dockIconOf(tile);

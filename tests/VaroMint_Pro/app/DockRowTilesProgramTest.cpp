@@ -1,0 +1,119 @@
+// The running program's dock row as a user meets it: the running section comes and goes on the
+// dock's spring, and a minimized window's own tile magnifies with the dock, stays put while the
+// other tiles change and always tells its window's name.
+
+#include "DockProgramFixture.h"
+
+#include "VaroMint_Pro/dock/groups/MinimizedWindowFadeIn.h"
+#include "VaroMint_Pro/dock/icons/DockTile.h"
+#include "VaroMint_Pro/dock/motion/magnification/MagnificationContainer.h"
+#include "VaroMint_Pro/dock/view/root/DockRootView.h"
+#include "VaroMint_Pro/dock/view/row/DockRowView.h"
+
+#include "Platform/sim/Desktop.h"
+
+#include <QApplication>
+#include <QPointer>
+
+#include <chrono>
+
+namespace K = varomint::SettingsKeys;
+using namespace std::chrono_literals;
+
+namespace {
+
+class DockRowTilesProgramTest : public DockProgramTest {
+protected:
+    void advance(platform::Duration d) {
+        for (auto t = platform::Duration(0); t < d; t += 10ms) {
+            sim.exec().advance(10ms);
+            sim.processQtEvents();
+        }
+    }
+    static varomint::DockRootView* dock() {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible())
+                for (auto* view : w->findChildren<varomint::DockRootView*>())
+                    if (view->isVisible()) return view;
+        return nullptr;
+    }
+};
+
+// Turned off and on, the running section leaves and comes back on a spring of its own; at the
+// speed that skips animations the row changes at once.
+TEST_F(DockRowTilesProgramTest, TheRunningSectionComesAndGoesOnItsSpring) {
+    struct Case {
+        const char* name;
+        double speed;
+        bool animates;
+    };
+    set(K::showRunningApps(), true);
+    launch();
+    advance(2s);
+    varomint::DockRootView* view = dock();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->inputs().settings.showRunningApps);
+    ASSERT_FALSE(view->row()->change().isRunning());
+    for (const Case c : {Case{"normal speed", 1, true}, Case{"animations skipped", 4, false}}) {
+        SCOPED_TRACE(c.name);
+        set(K::globalAnimationSpeed(), c.speed);
+        advance(100ms);
+        for (const bool shown : {false, true}) {
+            SCOPED_TRACE(shown ? "off to on" : "on to off");
+            set(K::showRunningApps(), shown);
+            for (int i = 0; i < 20 && view->inputs().settings.showRunningApps != shown; ++i) advance(10ms);
+            ASSERT_EQ(view->inputs().settings.showRunningApps, shown);
+            EXPECT_EQ(view->row()->change().isRunning(), c.animates);
+            if (c.animates) {
+                EXPECT_LT(view->row()->change().progress(), 1);
+            }
+            advance(1500ms);
+            EXPECT_FALSE(view->row()->change().isRunning()) << "at rest";
+        }
+    }
+}
+
+// Mail's minimized draft has a tile of its own: in a magnification container that magnifies
+// it, the same tile (its picture faded in once) while another application quits, and its name
+// shown on hover though the dock's tooltips are off.
+TEST_F(DockRowTilesProgramTest, AMinimizedWindowsTileMagnifiesStaysAndAlwaysTellsItsName) {
+    set(K::showAppLessMinimizedWindows(), true);
+    set(K::surfaceAllMinimizedWindows(), true);
+    set(K::enableMagnification(), true);
+    set(K::magnificationScale(), 1.6);
+    set(K::enableTooltips(), false);
+    launch();
+    advance(3s);
+    varomint::DockRootView* view = dock();
+    ASSERT_NE(view, nullptr);
+    const QString id = QStringLiteral("win:902");
+    auto* container = qobject_cast<varomint::MagnificationContainer*>(view->row()->tile(id));
+    ASSERT_NE(container, nullptr) << "the tile is hosted for magnification";
+    EXPECT_TRUE(container->config().magnifies);
+    EXPECT_DOUBLE_EQ(container->config().contentsScaleBoost, 1.6);
+    QPointer<varomint::DockTile> tile = qobject_cast<varomint::DockTile*>(varomint::MagnificationContainer::contentOf(container));
+    ASSERT_TRUE(tile) << "the light tile of a dock item that is no application";
+    EXPECT_EQ(tile->fields().name, QStringLiteral("Draft"));
+    auto* fade = tile->findChild<varomint::MinimizedWindowFadeIn*>();
+    ASSERT_NE(fade, nullptr);
+    EXPECT_EQ(fade->opacity(), 1) << "faded in";
+
+    // Another application quits: the row changes, the window's tile stays as it is.
+    ASSERT_TRUE(sim.desktop().terminateApplication(655));
+    advance(2s);
+    ASSERT_TRUE(tile) << "kept across the row's update";
+    EXPECT_EQ(view->row()->tile(id), container);
+    EXPECT_EQ(fade->opacity(), 1) << "its fade-in does not start over";
+
+    std::optional<varomint::TooltipData> shownTooltip;
+    QObject::connect(view, &varomint::DockView::tooltipChanged, view,
+            [&shownTooltip](const std::optional<varomint::TooltipData>& t) { shownTooltip = t; });
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    QCoreApplication::sendEvent(tile.data(), &enter);
+    sim.processQtEvents();
+    ASSERT_TRUE(shownTooltip.has_value()) << "the dock shows the window's name";
+    EXPECT_EQ(shownTooltip->name, QStringLiteral("Draft"));
+    EXPECT_EQ(shownTooltip->anchorId, id);
+}
+
+}  // namespace
