@@ -4,15 +4,18 @@
 
 #include "DockProgramFixture.h"
 
+#include "VaroMint_Pro/dock/groups/DockHandoffIcon.h"
 #include "VaroMint_Pro/dock/groups/MinimizedWindowFadeIn.h"
 #include "VaroMint_Pro/dock/icons/DockTile.h"
 #include "VaroMint_Pro/dock/motion/magnification/MagnificationContainer.h"
 #include "VaroMint_Pro/dock/view/root/DockRootView.h"
 #include "VaroMint_Pro/dock/view/row/DockRowView.h"
+#include "VaroMint_Pro/ui/Crossfade.h"
 
 #include "Platform/sim/Desktop.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QPointer>
 
 #include <chrono>
@@ -114,6 +117,71 @@ TEST_F(DockRowTilesProgramTest, AMinimizedWindowsTileMagnifiesStaysAndAlwaysTell
     ASSERT_TRUE(shownTooltip.has_value()) << "the dock shows the window's name";
     EXPECT_EQ(shownTooltip->name, QStringLiteral("Draft"));
     EXPECT_EQ(shownTooltip->anchorId, id);
+    savePicture(*view->window(), QStringLiteral("minimized-window-tile"));
+}
+
+// An activity offered from another device has its tile, magnified with the dock; when another
+// activity takes its place the tile stays and its icon fades over to the new application's.
+TEST_F(DockRowTilesProgramTest, TheHandoffTileMagnifiesAndCrossFadesToTheNextActivity) {
+    set(K::enableHandoff(), true);
+    set(K::enableMagnification(), true);
+    set(K::magnificationScale(), 1.5);
+    // The applications' bundles, whose icons the tile shows; gone again with the test.
+    const QString applications = QDir::homePath() + QStringLiteral("/Applications");
+    const bool madeApplications = !QDir(applications).exists();
+    struct Bundles {
+        QString folder;
+        bool made;
+        ~Bundles() {
+            if (made) {
+                QDir(folder).removeRecursively();
+                return;
+            }
+            for (const char* name : {"Safari.app", "Terminal.app"})
+                QDir(folder + u'/' + QLatin1String(name)).removeRecursively();
+        }
+    } bundles{applications, madeApplications};
+    for (const char* name : {"Safari.app", "Terminal.app"})
+        ASSERT_TRUE(QDir().mkpath(applications + u'/' + QLatin1String(name)));
+    launch();
+    advance(1s);
+    const quint64 first = sim.desktop().addHandoffItem(QStringLiteral("Safari"), QStringLiteral("iPhone"));
+    ASSERT_NE(first, 0u);
+    advance(2s);
+    varomint::DockRootView* view = dock();
+    ASSERT_NE(view, nullptr);
+    auto* container = qobject_cast<varomint::MagnificationContainer*>(view->row()->tile(varomint::DockHandoffIcon::kTileId));
+    ASSERT_NE(container, nullptr) << "the tile is hosted for magnification";
+    EXPECT_TRUE(container->config().magnifies);
+    EXPECT_DOUBLE_EQ(container->config().contentsScaleBoost, 1.5);
+    QPointer<varomint::DockIcon> tile =
+        qobject_cast<varomint::DockIcon*>(varomint::MagnificationContainer::contentOf(container));
+    ASSERT_TRUE(tile);
+    EXPECT_TRUE(tile->inputs().name.startsWith(QStringLiteral("Safari")));
+    const varomint::Crossfade* fade = varomint::DockHandoffIcon::iconCrossfade(*tile);
+    ASSERT_NE(fade, nullptr);
+    ASSERT_TRUE(fade->top().has_value()) << "Safari's icon";
+    EXPECT_FALSE(fade->isFading()) << "the first activity shows at once";
+    const qint64 safariIcon = fade->top()->cacheKey();
+    savePicture(*view->window(), QStringLiteral("handoff-tile"));
+
+    ASSERT_NE(sim.desktop().addHandoffItem(QStringLiteral("Terminal"), QStringLiteral("iPad")), 0u);
+    advance(1s);
+    ASSERT_TRUE(tile && tile->inputs().name.startsWith(QStringLiteral("Safari"))) << "the first activity is shown";
+    ASSERT_TRUE(sim.desktop().removeHandoffItem(first));
+    bool faded = false;
+    for (int i = 0; i < 300 && !faded; ++i) {
+        advance(10ms);
+        faded = tile && tile->inputs().name.startsWith(QStringLiteral("Terminal")) && fade->isFading();
+    }
+    ASSERT_TRUE(tile) << "the same tile takes the next activity";
+    EXPECT_TRUE(faded) << "its icon fades over";
+    EXPECT_EQ(view->row()->tile(varomint::DockHandoffIcon::kTileId), container);
+    advance(1s);
+    EXPECT_FALSE(fade->isFading());
+    EXPECT_FALSE(fade->previous().has_value());
+    ASSERT_TRUE(fade->top().has_value());
+    EXPECT_NE(fade->top()->cacheKey(), safariIcon) << "Terminal's icon";
 }
 
 }  // namespace

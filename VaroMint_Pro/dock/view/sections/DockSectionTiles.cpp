@@ -62,7 +62,8 @@ QWidget* tileContent(QWidget* shown) {
     return MagnificationContainer::contentOf(shown);
 }
 
-// The Handoff tile is drawn for its activity too: another activity makes a new tile.
+// The Handoff tile is drawn for the dock's settings; another activity is taken by the same tile,
+// whose icon cross-fades to it.
 QString builtFor(const DockRowPlan& plan, const DockRowSlot& slot, const DockSectionTiles::Evaluation& evaluation) {
     // The profile button is wrapped for how the controls take part in magnification, and drawn
     // for whether an update waits.
@@ -72,10 +73,7 @@ QString builtFor(const DockRowPlan& plan, const DockRowSlot& slot, const DockSec
     const std::optional<HandoffActivity>& handoff = evaluation.handoff;
     if (slot.kind != DockRowSlot::Kind::handoff || !handoff) return builtFor(plan);
     const DockSettings& s = evaluation.settings;
-    return builtFor(plan) + QStringLiteral("/%1/%2/%3/%4")
-                                .arg(handoff->id, handoff->appName, handoff->sourceDeviceName.value_or(QString()),
-                                     handoff->deviceSymbol) +
-           QStringLiteral("/%1/%2/%3/%4/%5/%6/%7/%8")
+    return builtFor(plan) + QStringLiteral("/handoff/%1/%2/%3/%4/%5/%6/%7/%8")
                .arg(s.adornmentTextSize)
                .arg(int(s.indicatorStyle))
                .arg(int(s.enableMagnification))
@@ -424,6 +422,21 @@ QWidget* DockSectionTiles::standIn(const DockRowSlot& slot, const DockRowPlan& p
     return tile;
 }
 
+DockHandoffIcon::Dock DockSectionTiles::handoffDock(const DockRowPlan& plan) const {
+    const DockSettings& s = evaluation_.settings;
+    return {.iconSize = plan.iconSize,
+            .adornmentTextSize = s.adornmentTextSize,
+            .dockPosition = plan.edge,
+            .indicatorStyle = s.indicatorStyle,
+            .enableMagnification = s.enableMagnification,
+            .magnificationScale = s.magnificationScale,
+            .magnificationCoordinator = evaluation_.magnificationCoordinator,
+            .iconInsetPadding = s.iconInsetPadding,
+            .hoverActivateDelay = s.hoverActivateDelay,
+            .longPressDelay = s.longPressDelay,
+            .showsTooltip = s.enableTooltips};
+}
+
 OrphanedWindowIconView::Dock DockSectionTiles::orphanedWindowDock(const DockRowSlot& slot,
                                                                   const DockRowPlan& plan) const {
     const DockSettings& s = evaluation_.settings;
@@ -587,20 +600,8 @@ QWidget* DockSectionTiles::makeTile(const DockRowSlot& slot, const DockRowPlan& 
         return magnified(tile, tile->dockIcon(), slot, evaluation_.settings, parent);
     }
     if (slot.kind == DockRowSlot::Kind::handoff && evaluation_.handoff && services_.facade && services_.main) {
-        const DockSettings& s = evaluation_.settings;
-        const DockHandoffIcon::Dock dock{.iconSize = plan.iconSize,
-                                         .adornmentTextSize = s.adornmentTextSize,
-                                         .dockPosition = plan.edge,
-                                         .indicatorStyle = s.indicatorStyle,
-                                         .enableMagnification = s.enableMagnification,
-                                         .magnificationScale = s.magnificationScale,
-                                         .magnificationCoordinator = evaluation_.magnificationCoordinator,
-                                         .iconInsetPadding = s.iconInsetPadding,
-                                         .hoverActivateDelay = s.hoverActivateDelay,
-                                         .longPressDelay = s.longPressDelay,
-                                         .showsTooltip = s.enableTooltips};
-        DockIcon* tile = DockHandoffIcon::create(*evaluation_.handoff, dock, *services_.facade, *services_.main,
-                                                 services_.environment, parent);
+        DockIcon* tile = DockHandoffIcon::create(*evaluation_.handoff, handoffDock(plan), *services_.facade,
+                                                 *services_.main, services_.environment, parent);
         tile->setProperty(kBuiltFor, builtFor(plan, slot, evaluation_));
         decorate(tile, slot.id, slot, plan);
         return magnified(tile, *tile, slot, evaluation_.settings, parent);
@@ -722,6 +723,13 @@ bool DockSectionTiles::updateTile(QWidget* shown, const DockRowSlot& slot, const
     // Stand-ins and the profile button are drawn for one size and edge.
     if (tile->property(kBuiltFor).toString() != builtFor(plan, slot, evaluation_)) return false;
     if (auto* button = qobject_cast<DockProfileButton*>(tile)) button->setItems(button->selection().profileItems());
+    if (slot.kind == DockRowSlot::Kind::handoff) {
+        auto* handoff = qobject_cast<DockIcon*>(tile);
+        if (!handoff || !evaluation_.handoff || !services_.facade || !services_.main ||
+            !DockHandoffIcon::update(*handoff, *evaluation_.handoff, handoffDock(plan), *services_.facade,
+                                     *services_.main))
+            return false;
+    }
     // A group tile takes the group's new value.
     if (auto* groupIcon = tile->findChild<AppGroupIcon*>(QString(), Qt::FindDirectChildrenOnly)) {
         const auto* group = slot.model ? std::get_if<DockIconModel::AppGroupTile>(&slot.model->value()) : nullptr;
