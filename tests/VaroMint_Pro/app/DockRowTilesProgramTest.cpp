@@ -6,7 +6,10 @@
 
 #include "VaroMint_Pro/dock/groups/DockHandoffIcon.h"
 #include "VaroMint_Pro/dock/groups/MinimizedWindowFadeIn.h"
+#include "VaroMint_Pro/dock/icons/DockIcon.h"
 #include "VaroMint_Pro/dock/icons/DockTile.h"
+#include "VaroMint_Pro/dock/view/controls/DockProfileButton.h"
+#include "VaroMint_Pro/dockmodel/DockProfileManager.h"
 #include "VaroMint_Pro/dock/motion/magnification/MagnificationContainer.h"
 #include "VaroMint_Pro/dock/view/root/DockRootView.h"
 #include "VaroMint_Pro/dock/view/row/DockRowView.h"
@@ -182,6 +185,51 @@ TEST_F(DockRowTilesProgramTest, TheHandoffTileMagnifiesAndCrossFadesToTheNextAct
     EXPECT_FALSE(fade->previous().has_value());
     ASSERT_TRUE(fade->top().has_value());
     EXPECT_NE(fade->top()->cacheKey(), safariIcon) << "Terminal's icon";
+}
+
+// With icon styling on, the profile button's own image is a dock icon of the dock's look (its
+// card, hover and press), and a click on it opens the button's drawer.
+TEST_F(DockRowTilesProgramTest, TheProfileButtonsStyledImageIsADockIconThatOpensItsDrawer) {
+    const QString path = QDir::homePath() + QStringLiteral("/profile-icon.png");
+    QImage picture(64, 64, QImage::Format_ARGB32);
+    picture.fill(QColor(230, 120, 30));
+    ASSERT_TRUE(picture.save(path));
+    varomint::DockProfile work = profile("work");
+    work.customIconPath = path;
+    varomint::DockProfileManager::shared().setProfiles({work, profile("play")});
+    varomint::DockProfileManager::shared().setActiveProfile(work.id);
+    set(K::profileButtonIconStyling(), true);
+    set(K::compactProfileButton(), true);
+    set(K::runningAppIndicatorStyle(), varomint::RunningAppIndicatorStyle::card);
+    launch();
+    advance(2s);
+    varomint::DockRootView* view = dock();
+    ASSERT_NE(view, nullptr);
+    const QList<varomint::DockProfileButton*> buttons = view->findChildren<varomint::DockProfileButton*>();
+    ASSERT_EQ(buttons.size(), 1);
+    varomint::DockProfileButton& button = *buttons.front();
+    const QList<varomint::DockIcon*> icons = button.findChildren<varomint::DockIcon*>();
+    ASSERT_EQ(icons.size(), 1) << "the image is shown by a dock icon";
+    varomint::DockIcon& icon = *icons.front();
+    EXPECT_TRUE(icon.isVisible());
+    EXPECT_EQ(icon.inputs().indicatorStyle, varomint::RunningAppIndicatorStyle::card);
+    EXPECT_EQ(QPointF(icon.geometry().topLeft()), button.tileRect().topLeft()) << "laid on the tile";
+    EXPECT_EQ(icon.width(), int(button.tileRect().width()));
+    // A full-size tile, which the row gives its full length though the button is compact.
+    EXPECT_EQ(button.tileRect().width(), 48);
+    EXPECT_GE(button.tileRect().left(), 0) << "inside the button's frame";
+    savePicture(*view->window(), QStringLiteral("profile-button-styled"));
+
+    // A click at the icon's centre.
+    const QPointF at = QRectF(icon.rect()).center();
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent click(type, at, icon.mapToGlobal(at), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&icon, &click);
+    }
+    advance(100ms);
+    EXPECT_EQ(varomint::PanelCoordinator::shared().currentlyDisplayedID(), QStringLiteral("profileButton"))
+        << "the button's drawer opens";
 }
 
 }  // namespace

@@ -61,6 +61,8 @@
 #include "VaroMint_Pro/folders/tile/PinnedItemTileContent.h"
 #include "VaroMint_Pro/dock/motion/magnification/MagnificationCoordinator.h"
 #include "VaroMint_Pro/dock/icons/DockTile.h"
+#include "VaroMint_Pro/dock/motion/scroll/PagedDockControlIcon.h"
+#include "VaroMint_Pro/dock/view/controls/DockProfileSelection.h"
 #include "VaroMint_Pro/previews/VaroMintService.h"
 #include "VaroMint_Pro/ui/Animation.h"
 #include "VaroMint_Pro/folders/PreferredFileManagerRoutes.h"
@@ -560,10 +562,21 @@ void DockRootView::rebuildRow(std::optional<SpringCurve> animation) {
                                        .forceIdealIconSize = inputs_.settings.forceIdealIconSize});
     DockRowContent content = now.rowContent(editor_->coordinator().draggingID());
     content.slotSpans = tiles_->slotSpans();
+    row_->setCompactControls(profileButtonIsCompact());
     row_->setPlan(DockRowPlan::assemble(inputs_.settings, content), room, animation);
     if (dropAreaHooks_) dropAreaHooks_->setAcceptsOutsideDrops(row_->plan().profileEditDropActive);
     updateDragToApp();
     placeRow();
+}
+
+// A styled custom image of any profile gives the button its full size, as the button sizes itself.
+bool DockRootView::profileButtonIsCompact() const {
+    const DockSettings& s = inputs_.settings;
+    if (!s.compactProfileButton) return false;
+    if (!s.profileButtonIconStyling) return true;
+    return !PagedDockControlIcon::anyStyledCustomIcon(
+        {.items = DockProfileSelection::profileItems(DockProfileManager::shared().enabledProfiles()),
+         .profileButtonIconStyling = true});
 }
 
 void DockRootView::updateDragToApp() {
