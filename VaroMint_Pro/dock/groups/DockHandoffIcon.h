@@ -14,11 +14,15 @@ class Quellarix;
 
 namespace varomint {
 
+class Crossfade;
+
 // The tile of an activity another device offers: the application's icon with a badge of the
 // device's kind; a click continues the activity here. [main]
 class DockHandoffIcon {
 public:
     static inline const QString kTileId = QStringLiteral("handoff-tile");
+    // Another activity's icon fades in over the last one's for this long.
+    static constexpr double kIconCrossfadeSeconds = 0.3;
 
     struct Dock {
         double iconSize = 48;
@@ -47,6 +51,13 @@ public:
     static Badge badge(const QRectF& frame, double iconSize);
     static DockIcon* create(const HandoffActivity& activity, const Dock& dock, quellarix::Quellarix& facade,
                             platform::Queue& main, DockIconEnvironment environment, QWidget* parent = nullptr);
+    // The tile made by create takes another activity (or the same one anew): its name, badge and
+    // action follow, and its icon cross-fades when the activity is another. False for a tile
+    // that create did not make.
+    static bool update(DockIcon& tile, const HandoffActivity& activity, const Dock& dock, quellarix::Quellarix& facade,
+                       platform::Queue& main);
+    // The cross-fade of the tile's icon; none for a tile that create did not make.
+    static const Crossfade* iconCrossfade(const DockIcon& tile);
 };
 
 }  // namespace varomint

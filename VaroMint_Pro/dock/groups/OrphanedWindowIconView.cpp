@@ -9,46 +9,42 @@
 
 namespace varomint {
 
-UtilityDockIcon::Fields OrphanedWindowIconView::fields(const OrphanedWindowState& state, const Dock& dock) {
-    UtilityDockIcon::Fields f;
-    f.id = state.id;
-    f.name = state.title;
-    f.iconSize = dock.iconSize;
-    f.adornmentTextSize = dock.adornmentTextSize;
-    f.dockPosition = dock.dockPosition;
-    f.indicatorStyle = dock.indicatorStyle;
-    f.enableMagnification = dock.enableMagnification;
-    f.magnificationScale = dock.magnificationScale;
-    f.magnificationCoordinator = dock.magnificationCoordinator;
-    f.showsTooltip = dock.showsTooltip;
-    // The picture is inset by 0.075 of the tile on each side: the inset face alone, no card
-    // padding inside it as well.
-    f.insetIcon = true;
-    f.longPressDelay = 0.5;
-    return f;
+DockTile::Fields OrphanedWindowIconView::fields(const OrphanedWindowState& state, const Dock& dock) {
+    // The window's name always shows: the tile has nothing else to tell it by.
+    return {.id = state.id,
+            .name = state.title,
+            .iconSize = dock.iconSize,
+            .dockPosition = dock.dockPosition,
+            .magnificationCoordinator = dock.magnificationCoordinator,
+            .magnificationRegion = dock.magnificationRegion,
+            .enableMagnification = dock.enableMagnification,
+            .magnificationScale = dock.magnificationScale,
+            .insetRatio = kInsetRatio,
+            .showsTooltip = true,
+            .longPressDelay = 0.5};
 }
 
-DockIcon* OrphanedWindowIconView::create(const OrphanedWindowState& state, const Dock& dock,
-                                         quellarix::Quellarix& facade, platform::Queue& main,
-                                         DockIconEnvironment environment, QWidget* parent) {
-    DockIconInputs inputs = UtilityDockIcon::inputs(fields(state, dock));
-    inputs.onTap = [&facade, &main, id = state.id] { restoreWindow(facade, main, id); };
+DockTile* OrphanedWindowIconView::create(const OrphanedWindowState& state, const Dock& dock,
+                                         quellarix::Quellarix& facade, platform::Queue& main, QWidget* parent) {
+    DockTile::Fields f = fields(state, dock);
+    f.onTap = [&facade, &main, id = state.id] { restoreWindow(facade, main, id); };
     if (closesTheWindowOnly(dock.middleClickAction))
-        inputs.onMiddleClick = [&facade, &main, windowID = state.windowID] {
+        f.onMiddleClick = [&facade, &main, windowID = state.windowID] {
             platform::spawn(main, closeWindow(facade, windowID));
         };
-    const QImage image = state.previewImage.value_or(QImage());
-    const QImage badge = state.ownerApplication ? state.ownerApplication->icon() : QImage();
-    const double iconSize = dock.iconSize;
-    // The fade belongs to the tile, which is made after its icon.
+    // The fade belongs to the tile, which is made after its content.
     auto fade = std::make_shared<QPointer<MinimizedWindowFadeIn>>();
-    auto icon = [image, badge, iconSize, fade](QPainter& painter, const QRectF& rect, double) {
-        painter.save();
-        painter.setOpacity(painter.opacity() * (*fade ? (*fade)->opacity() : 1.0));
-        MinimizedWindowThumbnail::paint(painter, rect, image, badge, iconSize);
-        painter.restore();
-    };
-    auto* tile = new DockIcon(std::move(inputs), std::move(icon), {}, std::move(environment), parent);
+    // Without a picture the tile shows none.
+    if (state.previewImage && !state.previewImage->isNull())
+        f.content = [image = *state.previewImage,
+                     badge = state.ownerApplication ? state.ownerApplication->icon() : QImage(),
+                     iconSize = dock.iconSize, fade](QPainter& painter, const QRectF& rect) {
+            painter.save();
+            painter.setOpacity(painter.opacity() * (*fade ? (*fade)->opacity() : 1.0));
+            MinimizedWindowThumbnail::paint(painter, rect, image, badge, iconSize);
+            painter.restore();
+        };
+    auto* tile = new DockTile(std::move(f), parent);
     *fade = new MinimizedWindowFadeIn(tile);
     return tile;
 }

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "Platform/exec/Task.h"
-#include "VaroMint_Pro/dock/icons/DockIcon.h"
-#include "VaroMint_Pro/dock/icons/UtilityDockIcon.h"
+#include "VaroMint_Pro/dock/icons/DockTile.h"
 #include "VaroMint_Pro/dock/interaction/IconGestureAction.h"
 #include "VaroMint_Pro/dockmodel/OrphanedWindowState.h"
 
@@ -25,20 +24,20 @@ public:
     // What the tile takes from the dock, besides the window.
     struct Dock {
         double iconSize = 48;
-        double adornmentTextSize = 11;
         DockPosition dockPosition = DockPosition::bottom;
-        RunningAppIndicatorStyle indicatorStyle = RunningAppIndicatorStyle::card;
         bool enableMagnification = false;
         double magnificationScale = 1;
         QPointer<MagnificationCoordinator> magnificationCoordinator;
-        bool showsTooltip = true;
+        SlotRegion magnificationRegion = SlotRegion::content;
         IconGestureAction middleClickAction = IconGestureAction::none;
     };
 
-    // The generic tile's fields for the window.
-    static UtilityDockIcon::Fields fields(const OrphanedWindowState& state, const Dock& dock);
-    static DockIcon* create(const OrphanedWindowState& state, const Dock& dock, quellarix::Quellarix& facade,
-                            platform::Queue& main, DockIconEnvironment environment, QWidget* parent = nullptr);
+    static constexpr double kInsetRatio = 0.075;
+
+    // The light tile's fields for the window, but for its actions and picture.
+    static DockTile::Fields fields(const OrphanedWindowState& state, const Dock& dock);
+    static DockTile* create(const OrphanedWindowState& state, const Dock& dock, quellarix::Quellarix& facade,
+                            platform::Queue& main, QWidget* parent = nullptr);
 
     static void restoreWindow(quellarix::Quellarix& facade, platform::Queue& main, const QString& id);
     // Nothing without a window number or for a window the facade does not track.

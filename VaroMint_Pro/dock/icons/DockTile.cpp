@@ -91,9 +91,8 @@ void DockTile::paintEvent(QPaintEvent*) {
     if (!fields_.content) return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF rect = contentRect(fields_.iconSize, fields_.insetRatio);
-    painter.setClipRect(rect);
-    fields_.content(painter, rect);
+    // The content may reach into the inset (a badge past the corner).
+    fields_.content(painter, contentRect(fields_.iconSize, fields_.insetRatio));
 }
 
 void DockTile::enterEvent(QEnterEvent*) { hoverState_->setHovered(true); }

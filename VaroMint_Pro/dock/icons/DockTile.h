@@ -1,6 +1,8 @@
 #pragma once
 
 #include "VaroMint_Pro/dock/icons/DockIconTooltipPreference.h"
+#include "VaroMint_Pro/dock/motion/magnification/MagnificationCoordinator.h"
+#include "VaroMint_Pro/dock/motion/magnification/SlotRegion.h"
 #include "VaroMint_Pro/dockmodel/DockPosition.h"
 
 #include <QPointer>
@@ -33,6 +35,9 @@ public:
         QString name;
         double iconSize = 48;
         DockPosition dockPosition = DockPosition::bottom;
+        // The dock window's; none: the tile is shown without a magnification container.
+        QPointer<MagnificationCoordinator> magnificationCoordinator;
+        SlotRegion magnificationRegion = SlotRegion::content;
         bool enableMagnification = false;
         double magnificationScale = 1;
         double insetRatio = 0;

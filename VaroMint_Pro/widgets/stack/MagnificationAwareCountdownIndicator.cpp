@@ -3,10 +3,9 @@
 #include "VaroMint_Pro/dock/motion/magnification/DockMagnificationState.h"
 #include "VaroMint_Pro/dock/motion/magnification/MagnificationCoordinator.h"
 #include "VaroMint_Pro/dock/view/DockFrameStore.h"
-#include "VaroMint_Pro/ui/ColorMixing.h"
+#include "VaroMint_Pro/dock/motion/scroll/IndicatorStrip.h"
 #include "VaroMint_Pro/ui/ColorScheme.h"
 #include "VaroMint_Pro/ui/Material.h"
-#include "VaroMint_Pro/widgets/stack/BarStripGeometry.h"
 
 #include <QPainter>
 
@@ -17,9 +16,6 @@ namespace varomint {
 
 namespace {
 
-constexpr double kTrackOpacity = 0.14;
-constexpr double kThumbOpacity = 0.74;
-constexpr double kThumbBorderOpacity = 0.18;
 constexpr SpringCurve kThumbSpring{MagnificationAwareCountdownIndicator::kThumbResponse, 1.0};
 
 double clampedPage(qint64 count, qint64 activeIndex) {
@@ -66,52 +62,40 @@ void MagnificationAwareCountdownIndicator::watchMagnification() {
         frame_ = connect(store, &DockFrameStore::frameChanged, this, qOverload<>(&QWidget::update));
 }
 
-bool MagnificationAwareCountdownIndicator::isMagnifying() const {
-    const MagnificationCoordinator* coordinator = fields_.magnificationCoordinator;
-    return coordinator && coordinator->state().isMagnifying() && !coordinator->state().isPaused();
+IndicatorStrip MagnificationAwareCountdownIndicator::strip(int activeIndex) const {
+    return {.count = int(fields_.count), .activeIndex = activeIndex, .isVerticalDock = fields_.isVerticalDock};
 }
 
 double MagnificationAwareCountdownIndicator::availableLength() const {
-    if (isMagnifying()) return fields_.iconSize;
-    const bool horizontal = fields_.isVerticalDock;
-    const double own = horizontal ? width() : height();
-    if (!fields_.sizeBarsInsideDockContainer || !fields_.dockFrameStore) return own;
-    const QRectF dock = fields_.dockFrameStore->frame();
-    if (dock.isEmpty()) return own;
-    // The part of the strip that lies inside the dock's frame, in the dock window.
-    const QRectF strip(mapTo(window(), QPoint(0, 0)), QSizeF(size()));
-    const QRectF inside = strip.intersected(dock);
-    return std::max(0.0, horizontal ? inside.width() : inside.height());
+    const MagnificationCoordinator* coordinator = fields_.magnificationCoordinator;
+    const double measured = fields_.isVerticalDock ? width() : height();
+    const QWidget* w = window();
+    const QPointF centre = QRectF(QPointF(w ? mapTo(w, QPoint(0, 0)) : QPoint()), QSizeF(size())).center();
+    const QRectF dock = fields_.dockFrameStore ? fields_.dockFrameStore->frame() : QRectF();
+    return strip(0).availableLength(
+        IndicatorStrip::magnificationAware(coordinator ? &coordinator->state() : nullptr, fields_.iconSize), measured,
+        fields_.sizeBarsInsideDockContainer, dock, centre, fields_.dockBackgroundRadius);
 }
 
 QSize MagnificationAwareCountdownIndicator::sizeHint() const {
-    const int across = int(std::ceil(BarStripGeometry::kThickness));
+    const int across = int(std::ceil(IndicatorStrip::kPageThickness));
     const int along = int(std::ceil(fields_.iconSize));
     return fields_.isVerticalDock ? QSize(along, across) : QSize(across, along);
 }
 
 void MagnificationAwareCountdownIndicator::paintEvent(QPaintEvent*) {
-    const bool horizontal = fields_.isVerticalDock;
-    const double length = std::min(availableLength(), horizontal ? double(width()) : double(height()));
-    const double across = horizontal ? height() : width();
-    const double thickness = std::min(BarStripGeometry::kThickness, across);
-    BarStripGeometry strip = BarStripGeometry::make(fields_.count, thumbPosition_, horizontal, length, thickness);
-    // Centred in the view both ways.
-    const QPointF offset = horizontal ? QPointF((width() - length) / 2, (height() - thickness) / 2)
-                                      : QPointF((width() - thickness) / 2, (height() - length) / 2);
-    strip.track.translate(offset);
-    strip.thumb.translate(offset);
-
+    const double available = availableLength();
+    // The segment slides between the first page's place and the last one's.
+    const int count = int(fields_.count);
+    double offset = strip(0).layOut(available).segmentOffset;
+    if (count >= 2) {
+        const double last = strip(count - 1).layOut(available).segmentOffset;
+        offset += (last - offset) * std::clamp(thumbPosition_, 0.0, double(count - 1)) / (count - 1);
+    }
     const ColorScheme scheme = systemColorScheme();
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    const double radius = thickness / 2;
-    painter.setBrush(withOpacity(secondaryColor(scheme), kTrackOpacity));
-    painter.drawRoundedRect(strip.track, radius, radius);
-    painter.setBrush(withOpacity(primaryColor(scheme), kThumbOpacity));
-    painter.setPen(QPen(withOpacity(primaryColor(scheme), kThumbBorderOpacity), 1));
-    painter.drawRoundedRect(strip.thumb.adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
+    strip(int(std::lround(thumbPosition_))).paint(painter, QRectF(rect()), available, offset, primaryColor(scheme),
+                                                   secondaryColor(scheme));
 }
 
 }  // namespace varomint

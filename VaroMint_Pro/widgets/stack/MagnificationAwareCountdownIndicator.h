@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VaroMint_Pro/dock/motion/scroll/IndicatorStrip.h"
 #include "VaroMint_Pro/ui/Animation.h"
 
 #include <QPointer>
@@ -15,8 +16,9 @@ class WidgetAutoReturnTimer;
 
 // The bar-style page strip of a widget stack: a thin track along the tile's side (lying on a
 // left or right dock, upright on a bottom dock) with a thumb one count-th of it long at the
-// active page, moved on a spring. While the dock magnifies the strip is iconSize long; else it
-// takes its own length, kept inside the dock's frame when asked to. Takes no input. [main]
+// active page, moved on a spring: the dock's one page strip. While the dock magnifies the strip
+// is iconSize long; else it takes its own length, shortened where the dock background's rounded
+// ends would cut it when the bars are fitted inside. Takes no input. [main]
 class MagnificationAwareCountdownIndicator : public QWidget {
     Q_OBJECT
 
@@ -44,7 +46,7 @@ public:
     const Fields& fields() const { return fields_; }
     void setFields(Fields fields);
 
-    // The length the strip may take now.
+    // The length the strip may take now, in the dock window's coordinates for the dock's frame.
     double availableLength() const;
     // The thumb's page position, moving towards activeIndex.
     double thumbPosition() const { return thumbPosition_; }
@@ -55,7 +57,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    bool isMagnifying() const;
+    IndicatorStrip strip(int activeIndex) const;
     void watchMagnification();
 
     Fields fields_;

@@ -261,4 +261,31 @@ TEST_F(DockPreviewsProgramTest, DraggingATileToANewPlaceClosesItsPreviews) {
     settle(1s);
 }
 
+// The keyboard offers a tile's previews only where the preview service can show some: not for
+// an application without windows, nor for one with a single window while such applications
+// are left out.
+TEST_F(DockPreviewsProgramTest, TheKeyboardOffersPreviewsOnlyWhereThePreviewServiceCanShowThem) {
+    start();
+    ASSERT_NE(dock(), nullptr);
+    const QString screen = dock()->inputs().screenIdentifier;
+    // Asked as the keyboard asks: through what the dock registered for its display.
+    const auto previewable = [this, &screen](const QString& name) -> std::optional<bool> {
+        const auto registered = nav().screenData().constFind(screen);
+        if (registered == nav().screenData().constEnd()) return std::nullopt;
+        const varomint::DockNavController::ScreenNavData data = registered->data;
+        if (!data.isIndexPreviewable || !data.iconIndexToAppName) return std::nullopt;
+        for (int i = 0; i < data.itemCount; ++i)
+            if (data.iconIndexToAppName(i) == name) return data.isIndexPreviewable(i);
+        return std::nullopt;
+    };
+    EXPECT_EQ(previewable(QStringLiteral("Safari")), true) << "two windows";
+    EXPECT_EQ(previewable(QStringLiteral("Terminal")), true) << "one window";
+    EXPECT_EQ(previewable(QStringLiteral("TextEdit")), false) << "running without windows";
+
+    set(K::dockPreviewIgnoreSingleWindowApps(), true);
+    settle();
+    EXPECT_EQ(previewable(QStringLiteral("Safari")), true);
+    EXPECT_EQ(previewable(QStringLiteral("Terminal")), false) << "single-window applications left out";
+}
+
 }  // namespace

@@ -7,8 +7,6 @@
 #include "VaroMint_Pro/dock/groups/MinimizedWindowFadeIn.h"
 #include "VaroMint_Pro/dock/groups/MinimizedWindowThumbnail.h"
 #include "VaroMint_Pro/dock/groups/OrphanedWindowIconView.h"
-#include "VaroMint_Pro/dock/icons/DockIconDerivedValues.h"
-#include "VaroMint_Pro/dock/icons/DockIconLayout.h"
 #include "VaroMint_Pro/dockmodel/DockProfileManager.h"
 #include "VaroMint_Pro/dock/view/lists/DockIconListResolver.h"
 #include "VaroMint_Pro/dock/view/lists/FacadeDockIconSources.h"
@@ -98,16 +96,13 @@ TEST_F(OrphanedWindowTilesTest, AMiddleClickClosesOnlyATrackedWindowAndOnlyWhenT
     EXPECT_TRUE(sim.desktop().window(kInbox).has_value());
 }
 
-// The window's picture fills the tile but for 0.075 of it on each side, whatever the indicator.
+// The window's picture fills the tile but for 0.075 of it on each side.
 TEST(OrphanedWindowTileTest, ThePictureIsInsetByItsRatioOnly) {
-    for (const auto style : {varomint::RunningAppIndicatorStyle::card, varomint::RunningAppIndicatorStyle::dot,
-                             varomint::RunningAppIndicatorStyle::none}) {
-        const varomint::DockIconInputs in = varomint::UtilityDockIcon::inputs(OrphanedWindowIconView::fields(
-            {.id = QStringLiteral("win:1"), .title = QStringLiteral("Draft")}, {.iconSize = 48, .indicatorStyle = style}));
-        const auto layout = varomint::DockIconLayout::of(in, varomint::DockIconDerivedValues::of(in, false, false, 0));
-        EXPECT_NEAR(layout.iconContent.width(), 40.8, 1e-9) << int(style);
-        EXPECT_NEAR(layout.iconContent.height(), 40.8, 1e-9) << int(style);
-    }
+    const varomint::DockTile::Fields f =
+        OrphanedWindowIconView::fields({.id = QStringLiteral("win:1"), .title = QStringLiteral("Draft")}, {.iconSize = 48});
+    const QRectF content = varomint::DockTile::contentRect(f.iconSize, f.insetRatio);
+    EXPECT_NEAR(content.width(), 40.8, 1e-9);
+    EXPECT_NEAR(content.height(), 40.8, 1e-9);
 }
 
 TEST(MinimizedWindowThumbnailTest, TheBadgeIsClampedAndReachesPastTheCorner) {
@@ -136,6 +131,7 @@ TEST(MinimizedWindowThumbnailTest, TheTileRestoresOnAClickWithTheWindowsTitle) {
     EXPECT_EQ(fields.id, "win:5");
     EXPECT_EQ(fields.name, "Notes");
     EXPECT_DOUBLE_EQ(fields.longPressDelay, 0.5);
+    EXPECT_TRUE(fields.showsTooltip) << "the name shows whatever the dock's tooltip setting";
 }
 
 }  // namespace
@@ -153,8 +149,8 @@ TEST(MinimizedWindowFadeInTest, ThePictureFadesInOverAQuarterSecondOnceTheTileSh
         QImage preview(40, 30, QImage::Format_ARGB32_Premultiplied);
         preview.fill(Qt::blue);
         const OrphanedWindowState state{.id = "win:7", .title = "Draft", .previewImage = preview};
-        std::unique_ptr<varomint::DockIcon> tile(OrphanedWindowIconView::create(
-            state, {.iconSize = 48}, Quellarix::shared(), sim.exec().main(), {}));
+        std::unique_ptr<varomint::DockTile> tile(
+            OrphanedWindowIconView::create(state, {.iconSize = 48}, Quellarix::shared(), sim.exec().main()));
         auto* fade = tile->findChild<varomint::MinimizedWindowFadeIn*>();
         ASSERT_NE(fade, nullptr);
         sim.exec().advance(1s);

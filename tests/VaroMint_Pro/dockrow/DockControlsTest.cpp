@@ -7,7 +7,9 @@
 #include "VaroMint_Pro/dock/view/controls/SettingsPillContainer.h"
 #include "VaroMint_Pro/dock/view/row/DockRowGeometry.h"
 #include "VaroMint_Pro/dock/view/row/DockRowPlan.h"
+#include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/DockSettings.h"
+#include "VaroMint_Pro/settings/SettingsKeys.h"
 #include "VaroMint_Pro/dock/motion/expansion/DockExpansionController.h"
 #include "VaroMint_Pro/dock/hover/DockIconHoverState.h"
 #include "VaroMint_Pro/dock/motion/scroll/DockScrollRouter.h"
@@ -241,14 +243,20 @@ TEST_F(DockProfileButtonTest, ThePanelModePagesInThePickerAnchoredAtTheButton) {
     EXPECT_EQ(b->selection().displayProfileIndex(), 1);
 }
 
-TEST_F(DockProfileButtonTest, TheUpdateDotSitsInTheTilesTopTrailingCorner) {
+// The dot takes the accent colour: the one chosen in the settings, else the system's.
+TEST_F(DockProfileButtonTest, TheUpdateDotSitsInTheTilesTopTrailingCornerInTheAccentColour) {
+    ASSERT_TRUE(varomint::Defaults::standard().set(varomint::SettingsKeys::customAccentColor(),
+                                                   varomint::CodableColor{.red = 0, .green = 0.5, .blue = 1}));
     auto b = button({.compactProfileButton = false, .updateAvailable = true});
     const QRectF tile = b->tileRect();
     EXPECT_EQ(b->updateDotRect(), QRectF(tile.right() - 10, tile.top() + 2, 8, 8));
     QImage image(b->size(), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     b->render(&image);
-    EXPECT_EQ(image.pixelColor(b->updateDotRect().center().toPoint()), QColor(255, 59, 48));
+    const QColor dot = image.pixelColor(b->updateDotRect().center().toPoint());
+    EXPECT_NEAR(dot.redF(), 0, 0.02);
+    EXPECT_NEAR(dot.greenF(), 0.5, 0.02);
+    EXPECT_NEAR(dot.blueF(), 1, 0.02);
 }
 
 TEST_F(DockProfileButtonTest, WhileThePointerIsOnItTheDocksScrollInputPagesItsProfiles) {

@@ -168,8 +168,10 @@ TEST_F(DockRootViewTest, TheRunningSectionHiddenForTheProfileLeavesTheRowAndKeyb
     EXPECT_EQ(nav.screenData()[QStringLiteral("main")].data.itemCount, 1);
     EXPECT_EQ(nav.screenData()[QStringLiteral("main")].generation, generation);
     EXPECT_EQ(view.rules().contentCounts().iconCount, 1);
-    EXPECT_LT(view.sizeHint().width(), lengthBefore);
+    // The row shrinks on the running section's spring.
+    EXPECT_EQ(view.sizeHint().width(), lengthBefore);
     advance(1s);
+    EXPECT_LT(view.sizeHint().width(), lengthBefore);
     EXPECT_FALSE(container->magnificationCoordinator().isStructuralSlideActive());
 
     // Navigation activates what it counts; an index beyond it does nothing.

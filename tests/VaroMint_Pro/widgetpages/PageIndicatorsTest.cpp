@@ -5,13 +5,16 @@
 #include "VaroMint_Pro/dock/motion/magnification/DockMagnificationState.h"
 #include "VaroMint_Pro/dock/motion/magnification/MagnificationCoordinator.h"
 #include "VaroMint_Pro/dock/view/DockFrameStore.h"
-#include "VaroMint_Pro/widgets/stack/BarStripGeometry.h"
+#include "VaroMint_Pro/dock/motion/scroll/IndicatorStrip.h"
+#include "VaroMint_Pro/ui/ColorScheme.h"
+#include "VaroMint_Pro/ui/Material.h"
 #include "VaroMint_Pro/widgets/stack/MagnificationAwareCountdownIndicator.h"
 #include "VaroMint_Pro/widgets/stack/WidgetStackDotsPageIndicator.h"
 #include "VaroMint_Pro/widgets/stack/WidgetStackPageIndicator.h"
 
 #include <QImage>
 #include <QMouseEvent>
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -57,29 +60,6 @@ TEST(DotsPageIndicator, TheFillMovesOnASpring) {
     EXPECT_EQ(dots.emphasis(), (QList<double>{0, 0, 1}));
 }
 
-TEST(BarStrip, Geometry) {
-    const struct {
-        const char* what;
-        qint64 count;
-        double position, length;
-        QRectF track, thumb;
-    } cases[] = {
-        {"one page fills the track", 1, 0, 48, {0, 3, 3, 42}, {0, 3, 3, 42}},
-        {"first of four", 4, 0, 48, {0, 3, 3, 42}, {0, 3, 3, 10.5}},
-        {"last of four", 4, 3, 48, {0, 3, 3, 42}, {0, 34.5, 3, 10.5}},
-        {"an index past the end stays at the end", 4, 9, 48, {0, 3, 3, 42}, {0, 34.5, 3, 10.5}},
-        {"many pages keep a 3-point thumb", 40, 39, 48, {0, 3, 3, 42}, {0, 42, 3, 3}},
-        {"a short strip takes a smaller inset", 2, 0, 7, {0, 2, 3, 3}, {0, 2, 3, 3}},
-    };
-    for (const auto& c : cases) {
-        const BarStripGeometry g = BarStripGeometry::make(c.count, c.position, false, c.length);
-        EXPECT_EQ(g.track, c.track) << c.what;
-        EXPECT_EQ(g.thumb, c.thumb) << c.what;
-    }
-    const BarStripGeometry lying = BarStripGeometry::make(4, 3, true, 48);
-    EXPECT_EQ(lying.thumb, QRectF(34.5, 0, 10.5, 3));
-}
-
 TEST(BarStrip, LengthFollowsMagnificationAndTheDockFrame) {
     platform::test::SimScope sim;
     MagnificationCoordinator coordinator;
@@ -102,12 +82,44 @@ TEST(BarStrip, LengthFollowsMagnificationAndTheDockFrame) {
     coordinator.state().setPaused(false);
     coordinator.state().setMagnifying(false);
 
-    // Kept inside the dock's frame only when asked to.
-    frames.setFrame(QRectF(0, 50, 200, 150));
+    // Fitted inside the dock only when asked to: a strip 4 points from the dock's rounded end
+    // (radius 10) loses 2 points at each end, one 10 or more points from it nothing.
+    frames.setFrame(QRectF(0, 0, 105.5, 200));
+    fields.dockBackgroundRadius = 10;
+    strip.setFields(fields);
     EXPECT_EQ(strip.availableLength(), 60);
     fields.sizeBarsInsideDockContainer = true;
     strip.setFields(fields);
-    EXPECT_EQ(strip.availableLength(), 30);
+    EXPECT_DOUBLE_EQ(strip.availableLength(), 56);
+    frames.setFrame(QRectF(0, 0, 111.5, 200));
+    EXPECT_DOUBLE_EQ(strip.availableLength(), 60);
+    // Its centre outside the dock's frame: not shortened.
+    frames.setFrame(QRectF(0, 100, 105.5, 100));
+    EXPECT_DOUBLE_EQ(strip.availableLength(), 60);
+}
+
+// The stack's strip is the dock's one page strip: the same track and segment as a paging dock
+// control's at the same length and page.
+TEST(BarStrip, DrawsAsTheDocksPageStrip) {
+    platform::test::SimScope sim;
+    for (const qint64 page : {0, 2, 3}) {
+        MagnificationAwareCountdownIndicator bar({.count = 4, .activeIndex = page});
+        bar.resize(3, 40);
+        sim.exec().advance(2s);
+        QImage drawn(bar.size(), QImage::Format_ARGB32_Premultiplied);
+        drawn.fill(Qt::transparent);
+        bar.render(&drawn);
+        QImage expected(bar.size(), QImage::Format_ARGB32_Premultiplied);
+        expected.fill(Qt::transparent);
+        {
+            QPainter p(&expected);
+            const varomint::IndicatorStrip strip{.count = 4, .activeIndex = int(page)};
+            const varomint::ColorScheme scheme = varomint::systemColorScheme();
+            strip.paint(p, QRectF(0, 0, 3, 40), 40, strip.layOut(40).segmentOffset, varomint::primaryColor(scheme),
+                        varomint::secondaryColor(scheme));
+        }
+        EXPECT_EQ(drawn, expected) << page;
+    }
 }
 
 TEST(BarStrip, TheThumbSpringsToTheActivePage) {

@@ -1,5 +1,7 @@
 #include "VaroMint_Pro/dock/view/controls/DockProfileButton.h"
 
+#include "VaroMint_Pro/ui/ResolvedAccentColor.h"
+
 #include "VaroMint_Pro/dock/hover/DockIconHoverState.h"
 
 #include <QPainter>
@@ -26,6 +28,7 @@ PagedDockControl::Fields tileFields(const DockProfileButton::Fields& f, const Do
     t.dockControlsCardBackground = f.dockControlsCardBackground;
     t.cardBackgroundOpacity = f.cardBackgroundOpacity;
     t.profileButtonIconStyling = f.profileButtonIconStyling;
+    t.applicationIcon = f.applicationIcon;
     t.customIconScales = f.customIconScales;
     t.cycleGeneration = f.cycleGeneration;
     t.dockBackgroundRadius = f.dockBackgroundRadius;
@@ -33,6 +36,34 @@ PagedDockControl::Fields tileFields(const DockProfileButton::Fields& f, const Do
     t.dockFrameStore = f.dockFrameStore;
     return t;
 }
+
+// The accent-coloured dot of an update that waits.
+class UpdateDot : public QWidget {
+public:
+    explicit UpdateDot(QWidget* parent) : QWidget(parent) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_TranslucentBackground);
+    }
+    void place(const QRectF& circle) {
+        const QRect frame = circle.toAlignedRect();
+        circle_ = circle.translated(-QPointF(frame.topLeft()));
+        setGeometry(frame);
+        raise();
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(resolvedAccentColor());
+        p.drawEllipse(circle_);
+    }
+
+private:
+    QRectF circle_;
+};
 
 int toInt(qsizetype value) { return int(std::clamp<qsizetype>(value, 0, std::numeric_limits<int>::max())); }
 
@@ -52,7 +83,13 @@ DockProfileButton::DockProfileButton(Fields fields, DockProfileSelection selecti
                        {.owner = QStringLiteral("profileButtonScroll"), .pointsPerItem = 35,
                         .usesPagingAxisFallback = false},
                        parent),
-      fields_(std::move(fields)), selection_(std::move(selection)), drawer_(std::move(drawer)) {}
+      fields_(std::move(fields)), selection_(std::move(selection)), drawer_(std::move(drawer)) {
+    if (fields_.updateAvailable) {
+        auto* dot = new UpdateDot(this);
+        dot->place(updateDotRect());
+        updateDot_ = dot;
+    }
+}
 
 // A gesture running when the button goes settles first, while its selection is still there.
 DockProfileButton::~DockProfileButton() { deactivateHover(); }
@@ -104,14 +141,9 @@ QRectF DockProfileButton::updateDotRect() const {
             kUpdateDotSide};
 }
 
-void DockProfileButton::paintEvent(QPaintEvent* event) {
-    PagedDockControl::paintEvent(event);
-    if (!fields_.updateAvailable) return;
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(255, 59, 48));
-    p.drawEllipse(updateDotRect());
+void DockProfileButton::resizeEvent(QResizeEvent* event) {
+    PagedDockControl::resizeEvent(event);
+    if (auto* dot = static_cast<UpdateDot*>(updateDot_)) dot->place(updateDotRect());
 }
 
 }  // namespace varomint

@@ -36,6 +36,7 @@ public:
         bool dockControlsCardBackground = true;
         double cardBackgroundOpacity = 1;
         bool profileButtonIconStyling = false;
+        PagedDockControl::Fields::ApplicationIconLook applicationIcon;
         QMap<QString, double> customIconScales;
         int cycleGeneration = 0;  // the keyboard's profile cycle counter when the button is built
         // Where the page indicator fits inside the dock background's rounded ends.
@@ -60,7 +61,7 @@ public:
     void togglePanel();
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void openPanel();
@@ -70,6 +71,7 @@ private:
     DockProfileSelection selection_;
     std::optional<ControlPanelDrawerPresenter> drawer_;
     bool isPanelOpen_ = false;
+    QWidget* updateDot_ = nullptr;  // child, over the tile and its application icon
 };
 
 }  // namespace varomint

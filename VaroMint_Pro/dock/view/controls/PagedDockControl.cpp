@@ -1,5 +1,7 @@
 #include "VaroMint_Pro/dock/view/controls/PagedDockControl.h"
 
+#include "VaroMint_Pro/dock/icons/UtilityDockIcon.h"
+
 #include "Platform/core/Platform.h"
 #include "Platform/symbols/Symbols.h"
 #include "VaroMint_Pro/dock/icons/DockHoverActivation.h"
@@ -154,6 +156,7 @@ std::optional<IndicatorStrip::Layout> PagedDockControl::indicatorLayout() const 
 void PagedDockControl::liveItemChanged() {
     followLiveIndex();
     layoutCache_ = {};
+    syncApplicationIcon();
     update();
     if (hoverState_->isHovered()) emit tooltipChanged();
 }
@@ -240,6 +243,68 @@ QSize PagedDockControl::sizeHint() const {
 
 void PagedDockControl::resizeEvent(QResizeEvent*) {
     tileProbe_->setGeometry(tileRect().toAlignedRect());
+    syncApplicationIcon();
+}
+
+DockIcon* PagedDockControl::applicationIcon() const { return appIcon_; }
+
+void PagedDockControl::syncApplicationIcon() {
+    const PagedDockControlIcon icon = PagedDockControlIcon::choose(iconInputs());
+    if (icon.kind != PagedDockControlIcon::Kind::applicationIcon || !icon.image) {
+        delete appIcon_.data();
+        appIconKey_.clear();
+        return;
+    }
+    const int index = liveIndex();
+    const QString name = index >= 0 && index < fields_.items.size() ? fields_.items[index].name : QString();
+    const QString key = QStringLiteral("%1/%2/%3/%4")
+                            .arg(icon.imagePath.value_or(QString()), name)
+                            .arg(icon.scale)
+                            .arg(fields_.iconSize);
+    if (!appIcon_ || key != appIconKey_) {
+        delete appIcon_.data();
+        appIconKey_ = key;
+        const Fields::ApplicationIconLook& look = fields_.applicationIcon;
+        UtilityDockIcon::Fields f;
+        f.id = fields_.iconId + QStringLiteral("-appIcon");
+        f.name = name;
+        f.insetIcon = true;
+        f.clipIcon = true;
+        f.showsTooltip = false;  // the control shows the item's name
+        f.iconSize = fields_.iconSize;
+        f.dockPosition = fields_.dockPosition;
+        f.indicatorStyle = look.indicatorStyle;
+        f.enableMagnification = look.enableMagnification;
+        f.magnificationScale = look.magnificationScale;
+        f.hoverIntentCoordinator = look.hoverIntentCoordinator;
+        f.iconInsetPadding = look.iconInsetPadding;
+        f.iconScale = icon.scale;
+        f.hoverActivateDelay = 0;
+        f.hoverCommitDelay = 0;
+        f.longPressDelay = look.longPressDelay;
+        f.onTap = [this] {
+            if (callbacks_.onPrimaryAction) callbacks_.onPrimaryAction();
+        };
+        // The image fills the icon's square.
+        auto draw = [image = *icon.image](QPainter& p, const QRectF& rect, double) {
+            QSizeF size = image.size();
+            size.scale(rect.size(), Qt::KeepAspectRatioByExpanding);
+            QRectF target(QPointF(), size);
+            target.moveCenter(rect.center());
+            p.save();
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
+            p.setClipRect(rect, Qt::IntersectClip);
+            p.drawImage(target, image);
+            p.restore();
+        };
+        appIcon_ = UtilityDockIcon::create(std::move(f), std::move(draw), {}, {}, this);
+        // Under whatever the control lays over its tile.
+        appIcon_->lower();
+        appIcon_->show();
+        // A host drawing this control as a picture draws it anew.
+        update();
+    }
+    appIcon_->setGeometry(tileRect().toAlignedRect());
 }
 
 // A hovered tile that moves carries its tooltip's anchor along.
@@ -406,8 +471,10 @@ void PagedDockControl::paintEvent(QPaintEvent*) {
     QRectF target(QPointF(), icon.frame);
     target.moveCenter(tile.center());
     switch (icon.kind) {
-        case PagedDockControlIcon::Kind::plainImage:
-        case PagedDockControlIcon::Kind::applicationIcon: {
+        case PagedDockControlIcon::Kind::applicationIcon:
+            if (appIcon_) break;  // the dock icon laid on the tile draws it
+            [[fallthrough]];
+        case PagedDockControlIcon::Kind::plainImage: {
             p.save();
             QPainterPath clip;
             const double radius = icon.kind == PagedDockControlIcon::Kind::plainImage

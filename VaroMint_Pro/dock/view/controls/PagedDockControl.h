@@ -6,7 +6,9 @@
 #include "VaroMint_Pro/dock/icons/tooltips/TooltipData.h"
 #include "VaroMint_Pro/dock/view/DockFrameStore.h"
 #include "VaroMint_Pro/dock/motion/scroll/IndicatorStrip.h"
+#include "VaroMint_Pro/dock/motion/magnification/MagnificationCoordinator.h"
 #include "VaroMint_Pro/dock/motion/scroll/PagedDockControlIcon.h"
+#include "VaroMint_Pro/settings/RunningAppIndicatorStyle.h"
 #include "VaroMint_Pro/ui/AnimatedValue.h"
 #include "VaroMint_Pro/ui/EdgeAccessoryLayout.h"
 
@@ -22,6 +24,7 @@
 namespace varomint {
 
 class DockFrameRegistry;
+class DockIcon;
 class DockHoverActivation;
 class DockPressEffect;
 class DockIconHoverState;
@@ -65,6 +68,16 @@ public:
         bool dockControlsCardBackground = true;
         double cardBackgroundOpacity = 1;
         bool profileButtonIconStyling = false;
+        // How a styled custom image shows: as a dock icon of the dock's look.
+        struct ApplicationIconLook {
+            RunningAppIndicatorStyle indicatorStyle = RunningAppIndicatorStyle::card;
+            bool enableMagnification = false;
+            double magnificationScale = 1;
+            double iconInsetPadding = 0;
+            double longPressDelay = 0.3;
+            QPointer<MagnificationCoordinator> hoverIntentCoordinator;
+        };
+        ApplicationIconLook applicationIcon;
         QMap<QString, double> customIconScales;
         PagedDockControlIcon::ImageLoader loadImage;  // the custom icon manager's when none
         int cycleGeneration = 0;  // the creator's counter when the tile is built: no cycle
@@ -141,6 +154,8 @@ public:
     int liveIndex() const;
     PagedDockControlIcon::Inputs iconInputs() const;
     bool showsStyledCustomIcon() const;
+    // The dock icon that shows a styled custom image; none for the other looks.
+    DockIcon* applicationIcon() const;
     bool drawsIndicator() const;
     bool isPressed() const { return isPressed_; }
     double scrollStretch() const { return scrollStretch_; }
@@ -196,6 +211,8 @@ private:
     void liveItemChanged();
     // The segment heads for the live item; the first one it is given it stands on.
     void followLiveIndex();
+    // A styled custom image of the live item shows as a dock icon laid on the tile.
+    void syncApplicationIcon();
 
     Fields fields_;
     Callbacks callbacks_;
@@ -206,6 +223,8 @@ private:
     DockIconHoverState* hoverState_;  // child
     DockHoverActivation* hoverActivation_ = nullptr;  // child
     QWidget* tileProbe_;  // child: the tile's frame, for the frame registry
+    QPointer<DockIcon> appIcon_;  // child
+    QString appIconKey_;          // what the icon was made for
     DockPressEffect* pressEffect_;  // child
     QPointer<DockScrollRouter> scrollRouter_;
     QPointer<QWidget> shownPicker_;  // the picker content while the panel shows it

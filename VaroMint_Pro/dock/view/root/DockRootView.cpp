@@ -60,6 +60,9 @@
 #include "VaroMint_Pro/folders/tile/PinnedFolderWatch.h"
 #include "VaroMint_Pro/folders/tile/PinnedItemTileContent.h"
 #include "VaroMint_Pro/dock/motion/magnification/MagnificationCoordinator.h"
+#include "VaroMint_Pro/dock/icons/DockTile.h"
+#include "VaroMint_Pro/dock/motion/scroll/PagedDockControlIcon.h"
+#include "VaroMint_Pro/dock/view/controls/DockProfileSelection.h"
 #include "VaroMint_Pro/previews/VaroMintService.h"
 #include "VaroMint_Pro/ui/Animation.h"
 #include "VaroMint_Pro/folders/PreferredFileManagerRoutes.h"
@@ -80,6 +83,8 @@ namespace varomint {
 namespace {
 
 constexpr double kStructuralSlideSeconds = 0.45;
+// The running section comes and goes on this spring.
+constexpr double kRunningSectionSpringResponse = 0.3;
 
 // The tiles' window and display: keyboard navigation names the display by its stable identifier.
 DockIconEnvironment tileEnvironment(const DockViewInputs& inputs) {
@@ -460,7 +465,7 @@ void DockRootView::runningSwitchChanged(bool shown) {
         lastRunningShown_ = rules().runningAppsShown();
         registerKeyboardNavigation();
     }
-    rebuildRow();
+    rebuildRow(scaledSpring(SpringCurve(kRunningSectionSpringResponse, 1.0), currentAnimationSpeed()));
 }
 
 void DockRootView::configurationChanged() {
@@ -560,10 +565,21 @@ void DockRootView::rebuildRow(std::optional<SpringCurve> animation) {
                                        .forceIdealIconSize = inputs_.settings.forceIdealIconSize});
     DockRowContent content = now.rowContent(editor_->coordinator().draggingID());
     content.slotSpans = tiles_->slotSpans();
+    row_->setCompactControls(profileButtonIsCompact());
     row_->setPlan(DockRowPlan::assemble(inputs_.settings, content), room, animation);
     if (dropAreaHooks_) dropAreaHooks_->setAcceptsOutsideDrops(row_->plan().profileEditDropActive);
     updateDragToApp();
     placeRow();
+}
+
+// A styled custom image of any profile gives the button its full size, as the button sizes itself.
+bool DockRootView::profileButtonIsCompact() const {
+    const DockSettings& s = inputs_.settings;
+    if (!s.compactProfileButton) return false;
+    if (!s.profileButtonIconStyling) return true;
+    return !PagedDockControlIcon::anyStyledCustomIcon(
+        {.items = DockProfileSelection::profileItems(DockProfileManager::shared().enabledProfiles()),
+         .profileButtonIconStyling = true});
 }
 
 void DockRootView::updateDragToApp() {
@@ -705,6 +721,8 @@ void DockRootView::createFooter() {
 void DockRootView::followTooltips() {
     for (DockIcon* icon : row_->findChildren<DockIcon*>())
         connect(icon, &DockIcon::tooltipChanged, this, &DockRootView::refreshTooltip, Qt::UniqueConnection);
+    for (DockTile* tile : row_->findChildren<DockTile*>())
+        connect(tile, &DockTile::tooltipChanged, this, &DockRootView::refreshTooltip, Qt::UniqueConnection);
     for (PagedDockControl* control : row_->findChildren<PagedDockControl*>())
         connect(control, &PagedDockControl::tooltipChanged, this, &DockRootView::refreshTooltip, Qt::UniqueConnection);
     for (WidgetStackView* stack : row_->findChildren<WidgetStackView*>())
@@ -716,6 +734,7 @@ void DockRootView::refreshTooltip() {
     // The icons come before the dock's controls.
     TooltipAnchorPref::Value shown = TooltipAnchorPref::defaultValue();
     for (DockIcon* icon : row_->findChildren<DockIcon*>()) TooltipAnchorPref::reduce(shown, icon->tooltip());
+    for (DockTile* tile : row_->findChildren<DockTile*>()) TooltipAnchorPref::reduce(shown, tile->tooltip());
     for (PagedDockControl* control : row_->findChildren<PagedDockControl*>())
         TooltipAnchorPref::reduce(shown, control->tooltip());
     for (WidgetStackView* stack : row_->findChildren<WidgetStackView*>()) TooltipAnchorPref::reduce(shown, stack->tooltip());
@@ -755,8 +774,8 @@ DockNavController::ScreenNavData DockRootView::screenNavData() {
             .isIndexPreviewable = [appAt, previews, service](int index) {
                 if (!previews || !service) return false;
                 const std::optional<DockAppState> app = appAt(index);
-                // The service decides per window when the panel opens.
-                return app && app->runningApp && !app->bundleIdentifier.isEmpty();
+                return app && app->runningApp && !app->bundleIdentifier.isEmpty() &&
+                       service->hasPreviewableWindows(app->runningApp);
             },
             .appKeyToIconIndex = [icons](const QString& key) -> std::optional<int> {
                 const QList<DockViewRules::NavigationStop> all = icons();

@@ -127,6 +127,7 @@ private:
     // Tells the container a new effective icon size.
     void reportIconSize(const DockViewRules& now);
     void rebuildRow(std::optional<SpringCurve> animation = std::nullopt);
+    bool profileButtonIsCompact() const;
     // Tells the keyboard navigation a new count of stops.
     void followNavigableCount();
     // Places the row and the footer zone and sizes the view around them.

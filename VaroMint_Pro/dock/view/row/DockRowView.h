@@ -59,6 +59,8 @@ public:
     void setPlan(DockRowPlan plan, std::optional<double> availableLength = std::nullopt,
                  std::optional<SpringCurve> animation = std::nullopt);
     const DockRowChangeAnimation& change() const { return change_; }
+    // Whether the profile button takes its compact length; taken at the next plan.
+    void setCompactControls(bool compact) { controls_.compactControls = compact; }
     void setScrollOffset(double offset);
     // A wheel turned over the dock scrolls an overfull row along it, whichever way the wheel
     // turns (most mice turn only up and down). True when the row can scroll, even when it stood

@@ -62,7 +62,8 @@ QWidget* tileContent(QWidget* shown) {
     return MagnificationContainer::contentOf(shown);
 }
 
-// The Handoff tile is drawn for its activity too: another activity makes a new tile.
+// The Handoff tile is drawn for the dock's settings; another activity is taken by the same tile,
+// whose icon cross-fades to it.
 QString builtFor(const DockRowPlan& plan, const DockRowSlot& slot, const DockSectionTiles::Evaluation& evaluation) {
     // The profile button is wrapped for how the controls take part in magnification, and drawn
     // for whether an update waits.
@@ -71,9 +72,16 @@ QString builtFor(const DockRowPlan& plan, const DockRowSlot& slot, const DockSec
                (evaluation.updateAvailable ? QStringLiteral("/update") : QString());
     const std::optional<HandoffActivity>& handoff = evaluation.handoff;
     if (slot.kind != DockRowSlot::Kind::handoff || !handoff) return builtFor(plan);
-    return builtFor(plan) + QStringLiteral("/%1/%2/%3/%4")
-                                .arg(handoff->id, handoff->appName, handoff->sourceDeviceName.value_or(QString()),
-                                     handoff->deviceSymbol);
+    const DockSettings& s = evaluation.settings;
+    return builtFor(plan) + QStringLiteral("/handoff/%1/%2/%3/%4/%5/%6/%7/%8")
+               .arg(s.adornmentTextSize)
+               .arg(int(s.indicatorStyle))
+               .arg(int(s.enableMagnification))
+               .arg(s.magnificationScale)
+               .arg(s.iconInsetPadding)
+               .arg(s.hoverActivateDelay)
+               .arg(s.longPressDelay)
+               .arg(int(s.enableTooltips));
 }
 
 // What a stand-in tile shows: the item's presentation, or a symbol.
@@ -156,6 +164,18 @@ QWidget* magnified(QWidget* tile, DockIcon& icon, const DockRowSlot& slot, const
     if (auto* container = qobject_cast<MagnificationContainer*>(shown))
         new TileAttentionFeed(*container, icon, platform::Platform::current());
     return shown;
+}
+
+// A light tile magnifies as one slot at its own scale, with none of a full tile's extras.
+MagnificationContainer::Config lightTileMagnification(const DockTile& tile, const DockRowSlot& slot) {
+    const DockTile::Fields& f = tile.fields();
+    return {.id = f.id,
+            .iconSize = f.iconSize,
+            .dockPosition = f.dockPosition,
+            .coordinator = f.magnificationCoordinator,
+            .region = f.magnificationRegion,
+            .magnifies = f.enableMagnification && slot.magnifies,
+            .contentsScaleBoost = DockTile::tileScale(f.enableMagnification, f.magnificationScale)};
 }
 
 // The inline row's card and shelf look as the dock's other tiles have it.
@@ -402,6 +422,44 @@ QWidget* DockSectionTiles::standIn(const DockRowSlot& slot, const DockRowPlan& p
     return tile;
 }
 
+DockHandoffIcon::Dock DockSectionTiles::handoffDock(const DockRowPlan& plan) const {
+    const DockSettings& s = evaluation_.settings;
+    return {.iconSize = plan.iconSize,
+            .adornmentTextSize = s.adornmentTextSize,
+            .dockPosition = plan.edge,
+            .indicatorStyle = s.indicatorStyle,
+            .enableMagnification = s.enableMagnification,
+            .magnificationScale = s.magnificationScale,
+            .magnificationCoordinator = evaluation_.magnificationCoordinator,
+            .iconInsetPadding = s.iconInsetPadding,
+            .hoverActivateDelay = s.hoverActivateDelay,
+            .longPressDelay = s.longPressDelay,
+            .showsTooltip = s.enableTooltips};
+}
+
+OrphanedWindowIconView::Dock DockSectionTiles::orphanedWindowDock(const DockRowSlot& slot,
+                                                                  const DockRowPlan& plan) const {
+    const DockSettings& s = evaluation_.settings;
+    return {.iconSize = plan.iconSize,
+            .dockPosition = plan.edge,
+            .enableMagnification = s.enableMagnification,
+            .magnificationScale = s.magnificationScale,
+            .magnificationCoordinator = evaluation_.magnificationCoordinator,
+            .magnificationRegion = slot.region,
+            .middleClickAction = s.middleClickAction};
+}
+
+// Equal windows (same id and name, a picture or none) keep their tile, and its fade-in with it.
+QString DockSectionTiles::orphanedWindowBuiltFor(const DockRowPlan& plan, const OrphanedWindowState& window) const {
+    const DockSettings& s = evaluation_.settings;
+    return builtFor(plan) + QStringLiteral("/%1/%2/%3/%4/%5/%6")
+                                .arg(window.id, window.title)
+                                .arg(int(window.previewImage.has_value()))
+                                .arg(int(s.enableMagnification))
+                                .arg(s.magnificationScale)
+                                .arg(int(closesTheWindowOnly(s.middleClickAction)));
+}
+
 std::optional<AppGroupIcon::Fields> DockSectionTiles::groupFields(const DockIconModel::AppGroupTile& group,
                                                                  const DockRowSlot& slot, const DockRowPlan& plan) const {
     const DockSettings& s = evaluation_.settings;
@@ -502,6 +560,12 @@ QWidget* DockSectionTiles::makeTile(const DockRowSlot& slot, const DockRowPlan& 
             .dockControlsCardBackground = services_.defaults->get(SettingsKeys::dockControlsCardBackground()),
             .cardBackgroundOpacity = s.cardBackgroundOpacity,
             .profileButtonIconStyling = s.profileButtonIconStyling,
+            .applicationIcon = {.indicatorStyle = s.indicatorStyle,
+                                .enableMagnification = s.enableMagnification,
+                                .magnificationScale = s.magnificationScale,
+                                .iconInsetPadding = s.iconInsetPadding,
+                                .longPressDelay = s.longPressDelay,
+                                .hoverIntentCoordinator = evaluation_.magnificationCoordinator},
             .customIconScales = s.customIconScales,
             .cycleGeneration = nav ? nav->profileCycleGeneration() : 0,
             .dockBackgroundRadius = s.dockBackgroundRadius,
@@ -542,41 +606,20 @@ QWidget* DockSectionTiles::makeTile(const DockRowSlot& slot, const DockRowPlan& 
         return magnified(tile, tile->dockIcon(), slot, evaluation_.settings, parent);
     }
     if (slot.kind == DockRowSlot::Kind::handoff && evaluation_.handoff && services_.facade && services_.main) {
-        const DockSettings& s = evaluation_.settings;
-        const DockHandoffIcon::Dock dock{.iconSize = plan.iconSize,
-                                         .adornmentTextSize = s.adornmentTextSize,
-                                         .dockPosition = plan.edge,
-                                         .indicatorStyle = s.indicatorStyle,
-                                         .enableMagnification = s.enableMagnification,
-                                         .magnificationScale = s.magnificationScale,
-                                         .magnificationCoordinator = evaluation_.magnificationCoordinator,
-                                         .iconInsetPadding = s.iconInsetPadding,
-                                         .hoverActivateDelay = s.hoverActivateDelay,
-                                         .longPressDelay = s.longPressDelay,
-                                         .showsTooltip = s.enableTooltips};
-        QWidget* tile = DockHandoffIcon::create(*evaluation_.handoff, dock, *services_.facade, *services_.main,
-                                                services_.environment, parent);
+        DockIcon* tile = DockHandoffIcon::create(*evaluation_.handoff, handoffDock(plan), *services_.facade,
+                                                 *services_.main, services_.environment, parent);
         tile->setProperty(kBuiltFor, builtFor(plan, slot, evaluation_));
         decorate(tile, slot.id, slot, plan);
-        return tile;
+        return magnified(tile, *tile, slot, evaluation_.settings, parent);
     }
     const auto* window = slot.model ? std::get_if<OrphanedWindowState>(&slot.model->value()) : nullptr;
     if (window && services_.facade && services_.main) {
-        const DockSettings& s = evaluation_.settings;
-        const OrphanedWindowIconView::Dock dock{.iconSize = plan.iconSize,
-                                                .adornmentTextSize = s.adornmentTextSize,
-                                                .dockPosition = plan.edge,
-                                                .indicatorStyle = s.indicatorStyle,
-                                                .enableMagnification = s.enableMagnification,
-                                                .magnificationScale = s.magnificationScale,
-                                                .magnificationCoordinator = evaluation_.magnificationCoordinator,
-                                                .showsTooltip = s.enableTooltips,
-                                                .middleClickAction = s.middleClickAction};
-        QWidget* tile = OrphanedWindowIconView::create(*window, dock, *services_.facade, *services_.main,
-                                                       services_.environment, parent);
-        tile->setProperty(kBuiltFor, builtFor(plan));
+        DockTile* tile = OrphanedWindowIconView::create(*window, orphanedWindowDock(slot, plan), *services_.facade,
+                                                        *services_.main, parent);
+        tile->setFrameRegistry(services_.frameRegistry);
+        tile->setProperty(kBuiltFor, orphanedWindowBuiltFor(plan, *window));
         decorate(tile, slot.id, slot, plan);
-        return tile;
+        return MagnificationContainer::dockMagnification(tile, lightTileMagnification(*tile, slot), parent);
     }
     const auto* group = slot.model ? std::get_if<DockIconModel::AppGroupTile>(&slot.model->value()) : nullptr;
     if (group && services_.facade && services_.main && services_.profiles && services_.defaults) {
@@ -662,6 +705,15 @@ bool DockSectionTiles::updateTile(QWidget* shown, const DockRowSlot& slot, const
         if (expandsInline(*item) != bool(host)) return false;
         if (host) return updateInlineSlot(*host, slot, plan);
     }
+    // A minimized window's tile stays while its window's name and picture do.
+    if (auto* light = qobject_cast<DockTile*>(tile)) {
+        const auto* window = slot.model ? std::get_if<OrphanedWindowState>(&slot.model->value()) : nullptr;
+        if (!window || bool(container) != bool(evaluation_.magnificationCoordinator)) return false;
+        if (light->property(kBuiltFor).toString() != orphanedWindowBuiltFor(plan, *window)) return false;
+        decorate(tile, slot.id, slot, plan);
+        if (container) container->setConfig(lightTileMagnification(*light, slot));
+        return true;
+    }
     // A tile shown unwrapped gets a container, and one wrapped loses it, only as a new tile.
     const DockIcon* icon = dockIconOf(tile);
     if (icon && bool(container) != bool(evaluation_.magnificationCoordinator)) return false;
@@ -677,6 +729,13 @@ bool DockSectionTiles::updateTile(QWidget* shown, const DockRowSlot& slot, const
     // Stand-ins and the profile button are drawn for one size and edge.
     if (tile->property(kBuiltFor).toString() != builtFor(plan, slot, evaluation_)) return false;
     if (auto* button = qobject_cast<DockProfileButton*>(tile)) button->setItems(button->selection().profileItems());
+    if (slot.kind == DockRowSlot::Kind::handoff) {
+        auto* handoff = qobject_cast<DockIcon*>(tile);
+        if (!handoff || !evaluation_.handoff || !services_.facade || !services_.main ||
+            !DockHandoffIcon::update(*handoff, *evaluation_.handoff, handoffDock(plan), *services_.facade,
+                                     *services_.main))
+            return false;
+    }
     // A group tile takes the group's new value.
     if (auto* groupIcon = tile->findChild<AppGroupIcon*>(QString(), Qt::FindDirectChildrenOnly)) {
         const auto* group = slot.model ? std::get_if<DockIconModel::AppGroupTile>(&slot.model->value()) : nullptr;

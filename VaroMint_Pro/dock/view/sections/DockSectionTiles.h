@@ -1,6 +1,8 @@
 #pragma once
 
 #include "VaroMint_Pro/dock/groups/AppGroupIcon.h"
+#include "VaroMint_Pro/dock/groups/DockHandoffIcon.h"
+#include "VaroMint_Pro/dock/groups/OrphanedWindowIconView.h"
 #include "VaroMint_Pro/dock/icons/AppStateIconUnits.h"
 #include "VaroMint_Pro/dock/icons/DockIconEnvironment.h"
 #include "VaroMint_Pro/dock/interaction/AppTileActionsPanel.h"
@@ -155,6 +157,10 @@ private:
                                                            const DockRowPlan& plan) const;
     bool updateWidgetStack(WidgetStackView& view, QWidget* shown, const DockRowSlot& slot, const DockRowPlan& plan);
     // A group tile's fields, from the one table of tile fields; none for an index out of range.
+    DockHandoffIcon::Dock handoffDock(const DockRowPlan& plan) const;
+    // What a minimized window's tile takes from the dock, and the key of what it was drawn for.
+    OrphanedWindowIconView::Dock orphanedWindowDock(const DockRowSlot& slot, const DockRowPlan& plan) const;
+    QString orphanedWindowBuiltFor(const DockRowPlan& plan, const OrphanedWindowState& window) const;
     std::optional<AppGroupIcon::Fields> groupFields(const DockIconModel::AppGroupTile& group, const DockRowSlot& slot,
                                                     const DockRowPlan& plan) const;
     QWidget* groupTile(const DockIconModel::AppGroupTile& group, const DockRowSlot& slot, const DockRowPlan& plan,
