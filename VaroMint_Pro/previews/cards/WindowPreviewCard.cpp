@@ -112,16 +112,7 @@ std::optional<WindowPreview> WindowPreviewCard::currentPreview() const {
 }
 
 std::function<void(const QString&, QWidget*)> WindowPreviewCard::snapshotReporter() {
-    return [panel = QPointer<WindowPreviewPanelContent>(&panel_), card = QPointer<WindowPreviewCard>(this)](
-               const QString& id, QWidget* view) {
-        if (!panel) return;
-        if (!view) {
-            // A card that replaced this one under the same id keeps its entry.
-            const QPointer<QWidget> registered = panel->state().dragSnapshotViews->value(id);
-            if (registered && (!card || registered->parentWidget() != card)) return;
-        }
-        registerDragSnapshotView(*panel, id, view);
-    };
+    return dragSnapshotReporter(panel_, this);
 }
 
 bool WindowPreviewCard::isHighlighted() const { return impl_->highlighted; }

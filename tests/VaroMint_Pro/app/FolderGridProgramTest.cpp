@@ -210,6 +210,7 @@ TEST_F(AppGroupFileMemberProgramTest, AFileMemberShowsItsOwnThumbnailAfterARestW
     ASSERT_TRUE(cell->hover().thumbnail());
     EXPECT_EQ(*cell->hover().thumbnail(), picture);
     savePicture(*cell->previewPopover(), QStringLiteral("appgroup-file-member-preview"));
+    savePicture(*cell->window(), QStringLiteral("appgroup-fan-out"));
     leave(*cell);
     settle();
     EXPECT_FALSE(cell->previewPopover() && cell->previewPopover()->isVisible());
