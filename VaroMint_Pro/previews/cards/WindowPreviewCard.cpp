@@ -10,6 +10,7 @@
 #include "VaroMint_Pro/previews/cards/PreviewCardRules.h"
 #include "VaroMint_Pro/previews/cards/PreviewHoverRule.h"
 #include "VaroMint_Pro/previews/cards/WindowDragSnapshotSource.h"
+#include "VaroMint_Pro/previews/stats/PreviewImageCenter.h"
 #include "VaroMint_Pro/previews/cards/WindowThumbnailView.h"
 #include "VaroMint_Pro/previews/panel/WindowPreviewPanelContent.h"
 #include "VaroMint_Pro/ui/ColorMixing.h"
@@ -195,6 +196,9 @@ void WindowPreviewCard::refresh() {
     double imageTop = pad;
     if (!embedded && d.top) imageTop += topHeight + kCardBarSpacing;
     d.thumbnail->setGeometry(QRectF(pad, imageTop, image.width(), image.height()).toAlignedRect());
+    // A row that lines its cards up by their images does so at the image's centre, whatever
+    // bars stand above it.
+    PreviewImageCenter::set(*this, imageTop + image.height() / 2);
     const std::optional<WindowPreviewInactiveState> inactive =
         configuration.showsMinimizedHiddenLabels ? d.preview.inactiveState : std::nullopt;
     d.thumbnail->setThumbnail(WindowThumbnailImage{
