@@ -141,7 +141,8 @@ QWidget* AppGroupFanOutView::memberCell(const DockItem& member, const QList<plat
     // hovering over.
     DockItemGridCellView::Fields f{member};
     f.isFolder = opensAsFolder(member);
-    f.iconSize = AppGroupFanOutLayout::memberIconSize(false, s);
+    // The cell is as tall as an application member's; the icon gives way so the name shows.
+    f.iconSize = std::min(AppGroupFanOutLayout::memberIconSize(false, s), DockItemGridCellView::iconSideFitting(s));
     f.cellWidth = s;
     f.cellHeight = s;
     f.iconMetrics = DockItemIconMetrics::current();

@@ -205,10 +205,14 @@ TEST_F(AppGroupFileMemberProgramTest, AFileMemberShowsItsOwnThumbnailAfterARestW
     ASSERT_TRUE(cell) << "the PDF member is a grid cell of the fan-out";
     EXPECT_FALSE(cell->hover().ownerHandlesHover());
     EXPECT_EQ(cell->fields().contextMenuTitle, std::optional<QString>("Remove from Group"));
+    EXPECT_TRUE(QRectF(cell->rect()).contains(cell->iconRect().united(cell->nameRect())))
+        << "icon and name fit the member's cell";
 
     ASSERT_TRUE(restOn(*cell)) << "no preview after a rest on the member";
     ASSERT_TRUE(cell->hover().thumbnail());
     EXPECT_EQ(*cell->hover().thumbnail(), picture);
+    sim.exec().advance(500ms);  // the thumbnail fades in
+    settle();
     savePicture(*cell->previewPopover(), QStringLiteral("appgroup-file-member-preview"));
     savePicture(*cell->window(), QStringLiteral("appgroup-fan-out"));
     leave(*cell);
