@@ -42,6 +42,7 @@
 #include "Platform/metadata/DesktopEntryMetadataIndex.h"
 #include "Platform/sim/SimNowPlaying.h"
 #include "Platform/thumbnails/FreedesktopThumbnailer.h"
+#include "Platform/thumbnails/Thumbnailer1Client.h"
 #include "Platform/watch/InotifyFolderWatcher.h"
 #include "Platform/windows/QtOwnWindows.h"
 #include "Platform/locale/QtLocalizer.h"
@@ -296,8 +297,12 @@ std::unique_ptr<Platform> makeDefaultPlatform() {
     areas.metadataIndex =
         std::make_unique<DesktopEntryMetadataIndex>(DesktopEntryMetadataIndex::Options{}, *areas.folderWatcher);
     areas.pluginLibraries = std::make_unique<DynamicPluginLibraries>();
-    areas.thumbnailer =
-        std::make_unique<FreedesktopThumbnailer>(*areas.executor, FreedesktopThumbnailer::defaultThumbnailsFolder());
+    // Files no image reader knows go to the desktop's thumbnailer service where it runs.
+    std::unique_ptr<Thumbnailer1Client> thumbnailerService;
+    if (sessionBus.isConnected() && Thumbnailer1Client::isOffered(sessionBus.name()))
+        thumbnailerService = std::make_unique<Thumbnailer1Client>(sessionBus.name());
+    areas.thumbnailer = std::make_unique<FreedesktopThumbnailer>(
+        *areas.executor, FreedesktopThumbnailer::defaultThumbnailsFolder(), std::move(thumbnailerService));
     return std::make_unique<Platform>(std::move(areas));
 }
 

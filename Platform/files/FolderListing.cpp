@@ -160,11 +160,28 @@ FolderEntry FolderListing::entry(const QString& path) {
     return read(AT_FDCWD, path, QFileInfo(path).fileName(), kinds);
 }
 
-std::vector<FolderEntry> FolderListing::entries(const QStringList& paths) {
+std::vector<FolderEntry> FolderListing::entries(const QStringList& paths) const {
     Kinds kinds;
     std::vector<FolderEntry> found;
     found.reserve(paths.size());
-    for (const QString& path : paths) found.push_back(read(AT_FDCWD, path, QFileInfo(path).fileName(), kinds));
+    for (const QString& path : paths) {
+        FolderEntry& e = found.emplace_back();
+        e.path = path;
+        e.name = QFileInfo(path).fileName();
+        e.displayName = shownName(e.name);
+        e.isHidden = e.name.startsWith(u'.');
+        const Result<FileAttributes> attributes = files_.attributes(path);
+        if (!attributes) continue;
+        e.valuesRead = true;
+        e.isSymbolicLink = attributes->isSymbolicLink;
+        e.isDirectory = attributes->isDirectory;
+        e.isRegularFile = attributes->isRegularFile;
+        e.isPackage = e.isDirectory && e.name.endsWith(u".app");
+        e.size = e.isRegularFile ? attributes->size : 0;
+        e.created = attributes->created;
+        e.modified = attributes->modified;
+        kinds.fill(e);
+    }
     return found;
 }
 

@@ -47,8 +47,9 @@ public:
     Result<std::vector<FolderEntry>> list(const QString& folder) const { return list(folder, Options{}); }
     // One entry's keys, read from disk.
     static FolderEntry entry(const QString& path);
-    // Several entries' keys, in the order of `paths`; kinds are looked up once per suffix.
-    static std::vector<FolderEntry> entries(const QStringList& paths);
+    // Several entries' keys, in the order of `paths`, read through the file system (an entry it
+    // cannot examine has only its name); kinds are looked up once per suffix.
+    std::vector<FolderEntry> entries(const QStringList& paths) const;
 
 private:
     const FileSystem& files_;

@@ -31,6 +31,16 @@ void SimThumbnailer::setFailure(const QString& path, Error error) {
     answers_.insert(path, std::unexpected(std::move(error)));
 }
 
+bool SimThumbnailer::canThumbnail(const QString& mimeType) const {
+    const std::lock_guard lock(mutex_);
+    return !thumbnailedTypes_ || thumbnailedTypes_->contains(mimeType);
+}
+
+void SimThumbnailer::setThumbnailedTypes(QStringList mimeTypes) {
+    const std::lock_guard lock(mutex_);
+    thumbnailedTypes_ = std::move(mimeTypes);
+}
+
 QList<SimThumbnailer::Request> SimThumbnailer::requests() const {
     const std::lock_guard lock(mutex_);
     return requests_;

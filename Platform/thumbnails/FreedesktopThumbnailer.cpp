@@ -5,6 +5,7 @@
 #include "Platform/files/AtomicWriteTemporaries.h"
 #include "Platform/thumbnails/Constants.h"
 #include "Platform/thumbnails/ThumbnailPng.h"
+#include "Platform/thumbnails/Thumbnailer1Client.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -12,6 +13,8 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QMimeDatabase>
+#include <QPointer>
+#include <QSet>
 #include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QUrl>
@@ -92,22 +95,42 @@ PngTextEntries textsFor(const Source& source, const QByteArray& mime) {
     return texts;
 }
 
-Result<QImage> thumbnailOf(const QString& folder, const QString& path, int pixelSide) {
+// A file only the desktop's thumbnailer service can make a thumbnail of: it writes the entry,
+// which is read once the service says it is ready.
+struct ServiceJob {
+    Source source;
+    QString entry;
+    QString mime;
+    QString flavour;
+};
+
+struct Attempt {
+    Result<QImage> image = std::unexpected(generationFailed(QString()));
+    std::optional<ServiceJob> job;
+};
+
+Attempt thumbnailOf(const QString& folder, const QString& path, int pixelSide, const Thumbnailer1Client* service) {
     const std::optional<Source> source = sourceOf(path);
-    if (!source) return std::unexpected(generationFailed(QStringLiteral("not a file")));
+    if (!source) return {std::unexpected(generationFailed(QStringLiteral("not a file")))};
     const bool normal = pixelSide <= kThumbnailsNormalSide;
     const int side = normal ? kThumbnailsNormalSide : kThumbnailsLargeSide;
     const QString entry =
         freedesktopThumbnailPath(folder + u'/' + (normal ? kThumbnailsNormalFolder : kThumbnailsLargeFolder), source->path);
-    if (std::optional<QImage> cached = validEntry(entry, *source)) return std::move(*cached);
+    if (std::optional<QImage> cached = validEntry(entry, *source)) return {std::move(*cached)};
 
     const QString failEntry = freedesktopThumbnailPath(
         folder + u'/' + kThumbnailsFailFolder + u'/' + kThumbnailsFailProgramFolder, source->path);
-    if (validEntry(failEntry, *source)) return std::unexpected(generationFailed(QStringLiteral("failed before")));
+    if (validEntry(failEntry, *source)) return {std::unexpected(generationFailed(QStringLiteral("failed before")))};
 
     QImageReader reader(source->path);
-    if (reader.format().isEmpty()) return std::unexpected(generationFailed(QStringLiteral("no image reader")));
     const QByteArray mime = QMimeDatabase().mimeTypeForFile(source->path).name().toLatin1();
+    if (reader.format().isEmpty()) {
+        if (service && service->supports(QString::fromLatin1(mime)))
+            return {std::unexpected(generationFailed(QString())),
+                    ServiceJob{*source, entry, QString::fromLatin1(mime),
+                               normal ? QString(kThumbnailsNormalFolder) : QString(kThumbnailsLargeFolder)}};
+        return {std::unexpected(generationFailed(QStringLiteral("no image reader")))};
+    }
     reader.setAutoTransform(true);
     const QSize original = reader.size();
     // Scaling while decoding keeps a large photo from being decoded whole.
@@ -119,12 +142,12 @@ Result<QImage> thumbnailOf(const QString& folder, const QString& path, int pixel
         QImage empty(1, 1, QImage::Format_ARGB32);
         empty.fill(Qt::transparent);
         if (const auto png = pngWithTextChunks(empty, textsFor(*source, mime))) writeEntry(failEntry, *png);
-        return std::unexpected(generationFailed(reader.errorString()));
+        return {std::unexpected(generationFailed(reader.errorString()))};
     }
     if (image.width() > side || image.height() > side)
         image = image.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     if (const auto png = pngWithTextChunks(image, textsFor(*source, mime))) writeEntry(entry, *png);
-    return image;
+    return {std::move(image)};
 }
 
 }  // namespace
@@ -138,8 +161,20 @@ QString freedesktopThumbnailPath(const QString& flavourFolder, const QString& pa
     return flavourFolder + u'/' + QString::fromLatin1(md5) + QStringLiteral(".png");
 }
 
-FreedesktopThumbnailer::FreedesktopThumbnailer(Executor& executor, QString thumbnailsFolder)
-    : executor_(executor), folder_(std::move(thumbnailsFolder)) {}
+FreedesktopThumbnailer::FreedesktopThumbnailer(Executor& executor, QString thumbnailsFolder,
+                                               std::unique_ptr<Thumbnailer1Client> service)
+    : executor_(executor), folder_(std::move(thumbnailsFolder)), service_(std::move(service)) {}
+
+FreedesktopThumbnailer::~FreedesktopThumbnailer() = default;
+
+bool FreedesktopThumbnailer::canThumbnail(const QString& mimeType) const {
+    static const QSet<QString> readable = [] {
+        QSet<QString> types;
+        for (const QByteArray& type : QImageReader::supportedMimeTypes()) types.insert(QString::fromLatin1(type));
+        return types;
+    }();
+    return readable.contains(mimeType) || (service_ && service_->supports(mimeType));
+}
 
 QString FreedesktopThumbnailer::defaultThumbnailsFolder() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + u'/' + kThumbnailsFolderName;
@@ -149,12 +184,38 @@ Subscription FreedesktopThumbnailer::bestRepresentation(const QString& path, QSi
                                                         Cb<Result<QImage>> completion) {
     auto token = std::make_shared<Subscription::Token>();
     const int side = thumbnailPixelSide(size, scale);
-    executor_.global(QoS::userInitiated).post([token, folder = folder_, path, side, &queue,
-                                               completion = std::move(completion)]() mutable {
+    Queue& worker = executor_.global(QoS::userInitiated);
+    Queue& main = executor_.main();
+    // The service's client is reached on the main queue only, and only while it lives.
+    const QPointer<Thumbnailer1Client> service(service_.get());
+    const Thumbnailer1Client* serviceForTypes = service_.get();
+    auto deliver = [token, &queue, completion = std::move(completion)](Result<QImage> result) mutable {
+        auto shared = std::make_shared<Result<QImage>>(std::move(result));
+        queue.post([token, shared, completion = std::move(completion)] {
+            if (token->isActive()) completion(std::move(*shared));
+        });
+    };
+    worker.post([token, folder = folder_, path, side, &worker, &main, service, serviceForTypes,
+                 deliver = std::move(deliver)]() mutable {
         if (!token->isActive()) return;
-        auto result = std::make_shared<Result<QImage>>(thumbnailOf(folder, path, side));
-        queue.post([token, result, completion = std::move(completion)] {
-            if (token->isActive()) completion(std::move(*result));
+        Attempt attempt = thumbnailOf(folder, path, side, serviceForTypes);
+        if (!attempt.job) return deliver(std::move(attempt.image));
+        main.post([token, &worker, service, job = std::move(*attempt.job), deliver = std::move(deliver)]() mutable {
+            if (!token->isActive()) return;
+            if (!service) return deliver(std::unexpected(generationFailed(QStringLiteral("no thumbnailer service"))));
+            const QString uri = QString::fromLatin1(job.source.uri);
+            const QString mime = job.mime;
+            const QString flavour = job.flavour;
+            service->request(uri, mime, flavour,
+                             [token, &worker, job = std::move(job), deliver = std::move(deliver)](bool ready) mutable {
+                                 if (!token->isActive()) return;
+                                 worker.post([job = std::move(job), ready, deliver = std::move(deliver)]() mutable {
+                                     std::optional<QImage> made;
+                                     if (ready) made = validEntry(job.entry, job.source);
+                                     if (made) return deliver(std::move(*made));
+                                     deliver(std::unexpected(generationFailed(QStringLiteral("the thumbnailer made none"))));
+                                 });
+                             });
         });
     });
     return Subscription(std::move(token));

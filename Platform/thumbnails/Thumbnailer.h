@@ -21,6 +21,9 @@ public:
     virtual ~Thumbnailer() = default;
     [[nodiscard]] virtual Subscription bestRepresentation(const QString& path, QSizeF size, double scale,
                                                           Queue& queue, Cb<Result<QImage>> completion) = 0;
+    // Whether a file of this content type (a MIME type name) can get a thumbnail here at all; a
+    // caller offers no thumbnail of one that cannot.
+    virtual bool canThumbnail(const QString& mimeType) const = 0;
 };
 
 // The pixel side of the square a request for `size` points at `scale` needs.

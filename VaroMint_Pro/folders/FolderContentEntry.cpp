@@ -146,7 +146,7 @@ QList<DockItem> FolderContentEntry::sortedDockItems(const platform::FileSystem& 
     return items;
 }
 
-QList<DockItem> FolderContentEntry::sortDockItems(const platform::FileSystem& /*files*/, QList<DockItem> items,
+QList<DockItem> FolderContentEntry::sortDockItems(const platform::FileSystem& files, QList<DockItem> items,
                                                   FolderSortOrder order, FolderSortDirection direction) {
     if (direction == FolderSortDirection::none) return items;
     switch (order) {
@@ -174,7 +174,7 @@ QList<DockItem> FolderContentEntry::sortDockItems(const platform::FileSystem& /*
         }
         keyed.push_back(Keyed{std::move(item)});
     }
-    const std::vector<platform::FolderEntry> entries = platform::FolderListing::entries(paths);
+    const std::vector<platform::FolderEntry> entries = platform::FolderListing(files).entries(paths);
     for (qsizetype i = 0; i < pathOwners.size(); ++i) {
         keyed[pathOwners[i]].size = entries[size_t(i)].size;
         keyed[pathOwners[i]].kind = entries[size_t(i)].kind;

@@ -2,6 +2,7 @@
 
 #include "Platform/core/Platform.h"
 #include "Platform/symbols/Symbols.h"
+#include "VaroMint_Pro/dockmodel/views/DockItemIcon.h"
 #include "VaroMint_Pro/panels/PanelColorScheme.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
@@ -145,6 +146,14 @@ void DrawerActionRow::paintEvent(QPaintEvent*) {
         p.drawImage(QRectF(square.center().x() - fitted.width() / 2, square.center().y() - fitted.height() / 2,
                            fitted.width(), fitted.height()),
                     picture->image);
+    } else if (const auto* dock = std::get_if<IconContent::DockIcon>(&options_.iconContent.value)) {
+        // As the dock's slot draws it: a custom icon inset, scaled and clipped to its square.
+        p.save();
+        p.translate(horizontalPadding(), midY - options_.iconSize / 2);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        DockItemIcon::paint(p, dock->presentation, options_.iconSize, DockItemIcon::CustomIconRenderMode::dockSlot,
+                            foreground);
+        p.restore();
     }
 
     const QRectF text = textRect();

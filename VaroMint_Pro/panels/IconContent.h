@@ -1,5 +1,7 @@
 #pragma once
 
+#include "VaroMint_Pro/dockmodel/DockItemIconPresentation.h"
+
 #include <QImage>
 #include <QString>
 
@@ -7,8 +9,8 @@
 
 namespace varomint {
 
-// Where an action row's icon comes from: a symbol by name, an image, or nothing (no icon and no
-// gap before the title).
+// Where an action row's icon comes from: a symbol by name, an image, a dock icon drawn as the
+// dock draws it, or nothing (no icon and no gap before the title).
 struct IconContent {
     struct SfSymbol {
         QString name;
@@ -18,14 +20,19 @@ struct IconContent {
         QImage image;
         bool operator==(const Image&) const = default;
     };
+    struct DockIcon {
+        DockItemIconPresentation presentation;
+        bool operator==(const DockIcon&) const = default;
+    };
     struct None {
         bool operator==(const None&) const = default;
     };
 
-    std::variant<None, SfSymbol, Image> value;
+    std::variant<None, SfSymbol, Image, DockIcon> value;
 
     static IconContent sfSymbol(QString name) { return {SfSymbol{std::move(name)}}; }
     static IconContent image(QImage image) { return {Image{std::move(image)}}; }
+    static IconContent dockIcon(DockItemIconPresentation presentation) { return {DockIcon{std::move(presentation)}}; }
     static IconContent none() { return {None{}}; }
     bool isNone() const { return std::holds_alternative<None>(value); }
 

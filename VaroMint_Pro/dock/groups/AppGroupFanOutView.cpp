@@ -4,17 +4,17 @@
 #include "Quellarix/Quellarix.h"
 #include "VaroMint_Pro/dock/icons/DockHoverStatusLabel.h"
 #include "VaroMint_Pro/dock/icons/DockHoverStatusState.h"
-#include "VaroMint_Pro/dock/icons/UtilityDockIcon.h"
 #include "VaroMint_Pro/dockmodel/AppRuntimeIdentity.h"
 #include "VaroMint_Pro/dockmodel/DockItemIconMetrics.h"
 #include "VaroMint_Pro/dockmodel/DockProfileManager.h"
-#include "VaroMint_Pro/panels/DrawerActionRow.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
 #include "VaroMint_Pro/panels/PanelSection.h"
 #include "VaroMint_Pro/ui/DominantColors.h"
 #include "VaroMint_Pro/ui/HapticFeedback.h"
 #include "VaroMint_Pro/ui/WidgetRetirement.h"
+#include "VaroMint_Pro/folders/DockItemOpensAsFolder.h"
 #include "VaroMint_Pro/folders/PreferredFileManagerRoutes.h"
+#include "VaroMint_Pro/folders/grid/DockItemGridCellView.h"
 
 #include <QCoreApplication>
 #include <QScrollArea>
@@ -136,34 +136,20 @@ QWidget* AppGroupFanOutView::memberCell(const DockItem& member, const QList<plat
              services_.menuBar},
             parent);
     }
-    // Folders, files and links: their icon at most 40, opened on a click; a right click offers
-    // their removal.
-    UtilityDockIcon::Fields f;
-    f.id = AppGroupMemberCellState::cellId(fields_.groupItem.id(), member.id());
-    f.name = member.displayName();
-    f.iconSize = AppGroupFanOutLayout::memberIconSize(false, s);
-    f.dockPosition = fields_.dockPosition;
-    f.indicatorStyle = fields_.indicatorStyle;
-    f.onTap = [self, member] { if (self) self->openMember(member); };
-    DockIconInputs inputs = UtilityDockIcon::inputs(std::move(f));
-    if (services_.panels)
-        inputs.onRightClick = [self, member, panels = QPointer(services_.panels)] {
-            if (!self || !panels) return;
-            auto row = std::make_unique<DrawerActionRow>(DrawerActionRow::Options{
-                .title = localized("Remove from Group", "Action to remove item from app group"),
-                .isDestructive = true,
-                .action = [self, member] { if (self) self->removeFromGroup(member); },
-                .panelTextStyle = DrawerActionRow::currentTextStyle(),
-                .spacingMetrics = DrawerActionRow::currentSpacingMetrics(),
-                .iconContent = IconContent::sfSymbol(QStringLiteral("minus.circle"))});
-            panels->showChildPanel(0, false, std::nullopt, std::move(row));
-        };
-    auto* cell = new QWidget(parent);
-    cell->setFixedSize(QSizeF(s, s).toSize());
-    auto* tile = new DockIcon(std::move(inputs), AppGroupMemberDockIconCell::memberIcon(member), {},
-                              services_.environment, cell);
-    tile->setGeometry(AppGroupMemberDockIconCell::iconFrame(QSizeF(s, s), tile->sizeHint(), fields_.dockPosition).toRect());
-    return cell;
+    // Folders, files and links: grid cells with their icon at most 40, opened on a click, removed
+    // through their context menu; a file shows its own hover preview, since no handler here takes
+    // hovering over.
+    DockItemGridCellView::Fields f{member};
+    f.isFolder = opensAsFolder(member);
+    // The cell is as tall as an application member's; the icon gives way so the name shows.
+    f.iconSize = std::min(AppGroupFanOutLayout::memberIconSize(false, s), DockItemGridCellView::iconSideFitting(s));
+    f.cellWidth = s;
+    f.cellHeight = s;
+    f.iconMetrics = DockItemIconMetrics::current();
+    f.contextMenuTitle = localized("Remove from Group", "Action to remove item from app group");
+    f.onAction = [self, member] { if (self) self->openMember(member); };
+    f.onContextMenuAction = [self, member] { if (self) self->removeFromGroup(member); };
+    return new DockItemGridCellView(std::move(f), DockItemGridEnvironment{.panel = services_.panels}, parent);
 }
 
 void AppGroupFanOutView::rebuild() {

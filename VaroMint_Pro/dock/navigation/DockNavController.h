@@ -49,6 +49,11 @@ public:
     bool isDockHovered() const { return isDockHovered_; }
     void setDockHovered(bool hovered) { write(isDockHovered_, hovered, &DockNavController::isDockHoveredChanged); }
     std::optional<int> popoverRequestIndex() const override { return popoverRequestIndex_; }
+    void watch(QObject& receiver, std::function<void()> changed) override {
+        connect(this, &DockNavController::popoverRequestIndexChanged, &receiver, changed);
+        connect(this, &DockNavController::popoverSelectionChanged, &receiver, changed);
+        connect(this, &DockNavController::isActiveChanged, &receiver, changed);
+    }
     void setPopoverRequestIndex(std::optional<int> index) {
         write(popoverRequestIndex_, index, &DockNavController::popoverRequestIndexChanged);
     }

@@ -67,6 +67,10 @@ bool DockItemGridCellView::hasContextMenu() const {
 
 QFont DockItemGridCellView::nameFont() const { return systemFontOfSize(kNameFontSize); }
 
+double DockItemGridCellView::iconSideFitting(double cellHeight) {
+    return std::max(0.0, std::floor(cellHeight - kStackSpacing - QFontMetricsF(systemFontOfSize(kNameFontSize)).height()));
+}
+
 QRectF DockItemGridCellView::runningDotRect() const {
     // On the icon's bottom centre, moved down by its own side: just below the icon.
     const QRectF icon = iconRect();

@@ -71,6 +71,8 @@ public:
     QRectF runningDotRect() const;
     QRectF nameRect() const { return nameRect_; }
     QFont nameFont() const;
+    // The largest icon side that leaves room for the name under it in a cell `cellHeight` tall.
+    static double iconSideFitting(double cellHeight);
 
     QSize sizeHint() const override;
 

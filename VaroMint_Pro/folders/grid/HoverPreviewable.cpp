@@ -2,6 +2,7 @@
 
 #include "Platform/core/Platform.h"
 #include "Platform/files/FileSystem.h"
+#include "Platform/thumbnails/Thumbnailer.h"
 
 #include <QMimeDatabase>
 #include <QStringList>
@@ -64,12 +65,16 @@ bool isHoverPreviewable(const QUrl& url) {
     const QString path = url.toLocalFile();
     // The type is read from the file's name, as the listing does; a file that is not there has
     // no type to read.
-    const std::optional<bool> directory = platform::Platform::current().fileSystem().isDirectory(path);
+    platform::Platform& platform = platform::Platform::current();
+    const std::optional<bool> directory = platform.fileSystem().isDirectory(path);
     if (!directory) return false;
     const QMimeDatabase db;
     const QMimeType type =
         *directory ? db.mimeTypeForName(QStringLiteral("inode/directory")) : db.mimeTypeForFile(path, QMimeDatabase::MatchExtension);
     if (!type.isValid()) return false;
+    // A preview that can never get its thumbnail would wait for ever: a type the desktop cannot
+    // make thumbnails of (no image reader, no thumbnailer service serving it) is offered none.
+    if (!platform.thumbnailer().canThumbnail(type.name())) return false;
     for (const PreviewableType& previewable : previewableTypes())
         if (conforms(type, previewable)) return true;
     return false;

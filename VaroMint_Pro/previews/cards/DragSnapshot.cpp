@@ -2,6 +2,7 @@
 
 #include "VaroMint_Pro/previews/panel/WindowPreviewPanelContent.h"
 
+#include <QPointer>
 #include <QWidget>
 
 namespace varomint {
@@ -12,6 +13,20 @@ void registerDragSnapshotView(WindowPreviewPanelContent& panel, const QString& i
         views.insert(id, QPointer<QWidget>(view));
     else
         views.remove(id);
+}
+
+std::function<void(const QString& id, QWidget* view)> dragSnapshotReporter(WindowPreviewPanelContent& panel,
+                                                                          QWidget* owner) {
+    return [panel = QPointer<WindowPreviewPanelContent>(&panel), owner = QPointer<QWidget>(owner)](const QString& id,
+                                                                                                 QWidget* view) {
+        if (!panel) return;
+        if (!view) {
+            // An owner that replaced this one under the same id keeps its entry.
+            const QPointer<QWidget> registered = panel->state().dragSnapshotViews->value(id);
+            if (registered && (!owner || registered->parentWidget() != owner)) return;
+        }
+        registerDragSnapshotView(*panel, id, view);
+    };
 }
 
 DragSnapshot dragSnapshotImage(const WindowPreviewPanelContent& panel, const QString& id) {

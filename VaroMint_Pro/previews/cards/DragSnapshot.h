@@ -4,6 +4,7 @@
 #include <QSizeF>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class QWidget;
@@ -22,6 +23,10 @@ struct DragSnapshot {
 // Keeps (with a view) or forgets (without) the view a card's snapshot is taken from. The panel
 // holds it weakly and redraws nothing.
 void registerDragSnapshotView(WindowPreviewPanelContent& panel, const QString& id, QWidget* view);
+// What a snapshot source of `owner` reports to: it registers its view, and forgets it unless
+// another owner's view took the id over since.
+std::function<void(const QString& id, QWidget* view)> dragSnapshotReporter(WindowPreviewPanelContent& panel,
+                                                                          QWidget* owner);
 // The card of `id` as it is drawn in its window now.
 DragSnapshot dragSnapshotImage(const WindowPreviewPanelContent& panel, const QString& id);
 

@@ -10,6 +10,7 @@
 #include "VaroMint_Pro/previews/cards/PreviewCardRules.h"
 #include "VaroMint_Pro/previews/cards/PreviewHoverRule.h"
 #include "VaroMint_Pro/previews/cards/WindowDragSnapshotSource.h"
+#include "VaroMint_Pro/previews/stats/PreviewImageCenter.h"
 #include "VaroMint_Pro/previews/cards/WindowThumbnailView.h"
 #include "VaroMint_Pro/previews/panel/WindowPreviewPanelContent.h"
 #include "VaroMint_Pro/ui/ColorMixing.h"
@@ -112,16 +113,7 @@ std::optional<WindowPreview> WindowPreviewCard::currentPreview() const {
 }
 
 std::function<void(const QString&, QWidget*)> WindowPreviewCard::snapshotReporter() {
-    return [panel = QPointer<WindowPreviewPanelContent>(&panel_), card = QPointer<WindowPreviewCard>(this)](
-               const QString& id, QWidget* view) {
-        if (!panel) return;
-        if (!view) {
-            // A card that replaced this one under the same id keeps its entry.
-            const QPointer<QWidget> registered = panel->state().dragSnapshotViews->value(id);
-            if (registered && (!card || registered->parentWidget() != card)) return;
-        }
-        registerDragSnapshotView(*panel, id, view);
-    };
+    return dragSnapshotReporter(panel_, this);
 }
 
 bool WindowPreviewCard::isHighlighted() const { return impl_->highlighted; }
@@ -204,6 +196,9 @@ void WindowPreviewCard::refresh() {
     double imageTop = pad;
     if (!embedded && d.top) imageTop += topHeight + kCardBarSpacing;
     d.thumbnail->setGeometry(QRectF(pad, imageTop, image.width(), image.height()).toAlignedRect());
+    // A row that lines its cards up by their images does so at the image's centre, whatever
+    // bars stand above it.
+    PreviewImageCenter::set(*this, imageTop + image.height() / 2);
     const std::optional<WindowPreviewInactiveState> inactive =
         configuration.showsMinimizedHiddenLabels ? d.preview.inactiveState : std::nullopt;
     d.thumbnail->setThumbnail(WindowThumbnailImage{

@@ -5,6 +5,7 @@
 #include "VaroMint_Pro/previews/layout/CompactPreviewRow.h"
 #include "VaroMint_Pro/previews/layout/CompactPreviewRowModel.h"
 #include "VaroMint_Pro/previews/layout/PreviewScrollIdentity.h"
+#include "VaroMint_Pro/previews/layout/PreviewSelectionScroller.h"
 #include "VaroMint_Pro/previews/panel/PreviewPanelCardHooks.h"
 #include "VaroMint_Pro/previews/panel/WindowPreviewPanelContent.h"
 #include "VaroMint_Pro/settings/Defaults.h"
@@ -13,6 +14,7 @@
 #include "VaroMint_Pro/panels/DrawerActionRow.h"
 
 #include <QHash>
+#include <QScrollArea>
 
 #include <algorithm>
 
@@ -22,7 +24,7 @@ namespace {
 
 IconContent rowIcon(const WindowPreview& preview, const CompactPreviewIconKind& kind) {
     switch (kind.kind) {
-    case CompactPreviewIconKind::Kind::dockIcon: return IconContent::image(preview.appIconPresentation->content.toImage());
+    case CompactPreviewIconKind::Kind::dockIcon: return IconContent::dockIcon(*preview.appIconPresentation);
     case CompactPreviewIconKind::Kind::browserProfile: return IconContent::image(*preview.browserProfileIcon);
     case CompactPreviewIconKind::Kind::none: return IconContent::none();
     }
@@ -168,7 +170,14 @@ void CompactPreviewList::buildContent(CompactPreviewRow* row, const WindowPrevie
     ++contentBuilds_;
 }
 
-void CompactPreviewList::scrollToSelection(bool /*animated*/) {
+// The hosting panel's own scroll view: the nearest one around the list inside the host.
+QScrollArea* CompactPreviewList::hostScrollArea(const QWidget& host) const {
+    for (QWidget* w = parentWidget(); w && w != &host; w = w->parentWidget())
+        if (auto* area = qobject_cast<QScrollArea*>(w)) return area;
+    return nullptr;
+}
+
+void CompactPreviewList::scrollToSelection(bool animated) {
     if (!scrollsWithPanel_) return;
     const auto& proxy = panel_.state().panelScrollProxy;
     PanelContentWrapper* host = proxy ? nullptr : PanelContentWrapper::enclosing(this);
@@ -179,8 +188,16 @@ void CompactPreviewList::scrollToSelection(bool /*animated*/) {
     const qint64 windowId = previews[*selected].windowId;
     // A host's proxy finds the row by this name; the shared panel's own scroll view is the
     // host otherwise.
-    if (proxy) proxy(preview_scroll_identity::forWindow(windowId));
-    else if (CompactPreviewRow* row = rowFor(windowId)) host->scrollTo(row);
+    if (proxy) return proxy(preview_scroll_identity::forWindow(windowId));
+    CompactPreviewRow* row = rowFor(windowId);
+    if (!row) return;
+    QScrollArea* area = hostScrollArea(*host);
+    if (!area || !area->widget()) return host->scrollTo(row);
+    if (!scroller_ || scrollerArea_ != area) {
+        scroller_ = std::make_unique<PreviewSelectionScroller>(area);
+        scrollerArea_ = area;
+    }
+    scroller_->centreOn(QRect(row->mapTo(area->widget(), QPoint(0, 0)), row->size()), animated);
 }
 
 QSize CompactPreviewList::sizeHint() const {

@@ -10,11 +10,15 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <optional>
+
+class QScrollArea;
 
 namespace varomint {
 
 class CompactPreviewRow;
+class PreviewSelectionScroller;
 class WindowPreviewPanelContent;
 
 // Makes the action buttons of a compact row.
@@ -46,7 +50,8 @@ public:
     int contentBuilds() const { return contentBuilds_; }
 
     // Keeps the selected row in view (scrollCompactSelection): through the panel's scroll proxy,
-    // else through the shared panel that hosts the list; nothing unless it scrolls with the panel.
+    // else by centring it in the scroll view of the shared panel that hosts the list, animated
+    // with the selection spring when asked; nothing unless it scrolls with the panel.
     void scrollToSelection(bool animated);
 
     QSize sizeHint() const override;
@@ -57,6 +62,7 @@ protected:
 private:
     void rebuild();
     void layoutRows();
+    QScrollArea* hostScrollArea(const QWidget& host) const;
     void buildContent(CompactPreviewRow* row, const WindowPreview& preview, const QList<WindowPreview>& previews,
                       int offset, const std::optional<int>& selected);
 
@@ -66,6 +72,8 @@ private:
     PreviewCardHooks hooks_;
     QList<QPointer<CompactPreviewRow>> rows_;
     PreviewSelectionScrollTracker scrollTracker_;
+    std::unique_ptr<PreviewSelectionScroller> scroller_;
+    QPointer<QScrollArea> scrollerArea_;
     int contentBuilds_ = 0;
     int height_ = 0;
 };

@@ -1,6 +1,8 @@
 #include "VaroMint_Pro/previews/layout/CompactPreviewRow.h"
 
+#include "VaroMint_Pro/previews/cards/DragSnapshot.h"
 #include "VaroMint_Pro/previews/cards/PreviewHoverRule.h"
+#include "VaroMint_Pro/previews/cards/WindowDragSnapshotSource.h"
 #include "VaroMint_Pro/previews/layout/PreviewScrollIdentity.h"
 #include "VaroMint_Pro/previews/panel/WindowPreviewPanelContent.h"
 #include "VaroMint_Pro/settings/Defaults.h"
@@ -37,12 +39,18 @@ CompactPreviewRow::CompactPreviewRow(WindowPreviewPanelContent& panel, WindowPre
     opacity_->setOpacity(1);
     opacity_->setEnabled(false);
     setGraphicsEffect(opacity_);
+    if (!preview_.isPlaceholder())
+        snapshot_ = std::make_unique<WindowDragSnapshotSource>(preview_.id, dragSnapshotReporter(panel_, this), this);
 }
 
-CompactPreviewRow::~CompactPreviewRow() = default;
+CompactPreviewRow::~CompactPreviewRow() {
+    // Dismantling the source tells the panel to forget this row's view.
+    snapshot_.reset();
+}
 
 void CompactPreviewRow::setContent(const WindowPreview& preview, const CompactPreviewRowSignature& signature,
                                    DrawerActionRow* content, double height) {
+    if (snapshot_ && preview.id != preview_.id) snapshot_->update(preview.id, dragSnapshotReporter(panel_, this));
     preview_ = preview;
     signature_ = signature;
     highlighted_ = signature.isKeyboardSelected;
@@ -96,6 +104,7 @@ void CompactPreviewRow::paintEvent(QPaintEvent*) {
 
 void CompactPreviewRow::resizeEvent(QResizeEvent*) {
     if (content_) content_->setGeometry(rect());
+    if (snapshot_) snapshot_->fitToCard();
 }
 
 void CompactPreviewRow::leaveEvent(QEvent*) { handlePreviewHover(panel_, preview_, false); }

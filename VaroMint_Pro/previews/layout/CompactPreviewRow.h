@@ -7,6 +7,7 @@
 #include <QPointF>
 #include <QWidget>
 
+#include <memory>
 #include <optional>
 
 class QGraphicsOpacityEffect;
@@ -14,11 +15,13 @@ class QGraphicsOpacityEffect;
 namespace varomint {
 
 class DrawerActionRow;
+class WindowDragSnapshotSource;
 class WindowPreviewPanelContent;
 
 // One row of the compact preview list: its drawer-row content (rebuilt by the list only when the
 // signature changes) on the selection highlight, the shared hover rule, the middle click, and for
-// a real window the drag of the window out of the panel (faded to 0.35 while it runs). It is as
+// a real window the drag of the window out of the panel (faded to 0.35 while it runs), which
+// carries the row's picture as a card's drag does. It is as
 // tall as the list measures its rows. Named by its window id. [main]
 class CompactPreviewRow : public QWidget {
     Q_OBJECT
@@ -46,6 +49,8 @@ public:
     // Follows the panel's draggingPreviewId.
     void updateDragging();
     double drawnOpacity() const;
+    // The source a drag of the row's window takes its picture from; none for a windowless row.
+    WindowDragSnapshotSource* snapshotSource() const { return snapshot_.get(); }
 
     QSize sizeHint() const override;
 
@@ -70,6 +75,7 @@ private:
     QGraphicsOpacityEffect* opacity_ = nullptr;
     std::optional<QPointF> pressOrigin_;
     bool dragging_ = false;
+    std::unique_ptr<WindowDragSnapshotSource> snapshot_;
 };
 
 }  // namespace varomint

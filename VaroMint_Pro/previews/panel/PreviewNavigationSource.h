@@ -2,7 +2,10 @@
 
 #include "VaroMint_Pro/previews/PreviewAction.h"
 
+#include <functional>
 #include <optional>
+
+class QObject;
 
 namespace varomint {
 
@@ -21,6 +24,8 @@ public:
     virtual void prepareRemovalTarget() {}
     // Runs `action` on navigation's own selected window.
     virtual void performWindowAction(PreviewAction /*action*/) {}
+    // Calls `changed` whenever what the panel reads here changes, while `receiver` lives.
+    virtual void watch(QObject& /*receiver*/, std::function<void()> /*changed*/) {}
 };
 
 }  // namespace varomint

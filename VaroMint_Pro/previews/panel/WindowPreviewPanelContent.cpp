@@ -29,15 +29,28 @@ platform::Task<void> activateOwnerOfWindow(qint64 windowId, QPointer<WindowPrevi
 
 WindowPreviewPanelContent::WindowPreviewPanelContent(WindowPreviewPanelInputs inputs,
                                                      WindowPreviewPanelCallbacks callbacks, QObject* parent)
-    : QObject(parent), inputs_(std::move(inputs)), callbacks_(std::move(callbacks)) {}
+    : QObject(parent), inputs_(std::move(inputs)), callbacks_(std::move(callbacks)) {
+    followNavigation();
+}
 
 WindowPreviewPanelContent::~WindowPreviewPanelContent() = default;
 
 void WindowPreviewPanelContent::setInputs(WindowPreviewPanelInputs inputs) {
     const QList<qint64> before = visibleWindowIds();
     inputs_ = std::move(inputs);
+    followNavigation();
     emit changed();
     notifyIfVisibleIdsChanged(before);
+}
+
+// The keyboard selection of the dock's navigation is part of what the panel draws.
+void WindowPreviewPanelContent::followNavigation() {
+    if (followedNavigation_ == inputs_.navController && (navigationWatch_ || !followedNavigation_)) return;
+    followedNavigation_ = inputs_.navController;
+    navigationWatch_.reset();
+    if (!followedNavigation_) return;
+    navigationWatch_ = std::make_unique<QObject>();
+    followedNavigation_->watch(*navigationWatch_, [this] { emit changed(); });
 }
 
 QList<WindowPreview> WindowPreviewPanelContent::visiblePreviews() const {

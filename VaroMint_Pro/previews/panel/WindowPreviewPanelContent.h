@@ -151,10 +151,14 @@ signals:
 
 private:
     void notifyIfVisibleIdsChanged(const QList<qint64>& before);
+    void followNavigation();
 
     WindowPreviewPanelInputs inputs_;
     WindowPreviewPanelCallbacks callbacks_;
     WindowPreviewPanelState state_;
+    // Receives the followed navigation's changes; replaced when the navigation is.
+    std::unique_ptr<QObject> navigationWatch_;
+    PreviewNavigationSource* followedNavigation_ = nullptr;
 };
 
 }  // namespace varomint

@@ -144,7 +144,7 @@ TEST_F(FolderListingTest, SeveralEntriesAreReadInTheOrderAskedAndAGoneOneKeepsIt
     put("b.txt", "12345");
     put("a.png", "1");
     const std::vector<FolderEntry> read =
-        FolderListing::entries({path("b.txt"), path("gone.txt"), path("a.png"), path("b.txt")});
+        FolderListing(files).entries({path("b.txt"), path("gone.txt"), path("a.png"), path("b.txt")});
     ASSERT_EQ(read.size(), 4u);
     EXPECT_EQ(read[0].name, "b.txt");
     EXPECT_EQ(read[0].size, 5);

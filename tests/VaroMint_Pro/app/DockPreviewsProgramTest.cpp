@@ -19,8 +19,12 @@
 #include "VaroMint_Pro/dock/icons/tooltips/TooltipOverlay.h"
 #include "VaroMint_Pro/keyboard/KeyboardShortcutNames.h"
 #include "VaroMint_Pro/panels/DockFrameRegistry.h"
+#include "VaroMint_Pro/panels/DrawerActionRow.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
+#include "VaroMint_Pro/previews/cards/DragSnapshot.h"
 #include "VaroMint_Pro/previews/dock/DockLiveWindowPreviewView.h"
+#include "VaroMint_Pro/previews/layout/CompactPreviewList.h"
+#include "VaroMint_Pro/previews/layout/CompactPreviewRow.h"
 #include "VaroMint_Pro/previews/panel/WindowPreviewPanelContent.h"
 #include "VaroMint_Pro/settings/SettingsKeys.h"
 
@@ -39,6 +43,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMouseEvent>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QWindow>
 
 #include <chrono>
@@ -286,6 +292,78 @@ TEST_F(DockPreviewsProgramTest, TheKeyboardOffersPreviewsOnlyWhereThePreviewServ
     settle();
     EXPECT_EQ(previewable(QStringLiteral("Safari")), true);
     EXPECT_EQ(previewable(QStringLiteral("Terminal")), false) << "single-window applications left out";
+}
+
+
+// Mail with forty windows shows them as a compact list taller than its panel: walking the
+// windows with the keyboard glides the selected row to the middle of the panel, each row of a
+// window can be dragged out with its picture, and the rows draw Mail's dock icon.
+TEST_F(DockPreviewsProgramTest, TheCompactListGlidesTheSelectionIntoViewAndItsRowsCarryPicturesAndDockIcons) {
+    constexpr qint64 kMail = 412;
+    for (quint32 i = 0; i < 40; ++i) {
+        platform::sim::WindowState window;
+        window.id = 5000 + i;
+        window.title = QStringLiteral("Message %1").arg(i + 1);
+        window.frame = QRectF(100 + i, 100 + i, 600, 400);
+        window.subrole = QStringLiteral("AXStandardWindow");
+        ASSERT_TRUE(sim.desktop().openWindow(kMail, window));
+    }
+    set(K::previewCompactThreshold(), 2);
+    set(K::previewCompactShowAppIcon(), true);
+    set(K::enableKeyboardShortcuts(), true);
+    sim.platform().shortcuts().setShortcut(QString(varomint::ShortcutNames::previewNavigator),
+                                           platform::Shortcut{kW, platform::kCarbonOptionKey});
+    start();
+    sim.input().moveTo(QPointF(700, 500));
+    settle(100ms);
+    optionKey(kW);
+    settle(1s);
+    ASSERT_TRUE(nav().isActive());
+    varomint::CompactPreviewList* list = nullptr;
+    for (QWidget* widget : QApplication::allWidgets())
+        if (auto* l = qobject_cast<varomint::CompactPreviewList*>(widget); l && l->isVisible()) list = l;
+    ASSERT_NE(list, nullptr) << "forty windows show as a compact list";
+    ASSERT_GE(list->rows().size(), 40);
+    QScrollArea* area = nullptr;
+    for (QWidget* w = list->parentWidget(); w && !area; w = w->parentWidget()) area = qobject_cast<QScrollArea*>(w);
+    ASSERT_NE(area, nullptr);
+    ASSERT_GT(area->widget()->height(), area->viewport()->height()) << "the list is taller than its panel";
+
+    const varomint::WindowPreviewPanelContent* content = nullptr;
+    for (QWidget* widget : QApplication::allWidgets())
+        if (auto* view = qobject_cast<varomint::DockLiveWindowPreviewView*>(widget); view && view->isVisible())
+            content = &view->model();
+    ASSERT_NE(content, nullptr);
+    for (varomint::CompactPreviewRow* row : list->rows()) {
+        if (row->preview().isPlaceholder()) continue;
+        SCOPED_TRACE(row->preview().title.value_or(QString()).toStdString());
+        ASSERT_TRUE(row->content());
+        EXPECT_TRUE(std::holds_alternative<varomint::IconContent::DockIcon>(row->content()->options().iconContent.value))
+            << "the row draws the application's dock icon";
+        if (row->visibleRegion().isEmpty()) continue;
+        EXPECT_TRUE(varomint::dragSnapshotImage(*content, row->preview().id).image.has_value())
+            << "a drag of the row carries its picture";
+    }
+    varomint::test::saveTestPicture(*list->window(), QStringLiteral("compact-list-program"));
+
+    // Far down the list: the scroll is on its way, not there at once, and ends with the selected
+    // row in the middle of the panel.
+    for (int i = 0; i < 20; ++i) {
+        sim.keyboard().key(kW);
+        settle(1s);
+    }
+    const int before = area->verticalScrollBar()->value();
+    sim.keyboard().key(kW);
+    sim.exec().runUntilIdle();
+    const auto selected = content->selectedIndex();
+    ASSERT_TRUE(selected.has_value());
+    varomint::CompactPreviewRow* row = list->rowFor(content->visiblePreviews().at(*selected).windowId);
+    ASSERT_NE(row, nullptr);
+    const auto rowCentre = [&] { return row->mapTo(area->viewport(), QPoint(0, row->height() / 2)).y(); };
+    EXPECT_NE(rowCentre(), area->viewport()->height() / 2) << "the selection jumped instead of gliding";
+    settle(1s);
+    EXPECT_GT(area->verticalScrollBar()->value(), before);
+    EXPECT_NEAR(rowCentre(), area->viewport()->height() / 2, 1) << "the selected row comes to rest in the middle";
 }
 
 }  // namespace

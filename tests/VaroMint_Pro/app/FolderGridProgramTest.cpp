@@ -1,11 +1,13 @@
 #include "DockProgramFixture.h"
 
+#include "VaroMint_Pro/dock/groups/AppGroupIcon.h"
 #include "VaroMint_Pro/dock/icons/DockIcon.h"
 #include "VaroMint_Pro/dock/view/root/DockRootView.h"
 #include "VaroMint_Pro/dockmodel/DockProfileManager.h"
 #include "VaroMint_Pro/folders/DockItemAnchorRegistry.h"
 #include "VaroMint_Pro/folders/MemoizedDockItemIcon.h"
 #include "VaroMint_Pro/folders/grid/AdaptiveDockItemGrid.h"
+#include "VaroMint_Pro/folders/grid/DockItemGridCellHover.h"
 #include "VaroMint_Pro/folders/grid/DockItemGridCellView.h"
 #include "VaroMint_Pro/folders/grid/DockItemGridPanel.h"
 #include "VaroMint_Pro/folders/tile/PinnedItemIcon.h"
@@ -17,9 +19,11 @@
 #include "Platform/files/Locations.h"
 #include "Platform/sim/SimInput.h"
 #include "Platform/sim/SimSkyLight.h"
+#include "Platform/sim/SimThumbnailer.h"
 #include "Platform/windows/OwnWindows.h"
 
 #include <QDir>
+#include <QEnterEvent>
 #include <QMouseEvent>
 
 #include <chrono>
@@ -159,6 +163,101 @@ TEST_F(FolderGridProgramTest, AFolderInGridStyleShowsItsItemsAsCellsThatAnchorTh
     ASSERT_TRUE(cellOnScreen);
     ASSERT_TRUE(panel.childPanel(0).sourceAnchorOffsetY);
     EXPECT_DOUBLE_EQ(*panel.childPanel(0).sourceAnchorOffsetY, cellOnScreen->center().y() - panel.frame().y());
+}
+
+// The program with an app group whose members are an application and a PDF.
+class AppGroupFileMemberProgramTest : public DockProgramTest {
+protected:
+    AppGroupFileMemberProgramTest() {
+        const QString documents = sim.platform().locations().home() + "/Documents";
+        QDir().mkpath(documents);
+        report = documents + "/report.pdf";
+        QFile file(report);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("%PDF-1.4\n");
+        file.close();
+        varomint::DockProfileManager& profiles = varomint::DockProfileManager::shared();
+        profiles.setProfiles({profile(
+            "home", {varomint::DockItem::AppGroup{"appGroup:work", "Work",
+                                                   {app("com.apple.TextEdit", "TextEdit"),
+                                                    varomint::DockItem::File{report, "report.pdf", {}}},
+                                                   {}}})});
+        profiles.setActiveProfile(QStringLiteral("home"));
+    }
+
+    // Clicks the group's tile, which fans its members out in the shared panel.
+    void openGroup() {
+        varomint::DockContainerView* c = container(mainKey());
+        ASSERT_TRUE(c);
+        auto* group = c->findChild<varomint::AppGroupIcon*>();
+        ASSERT_TRUE(group);
+        auto* dockIcon = qobject_cast<varomint::DockIcon*>(group->parent());
+        ASSERT_TRUE(dockIcon);
+        const QPointF at = dockIcon->mapTo(dockIcon->window(), dockIcon->rect().center());
+        send(*c, QEvent::MouseMove, at);
+        sim.exec().advance(50ms);
+        send(*c, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+        sim.exec().advance(50ms);
+        send(*c, QEvent::MouseButtonRelease, at, Qt::LeftButton, {});
+        settle();
+    }
+
+    varomint::DockItemGridCellView* reportCell() const {
+        for (QWidget* w : QApplication::allWidgets())
+            if (auto* cell = qobject_cast<varomint::DockItemGridCellView*>(w);
+                cell && cell->isVisible() && cell->fields().item.displayName() == "report.pdf")
+                return cell;
+        return nullptr;
+    }
+
+    // The pointer enters the cell and rests there; whether its preview is on screen then.
+    bool restOn(varomint::DockItemGridCellView& cell) {
+        QEnterEvent enter(QPointF(10, 10), QPointF(10, 10), cell.mapToGlobal(QPointF(10, 10)));
+        QCoreApplication::sendEvent(&cell, &enter);
+        sim.exec().advance(300ms);
+        settle();
+        return cell.previewPopover() && cell.previewPopover()->isVisible();
+    }
+    static void leave(varomint::DockItemGridCellView& cell) {
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(&cell, &leave);
+    }
+
+    QString report;
+};
+
+TEST_F(AppGroupFileMemberProgramTest, AFileMemberShowsItsOwnThumbnailAfterARestWhenItsTypeCanGetOne) {
+    QImage picture(64, 48, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    sim.thumbnailer().setThumbnail(report, picture);
+    set(K::enableFolderHoverPreview(), true);
+    launch();
+    sim.exec().advance(1s);
+    settle();
+    openGroup();
+    varomint::DockItemGridCellView* cell = reportCell();
+    ASSERT_TRUE(cell) << "the PDF member is a grid cell of the fan-out";
+    EXPECT_FALSE(cell->hover().ownerHandlesHover());
+    EXPECT_EQ(cell->fields().contextMenuTitle, std::optional<QString>("Remove from Group"));
+    EXPECT_TRUE(QRectF(cell->rect()).contains(cell->iconRect().united(cell->nameRect())))
+        << "icon and name fit the member's cell";
+
+    ASSERT_TRUE(restOn(*cell)) << "no preview after a rest on the member";
+    ASSERT_TRUE(cell->hover().thumbnail());
+    EXPECT_EQ(*cell->hover().thumbnail(), picture);
+    sim.exec().advance(500ms);  // the thumbnail fades in
+    settle();
+    savePicture(*cell->previewPopover(), QStringLiteral("appgroup-file-member-preview"));
+    savePicture(*cell->window(), QStringLiteral("appgroup-fan-out"));
+    leave(*cell);
+    settle();
+    EXPECT_FALSE(cell->previewPopover() && cell->previewPopover()->isVisible());
+
+    // On a desktop that cannot make thumbnails of PDFs the member offers no preview that would
+    // wait for ever.
+    sim.thumbnailer().setThumbnailedTypes({QStringLiteral("image/png")});
+    EXPECT_FALSE(restOn(*cell));
+    EXPECT_FALSE(cell->hover().hasHoverTask());
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
 
 #include "Platform/files/Locations.h"
+#include "Platform/sim/Faults.h"
 #include "Platform/sim/SimInput.h"
 #include "Platform/sim/SimThumbnailer.h"
 
@@ -181,6 +182,30 @@ TEST_F(FolderRowsProgramTest, ARowHoveredAWhileShowsItsThumbnailBesideTheListUnt
     step();
     EXPECT_FALSE(shown<varomint::FolderItemPreviewPanel>());
     EXPECT_TRUE(varomint::PanelCoordinator::shared().currentlyDisplayedID()) << "the folder view stays";
+}
+
+TEST_F(FolderRowsProgramTest, ARowWhoseTypeTheDesktopCannotThumbnailOpensNoPreview) {
+    // A desktop without a thumbnailer service: only the images Qt reads get thumbnails.
+    sim.thumbnailer().setThumbnailedTypes({QStringLiteral("image/png")});
+    set(K::enableFolderHoverPreview(), true);
+    varomint::FolderFanOutView* view = openFolderList();
+    ASSERT_TRUE(view);
+    varomint::FilePreviewRow* a = row(*view, "a.txt");
+    ASSERT_TRUE(a);
+    QEnterEvent enter(QPointF(20, 10), QPointF(20, 10), a->mapToGlobal(QPointF(20, 10)));
+    QCoreApplication::sendEvent(a, &enter);
+    step();
+    EXPECT_FALSE(shown<varomint::FolderItemPreviewPanel>()) << "a text file would wait for ever for its thumbnail";
+}
+
+// The folder's items are sorted by what the file system says of them: a file it cannot examine
+// counts as empty, whatever the disk holds.
+TEST_F(FolderRowsProgramTest, ASizeSortReadsTheSizesThroughTheFileSystem) {
+    sim.faults().on("fs.attributes").where({{"path", downloads + "/b.txt"}}).fail();
+    varomint::FolderSort::chooseOrder(varomint::Defaults::standard(), downloads, varomint::FolderSortOrder::size);
+    ASSERT_TRUE(openFolderList());
+    step();
+    EXPECT_EQ(names(), (QStringList{"c.txt", "a.txt", "b.txt"}));
 }
 
 TEST_F(FolderRowsProgramTest, TheSortControlsChooseTheOrderAndCycleTheDirectionOfTheShownFolder) {

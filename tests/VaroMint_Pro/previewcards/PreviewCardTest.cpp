@@ -8,6 +8,7 @@
 #include "VaroMint_Pro/previews/cards/PreviewTrafficLightControls.h"
 #include "VaroMint_Pro/previews/cards/SwitcherAppHeader.h"
 #include "VaroMint_Pro/previews/cards/WindowPreviewCard.h"
+#include "VaroMint_Pro/previews/stats/PreviewImageCenter.h"
 #include "VaroMint_Pro/previews/cards/WindowThumbnailView.h"
 #include "VaroMint_Pro/previews/panel/PreviewNavigationSource.h"
 #include "VaroMint_Pro/previews/stats/ProcessStatsInlineText.h"
@@ -383,6 +384,22 @@ TEST_F(PreviewCardTest, SizesRadiiAndFocusRing) {
     EXPECT_TRUE(preview_card::showsFocusRing(*panel, focused));
     auto single = makePanel({focused}, cardConfiguration());
     EXPECT_FALSE(preview_card::showsFocusRing(*single, focused));
+}
+
+// The card's image guide lies at its thumbnail's centre: below the middle of the card with a bar
+// above the image, at the middle with the controls laid over it.
+TEST_F(PreviewCardTest, TheImageGuideIsTheThumbnailsCentre) {
+    auto panel = makePanel(threeWindows(), cardConfiguration());
+    WindowPreviewCard card(*panel, 0);
+    ASSERT_TRUE(card.topBar());
+    EXPECT_DOUBLE_EQ(PreviewImageCenter::of(card), QRectF(card.thumbnail()->geometry()).center().y());
+    EXPECT_GT(PreviewImageCenter::of(card), card.height() / 2.0);
+
+    PreviewConfiguration embedded = cardConfiguration();
+    embedded.embedControls = true;
+    auto overPanel = makePanel(threeWindows(), embedded);
+    WindowPreviewCard over(*overPanel, 0);
+    EXPECT_DOUBLE_EQ(PreviewImageCenter::of(over), over.height() / 2.0);
 }
 
 TEST_F(PreviewCardTest, TitlesByContext) {

@@ -441,6 +441,9 @@ TEST(CompactPreviewList, WithoutAProxyTheSharedPanelHostingTheListScrolls) {
     inputs.selectedWindowId = 111;
     panel.setInputs(inputs);
     sim.processQtEvents();
+    // The selection glides into view with the selection spring.
+    sim.exec().advance(std::chrono::seconds(1));
+    sim.processQtEvents();
     EXPECT_TRUE(shown(111));
 }
 
