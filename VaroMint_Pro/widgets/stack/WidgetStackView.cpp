@@ -621,7 +621,11 @@ void WidgetStackView::setPressed(bool pressed) {
     double& value = pressProgress_;
     springTo(press_, kPressSpring, value, target, [this] {
         pressScale_ = 1 - (1 - kPressedScale) * pressProgress_;
-        DockTileLookEffect::of(*this).setLayer(DockTileLookEffect::Layer::press, {.scale = pressScale_});
+        // Drawn on the pages' host, not on the tile, which its magnification draws a picture of
+        // (Qt draws a widget's effect inside another's picture unreliably); a scaled tile draws
+        // its host inside the scaler's own effect, so there the tile takes it.
+        QWidget& target = scaler_ ? static_cast<QWidget&>(*this) : *host_;
+        DockTileLookEffect::of(target).setLayer(DockTileLookEffect::Layer::press, {.scale = pressScale_});
     });
 }
 

@@ -154,6 +154,33 @@ TEST_F(DropTargetStackProgramTest, TheRowsDropReceiversLeaveOutAStackWhileItShow
     }
 }
 
+// A press between the tile and the screen edge, in the 20 points below the tile of a bottom
+// dock, reaches the tile: a right click there opens the clock's panel.
+TEST_F(WidgetStackProgramTest, APressJustBelowTheTileTowardsTheScreenEdgeReachesIt) {
+    launch();
+    sim.exec().advance(2s);
+    settle();
+    varomint::WidgetStackView* view = tile();
+    ASSERT_TRUE(view);
+    ASSERT_EQ(shownWidget(), "clock");
+    varomint::DockContainerView* c = container(mainKey());
+    QWidget* window = view->window();
+    const QRect onWindow(view->mapTo(window, QPoint(0, 0)), view->size());
+    const QPointF below(onWindow.center().x(), onWindow.bottom() + 3);
+    ASSERT_TRUE(window->rect().contains(below.toPoint())) << "the dock window reaches below the tile";
+    const std::optional<QRectF> onScreen = c->frameRegistry().toScreen(QRectF(below, QSizeF(1, 1)));
+    ASSERT_TRUE(onScreen);
+    sim.input().moveTo(onScreen->topLeft());
+    send(*c, QEvent::MouseMove, below);
+    sim.exec().advance(50ms);
+    send(*c, QEvent::MouseButtonPress, below, Qt::RightButton, Qt::RightButton);
+    send(*c, QEvent::MouseButtonRelease, below, Qt::RightButton);
+    settle();
+    sim.exec().advance(1s);
+    settle();
+    EXPECT_EQ(varomint::PanelCoordinator::shared().currentlyDisplayedID(), view->tileID()) << "the clock's panel opens";
+}
+
 namespace {
 
 // How many pixels a widget draws dark and opaque: its clock face and texts.
