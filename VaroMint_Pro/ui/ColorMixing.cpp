@@ -1,14 +1,17 @@
 #include "VaroMint_Pro/ui/ColorMixing.h"
 
+#include <algorithm>
+
 namespace varomint {
 
+// Settings that scale an opacity and springs that overshoot may ask for more than opaque.
 QColor withOpacity(QColor color, double opacity) {
-    color.setAlphaF(float(color.alphaF() * opacity));
+    color.setAlphaF(std::clamp(float(color.alphaF() * opacity), 0.0f, 1.0f));
     return color;
 }
 
 QColor withAlpha(QColor color, double alpha) {
-    color.setAlphaF(float(alpha));
+    color.setAlphaF(std::clamp(float(alpha), 0.0f, 1.0f));
     return color;
 }
 

@@ -10,6 +10,8 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace varomint {
 
 namespace {
@@ -75,8 +77,17 @@ int LoopedSceneView::currentFrame() const {
     return loopedFrameIndex(int(frames_.size()), fps_, phase_, elapsed);
 }
 
+void LoopedSceneView::setOpacity(double opacity) {
+    opacity = std::clamp(opacity, 0.0, 1.0);
+    if (opacity == opacity_) return;
+    opacity_ = opacity;
+    update();
+}
+
 void LoopedSceneView::paintEvent(QPaintEvent*) {
+    if (opacity_ <= 0) return;
     QPainter p(this);
+    p.setOpacity(opacity_);
     if (placeholder_) placeholder_(p, rect());
     if (frames_.isEmpty()) return;
     p.setRenderHint(QPainter::SmoothPixmapTransform);

@@ -32,6 +32,10 @@ public:
     void setSource(std::shared_ptr<const LoopedSceneSource> source);
     qsizetype frameCount() const { return frames_.size(); }
     int currentFrame() const;
+    // The scene drawn at this opacity, 0 to 1 (1 at first): drawn so, not through an effect, so
+    // that it draws inside views that have effects of their own.
+    void setOpacity(double opacity);
+    double opacity() const { return opacity_; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -46,6 +50,7 @@ private:
     Placeholder placeholder_;
     QList<QImage> frames_;
     double phase_ = 0;
+    double opacity_ = 1;
     int fps_ = 1;
     std::chrono::nanoseconds playStart_{};
     // The key of the frames asked for last: integer width and height with the source.

@@ -4,7 +4,6 @@
 #include "Platform/core/Platform.h"
 #include "Platform/exec/Clock.h"
 #include "Platform/workspace/Workspace.h"
-#include "VaroMint_Pro/core/ScriptRunner.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/ApplicationKeys.h"
 
@@ -38,9 +37,8 @@ std::optional<QString> calendarFileContentType() {
 }
 
 std::optional<QUrl> defaultCalendarAppURL(platform::Platform& platform) {
-    if (const auto type = calendarFileContentType())
-        if (const auto url = platform.workspace().urlForApplicationToOpenContentType(*type)) return url;
-    return platform.workspace().urlForApplication(QString::fromLatin1(kAppleCalendarBundleId));
+    if (const auto type = calendarFileContentType()) return platform.workspace().urlForApplicationToOpenContentType(*type);
+    return std::nullopt;
 }
 
 std::optional<QUrl> preferredCalendarAppURL(platform::Platform& platform, const QString& bundleId) {
@@ -80,42 +78,15 @@ bool openInFantastical(platform::Platform& platform, const QDateTime& date) {
     return false;
 }
 
-QString appleCalendarScript(const QDate& day) {
-    const QStringList lines = {
-        QStringLiteral("tell application \"Calendar\""),
-        QStringLiteral("activate"),
-        QStringLiteral("set targetDate to current date"),
-        // Day 1 first, so that no month is too short for the day while year and month change.
-        QStringLiteral("set day of targetDate to 1"),
-        QStringLiteral("set year of targetDate to %1").arg(day.year()),
-        QStringLiteral("set month of targetDate to %1").arg(day.month()),
-        QStringLiteral("set day of targetDate to %1").arg(day.day()),
-        QStringLiteral("view calendar at targetDate"),
-        QStringLiteral("end tell"),
-    };
-    return lines.join(u'\n');
-}
-
-void openInAppleCalendar(platform::Platform& platform, const QDateTime& date) {
-    const QDate day = dayIn(platform, date);
-    if (!day.isValid()) return;
-    runAppleScriptInBackground(platform, appleCalendarScript(day));
-}
-
 void openPreferredCalendarApp(platform::Platform& platform, const std::optional<QDateTime>& date) {
     const QString preferred = Defaults::standard().get(SettingsKeys::preferredCalendarAppBundleId());
     const std::optional<QUrl> location = preferredCalendarAppURL(platform, preferred);
     // The application actually found: for the default choice any calendar application.
     const std::optional<QString> identifier = location ? bundleIdentifierAt(platform, *location) : std::nullopt;
-    if (date && identifier) {
-        if (identifier->contains(QLatin1StringView("fantastical"), Qt::CaseInsensitive) &&
-            openInFantastical(platform, *date))
-            return;
-        if (*identifier == QLatin1StringView(kAppleCalendarBundleId)) {
-            openInAppleCalendar(platform, *date);
-            return;
-        }
-    }
+    // Only Fantastical is asked for a day; a desktop calendar application is opened as it starts.
+    if (date && identifier && identifier->contains(QLatin1StringView("fantastical"), Qt::CaseInsensitive) &&
+        openInFantastical(platform, *date))
+        return;
     if (!location) {
         platform.workspace().openURL(QUrl(QString::fromLatin1(kCalendarFallbackURL)));
         return;

@@ -20,7 +20,7 @@ namespace varomint {
 // The content type of ".ics" files; none where the system knows no such type.
 std::optional<QString> calendarFileContentType();
 
-// The application that opens calendar files, else Apple's Calendar, else none.
+// The application that opens calendar files, else none.
 std::optional<QUrl> defaultCalendarAppURL(platform::Platform& platform);
 // The application with that identifier; the default one for an empty or unknown identifier.
 std::optional<QUrl> preferredCalendarAppURL(platform::Platform& platform, const QString& bundleId);
@@ -29,22 +29,17 @@ std::vector<QUrl> calendarAppURLs(platform::Platform& platform);
 
 // Asks Fantastical to show the day of `date`; true when the system took a date address from it.
 bool openInFantastical(platform::Platform& platform, const QDateTime& date);
-// Asks Apple's Calendar to show the day of `date`; not awaited, failures are not reported.
-void openInAppleCalendar(platform::Platform& platform, const QDateTime& date);
 
 // Opens the preferred calendar application, at the day of `date` (in the user's time zone)
 // when one is given and the application can be asked to show a day; else it is only launched
-// or brought forward.
+// or brought forward, as every desktop calendar application is.
 void openPreferredCalendarApp(platform::Platform& platform, const std::optional<QDateTime>& date = std::nullopt);
 // The same on the current platform.
 void openPreferredCalendarApp(const std::optional<QDateTime>& date = std::nullopt);
 
 // The day handed to Fantastical: "2026-12-15".
 QString fantasticalDateText(const QDate& day);
-// The script lines that make Apple's Calendar show `day`.
-QString appleCalendarScript(const QDate& day);
 
-inline constexpr char kAppleCalendarBundleId[] = "com.apple.iCal";
 inline constexpr char kCalendarFallbackURL[] = "ical://";
 
 }  // namespace varomint

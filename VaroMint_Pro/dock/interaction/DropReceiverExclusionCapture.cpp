@@ -1,6 +1,7 @@
 #include "VaroMint_Pro/dock/interaction/DropReceiverExclusionCapture.h"
 
 #include "VaroMint_Pro/dock/interaction/DropReceiverExclusionStore.h"
+#include "VaroMint_Pro/panels/DockFrameRegistry.h"
 
 #include <QEvent>
 #include <QWidget>
@@ -10,6 +11,10 @@ namespace varomint {
 DropReceiverExclusionCapture::DropReceiverExclusionCapture(QWidget* view, DropReceiverExclusionStore* store, QString id)
     : QObject(view), view_(view), store_(store), id_(std::move(id)) {
     view->installEventFilter(this);
+    // The frame moves with the view's ancestors too, as the row lays its tiles out.
+    new FrameCapture(view, [self = QPointer<DropReceiverExclusionCapture>(this)](const QRectF&) {
+        if (self) self->report();
+    });
     report();
 }
 

@@ -20,7 +20,7 @@ public:
     ~DropReceiverExclusionCapture() override;
 
     void setActive(bool active);
-    // Registers the frame the view has now; the view calls it when an ancestor moved it.
+    // Registers the frame the view has now, as it or an ancestor moves.
     void report();
 
 protected:

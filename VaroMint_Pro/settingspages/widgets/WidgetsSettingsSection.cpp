@@ -396,6 +396,21 @@ void WidgetsSettingsSection::rebuildList() {
             static_cast<StackRowContent*>(content)->setStack(stack, placementSummary(stack));
 }
 
+namespace {
+
+corvalle::SettingsGlyphButton* headerSymbol(const WidgetStackConfig& stack, QWidget* parent) {
+    auto* symbol = new corvalle::SettingsGlyphButton(stack.iconSymbol(), 16, {}, parent);
+    symbol->setPrimaryOpacity(0.68);
+    symbol->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return symbol;
+}
+
+}  // namespace
+
+QString WidgetsSettingsSection::editorSymbolName() const {
+    return editor_ && editorSymbol_ ? editorSymbol_->symbolName() : QString();
+}
+
 void WidgetsSettingsSection::rebuildEditor() {
     const QList<WidgetStackConfig> stacks = userStacks();
     const auto found = editingStackId_ ? std::ranges::find(stacks, *editingStackId_, &WidgetStackConfig::id) : stacks.end();
@@ -409,6 +424,12 @@ void WidgetsSettingsSection::rebuildEditor() {
     if (editor_ && editor_->config().id == stack.id) {
         editor_->showConfig(stack);
         editorTitle_->setText(stack.displayName());
+        // The symbol follows the stack's first widget.
+        if (editorSymbol_->symbolName() != stack.iconSymbol()) {
+            corvalle::SettingsGlyphButton* symbol = headerSymbol(stack, editorCard_);
+            delete editorCard_->layout()->replaceWidget(editorSymbol_, symbol);
+            delete std::exchange(editorSymbol_, symbol);
+        }
     } else {
         // Another stack's editor takes the place of the open one at once.
         const bool opening = !editorCard_;
@@ -422,10 +443,8 @@ void WidgetsSettingsSection::rebuildEditor() {
         auto* header = new QHBoxLayout;
         header->setContentsMargins(16, 14, 16, 12);
         header->setSpacing(12);
-        auto* symbol = new corvalle::SettingsGlyphButton(stack.iconSymbol(), 16, {}, editorCard_);
-        symbol->setPrimaryOpacity(0.68);
-        symbol->setAttribute(Qt::WA_TransparentForMouseEvents);
-        header->addWidget(symbol);
+        editorSymbol_ = headerSymbol(stack, editorCard_);
+        header->addWidget(editorSymbol_);
         editorTitle_ = new QLabel(stack.displayName(), editorCard_);
         editorTitle_->setTextFormat(Qt::PlainText);
         QFont headline = editorTitle_->font();

@@ -16,6 +16,10 @@ class QLabel;
 class QToolButton;
 class QVBoxLayout;
 
+namespace corvalle {
+class SettingsGlyphButton;
+}
+
 namespace varomint {
 
 class DockProfileManager;
@@ -64,6 +68,8 @@ public:
     // How far the editor card shows, 0 to 1.
     double editorCardReveal() const;
     QToolButton* addToDockMenu() const { return addToDock_; }
+    // The symbol the open editor's header shows; empty while no editor is open.
+    QString editorSymbolName() const;
     SettingsRelatedLink* showTrashLink() const { return trashLink_; }
 
 private:
@@ -88,6 +94,7 @@ private:
     QWidget* editorCard_ = nullptr;
     QPointer<QWidget> leavingCard_;
     QLabel* editorTitle_ = nullptr;
+    corvalle::SettingsGlyphButton* editorSymbol_ = nullptr;
     WidgetStackInlineEditor* editor_ = nullptr;
     QToolButton* addToDock_ = nullptr;
     SettingsRelatedLink* trashLink_ = nullptr;

@@ -13,7 +13,6 @@
 #include "VaroMint_Pro/weather/scene/WeatherScene.h"
 #include "VaroMint_Pro/weather/tile/WeatherTemperatureText.h"
 
-#include <QGraphicsOpacityEffect>
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPainterPath>
@@ -254,13 +253,12 @@ void WeatherPanel::updateScene() {
         delete scene_;
         scene_ = new WeatherScene(currentCondition(), currentIsDay(), this, &platform_);
         scene_->setAttribute(Qt::WA_TransparentForMouseEvents);
-        scene_->setGraphicsEffect(new QGraphicsOpacityEffect(scene_));
         scene_->lower();
         QResizeEvent placed(size(), size());
         resizeEvent(&placed);
         if (isVisible()) scene_->show();
     }
-    static_cast<QGraphicsOpacityEffect*>(scene_->graphicsEffect())->setOpacity(forecastData_ ? 1.0 : kDimmedSceneOpacity);
+    scene_->setOpacity(forecastData_ ? 1.0 : kDimmedSceneOpacity);
 }
 
 WeatherScene* WeatherPanel::scene() const { return scene_.data(); }

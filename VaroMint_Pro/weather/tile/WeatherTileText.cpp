@@ -6,7 +6,7 @@
 #include "VaroMint_Pro/ui/SystemFont.h"
 
 #include <QFontMetricsF>
-#include <QGraphicsDropShadowEffect>
+#include <QImage>
 #include <QLineF>
 #include <QPainter>
 
@@ -203,11 +203,6 @@ Box layoutBox(WeatherTileLayout layout, const WeatherTileText::Texts& t, QSizeF 
 WeatherTileText::WeatherTileText(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_TranslucentBackground);
-    auto* shadow = new QGraphicsDropShadowEffect(this);
-    shadow->setColor(QColor(0, 0, 0, 153));
-    shadow->setBlurRadius(6);
-    shadow->setOffset(0, 1);
-    setGraphicsEffect(shadow);
 }
 
 void WeatherTileText::setContent(WeatherTileLayout layout, Texts texts) {
@@ -240,12 +235,40 @@ void WeatherTileText::paintEvent(QPaintEvent*) {
         box = layoutBox(layout_, texts_, size(), scale);
     }
     const QSizeF s = box.size().boundedTo(area.size());
+    const QRectF placed(area.center().x() - s.width() / 2, area.center().y() - s.height() / 2, s.width(), s.height());
+    // The texts are drawn once into a picture, which casts their shadow and is then copied:
+    // drawn by the widget itself, not by an effect, so that it draws inside the tile's effects.
+    const double dpr = devicePixelRatioF();
+    QImage texts((QSizeF(size()) * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
+    texts.setDevicePixelRatio(dpr);
+    texts.fill(Qt::transparent);
+    {
+        QPainter t(&texts);
+        t.setRenderHint(QPainter::Antialiasing);
+        t.setRenderHint(QPainter::TextAntialiasing);
+        t.setPen(Qt::white);
+        box.paint(t, placed);
+    }
+    QImage shadow = texts;
+    {
+        QPainter tint(&shadow);
+        tint.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        tint.fillRect(QRectF(QPointF(), QSizeF(size())), Qt::black);
+    }
     QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    // A soft shadow 1 point down: the shape spread over a small disc, darkest (60 %) beneath it.
+    constexpr int kSpread = 2;
+    constexpr double kShadowOpacity = 0.6;
+    int samples = 0;
+    for (int dx = -kSpread; dx <= kSpread; ++dx)
+        for (int dy = -kSpread; dy <= kSpread; ++dy) samples += dx * dx + dy * dy <= kSpread * kSpread;
+    p.setOpacity(opacity_ * (1 - std::pow(1 - kShadowOpacity, 1.0 / samples)));
+    for (int dx = -kSpread; dx <= kSpread; ++dx)
+        for (int dy = -kSpread; dy <= kSpread; ++dy)
+            if (dx * dx + dy * dy <= kSpread * kSpread) p.drawImage(QPointF(dx, dy + 1), shadow);
     p.setOpacity(opacity_);
-    p.setPen(Qt::white);
-    box.paint(p, QRectF(area.center().x() - s.width() / 2, area.center().y() - s.height() / 2, s.width(), s.height()));
+    p.drawImage(QPointF(), texts);
 }
 
 }  // namespace varomint

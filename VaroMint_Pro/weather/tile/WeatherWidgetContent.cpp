@@ -14,7 +14,6 @@
 #include "VaroMint_Pro/weather/tile/WeatherTileText.h"
 #include "VaroMint_Pro/widgets/stack/WidgetStackGeometry.h"
 
-#include <QGraphicsOpacityEffect>
 #include <QPainterPath>
 #include <QRegion>
 
@@ -182,7 +181,6 @@ void WeatherWidgetContent::showUnavailable(const WeatherFailure& failure) {
 void WeatherWidgetContent::updateScene(bool animated) {
     const QString identity = sceneIdentity(snapshot_);
     const double target = snapshot_ ? 1.0 : kDimmedSceneOpacity;
-    const auto opacityOf = [](WeatherScene* scene) { return static_cast<QGraphicsOpacityEffect*>(scene->graphicsEffect()); };
     if (identity != sceneIdentity_ || !scene_) {
         sceneIdentity_ = identity;
         delete outgoingScene_;
@@ -190,24 +188,23 @@ void WeatherWidgetContent::updateScene(bool animated) {
         scene_ = new WeatherScene(snapshot_ ? snapshot_->condition : WeatherCondition::clear,
                                   snapshot_ ? snapshot_->isDay : true, this, &platform_);
         scene_->setAttribute(Qt::WA_TransparentForMouseEvents);
-        scene_->setGraphicsEffect(new QGraphicsOpacityEffect(scene_));
-        opacityOf(scene_)->setOpacity(animated && outgoingScene_ ? 0.0 : target);
+        scene_->setOpacity(animated && outgoingScene_ ? 0.0 : target);
         scene_->stackUnder(text_);
         if (outgoingScene_) outgoingScene_->stackUnder(scene_);
         if (isVisible()) scene_->show();
         if (!animated) delete outgoingScene_;
     }
-    sceneOpacity_ = opacityOf(scene_)->opacity();
+    sceneOpacity_ = scene_->opacity();
     if (!animated) {
         sceneFade_.stop();
-        opacityOf(scene_)->setOpacity(target);
+        scene_->setOpacity(target);
         return;
     }
     // The new sky fades in over the old one, which goes when it is covered.
     curveTo(
         sceneFade_, kSnapshotAnimation, TimingCurve::easeInOut(), sceneOpacity_, target,
-        [this, opacityOf] {
-            if (scene_) opacityOf(scene_)->setOpacity(sceneOpacity_);
+        [this] {
+            if (scene_) scene_->setOpacity(sceneOpacity_);
         },
         [this] { delete outgoingScene_; });
 }

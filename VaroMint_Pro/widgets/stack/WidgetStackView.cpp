@@ -23,13 +23,16 @@
 #include "VaroMint_Pro/ui/EdgeAccessoryLayout.h"
 #include "VaroMint_Pro/ui/ResolvedAccentColor.h"
 #include "VaroMint_Pro/ui/background/WidgetCardCustomBackground.h"
+#include "VaroMint_Pro/weather/WeatherPrefetch.h"
 #include "VaroMint_Pro/widgets/catalogue/WidgetCatalogue.h"
 #include "VaroMint_Pro/widgets/catalogue/WidgetDefinition.h"
 #include "VaroMint_Pro/widgets/content/WidgetContent.h"
 #include "VaroMint_Pro/widgets/marketplace/WidgetMarketplace.h"
 #include "VaroMint_Pro/widgets/panels/WidgetPanelPresenter.h"
 #include "VaroMint_Pro/widgets/stack/WidgetAutoReturnTimer.h"
+#include "VaroMint_Pro/widgets/stack/EdgePressArea.h"
 #include "VaroMint_Pro/widgets/stack/WidgetClickActions.h"
+#include "VaroMint_Pro/widgets/stack/WidgetContentScaleView.h"
 #include "VaroMint_Pro/widgets/stack/WidgetPageAnimator.h"
 #include "VaroMint_Pro/widgets/stack/WidgetStackGeometry.h"
 #include "VaroMint_Pro/widgets/stack/WidgetStackIndicatorValues.h"
@@ -58,6 +61,7 @@ constexpr SpringCurve kPressSpring{0.15, 0.6};
 constexpr double kBadgeSize = 6;
 constexpr double kIndicatorGap = 4;
 constexpr double kLongPressSlop = 6;  // points a press may move and stay a long press
+constexpr double kEdgePressExtent = 20;  // points beyond the tile towards the screen edge that take presses
 
 QSize ceilSize(QSizeF size) { return {int(std::ceil(size.width())), int(std::ceil(size.height()))}; }
 
@@ -143,12 +147,9 @@ public:
                                        contentServices(tile), nullptr);
         contentName_ = content_->objectName();
         const double scale = context.activeInstance ? context.activeInstance->contentScale : 1.0;
-        if (scale < 1 && scale > 0) {
-            // Drawn smaller about its centre; the frame keeps its size.
-            shown_ = new DockContentScalerView({.designExtent = 1,
-                                                .effectiveExtent = scale,
-                                                .frame = [inner](double e) { return inner * e; }},
-                                               content_, this);
+        if (scale != 1 && scale > 0 && std::isfinite(scale)) {
+            // Drawn smaller or larger about its centre; the frame keeps its size.
+            shown_ = new WidgetContentScaleView(scale, content_, this);
         } else {
             content_->setParent(this);
             shown_ = content_;
@@ -267,6 +268,7 @@ WidgetStackView::WidgetStackView(WidgetStackTileFields fields, Services services
     buildAnimator();
     layoutChildren();
 
+    pressArea_ = new EdgePressArea(this, [this] { return fields_.dockPosition; }, kEdgePressExtent);
     new FrameCapture(this, tileID(), services_.frameRegistry);
     dropExclusion_ = new DropReceiverExclusionCapture(this, services_.dropExclusionStore, fields_.stack.id);
     updateDropExclusion();
@@ -320,6 +322,10 @@ WidgetStackView::WidgetStackView(WidgetStackTileFields fields, Services services
             .hidePanel = [this] { panel_->hideSharedPanel(); },
             .performClick = [clicks](const QString& typeId, const std::optional<WidgetInstance>& active) {
                 clicks->perform(typeId, active);
+            },
+            .prefetchWeather = [](const WidgetInstance& weather) {
+                const WeatherSettings* own = weather.builtInSettings ? weather.builtInSettings->as<WeatherSettings>() : nullptr;
+                prefetchWeatherForecast(platform::Platform::current(), own ? *own : WeatherSettings{});
             }});
     connect(hoverState_, &DockIconHoverState::isHoveredChanged, this, [this] {
         contentChanged();
@@ -615,11 +621,17 @@ void WidgetStackView::setPressed(bool pressed) {
     double& value = pressProgress_;
     springTo(press_, kPressSpring, value, target, [this] {
         pressScale_ = 1 - (1 - kPressedScale) * pressProgress_;
-        DockTileLookEffect::of(*this).setLayer(DockTileLookEffect::Layer::press, {.scale = pressScale_});
+        // Drawn on the pages' host, not on the tile, which its magnification draws a picture of
+        // (Qt draws a widget's effect inside another's picture unreliably); a scaled tile draws
+        // its host inside the scaler's own effect, so there the tile takes it.
+        QWidget& target = scaler_ ? static_cast<QWidget&>(*this) : *host_;
+        DockTileLookEffect::of(target).setLayer(DockTileLookEffect::Layer::press, {.scale = pressScale_});
     });
 }
 
 QSize WidgetStackView::sizeHint() const { return ceilSize(tileSize()); }
+
+QRectF WidgetStackView::pressArea() const { return pressArea_->area(); }
 
 void WidgetStackView::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
@@ -711,7 +723,7 @@ void WidgetStackView::mouseMoveEvent(QMouseEvent* event) {
 void WidgetStackView::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return QWidget::mouseReleaseEvent(event);
     endPress();
-    const bool inside = rect().contains(event->position().toPoint());
+    const bool inside = pressArea().contains(event->position());
     if (interaction_ && inside) interaction_->handleTap();
     event->accept();
 }

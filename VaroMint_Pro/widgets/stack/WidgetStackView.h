@@ -12,6 +12,7 @@
 
 #include <QColor>
 #include <QPointer>
+#include <QRectF>
 #include <QSizeF>
 #include <QString>
 #include <QStringView>
@@ -35,6 +36,7 @@ class DockScrollRouter;
 class MagnificationNearestSignal;
 class DropReceiverExclusionCapture;
 class DropReceiverExclusionStore;
+class EdgePressArea;
 class PanelCoordinator;
 class WidgetPanelPresenter;
 class WidgetAutoReturnTimer;
@@ -119,6 +121,9 @@ public:
     QWidget* pageContentWidget() const;
 
     QSize sizeHint() const override;
+    // Where the tile takes presses, in its coordinates: its rectangle and 20 points beyond its
+    // side that faces the screen edge.
+    QRectF pressArea() const;
 
 signals:
     void tooltipChanged();
@@ -163,6 +168,7 @@ private:
     std::unique_ptr<WidgetPanelPresenter> panel_;
     std::unique_ptr<WidgetStackInteraction> interaction_;
     DropReceiverExclusionCapture* dropExclusion_ = nullptr;
+    EdgePressArea* pressArea_ = nullptr;  // child
     QPointer<DockContentScalerView> scaler_;
     QPointer<QWidget> host_;  // the page animator and indicator, at the layout size
     QPointer<WidgetPageAnimator> animator_;

@@ -74,15 +74,23 @@ protected:
         profiles.addWidgetStack(stack);
         profiles.setProfiles({profile("home", {app("com.apple.mail", "Mail"), varomint::DockItem::WidgetStackReference{stack.id}})});
         profiles.setActiveProfile(QStringLiteral("home"));
-        // Apple's Calendar opens calendar files.
-        const QString calendarApp = QStringLiteral("/Applications/Calendar.app");
-        sim.workspace().setInstalledApplication(QString(varomint::kAppleCalendarBundleId), calendarApp);
-        sim.bundles().addBundle(platform::Bundle(calendarApp, {{QStringLiteral("CFBundleIdentifier"),
-                                                                QString(varomint::kAppleCalendarBundleId)}}));
+        // The desktop's calendar application opens calendar files.
+        sim.workspace().setInstalledApplication(kCalendarId, kCalendarEntry);
+        sim.bundles().addBundle(platform::Bundle(kCalendarEntry, {{QStringLiteral("CFBundleIdentifier"), kCalendarId}}));
         if (const std::optional<QString> type = varomint::calendarFileContentType())
-            sim.workspace().setContentTypeHandlers(*type, {QString(varomint::kAppleCalendarBundleId)});
+            sim.workspace().setContentTypeHandlers(*type, {kCalendarId});
     }
 
+    const QString kCalendarId = QStringLiteral("org.gnome.Calendar");
+    const QString kCalendarEntry = QStringLiteral("/usr/share/applications/org.gnome.Calendar.desktop");
+
+    // The applications the program opened.
+    QStringList openedApplications() {
+        QStringList out;
+        for (const auto& e : sim.journal().entries(QStringLiteral("workspace.openApplication")))
+            out << QUrl(e.fields.value(QStringLiteral("url")).toString().value_or(QString())).toLocalFile();
+        return out;
+    }
     // The lines of each script run, joined.
     QStringList scripts() {
         QStringList out;
@@ -217,14 +225,14 @@ TEST_F(CalendarProgramTest, TheTileAndTheMonthShowTheCalendarFilesAndFollowTheir
     save(QStringLiteral("calendar-program-changed"));
 }
 
-TEST_F(CalendarProgramTest, ASecondTapOnTheSelectedDayClosesThePanelAndShowsThatDayInTheCalendarApp) {
+TEST_F(CalendarProgramTest, ASecondTapOnTheSelectedDayClosesThePanelAndOpensTheCalendarApp) {
     launch();
     advance(2s);
     holdOnTile();
     varomint::CalendarPanel* open = panel();
     ASSERT_TRUE(open);
     open->monthView()->tapDay(QDate(2026, 3, 23));
-    EXPECT_TRUE(scripts().isEmpty());
+    EXPECT_TRUE(openedApplications().isEmpty()) << "the first tap only selects the day";
     varomint::CalendarDayCell* day = open->monthView()->cell(QDate(2026, 3, 23));
     ASSERT_TRUE(day);
     // A real click on the cell, through the panel's window.
@@ -235,9 +243,8 @@ TEST_F(CalendarProgramTest, ASecondTapOnTheSelectedDayClosesThePanelAndShowsThat
     QCoreApplication::sendEvent(day, &release);
     advance(1s);
     EXPECT_EQ(varomint::PanelCoordinator::shared().currentlyDisplayedID(), std::nullopt);
-    ASSERT_EQ(scripts().size(), 1);
-    EXPECT_TRUE(scripts()[0].contains(u"set month of targetDate to 3|set day of targetDate to 23|view calendar at targetDate"))
-        << scripts()[0].toStdString();
+    EXPECT_EQ(openedApplications(), QStringList{kCalendarEntry});
+    EXPECT_TRUE(scripts().isEmpty()) << "no script tool of another system is run";
 }
 
 }  // namespace

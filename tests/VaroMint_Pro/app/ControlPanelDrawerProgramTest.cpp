@@ -180,9 +180,9 @@ TEST_F(ControlPanelDrawerProgramTest, AnAppRowOpensItsAppAndClosesAndItsMenuTake
     EXPECT_FALSE(shownDrawer());
 }
 
-// The drawer itself does not close on a choice; the dock hides the shared panel when it changes
-// to the other profile's items.
-TEST_F(ControlPanelDrawerProgramTest, ChoosingAProfileSwitchesThisDisplayAlone) {
+// The drawer stays open on a choice, while the dock changes to the other profile's items, and
+// names the profile chosen.
+TEST_F(ControlPanelDrawerProgramTest, ChoosingAProfileSwitchesThisDisplayAloneAndKeepsTheDrawerOpen) {
     launch();
     ControlPanelDrawer* d = openFromProfileButton();
     ASSERT_TRUE(d);
@@ -192,6 +192,8 @@ TEST_F(ControlPanelDrawerProgramTest, ChoosingAProfileSwitchesThisDisplayAlone) 
     d->showDockSets()->setValue(true);
     settle();
     ASSERT_EQ(profiles->rows().size(), 1);
+    // The pointer is on the drawer as it chooses.
+    sim.input().moveTo(varomint::PanelCoordinator::shared().frame().center());
     click(*profiles->rows().front());
     EXPECT_FALSE(d->showDockSets()->value()) << "the card folds after the choice";
     settle();
@@ -201,6 +203,13 @@ TEST_F(ControlPanelDrawerProgramTest, ChoosingAProfileSwitchesThisDisplayAlone) 
     auto* root = qobject_cast<varomint::DockRootView*>(dock().dockView());
     ASSERT_TRUE(root);
     EXPECT_EQ(root->inputs().dockConfig.pinnedItems, (QList<varomint::DockItem>{app("com.apple.Safari", "Safari")}));
+    letTimePass();
+    EXPECT_EQ(shownDrawer(), d) << "the drawer stays open after the choice";
+    profiles = section<varomint::DockProfilesSection>(*d);
+    ASSERT_TRUE(profiles);
+    EXPECT_EQ(profiles->currentProfile().id, QStringLiteral("work"));
+    ASSERT_EQ(profiles->rows().size(), 1);
+    EXPECT_EQ(profiles->rows().front()->objectName(), QStringLiteral("home"));
 }
 
 TEST_F(ControlPanelDrawerProgramTest, TheLockButtonRunsTheLockScriptAndCloses) {

@@ -30,6 +30,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <functional>
 
 namespace {
@@ -225,6 +226,111 @@ TEST_F(WeatherProgramTest, AServiceErrorIsRetriedByTheTileOnItsBackOffAndByThePa
     advance(20s);
     ASSERT_TRUE(pumpUntil([&] { return shows("weather-a", "12°") && shows("weather-b", "12°"); }));
     EXPECT_EQ(server.count(kPath), 5);
+}
+
+// The pointer coming onto a weather tile fills the forecast memory for its panel: nothing is
+// asked while the forecast held is fresh, and once it is not, one request goes out ahead of the
+// tile's own refresh.
+TEST_F(WeatherProgramTest, HoveringAWeatherTileFetchesItsForecastOnceTheHeldOneIsNoLongerFresh) {
+    server.serve(kPath, answer(21.5, QStringLiteral("rain")), 200, "application/json");
+    launch();
+    ASSERT_TRUE(pumpUntil([&] { return shows("weather-a", "22°") && shows("weather-b", "22°"); }));
+    ASSERT_EQ(server.count(kPath), 1);
+    const auto hover = [&] {
+        varomint::WidgetStackView* view = tile("weather-a");
+        ASSERT_TRUE(view);
+        restPointerOn(*view);
+        advance(1s);
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(view, &leave);
+        advance(1s);
+    };
+
+    advance(5min);
+    hover();
+    EXPECT_EQ(server.count(kPath), 1) << "the forecast held is fresh";
+
+    advance(6min);
+    hover();
+    EXPECT_TRUE(pumpUntil([&] { return server.count(kPath) == 2; }, 5000)) << "the hover asks for a fresh one";
+    advance(1s);
+    EXPECT_EQ(server.count(kPath), 2);
+}
+
+// The warnings Qt writes while a recorder lives.
+class QtWarningRecorder {
+public:
+    QtWarningRecorder() : previous_(qInstallMessageHandler(&QtWarningRecorder::handle)) { written().clear(); }
+    ~QtWarningRecorder() { qInstallMessageHandler(previous_); }
+    static QStringList& written() {
+        static QStringList lines;
+        return lines;
+    }
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext&, const QString& message) {
+        // The offscreen platform the tests draw on says so of every raised window.
+        if (message == u"This plugin does not support raise()") return;
+        if (type != QtDebugMsg && type != QtInfoMsg) written().append(message);
+    }
+    QtMessageHandler previous_;
+};
+
+// The mean colour of a picture's pixels within `area`.
+QColor meanColour(const QImage& picture, const QRect& area) {
+    double r = 0, g = 0, b = 0;
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (!picture.rect().contains(x, y)) continue;
+            const QColor c = picture.pixelColor(x, y);
+            r += c.redF(), g += c.greenF(), b += c.blueF(), ++n;
+        }
+    return n ? QColor::fromRgbF(float(r / n), float(g / n), float(b / n)) : QColor();
+}
+
+// A weather tile pressed and hovered in its stack, magnified, has the tile's look drawn over it
+// frame after frame: its sky is drawn in every frame and Qt writes no warning.
+TEST_F(WeatherProgramTest, APressedWeatherTileDrawsItsSkyInEveryFrameWithoutAQtWarning) {
+    set(varomint::SettingsKeys::enableMagnification(), true);
+    server.serve(kPath, answer(21.5, QStringLiteral("rain")), 200, "application/json");
+    launch();
+    ASSERT_TRUE(pumpUntil([&] { return shows("weather-a", "22°"); }));
+    advance(2s);
+    varomint::WidgetStackView* view = tile("weather-a");
+    ASSERT_TRUE(view);
+    varomint::WeatherScene* sky = content("weather-a")->scene();
+    ASSERT_TRUE(sky);
+    ASSERT_TRUE(pumpUntil([&] { return sky->frameCount() > 0; })) << "the sky's frames are rendered";
+    QWidget* window = view->window();
+    // The sky's own colour, drawn alone.
+    const QRect inner = QRect(QPoint(), view->size()).adjusted(6, 6, -6, -6);
+    const QColor alone = meanColour(sky->grab().toImage(), inner);
+
+    const QtWarningRecorder warnings;
+    restPointerOn(*view);
+    const QPointF at = QRectF(view->rect()).center();
+    QMouseEvent press(QEvent::MouseButtonPress, at, view->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(view, &press);
+    for (int frame = 0; frame < 20; ++frame) {
+        SCOPED_TRACE(frame);
+        advance(16ms);
+        const QImage drawn = window->grab().toImage();
+        const QRect onWindow(view->mapTo(window, inner.topLeft()), inner.size());
+        const QColor shown = meanColour(drawn, onWindow);
+        EXPECT_LT(std::abs(shown.red() - alone.red()) + std::abs(shown.green() - alone.green()) +
+                      std::abs(shown.blue() - alone.blue()),
+                  90)
+            << "the tile shows its sky: " << shown.name().toStdString() << " for " << alone.name().toStdString();
+    }
+    if (varomint::DockContainerView* c = container(mainKey())) save(*c->window(), QStringLiteral("weather-program-pressed-dock"));
+    QMouseEvent release(QEvent::MouseButtonRelease, at, view->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, {});
+    QCoreApplication::sendEvent(view, &release);
+    for (int frame = 0; frame < 20; ++frame) {
+        advance(16ms);
+        (void)window->grab();
+    }
+    EXPECT_EQ(QtWarningRecorder::written(), QStringList()) << QtWarningRecorder::written().join(u'\n').toStdString();
 }
 
 // The same two stacks with no forecast service of the program's own set: forecasts come from the

@@ -267,6 +267,31 @@ TEST_F(WidgetStacksSettingsProgramTest, AMovedWidgetKeepsItsRowWhichSpringsToIts
     EXPECT_EQ(again->fields().stack.widgetIds(), (QStringList{"battery", "weather", "clock"}));
 }
 
+// The open editor's header shows the symbol of the stack's first widget as the stack changes.
+TEST_F(WidgetStacksSettingsProgramTest, TheEditorHeaderSymbolFollowsTheStacksFirstWidget) {
+    varomint::WidgetsSettingsSection* tab = stacksTab();
+    ASSERT_NE(tab, nullptr);
+    ASSERT_TRUE(newStack(*tab));
+    EXPECT_EQ(tab->editorSymbolName(), "square.dashed") << "an empty stack";
+    varomint::WidgetStackInlineEditor* editor = tab->editor();
+    editor->addWidget(definition("clock"));
+    flush();
+    EXPECT_EQ(tab->editorSymbolName(), "clock");
+    editor->addWidget(definition("battery"));
+    flush();
+    EXPECT_EQ(tab->editorSymbolName(), "clock") << "a second widget leaves the first in front";
+    ASSERT_EQ(tab->editor(), editor);
+    editor->rows().at(0)->downButton()->click();
+    flush();
+    EXPECT_EQ(tab->editorSymbolName(), "battery.100");
+    // The header's own symbols, as drawn: the stack's and the close button's.
+    QStringList drawn;
+    for (auto* glyph : tab->editorCard()->findChildren<corvalle::SettingsGlyphButton*>(Qt::FindDirectChildrenOnly))
+        if (glyph->isVisibleTo(tab->editorCard())) drawn.append(glyph->symbolName());
+    drawn.sort();
+    EXPECT_EQ(drawn, (QStringList{"battery.100", "xmark"}));
+}
+
 TEST_F(WidgetStacksSettingsProgramTest, DeletingTheEditedStackTakesItOffTheDockAndClosesTheEditor) {
     const std::optional<QString> placed = placedStack({"clock"});
     ASSERT_TRUE(placed);

@@ -23,7 +23,6 @@ namespace varomint {
 namespace {
 
 constexpr char kFantastical[] = "com.flexibits.fantastical2.mac";
-constexpr char kCalendar[] = "com.apple.iCal";
 constexpr char kOrganizer[] = "org.gnome.Calendar";
 
 // A simulated desktop with calendar applications installed and the calendar file type's handlers.
@@ -70,15 +69,12 @@ protected:
 
 const QDateTime kDay(QDate(2026, 12, 15), QTime(12, 0), QTimeZone::utc());
 
-TEST_F(PreferredCalendarAppTest, DefaultAppleCalendarShowsTheDayThroughItsScript) {
-    install(kCalendar, QStringLiteral("/Applications/Calendar.app"));
-    handlers({kCalendar});
+TEST_F(PreferredCalendarAppTest, TheDefaultCalendarApplicationIsOpenedForADayAndNoScriptRuns) {
+    install(kOrganizer, QStringLiteral("/usr/share/applications/org.gnome.Calendar.desktop"));
+    handlers({kOrganizer});
     openPreferredCalendarApp(sim.platform(), kDay);
-    EXPECT_EQ(scripts(), QStringList{QStringLiteral(
-                             "-e|tell application \"Calendar\"|-e|activate|-e|set targetDate to current date|-e|set day of "
-                             "targetDate to 1|-e|set year of targetDate to 2026|-e|set month of targetDate to 12|-e|set day "
-                             "of targetDate to 15|-e|view calendar at targetDate|-e|end tell")});
-    EXPECT_TRUE(launched().isEmpty());
+    EXPECT_EQ(launched(), QStringList{QStringLiteral("/usr/share/applications/org.gnome.Calendar.desktop")});
+    EXPECT_TRUE(scripts().isEmpty());
     EXPECT_TRUE(opened().isEmpty());
 }
 

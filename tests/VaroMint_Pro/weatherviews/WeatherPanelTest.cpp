@@ -8,7 +8,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QGraphicsOpacityEffect>
 #include <QMouseEvent>
 
 namespace {
@@ -78,7 +77,7 @@ TEST_F(WeatherPanelTest, WhileLoadingEveryFieldShowsItsPlaceholder) {
     EXPECT_EQ(rows[4], (WeatherPanel::DayRow{QStringLiteral("--"), QStringLiteral("cloud.fill"), QStringLiteral("--°"),
                                              QStringLiteral("--°")}));
     EXPECT_EQ(panel->scene()->category(), varomint::WeatherCategory::clearDay);
-    EXPECT_DOUBLE_EQ(static_cast<QGraphicsOpacityEffect*>(panel->scene()->graphicsEffect())->opacity(), 0.4);
+    EXPECT_DOUBLE_EQ(panel->scene()->opacity(), 0.4);
 }
 
 TEST_F(WeatherPanelTest, ALoadedForecastFillsTheCardAndIsKeptForTheNextView) {

@@ -15,7 +15,6 @@
 #include <QPixmap>
 
 #include "Platform/symbols/Symbols.h"
-#include <QGraphicsOpacityEffect>
 
 #include <cmath>
 #include <limits>
@@ -141,7 +140,7 @@ protected:
         return tile;
     }
     static double sceneOpacity(const WeatherWidgetContent& tile) {
-        return static_cast<QGraphicsOpacityEffect*>(tile.scene()->graphicsEffect())->opacity();
+        return tile.scene()->opacity();
     }
 };
 
@@ -206,7 +205,7 @@ TEST_F(WeatherTile, AfterASuccessItRefreshesEveryQuarterHourAndChangesOnlyWhenTh
     // The snowy sky fades in over the rainy one, which then goes.
     EXPECT_EQ(tile->findChildren<varomint::WeatherScene*>().size(), 2);
     sim.exec().advance(300ms);
-    const double halfway = static_cast<QGraphicsOpacityEffect*>(tile->scene()->graphicsEffect())->opacity();
+    const double halfway = tile->scene()->opacity();
     EXPECT_GT(halfway, 0.05);
     EXPECT_LT(halfway, 0.95);
     sim.exec().advance(400ms);

@@ -19,6 +19,7 @@
 
 #include <QCoreApplication>
 #include <QMouseEvent>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -114,6 +115,38 @@ TEST_F(WidgetStackViewInputTest, ARightClickOnTheTrashTogglesItsPanelUnderTheTil
     click(Qt::RightButton);
     sim.exec().advance(1s);
     EXPECT_EQ(shownPanel(), std::nullopt);
+}
+
+// Presses in the 20 points between the tile and the screen edge (below it on a bottom dock)
+// reach the tile as the window hands them over; beyond them, or beside the tile, they do not.
+TEST_F(WidgetStackViewInputTest, ARightClickBetweenTheTileAndTheScreenEdgeReachesTheTile) {
+    make({"trash"});
+    ASSERT_GE(dockWindow.height(), view->geometry().bottom() + 20);
+    struct Case {
+        const char* where;
+        QPointF offset;  // from the middle of the tile's bottom edge, in window points
+        bool reaches;
+    };
+    const Case cases[] = {
+        {"just below", {0, 3}, true},
+        {"near the band's end", {0, 18}, true},
+        {"beside the tile", {view->width() / 2.0 + 10, 8}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        const QPointF at = QPointF(view->geometry().center().x(), view->geometry().bottom() + 1) + c.offset;
+        ASSERT_FALSE(view->geometry().contains(at.toPoint()));
+        for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent event(type, at, at, dockWindow.mapToGlobal(at), Qt::RightButton,
+                              type == QEvent::MouseButtonPress ? Qt::RightButton : Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(dockWindow.windowHandle(), &event);
+            settle();
+        }
+        EXPECT_EQ(shownPanel().has_value(), c.reaches);
+        panels.hide(false);
+        sim.exec().advance(1s);
+        settle();
+    }
 }
 
 TEST_F(WidgetStackViewInputTest, AHeldPressOnTheFileTrayOpensItsPanelAndItsReleaseDoesNotClick) {

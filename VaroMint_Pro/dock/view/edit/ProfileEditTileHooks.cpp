@@ -121,6 +121,10 @@ void ProfileEditDropAreaHooks::setAcceptsOutsideDrops(bool accepts) {
     if (editor_) receiver_->setDelegate(editor_->dropDelegate(accepts, setDropTargeted_));
 }
 
+void ProfileEditDropAreaHooks::setExclusion(std::optional<DropReceiverExclusion> exclusion) {
+    receiver_->setExclusion(std::move(exclusion));
+}
+
 void ProfileEditDropAreaHooks::updatePreview() {
     if (!area_ || !editor_) return;
     QWidget* host = preview_->parentWidget();

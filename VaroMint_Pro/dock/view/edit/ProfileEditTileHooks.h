@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VaroMint_Pro/dock/interaction/DropReceiverExclusion.h"
 #include "VaroMint_Pro/dockmodel/DockPosition.h"
 #include "VaroMint_Pro/dock/view/row/DockRowSlot.h"
 
@@ -7,6 +8,7 @@
 #include <QPointer>
 
 #include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -59,6 +61,8 @@ public:
 
     // The row's plan says whether outside drops are injected into the dock.
     void setAcceptsOutsideDrops(bool accepts);
+    // The zones of the row's views that take drags themselves, left to them.
+    void setExclusion(std::optional<DropReceiverExclusion> exclusion);
 
 private:
     void updatePreview();

@@ -158,6 +158,11 @@ DockRootView::~DockRootView() {
     disappear();
     // Its drag's exit reaches this view: it goes while the view is whole, not with the children.
     delete dragToApp_.data();
+    // The row's stacks and receivers leave the exclusion store while it is still there.
+    if (row_) {
+        row_->disconnect(this);
+        delete std::exchange(row_, nullptr);
+    }
 }
 
 QString DockRootView::profileId() const {
@@ -294,7 +299,8 @@ void DockRootView::createRow() {
                 self->rebuildRow();
             });
         },
-        .actionRunner = actionRunner_});
+        .actionRunner = actionRunner_,
+        .rowDropExclusionStore = &rowDropExclusionStore_});
     editor_ = new DockProfileEditor(inputs_.frameRegistry, &DockProfileManager::shared(), ProfileEditHaptics::system(),
                                     this);
     connect(&editor_->coordinator(), &DockKeyboardNavCoordinator::draggingIDChanged, this,
@@ -469,7 +475,9 @@ void DockRootView::runningSwitchChanged(bool shown) {
 }
 
 void DockRootView::configurationChanged() {
-    if (inputs_.panelCoordinator) inputs_.panelCoordinator->hide(false, false);
+    // The profile button's drawer, where profiles are switched, stays open and shows the new one.
+    if (inputs_.panelCoordinator && inputs_.panelCoordinator->currentlyDisplayedID() != dockrow::kProfileButton)
+        inputs_.panelCoordinator->hide(false, false);
     if (inputs_.dockSelectionState) inputs_.dockSelectionState->clear();
     if (editor_ && editor_->dropState().isPreview()) editor_->setDropState({});
     if (store_->lastRefreshedConfig() != inputs_.dockConfig || store_->lastRefreshedInputs() != resolutionInputs())
@@ -567,7 +575,10 @@ void DockRootView::rebuildRow(std::optional<SpringCurve> animation) {
     content.slotSpans = tiles_->slotSpans();
     row_->setCompactControls(profileButtonIsCompact());
     row_->setPlan(DockRowPlan::assemble(inputs_.settings, content), room, animation);
-    if (dropAreaHooks_) dropAreaHooks_->setAcceptsOutsideDrops(row_->plan().profileEditDropActive);
+    if (dropAreaHooks_) {
+        dropAreaHooks_->setExclusion(rowDropExclusion());
+        dropAreaHooks_->setAcceptsOutsideDrops(row_->plan().profileEditDropActive);
+    }
     updateDragToApp();
     placeRow();
 }
@@ -582,12 +593,26 @@ bool DockRootView::profileButtonIsCompact() const {
          .profileButtonIconStyling = true});
 }
 
+DropReceiverExclusion DockRootView::rowDropExclusion() {
+    DockFrameRegistry* frames = inputs_.frameRegistry;
+    return {.store = &rowDropExclusionStore_,
+            .isHorizontal = !isVertical(inputs_.settings.dockPositionForDisplay(inputs_.displayKey)),
+            .localFrame = [frames](const QRectF& zone) -> std::optional<QRectF> {
+                const std::optional<QRectF> area = frames ? frames->frame(dockrow::kPinnedDropAreaFrame) : std::nullopt;
+                if (!area) return std::nullopt;
+                return zone.translated(-area->topLeft());
+            }};
+}
+
 void DockRootView::updateDragToApp() {
     if (!row_->plan().dragToAppActive) {
         delete dragToApp_.data();
         return;
     }
-    if (dragToApp_) return;
+    if (dragToApp_) {
+        dragToApp_->setExclusion(rowDropExclusion());
+        return;
+    }
     const QPointer<DockRootView> self(this);
     dragToApp_ = new DragToAppDropReceiver(
         row_->pinnedDropAreaHost(),
@@ -614,6 +639,7 @@ void DockRootView::updateDragToApp() {
          .onDragInside = [self](bool inside) {
              if (self) self->setAnyChildZoneTargeted(inside);
          }});
+    dragToApp_->setExclusion(rowDropExclusion());
 }
 
 void DockRootView::placeRow() {

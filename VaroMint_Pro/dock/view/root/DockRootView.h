@@ -1,5 +1,7 @@
 #pragma once
 
+#include "VaroMint_Pro/dock/interaction/DropReceiverExclusion.h"
+#include "VaroMint_Pro/dock/interaction/DropReceiverExclusionStore.h"
 #include "VaroMint_Pro/dock/view/lists/DockIconListStore.h"
 #include "VaroMint_Pro/dock/view/root/AppTileUnits.h"
 #include "VaroMint_Pro/dock/view/root/DockViewRules.h"
@@ -148,6 +150,9 @@ private:
     // Files dragged over the row go to the application tile under them while drops are meant
     // for applications.
     void updateDragToApp();
+    // The row's zones of views that take drags themselves, as the pinned drop area's receivers
+    // place them.
+    DropReceiverExclusion rowDropExclusion();
     // The tooltip the first tile in the row asks for, reported when it changes.
     void followTooltips();
     void refreshTooltip();
@@ -195,6 +200,8 @@ private:
     std::unique_ptr<IconGestureActionPerformer> gestureActions_;
     // The pinned folder tiles' shared watches.
     std::unique_ptr<DirectoryMonitor> directoryMonitor_;
+    // The widget stacks of the row register here; goes after the row, which is deleted first.
+    DropReceiverExclusionStore rowDropExclusionStore_;
     std::unique_ptr<DockSectionTiles> tiles_;
     std::unique_ptr<ProfileEditTileFactory> editTiles_;
     DockProfileEditor* editor_ = nullptr;  // child

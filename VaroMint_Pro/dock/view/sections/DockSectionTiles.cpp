@@ -248,6 +248,7 @@ QWidget* DockSectionTiles::widgetStackTile(const WidgetStackConfig& stack, const
                     .quickActions = {.runner = services_.actionRunner}},
         .dockFrameStore = evaluation_.dockFrameStore,
         .frameRegistry = services_.frameRegistry,
+        .dropExclusionStore = fields->usesRowDropExclusion ? services_.rowDropExclusionStore : nullptr,
         .panels = panels.panels,
         .panelScreen = panels.screen,
         .tileScreen = panels.screen,

@@ -36,6 +36,7 @@ class AudioDeviceServiceProtocol;
 class Defaults;
 class DockExpansionController;
 class DockFrameRegistry;
+class DropReceiverExclusionStore;
 class DockProfileManager;
 class FileTrayState;
 class IconGestureActionPerformer;
@@ -93,6 +94,8 @@ public:
         std::function<void()> onSlotSpansChanged;
         // Runs the quick actions widget's buttons.
         std::shared_ptr<const ActionButtonActionRunner> actionRunner;
+        // Where the widget stacks of the center row keep drops off the row's receivers.
+        DropReceiverExclusionStore* rowDropExclusionStore = nullptr;
     };
     // Read anew on every evaluation of the row.
     struct Evaluation {
