@@ -358,6 +358,8 @@ void ProfileDetailView::followManagingItems(bool animated) {
     const auto done = [this, managing] {
         if (!editorCard_) return;
         editorCard_->setGraphicsEffect(nullptr);
+        for (QWidget* inner : editorCard_->findChildren<QWidget*>())
+            if (QGraphicsEffect* effect = inner->graphicsEffect()) effect->setEnabled(true);
         if (!managing) {
             retireWidget(editorCard_);
             editorCard_ = nullptr;
@@ -372,8 +374,13 @@ void ProfileDetailView::followManagingItems(bool animated) {
         done();
         return;
     }
-    // The editor fades while it slides; at rest it draws without the extra layer.
-    if (!editorCard_->graphicsEffect()) editorCard_->setGraphicsEffect(new QGraphicsOpacityEffect(editorCard_));
+    // The editor fades while it slides; at rest it draws without the extra layer. Qt cannot
+    // draw a picture-taking effect inside another, so the lists' own edge fades rest meanwhile.
+    if (!editorCard_->graphicsEffect()) {
+        for (QWidget* inner : editorCard_->findChildren<QWidget*>())
+            if (QGraphicsEffect* effect = inner->graphicsEffect()) effect->setEnabled(false);
+        editorCard_->setGraphicsEffect(new QGraphicsOpacityEffect(editorCard_));
+    }
     springTo(editorMotion_, *spring, editorReveal_, target, apply, done, 1.0);
     apply();
 }

@@ -16,12 +16,15 @@
 #include "Platform/sim/Scenario.h"
 #include "Platform/test/SimScope.h"
 
+#include "fixtures/QtWarnings.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <optional>
 
-// A simulated desktop, a delegate on it, and the settings-window requests it made.
+// A simulated desktop, a delegate on it, and the settings-window requests it made. A test fails
+// when Qt warns while it runs, the program's ending included.
 class AppShellTest : public ::testing::Test {
 protected:
     explicit AppShellTest(const platform::sim::Scenario& scenario = {}) : sim(scenario) {}
@@ -33,6 +36,8 @@ protected:
         quellarix::Quellarix::resetSharedForTesting();
         varomint::UpdaterState::resetSharedForTesting();
         varomint::FileTrayStorage::resetSharedForTesting();
+        const QStringList warned = qtWarnings.messages();
+        EXPECT_TRUE(warned.isEmpty()) << "Qt warned while the program ran:\n" << qPrintable(warned.join(u'\n'));
     }
 
     template <typename T>
@@ -67,6 +72,8 @@ protected:
         return out;
     }
 
+    // Made first, so that it outlives the program.
+    varomint::test::QtWarnings qtWarnings;
     platform::test::SimScope sim;
     std::unique_ptr<varomint::AppDelegate> delegate;
     QStringList settingsRequests;

@@ -1,6 +1,7 @@
 // The dock's weather widgets in the running program, asking a loopback weather service.
 
 #include "DockProgramFixture.h"
+#include "fixtures/QtWarnings.h"
 
 #include "VaroMint_Pro/dockmodel/DockProfileManager.h"
 #include "VaroMint_Pro/dockmodel/WeatherSettings.h"
@@ -257,25 +258,6 @@ TEST_F(WeatherProgramTest, HoveringAWeatherTileFetchesItsForecastOnceTheHeldOneI
     EXPECT_EQ(server.count(kPath), 2);
 }
 
-// The warnings Qt writes while a recorder lives.
-class QtWarningRecorder {
-public:
-    QtWarningRecorder() : previous_(qInstallMessageHandler(&QtWarningRecorder::handle)) { written().clear(); }
-    ~QtWarningRecorder() { qInstallMessageHandler(previous_); }
-    static QStringList& written() {
-        static QStringList lines;
-        return lines;
-    }
-
-private:
-    static void handle(QtMsgType type, const QMessageLogContext&, const QString& message) {
-        // The offscreen platform the tests draw on says so of every raised window.
-        if (message == u"This plugin does not support raise()") return;
-        if (type != QtDebugMsg && type != QtInfoMsg) written().append(message);
-    }
-    QtMessageHandler previous_;
-};
-
 // The mean colour of a picture's pixels within `area`.
 QColor meanColour(const QImage& picture, const QRect& area) {
     double r = 0, g = 0, b = 0;
@@ -307,7 +289,7 @@ TEST_F(WeatherProgramTest, APressedWeatherTileDrawsItsSkyInEveryFrameWithoutAQtW
     const QRect inner = QRect(QPoint(), view->size()).adjusted(6, 6, -6, -6);
     const QColor alone = meanColour(sky->grab().toImage(), inner);
 
-    const QtWarningRecorder warnings;
+    const varomint::test::QtWarnings warnings;
     restPointerOn(*view);
     const QPointF at = QRectF(view->rect()).center();
     QMouseEvent press(QEvent::MouseButtonPress, at, view->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, {});
@@ -330,7 +312,7 @@ TEST_F(WeatherProgramTest, APressedWeatherTileDrawsItsSkyInEveryFrameWithoutAQtW
         advance(16ms);
         (void)window->grab();
     }
-    EXPECT_EQ(QtWarningRecorder::written(), QStringList()) << QtWarningRecorder::written().join(u'\n').toStdString();
+    EXPECT_TRUE(warnings.messages().isEmpty()) << qPrintable(warnings.messages().join(u'\n'));
 }
 
 // The same two stacks with no forecast service of the program's own set: forecasts come from the

@@ -1,4 +1,5 @@
 #include "VaroMint_Pro/dockview/DockRootViewFixture.h"
+#include "fixtures/QtWarnings.h"
 
 #include "Platform/files/Locations.h"
 #include "Platform/sim/Journal.h"
@@ -307,38 +308,20 @@ TEST_F(DockRootViewAppTilesTest, ATileHoveredShowsItsNameInThePill) {
     EXPECT_FALSE(overlay.inputs().tooltip.has_value());
 }
 
-// Painting warnings while a scope lives.
-class PainterWarnings {
-public:
-    PainterWarnings() { previous_ = qInstallMessageHandler(&PainterWarnings::handle); }
-    ~PainterWarnings() { qInstallMessageHandler(previous_); }
-    static QStringList& seen() {
-        static QStringList lines;
-        return lines;
-    }
-
-private:
-    static void handle(QtMsgType, const QMessageLogContext&, const QString& message) {
-        if (message.startsWith(QStringLiteral("QPainter"))) seen().append(message);
-    }
-    QtMessageHandler previous_ = nullptr;
-};
-
 // The dock paints each tile, hovered and magnified too, with one painter at a time.
 TEST_F(DockRootViewAppTilesTest, TheDockPaintsWithoutPainterConflicts) {
     pinDesk();
     show();
     AppStateIconView* safari = tile(kSafariID);
     ASSERT_TRUE(safari);
-    PainterWarnings::seen().clear();
-    const PainterWarnings warnings;
+    const varomint::test::QtWarnings warnings;
     (void)window->grab();
     hover(*safari, true);
     advance(1s);
     settle();
     sim.processQtEvents();
     (void)window->grab();
-    EXPECT_EQ(PainterWarnings::seen(), QStringList()) << PainterWarnings::seen().size();
+    EXPECT_TRUE(warnings.messages().isEmpty()) << qPrintable(warnings.messages().join(u'\n'));
 }
 
 // With drops meant for applications, files dragged over the row darken the tile under the

@@ -1,4 +1,5 @@
 #include "VaroMint_Pro/ui/ColorMixing.h"
+#include "fixtures/QtWarnings.h"
 
 #include <QStringList>
 
@@ -7,15 +8,8 @@
 namespace ui_test {
 namespace {
 
-QStringList& warningsWritten() {
-    static QStringList lines;
-    return lines;
-}
-
 TEST(ColorMixing, OpacityScalesTheColoursOwnAlphaWhileAlphaReplacesIt) {
-    warningsWritten().clear();
-    const QtMessageHandler previous =
-        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& m) { warningsWritten().append(m); });
+    const varomint::test::QtWarnings warnings;
     const QColor half(10, 20, 30, 128);
     const struct {
         QColor result;
@@ -36,8 +30,7 @@ TEST(ColorMixing, OpacityScalesTheColoursOwnAlphaWhileAlphaReplacesIt) {
         EXPECT_EQ(c.result.alpha(), c.alpha);
         EXPECT_EQ(c.result.rgb(), half.rgb());  // the colour itself is kept
     }
-    qInstallMessageHandler(previous);
-    EXPECT_EQ(warningsWritten(), QStringList()) << "an alpha out of range is not asked of Qt";
+    EXPECT_TRUE(warnings.messages().isEmpty()) << "an alpha out of range is not asked of Qt";
     EXPECT_DOUBLE_EQ(varomint::mix(0.12, 0.2, 0), 0.12);
     EXPECT_DOUBLE_EQ(varomint::mix(6, 12, 0.5), 9);
     EXPECT_DOUBLE_EQ(varomint::mix(6, 12, 1), 12);
