@@ -41,4 +41,6 @@ DockProgressFillView* UpdaterDockStatus::makeProgressFill(DockPosition position,
     return new DockProgressFill(position, parent);
 }
 
+QWidget* UpdaterDockStatus::makeNotificationDot(QWidget* parent) const { return new UpdateNotificationDot(service_, parent); }
+
 }  // namespace varomint

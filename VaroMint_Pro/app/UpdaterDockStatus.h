@@ -19,6 +19,7 @@ public:
     QString availableVersion() const override;
     void checkForUpdates() override;
     DockProgressFillView* makeProgressFill(DockPosition position, double iconSize, QWidget* parent) const override;
+    QWidget* makeNotificationDot(QWidget* parent) const override;
 
 private:
     UpdateServiceProtocol& service_;

@@ -31,6 +31,12 @@ public:
     virtual void checkForUpdates() {}
     // The fill drawn over a dock on `position` while it updates.
     virtual DockProgressFillView* makeProgressFill(DockPosition position, double iconSize, QWidget* parent) const = 0;
+    // The dot the profile button shows while an update waits; it follows the status itself.
+    // None where nothing is offered.
+    virtual QWidget* makeNotificationDot(QWidget* parent) const {
+        Q_UNUSED(parent);
+        return nullptr;
+    }
 
 signals:
     void statusChanged();

@@ -1,5 +1,6 @@
 #include "ControlPanelDrawerProgramFixture.h"
 
+#include "VaroMint_Pro/app/DockUpdateViews.h"
 #include "VaroMint_Pro/app/UpdaterState.h"
 #include "VaroMint_Pro/core/ScriptRunner.h"
 #include "VaroMint_Pro/dock/interaction/ActionButtonConfiguration.h"
@@ -11,6 +12,7 @@
 #include "VaroMint_Pro/panels/ChildPanelWindow.h"
 #include "VaroMint_Pro/panels/DrawerActionRow.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
+#include "VaroMint_Pro/settings/CodableColor.h"
 #include "VaroMint_Pro/systemwidgets/controls/ActionIconButton.h"
 #include "VaroMint_Pro/systemwidgets/drawer/ControlPanelDrawer.h"
 #include "VaroMint_Pro/systemwidgets/drawer/DockProfilesSection.h"
@@ -128,6 +130,41 @@ TEST_F(ControlPanelDrawerProgramTest, SectionsFollowTheStoredOrderAndTheStripSho
     EXPECT_TRUE(d->sectionViews().isEmpty());
     EXPECT_FALSE(d->mainColumn()->isVisible());
     EXPECT_EQ(d->actionStrip()->buttons().size(), 3);
+}
+
+// An update found marks the profile button with the accent dot in its top trailing corner,
+// over the tile; it goes when the update is no longer waiting.
+TEST_F(ControlPanelDrawerProgramTest, AnUpdateFoundMarksTheProfileButtonWithTheAccentDot) {
+    set(K::customAccentColor(), varomint::CodableColor{.red = 0, .green = 0.5, .blue = 1});
+    launch();
+    // The shown one: the row keeps a replaced tile a moment while it goes.
+    const auto button = [this]() -> varomint::DockProfileButton* {
+        varomint::DockContainerView* dock = container(mainKey());
+        for (auto* b : dock ? dock->findChildren<varomint::DockProfileButton*>() : QList<varomint::DockProfileButton*>())
+            if (b->isVisible()) return b;
+        return nullptr;
+    };
+    const auto dot = [&]() -> varomint::UpdateNotificationDot* {
+        varomint::DockProfileButton* b = button();
+        auto* found = b ? b->findChild<varomint::UpdateNotificationDot*>() : nullptr;
+        return found && found->isVisibleTo(b) ? found : nullptr;
+    };
+    ASSERT_TRUE(button());
+    EXPECT_FALSE(dot());
+    varomint::UpdaterState::shared().setUpdateStatus(varomint::UpdateStatus::available(QStringLiteral("9.1"), {}, {}));
+    settle();
+    ASSERT_TRUE(dot()) << "the dot shows while the update waits";
+    varomint::DockProfileButton& b = *button();
+    EXPECT_LT((QRectF(dot()->geometry()).center() - b.updateDotRect().center()).manhattanLength(), 1.0);
+    EXPECT_EQ(b.children().constLast(), dot()) << "drawn over the tile";
+    const QImage drawn = dot()->grab().toImage();
+    const QColor centre = drawn.pixelColor(drawn.width() / 2, drawn.height() / 2);
+    EXPECT_NEAR(centre.redF(), 0, 0.03);
+    EXPECT_NEAR(centre.greenF(), 0.5, 0.03);
+    EXPECT_NEAR(centre.blueF(), 1, 0.03);
+    varomint::UpdaterState::shared().setUpdateStatus(varomint::UpdateStatus::of(varomint::UpdateStatus::Kind::noUpdates));
+    settle();
+    EXPECT_FALSE(dot()) << "no dot once nothing waits";
 }
 
 TEST_F(ControlPanelDrawerProgramTest, AnUpdateFoundWhileOpenShowsItsBannerWhichChecksAndCloses) {

@@ -5,6 +5,7 @@
 #include "VaroMint_Pro/dock/view/controls/DrawerPointerGuard.h"
 #include "VaroMint_Pro/dock/view/controls/DockSettingsButton.h"
 #include "VaroMint_Pro/dock/view/controls/SettingsPillContainer.h"
+#include "VaroMint_Pro/dock/view/DockUpdateStatus.h"
 #include "VaroMint_Pro/dock/view/row/DockRowGeometry.h"
 #include "VaroMint_Pro/dock/view/row/DockRowPlan.h"
 #include "VaroMint_Pro/settings/Defaults.h"
@@ -244,19 +245,36 @@ TEST_F(DockProfileButtonTest, ThePanelModePagesInThePickerAnchoredAtTheButton) {
 }
 
 // The dot takes the accent colour: the one chosen in the settings, else the system's.
-TEST_F(DockProfileButtonTest, TheUpdateDotSitsInTheTilesTopTrailingCornerInTheAccentColour) {
-    ASSERT_TRUE(varomint::Defaults::standard().set(varomint::SettingsKeys::customAccentColor(),
-                                                   varomint::CodableColor{.red = 0, .green = 0.5, .blue = 1}));
-    auto b = button({.compactProfileButton = false, .updateAvailable = true});
+// An update status whose dot is a plain widget of its own.
+class OfferedUpdate final : public varomint::DockUpdateStatus {
+public:
+    varomint::UpdateOverlayLook::Phase updatePhase() const override { return varomint::UpdateOverlayLook::Phase::idle; }
+    double updateProgress() const override { return 0; }
+    bool isUpdateAvailable() const override { return true; }
+    varomint::DockProgressFillView* makeProgressFill(varomint::DockPosition, double, QWidget*) const override {
+        return nullptr;
+    }
+    QWidget* makeNotificationDot(QWidget* parent) const override {
+        auto* dot = new QWidget(parent);
+        dot->setObjectName(QStringLiteral("offered-dot"));
+        return dot;
+    }
+};
+
+// The status's dot sits in the tile's top trailing corner, 2 points in, over the tile; without
+// an update waiting there is none.
+TEST_F(DockProfileButtonTest, TheUpdateStatusDotSitsInTheTilesTopTrailingCorner) {
+    OfferedUpdate update;
+    auto b = button({.compactProfileButton = false, .updateAvailable = true, .updateStatus = &update});
     const QRectF tile = b->tileRect();
     EXPECT_EQ(b->updateDotRect(), QRectF(tile.right() - 10, tile.top() + 2, 8, 8));
-    QImage image(b->size(), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    b->render(&image);
-    const QColor dot = image.pixelColor(b->updateDotRect().center().toPoint());
-    EXPECT_NEAR(dot.redF(), 0, 0.02);
-    EXPECT_NEAR(dot.greenF(), 0.5, 0.02);
-    EXPECT_NEAR(dot.blueF(), 1, 0.02);
+    (void)b->grab();  // laid out as when shown
+    const auto* dot = b->findChild<QWidget*>(QStringLiteral("offered-dot"));
+    ASSERT_NE(dot, nullptr);
+    EXPECT_EQ(dot->geometry(), b->updateDotRect().toAlignedRect());
+    EXPECT_EQ(b->children().constLast(), dot) << "drawn over the tile";
+    auto none = button({.compactProfileButton = false, .updateAvailable = false, .updateStatus = &update});
+    EXPECT_EQ(none->findChild<QWidget*>(QStringLiteral("offered-dot")), nullptr);
 }
 
 TEST_F(DockProfileButtonTest, WhileThePointerIsOnItTheDocksScrollInputPagesItsProfiles) {

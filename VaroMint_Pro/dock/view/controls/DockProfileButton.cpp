@@ -37,34 +37,6 @@ PagedDockControl::Fields tileFields(const DockProfileButton::Fields& f, const Do
     return t;
 }
 
-// The accent-coloured dot of an update that waits.
-class UpdateDot : public QWidget {
-public:
-    explicit UpdateDot(QWidget* parent) : QWidget(parent) {
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        setAttribute(Qt::WA_TranslucentBackground);
-    }
-    void place(const QRectF& circle) {
-        const QRect frame = circle.toAlignedRect();
-        circle_ = circle.translated(-QPointF(frame.topLeft()));
-        setGeometry(frame);
-        raise();
-        update();
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(Qt::NoPen);
-        p.setBrush(resolvedAccentColor());
-        p.drawEllipse(circle_);
-    }
-
-private:
-    QRectF circle_;
-};
-
 int toInt(qsizetype value) { return int(std::clamp<qsizetype>(value, 0, std::numeric_limits<int>::max())); }
 
 }  // namespace
@@ -84,10 +56,9 @@ DockProfileButton::DockProfileButton(Fields fields, DockProfileSelection selecti
                         .usesPagingAxisFallback = false},
                        parent),
       fields_(std::move(fields)), selection_(std::move(selection)), drawer_(std::move(drawer)) {
-    if (fields_.updateAvailable) {
-        auto* dot = new UpdateDot(this);
-        dot->place(updateDotRect());
-        updateDot_ = dot;
+    if (fields_.updateAvailable && fields_.updateStatus) {
+        updateDot_ = fields_.updateStatus->makeNotificationDot(this);
+        placeUpdateDot();
     }
 }
 
@@ -141,9 +112,15 @@ QRectF DockProfileButton::updateDotRect() const {
             kUpdateDotSide};
 }
 
+void DockProfileButton::placeUpdateDot() {
+    if (!updateDot_) return;
+    updateDot_->setGeometry(updateDotRect().toAlignedRect());
+    updateDot_->raise();
+}
+
 void DockProfileButton::resizeEvent(QResizeEvent* event) {
     PagedDockControl::resizeEvent(event);
-    if (auto* dot = static_cast<UpdateDot*>(updateDot_)) dot->place(updateDotRect());
+    placeUpdateDot();
 }
 
 }  // namespace varomint

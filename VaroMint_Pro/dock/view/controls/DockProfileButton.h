@@ -4,6 +4,7 @@
 #include "VaroMint_Pro/dock/view/controls/ControlPanelDrawerPresenter.h"
 #include "VaroMint_Pro/dock/view/controls/DockProfileSelection.h"
 #include "VaroMint_Pro/dock/view/controls/PagedDockControl.h"
+#include "VaroMint_Pro/dock/view/DockUpdateStatus.h"
 #include "VaroMint_Pro/previews/ProfileButtonMode.h"
 
 #include <QMap>
@@ -32,6 +33,7 @@ public:
         ProfileButtonMode profileButtonMode = ProfileButtonMode::panel;
         bool showProfileButtonIndicator = false;
         bool updateAvailable = false;
+        QPointer<DockUpdateStatus> updateStatus;  // makes the update dot
         // The tile's look, from the settings.
         bool dockControlsCardBackground = true;
         double cardBackgroundOpacity = 1;
@@ -71,6 +73,8 @@ private:
     DockProfileSelection selection_;
     std::optional<ControlPanelDrawerPresenter> drawer_;
     bool isPanelOpen_ = false;
+    void placeUpdateDot();
+
     QWidget* updateDot_ = nullptr;  // child, over the tile and its application icon
 };
 

@@ -555,6 +555,7 @@ void DockRootView::rebuildRow(std::optional<SpringCurve> animation) {
          .keyboardIndex = [order](const QString& id) { return qsizetype(order->value(id)); },
          .handoff = store_->lists().handoff,
          .updateAvailable = inputs_.updateAvailable,
+         .updateStatus = inputs_.updateStatus,
          .expansionController = inputs_.expansionController,
          .varoMintService = inputs_.varoMintService,
          .dockConfig = inputs_.dockConfig,

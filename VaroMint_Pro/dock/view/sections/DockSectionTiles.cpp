@@ -558,6 +558,7 @@ QWidget* DockSectionTiles::makeTile(const DockRowSlot& slot, const DockRowPlan& 
             .profileButtonMode = s.profileButtonMode,
             .showProfileButtonIndicator = s.showProfileButtonIndicator,
             .updateAvailable = evaluation_.updateAvailable,
+            .updateStatus = evaluation_.updateStatus,
             .dockControlsCardBackground = services_.defaults->get(SettingsKeys::dockControlsCardBackground()),
             .cardBackgroundOpacity = s.cardBackgroundOpacity,
             .profileButtonIconStyling = s.profileButtonIconStyling,

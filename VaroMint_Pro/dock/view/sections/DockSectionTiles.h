@@ -108,8 +108,9 @@ public:
         QString activeProfileId;
         std::function<qsizetype(const QString& id)> keyboardIndex;  // 0 for an id it lacks
         std::optional<HandoffActivity> handoff;
-        // An update waits to be installed: the profile button shows its dot.
+        // An update waits to be installed: the profile button shows the status's dot.
         bool updateAvailable = false;
+        QPointer<DockUpdateStatus> updateStatus;
         // What the folder, file, link and group tiles are built with besides.
         QPointer<DockExpansionController> expansionController;
         QPointer<VaroMintService> varoMintService;
