@@ -128,7 +128,9 @@ private:
     }
 
     static void take(QNetworkReply& reply, Exchange& exchange) {
-        if (exchange.tooLarge || exchange.writeFailed) return;
+        // An aborted reply (cancelled, too large, or torn down as the program ends) is closed:
+        // there is nothing more to read, and Qt warns of a read from it.
+        if (exchange.tooLarge || exchange.writeFailed || !reply.isOpen()) return;
         const QByteArray chunk = reply.readAll();
         exchange.received += chunk.size();
         const qint64 limit = exchange.request.maxBytes;

@@ -174,8 +174,8 @@ public:
     std::shared_ptr<quellarix::WindowOverlaySpace> overlaySpace() const;
     void setOverlaySpace(std::shared_ptr<quellarix::WindowOverlaySpace> space);
 
-    // The key per-display dictionaries use for a screen; the dock windows set the real one.
-    void setScreenKey(std::function<QString(const platform::Screen&)> key) { screenKey_ = std::move(key); }
+    // The key per-display dictionaries use for a screen: the stable display identifier the docks
+    // store their frames under.
     QString screenKey(const platform::Screen& screen) const { return screenKey_(screen); }
     // The haptic tick of a presentation; none by default.
     void setHapticPlayer(std::function<void()> play) { playHaptic_ = std::move(play); }

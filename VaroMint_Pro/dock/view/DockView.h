@@ -29,8 +29,6 @@ public:
 signals:
     // The tooltip the icons ask for, the first in view order; none when no icon asks.
     void tooltipChanged(const std::optional<varomint::TooltipData>& tooltip);
-    // A drag out of the file tray ended.
-    void fileTrayDragEnded();
 };
 
 }  // namespace varomint

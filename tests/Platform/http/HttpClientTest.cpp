@@ -5,6 +5,7 @@
 
 #include "http/LoopbackHttpServer.h"
 #include "http/RunTask.h"
+#include "fixtures/QtWarnings.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -60,7 +61,10 @@ TEST(HttpClient, DownloadsIntoAFileOfTheGivenFolder) {
     EXPECT_EQ(file.readAll(), body);
 }
 
+// Failures answer with the URL loading codes; a reply cut off is never read again (Qt warns of
+// a read from a closed reply).
 TEST(HttpClient, FailsWithUrlLoadingCodes) {
+    const varomint::test::QtWarnings warnings;
     platform::test::SimScope sim;
     QTemporaryDir folder;
     LoopbackHttpServer server;
@@ -85,6 +89,7 @@ TEST(HttpClient, FailsWithUrlLoadingCodes) {
     EXPECT_EQ((*dropped).error().domain, "NSURLErrorDomain");
     ASSERT_TRUE(offline && !*offline);
     EXPECT_EQ((*offline).error().code, -1009);
+    EXPECT_TRUE(warnings.messages().isEmpty()) << qPrintable(warnings.messages().join(u'\n'));
 }
 
 TEST(HttpClient, FetchesOnlyHttpsOrLoopbackAddresses) {
