@@ -21,6 +21,7 @@
 #include <QPainterPath>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace varomint {
@@ -32,6 +33,7 @@ constexpr double kLabelSize = 9;
 constexpr double kLabelMinimumScale = 0.7;
 constexpr double kStackSpacing = 4;
 constexpr double kHorizontalPadding = 4;
+constexpr double kVerticalPadding = 4;  // keeps the drawing off the zone's outline
 constexpr double kDimmedSymbolOpacity = 0.35;
 // Why nothing can be sent: a smaller line or two under the name.
 constexpr double kReasonSize = 8;
@@ -116,15 +118,22 @@ void AirDropZone::paintEvent(QPaintEvent*) {
     const QFontMetricsF metrics(font);
     const QFont reasonFont = systemFontOfSize(kReasonSize, QFont::Normal);
     const QFontMetricsF reasonMetrics(reasonFont);
+    // The reason takes the lines its text needs, as many as fit below the label within the
+    // padding; a tile too low for all three drops the symbol first.
+    const double room = std::max(0.0, bounds.height() - 2 * kVerticalPadding);
     const QRectF reasonBounds =
         reason ? reasonMetrics.boundingRect(QRectF(0, 0, textWidth, kReasonLines * reasonMetrics.lineSpacing()),
                                             Qt::AlignHCenter | Qt::TextWordWrap, *reason)
                : QRectF();
-    const double reasonHeight = reason ? std::min(reasonBounds.height(), kReasonLines * reasonMetrics.lineSpacing()) : 0;
+    const double lineSpacing = reasonMetrics.lineSpacing();
+    const int neededLines = reason ? std::max(1, int(std::ceil(reasonBounds.height() / lineSpacing - 0.01))) : 0;
+    const int fittingLines = int(std::floor((room - metrics.height() - kStackSpacing) / lineSpacing));
+    const int reasonLines = std::clamp(std::min(neededLines, kReasonLines), 0, std::max(0, fittingLines));
+    const double reasonHeight = reasonLines * lineSpacing;
+    const bool showsReason = reasonLines > 0;
     const double symbolPart = kSymbolSize + kStackSpacing;
-    const double textPart = metrics.height() + (reason ? kStackSpacing + reasonHeight : 0);
-    // On a tile too low for all three the reason keeps its place and the symbol goes.
-    const bool showsSymbol = !reason || symbolPart + textPart <= bounds.height();
+    const double textPart = metrics.height() + (showsReason ? kStackSpacing + reasonHeight : 0);
+    const bool showsSymbol = !reason || symbolPart + textPart <= room;
     const double top = bounds.center().y() - ((showsSymbol ? symbolPart : 0) + textPart) / 2;
 
     const double scale = devicePixelRatioF();
@@ -162,10 +171,12 @@ void AirDropZone::paintEvent(QPaintEvent*) {
     const QRectF textRect(bounds.left() + kHorizontalPadding, top + (showsSymbol ? symbolPart : 0), textWidth,
                           metrics.height());
     painter.drawText(textRect, Qt::AlignCenter, metrics.elidedText(title, Qt::ElideRight, textWidth));
-    if (!reason) return;
+    if (!showsReason) return;
     painter.setFont(reasonFont);
     painter.setPen(secondaryColor(systemColorScheme()));
     const QRectF reasonRect(textRect.left(), textRect.bottom() + kStackSpacing, textWidth, reasonHeight);
+    // Whole lines only: a line beyond the ones that fit is cut, not drawn over the outline.
+    painter.setClipRect(reasonRect, Qt::IntersectClip);
     painter.drawText(reasonRect, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, *reason);
 }
 

@@ -1,4 +1,6 @@
 #include "Platform/exec/VirtualExecutor.h"
+#include "Platform/sharing/Constants.h"
+#include "Platform/sim/SimSharing.h"
 #include "Platform/test/SimScope.h"
 #include "VaroMint_Pro/filetray/footer/AirDropZone.h"
 #include "VaroMint_Pro/filetray/footer/AirDropZoneLook.h"
@@ -111,6 +113,33 @@ TEST_F(AirDropZoneView, DrawsOnlyTheLabelWithoutBackgroundAndTheBlueCardOtherwis
         EXPECT_EQ(qAlpha(image->pixel(0, 0)), 0);
     }
     EXPECT_GT(targeted.pixelColor(inside).alpha(), resting.pixelColor(inside).alpha());
+}
+
+// Unavailable, a zone of the tray's height shows why inside its outline: no text or symbol
+// reaches the band within the padding of its edges, where the dashed outline runs.
+TEST_F(AirDropZoneView, TheReasonItCannotSendStaysInsideTheOutline) {
+    sim.sharing().setServiceAvailable(QString(platform::kNSSharingServiceNameSendViaAirDrop), false,
+                                      platform::SharingUnavailability::noService);
+    for (const QSize size : {QSize(106, 56), QSize(80, 48), QSize(70, 40)}) {
+        SCOPED_TRACE(size.width());
+        varomint::AirDropZone zone(nullptr, &sim.platform());
+        zone.resize(size);
+        zone.setShowBackground(false);  // only the symbol and the texts are drawn
+        ASSERT_TRUE(zone.unavailableText());
+        QImage image(zone.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        zone.render(&image);
+        int inside = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                if (qAlpha(image.pixel(x, y)) == 0) continue;
+                const bool nearEdge = y < 3 || y >= image.height() - 3;
+                EXPECT_FALSE(nearEdge) << "drawn at " << x << "," << y;
+                if (nearEdge) return;
+                ++inside;
+            }
+        EXPECT_GT(inside, 0) << "the reason is drawn";
+    }
 }
 
 // Counts the paints a widget receives.
