@@ -1,6 +1,7 @@
 #include "VaroMint_Pro/settingspages/cards/ChoiceCard.h"
 
 #include "VaroMint_Pro/settingspages/cards/GlyphPaint.h"
+#include "VaroMint_Pro/ui/ColorMixing.h"
 #include "VaroMint_Pro/ui/ResolvedAccentColor.h"
 #include "VaroMint_Pro/ui/SpringCurve.h"
 #include "VaroMint_Pro/ui/SystemFont.h"
@@ -188,9 +189,8 @@ void ChoiceCard::paintOutline(QWidget& overlay) const {
     const QRectF r(overlay.rect());
     // Between the two looks the plain outline fades out under the accent one.
     glyphs::strokeInside(p, r, kCardRadius, glyphs::primaryAt(*this, 0.18 * (1 - look_)), 1);
-    QColor accent = resolvedAccentColor();
-    accent.setAlphaF(float(std::clamp(look_, 0.0, 1.0)));  // the spring overshoots its ends
-    glyphs::strokeInside(p, r, kCardRadius, accent, 2);
+    // The spring overshoots its ends; the alpha stays within 0 and 1.
+    glyphs::strokeInside(p, r, kCardRadius, withAlpha(resolvedAccentColor(), look_), 2);
 }
 
 }  // namespace varomint

@@ -2,6 +2,7 @@
 
 #include "Platform/core/Platform.h"
 #include "Platform/symbols/Symbols.h"
+#include "VaroMint_Pro/ui/ColorMixing.h"
 #include "VaroMint_Pro/ui/Geometry.h"
 
 #include <QBrush>
@@ -11,28 +12,18 @@
 #include <QPalette>
 #include <QWidget>
 
-#include <algorithm>
-
 namespace varomint::glyphs {
 
-namespace {
-
-// Looks carried by springs overshoot their ends a little; an opacity stays within 0 and 1.
-float opacityOf(double opacity) { return float(std::clamp(opacity, 0.0, 1.0)); }
-
-}  // namespace
-
 QColor primaryAt(const QWidget& widget, double opacity) {
-    QColor c = widget.palette().color(QPalette::WindowText);
-    c.setAlphaF(opacityOf(opacity));
-    return c;
+    // Looks carried by springs overshoot their ends a little; the alpha stays within 0 and 1.
+    return withAlpha(widget.palette().color(QPalette::WindowText), opacity);
 }
 
 bool isDark(const QWidget& widget) { return widget.palette().color(QPalette::Window).lightnessF() < 0.5; }
 
 QColor grey(double white) { return QColor::fromRgbF(float(white), float(white), float(white)); }
-QColor whiteAt(double opacity) { return QColor::fromRgbF(1, 1, 1, opacityOf(opacity)); }
-QColor blackAt(double opacity) { return QColor::fromRgbF(0, 0, 0, opacityOf(opacity)); }
+QColor whiteAt(double opacity) { return withAlpha(Qt::white, opacity); }
+QColor blackAt(double opacity) { return withAlpha(Qt::black, opacity); }
 QColor systemBlue(bool dark) { return dark ? QColor(10, 132, 255) : QColor(0, 122, 255); }
 QColor systemPurple(bool dark) { return dark ? QColor(191, 90, 242) : QColor(175, 82, 222); }
 QColor systemGreen(bool dark) { return dark ? QColor(48, 209, 88) : QColor(52, 199, 89); }

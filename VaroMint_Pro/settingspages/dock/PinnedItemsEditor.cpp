@@ -27,6 +27,7 @@
 #include "VaroMint_Pro/settingspages/root/PinnedItemScrollTarget.h"
 #include "VaroMint_Pro/settingspages/dock/PinnedListEdgeFade.h"
 #include "VaroMint_Pro/settingspages/dock/SettingsAppGroupIconThumbnail.h"
+#include "VaroMint_Pro/ui/ColorMixing.h"
 #include "VaroMint_Pro/ui/ResolvedAccentColor.h"
 #include "VaroMint_Pro/ui/SettingBinding.h"
 #include "VaroMint_Pro/ui/SystemFont.h"
@@ -40,8 +41,6 @@
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QVBoxLayout>
-
-#include <algorithm>
 
 namespace varomint {
 
@@ -298,10 +297,8 @@ void PinnedItemsEditor::applyTint(const QString& id, PinnedItemRow* row) {
     const std::shared_ptr<corvalle::SettingsMotion> motion = tints_.value(id);
     if (!row || !motion) return;
     // The accent is read afresh: a new custom accent shows on the next change.
-    QColor color = resolvedAccentColor();
-    // The spring overshoots below nothing on its way out.
-    color.setAlphaF(float(std::clamp(kSelectionOpacity * motion->value(), 0.0, 1.0)));
-    row->setListRowBackground(color);
+    // The spring overshoots below nothing on its way out; the alpha stays within 0 and 1.
+    row->setListRowBackground(withAlpha(resolvedAccentColor(), kSelectionOpacity * motion->value()));
 }
 
 void PinnedItemsEditor::refreshList() {

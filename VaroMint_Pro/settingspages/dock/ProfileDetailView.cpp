@@ -46,6 +46,12 @@ namespace {
 
 constexpr double kSecondaryOpacity = 0.76;
 
+// Turns the effects of the views inside `card` off or on again.
+void setInnerEffectsEnabled(QWidget& card, bool enabled) {
+    for (QWidget* inner : card.findChildren<QWidget*>())
+        if (QGraphicsEffect* effect = inner->graphicsEffect()) effect->setEnabled(enabled);
+}
+
 // A plain button that shows its label widget and nothing else.
 class InlineActionButton final : public QAbstractButton {
 public:
@@ -358,8 +364,7 @@ void ProfileDetailView::followManagingItems(bool animated) {
     const auto done = [this, managing] {
         if (!editorCard_) return;
         editorCard_->setGraphicsEffect(nullptr);
-        for (QWidget* inner : editorCard_->findChildren<QWidget*>())
-            if (QGraphicsEffect* effect = inner->graphicsEffect()) effect->setEnabled(true);
+        setInnerEffectsEnabled(*editorCard_, true);
         if (!managing) {
             retireWidget(editorCard_);
             editorCard_ = nullptr;
@@ -377,8 +382,7 @@ void ProfileDetailView::followManagingItems(bool animated) {
     // The editor fades while it slides; at rest it draws without the extra layer. Qt cannot
     // draw a picture-taking effect inside another, so the lists' own edge fades rest meanwhile.
     if (!editorCard_->graphicsEffect()) {
-        for (QWidget* inner : editorCard_->findChildren<QWidget*>())
-            if (QGraphicsEffect* effect = inner->graphicsEffect()) effect->setEnabled(false);
+        setInnerEffectsEnabled(*editorCard_, false);
         editorCard_->setGraphicsEffect(new QGraphicsOpacityEffect(editorCard_));
     }
     springTo(editorMotion_, *spring, editorReveal_, target, apply, done, 1.0);
