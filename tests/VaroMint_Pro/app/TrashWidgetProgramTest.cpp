@@ -328,6 +328,7 @@ TEST_F(TrashWidgetProgramTest, AnInfoFileLeftWithoutItsItemNeitherStaysNorKeepsI
     QMimeData files;
     files.setUrls({QUrl::fromLocalFile(notes)});
     EXPECT_TRUE(dropOn(*tile(), files));
+    savePicture(*tile(), QStringLiteral("trash-widget-wide-after-a-leftover-was-swept"));
     EXPECT_FALSE(QFileInfo::exists(notes));
     EXPECT_TRUE(QFileInfo::exists(trash().homeTrash() + QStringLiteral("/files/Notes.txt")));
     EXPECT_FALSE(QFileInfo::exists(trash().homeTrash() + QStringLiteral("/files/Notes.2.txt")));
@@ -359,6 +360,7 @@ TEST_F(TrashWidgetProgramTest, AVolumesTrashFolderOwnedByAnotherUserIsNeitherSho
     ASSERT_TRUE(tile());
     EXPECT_FALSE(tile()->emptyButton()) << "nothing of the user's lies in the trash";
     EXPECT_EQ(tile()->icon().presentation.content.image, systemImage(false));
+    savePicture(*tile(), QStringLiteral("trash-widget-wide-other-users-volume-trash"));
 
     trashFromOutside(QStringLiteral("old.txt"));
     ASSERT_TRUE(tile()->emptyButton());
