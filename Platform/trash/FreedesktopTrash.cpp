@@ -245,6 +245,8 @@ std::expected<TrashFolders, int> openTrashFolders(const QByteArray& trash, bool 
     return folders;
 }
 
+int errorOf(const std::expected<TrashFolders, int>& folders) { return folders ? folders->error : folders.error(); }
+
 // Removes the info files whose item is gone (a trashing, restoring or emptying cut short left
 // them): nothing else would, they would be logged at every listing and keep their names taken.
 void sweepLeftovers(const TrashFolders& trash, const QByteArray& trashDirectory) {
@@ -263,7 +265,8 @@ void sweepLeftovers(const TrashFolders& trash, const QByteArray& trashDirectory)
             st.st_mtim.tv_sec > youngest)
             continue;
         if (::unlinkat(trash.info.get(), file.constData(), 0) == 0)
-            qDebug().noquote() << "removed trash info left without its item" << QFile::decodeName(trashDirectory + "/info/" + file);
+            qDebug().noquote() << "removed trash info left without its item"
+                               << QFile::decodeName(trashDirectory + "/info/" + file);
     }
 }
 
@@ -304,7 +307,8 @@ QByteArray FreedesktopTrash::baseOf(const QByteArray& trashDirectory) const {
     return parent;
 }
 
-std::optional<QByteArray> FreedesktopTrash::originalOf(const QByteArray& recorded, const QByteArray& trashDirectory) const {
+std::optional<QByteArray> FreedesktopTrash::originalOf(const QByteArray& recorded,
+                                                       const QByteArray& trashDirectory) const {
     // Only the home trash may send items anywhere; a volume's entries stay on the volume.
     if (recorded.startsWith('/') && !isHomeTrash(trashDirectory)) return std::nullopt;
     return trashinfo::normalised(recorded, baseOf(trashDirectory));
@@ -344,7 +348,7 @@ Result<QByteArray> FreedesktopTrash::moveToTrash(const QByteArray& path) {
     if (auto made = ensureTrashFolder(trash, inputs_.user); !made) return std::unexpected(made.error());
 
     const auto folders = openTrashFolders(trash, trash == home, inputs_.user);
-    if (!folders || !folders->whole()) return std::unexpected(errnoError(folders ? folders->error : folders.error(), trash));
+    if (!folders || !folders->whole()) return std::unexpected(errnoError(errorOf(folders), trash));
     const Fd& info = folders->info;
     const Fd& files = folders->files;
     const QByteArray contents =
@@ -411,7 +415,7 @@ Result<QByteArray> FreedesktopTrash::restore(const QString& trashDirectory, cons
     if (!isPlainName(name)) return std::unexpected(damaged(name, "not a name in the trash"));
     const bool home = isHomeTrash(trash);
     const auto folders = openTrashFolders(trash, home, inputs_.user);
-    if (!folders || !folders->whole()) return std::unexpected(errnoError(folders ? folders->error : folders.error(), trash));
+    if (!folders || !folders->whole()) return std::unexpected(errnoError(errorOf(folders), trash));
     const auto contents = readInfo(folders->info.get(), name);
     if (!contents) return std::unexpected(contents.error());
     const auto parsed = trashinfo::parse(*contents);

@@ -84,6 +84,8 @@ protected:
     QString home() const { return root.path() + "/home"; }
     QByteArray homeTrash() const { return bytes(trash.homeTrash()); }
     QByteArray usbTrash() const { return bytes(root.path()) + "/media/USB/.Trash-" + QByteArray::number(::geteuid()); }
+    // Where `path` went in the trash, readable in a failure.
+    std::string trashedAs(const QByteArray& path) { return trash.moveToTrash(path).value_or("<refused>").toStdString(); }
 
     const QTemporaryDir root;
     platform::sim::SimVolumes volumes{root.path()};
@@ -344,26 +346,27 @@ TEST_F(FreedesktopTrashTest, InfoFilesLeftWithoutTheirItemAreSweptWhenTheTrashIs
             if (!c.swept) continue;
             const QByteArray path = r.volumeFolder + '/' + c.name;
             writeFile(path, "new");
-            EXPECT_EQ(trash.moveToTrash(path).value_or("<refused>").toStdString(), (r.trashFolder + "/files/" + c.name).toStdString());
+            EXPECT_EQ(trashedAs(path), (r.trashFolder + "/files/" + c.name).toStdString());
         }
     }
 }
+
+const QByteArrayList kKilledRoundNames{"doc1", "doc2.txt", "doc3", "doc4"};
 
 // Trashing, restoring and emptying in a child killed at moments spread over one round of them:
 // once the trash is read again, every info file that had time to be finished has its item, and
 // the names of the items that are gone are free.
 [[noreturn]] void trashRoundsForever(FreedesktopTrash& trash, const QByteArray& folder, const QString& homeTrash,
                                      int progressFd) {
-    const QByteArrayList names{"doc1", "doc2.txt", "doc3", "doc4"};
     for (char round = 0;; ++round) {
-        for (const QByteArray& name : names) {
+        for (const QByteArray& name : kKilledRoundNames) {
             const int fd = ::open((folder + '/' + name).constData(), O_WRONLY | O_CREAT, 0644);
             if (fd < 0) _exit(2);
             ::close(fd);
             (void)trash.moveToTrash(folder + '/' + name);
         }
-        for (const QByteArray& name : names) (void)trash.restore(homeTrash, name);
-        for (const QByteArray& name : names) (void)trash.moveToTrash(folder + '/' + name);
+        for (const QByteArray& name : kKilledRoundNames) (void)trash.restore(homeTrash, name);
+        for (const QByteArray& name : kKilledRoundNames) (void)trash.moveToTrash(folder + '/' + name);
         (void)trash.empty(homeTrash);
         if (::write(progressFd, &round, 1) != 1) _exit(3);
     }
@@ -410,11 +413,11 @@ TEST_F(FreedesktopTrashTest, AKillAtAnyMomentLeavesNoInfoWithoutItsItemOnceTheTr
         ASSERT_TRUE(trash.entries(QFile::decodeName(homeTrash())));
         EXPECT_EQ(infoWithoutItem(homeTrash()).join(' ').toStdString(), "");
         writeFile(folder + "/fresh", "new");
-        EXPECT_EQ(trash.moveToTrash(folder + "/fresh").value_or("<refused>").toStdString(), (homeTrash() + "/files/fresh").toStdString());
-        for (const QByteArray& name : {QByteArray("doc1"), QByteArray("doc2.txt"), QByteArray("doc3"), QByteArray("doc4")}) {
+        EXPECT_EQ(trashedAs(folder + "/fresh"), (homeTrash() + "/files/fresh").toStdString());
+        for (const QByteArray& name : kKilledRoundNames) {
             if (existsAt(homeTrash() + "/files/" + name)) continue;
             writeFile(folder + '/' + name, "again");
-            EXPECT_EQ(trash.moveToTrash(folder + '/' + name).value_or("<refused>").toStdString(), (homeTrash() + "/files/" + name).toStdString());
+            EXPECT_EQ(trashedAs(folder + '/' + name), (homeTrash() + "/files/" + name).toStdString());
         }
         ASSERT_TRUE(trash.empty(QFile::decodeName(homeTrash())));
     }
@@ -481,12 +484,14 @@ TEST_F(FreedesktopTrashTest, AVolumeTrashFolderThatIsALinkOrAnotherUsersIsLeftAl
     const uid_t stranger = ::geteuid() + 4242;
     // A trash folder at `path` holding one entry.
     const auto makeTrash = [&](const QByteArray& path) {
-        EXPECT_TRUE(QDir().mkpath(QFile::decodeName(path + "/files")) && QDir().mkpath(QFile::decodeName(path + "/info")));
+        EXPECT_TRUE(QDir().mkpath(QFile::decodeName(path + "/files")));
+        EXPECT_TRUE(QDir().mkpath(QFile::decodeName(path + "/info")));
         writeFile(path + "/files/kept", "item");
         writeFile(path + "/info/kept.trashinfo", "[Trash Info]\nPath=kept\n");
     };
     const auto giveAway = [&](const QByteArray& path) {
-        for (const QByteArray& p : {path + "/files/kept", path + "/info/kept.trashinfo", path + "/files", path + "/info", path})
+        const QByteArrayList owned{path + "/files/kept", path + "/info/kept.trashinfo", path + "/files", path + "/info", path};
+        for (const QByteArray& p : owned)
             if (::lchown(p.constData(), stranger, stranger) != 0) return false;
         return true;
     };
