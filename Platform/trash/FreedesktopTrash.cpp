@@ -3,12 +3,14 @@
 #include "Platform/trash/TrashInfo.h"
 #include "Platform/trash/Volumes.h"
 
+#include <QDateTime>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 
 #include <cerrno>
 #include <cstring>
+#include <expected>
 #include <dirent.h>
 #include <fcntl.h>
 #include <stdio.h>
@@ -23,6 +25,9 @@ constexpr qint64 kFileReadCorruptFile = 259;
 constexpr qint64 kMaxInfoBytes = 64 * 1024;
 constexpr int kMaxNameAttempts = 10'000;
 constexpr QByteArrayView kInfoSuffix = ".trashinfo";
+// An info file younger than this may be another program's between writing it and moving its
+// item in; only older ones without an item are leftovers.
+constexpr qint64 kLeftoverAgeSeconds = 60;
 
 class Fd {
 public:
@@ -160,6 +165,8 @@ Result<QByteArray> readInfo(int infoDirectory, const QByteArray& name) {
     return contents;
 }
 
+// Makes `folder` and the missing folders above it; the data folder holding the home trash may
+// lie behind a symbolic link.
 bool makeParents(const QByteArray& folder) {
     QByteArray path;
     for (const QByteArray& part : folder.split('/')) {
@@ -169,6 +176,98 @@ bool makeParents(const QByteArray& folder) {
     }
     struct stat st {};
     return ::stat(folder.constData(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// Opens the folders `parts` one below the other from `start`, making the missing ones. A
+// symbolic link on the way is refused, not followed, so the end lies where the names say.
+std::expected<Fd, int> walkFolders(Fd start, const QByteArrayList& parts) {
+    Fd current = std::move(start);
+    for (const QByteArray& part : parts) {
+        Fd next = openDirectory(current.get(), part);
+        if (!next && errno == ENOENT) {
+            if (::mkdirat(current.get(), part.constData(), 0777) != 0 && errno != EEXIST) return std::unexpected(errno);
+            next = openDirectory(current.get(), part);
+        }
+        if (!next) return std::unexpected(errno);
+        current = std::move(next);
+    }
+    return current;
+}
+
+QByteArrayList partsOf(const QByteArray& path) {
+    QByteArrayList parts = path.split('/');
+    parts.removeAll(QByteArray());
+    return parts;
+}
+
+// A volume's trash folder counts as the user's only when it is no symbolic link and the user's
+// own, and, inside the shared $root/.Trash, when that is a sticky folder and no link either.
+std::expected<Fd, int> openTrashFolder(const QByteArray& trash, bool home, uid_t user) {
+    if (home) {
+        Fd folder = openDirectory(AT_FDCWD, trash);
+        if (!folder) return std::unexpected(errno);
+        return folder;
+    }
+    const QByteArray parent = parentOf(trash);
+    Fd folder;
+    if (parent.endsWith("/.Trash")) {
+        const Fd shared = openDirectory(AT_FDCWD, parent);
+        if (!shared) return std::unexpected(errno);
+        struct stat st {};
+        if (::fstat(shared.get(), &st) != 0 || !(st.st_mode & S_ISVTX)) return std::unexpected(EACCES);
+        folder = openDirectory(shared.get(), trash.mid(parent.size() + 1));
+    } else {
+        folder = openDirectory(AT_FDCWD, trash);
+    }
+    if (!folder) return std::unexpected(errno);
+    struct stat st {};
+    if (::fstat(folder.get(), &st) != 0 || st.st_uid != user) return std::unexpected(EACCES);
+    return folder;
+}
+
+// The files/ and info/ folders of a trash folder, opened without following links.
+struct TrashFolders {
+    Fd files;
+    Fd info;
+    int error = 0;  // why either is missing
+    bool whole() const { return files && info; }
+};
+
+// Empty when the trash folder itself is refused; its subfolders may still be missing.
+std::expected<TrashFolders, int> openTrashFolders(const QByteArray& trash, bool home, uid_t user) {
+    const auto folder = openTrashFolder(trash, home, user);
+    if (!folder) return std::unexpected(folder.error());
+    TrashFolders folders;
+    folders.files = openDirectory(folder->get(), "files");
+    if (!folders.files) folders.error = errno;
+    folders.info = openDirectory(folder->get(), "info");
+    if (!folders.info) folders.error = errno;
+    return folders;
+}
+
+int errorOf(const std::expected<TrashFolders, int>& folders) { return folders ? folders->error : folders.error(); }
+
+// Removes the info files whose item is gone (a trashing, restoring or emptying cut short left
+// them): nothing else would, they would be logged at every listing and keep their names taken.
+void sweepLeftovers(const TrashFolders& trash, const QByteArray& trashDirectory) {
+    if (!trash.whole()) return;
+    const auto names = namesIn(trash.info.get());
+    if (!names) return;
+    const qint64 youngest = QDateTime::currentSecsSinceEpoch() - kLeftoverAgeSeconds;
+    for (const QByteArray& file : *names) {
+        if (!file.endsWith(kInfoSuffix)) continue;
+        const QByteArray name = file.chopped(kInfoSuffix.size());
+        struct stat st {};
+        if (!isPlainName(name) || ::fstatat(trash.files.get(), name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 ||
+            errno != ENOENT)
+            continue;
+        if (::fstatat(trash.info.get(), file.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 || S_ISDIR(st.st_mode) ||
+            st.st_mtim.tv_sec > youngest)
+            continue;
+        if (::unlinkat(trash.info.get(), file.constData(), 0) == 0)
+            qDebug().noquote() << "removed trash info left without its item"
+                               << QFile::decodeName(trashDirectory + "/info/" + file);
+    }
 }
 
 }  // namespace
@@ -189,19 +288,30 @@ QString FreedesktopTrash::volumeTrash(const QString& volumeRoot) const {
 }
 
 qint64 FreedesktopTrash::itemCount(const QString& trashDirectory) const {
-    const Fd trash = openDirectory(AT_FDCWD, QFile::encodeName(trashDirectory));
-    if (!trash) return 0;
-    const Fd files = openDirectory(trash.get(), "files");
-    if (!files) return 0;
-    const auto names = namesIn(files.get());
+    const QByteArray trash = QFile::encodeName(trashDirectory);
+    const auto folders = openTrashFolders(trash, isHomeTrash(trash), inputs_.user);
+    if (!folders || !folders->files) return 0;
+    sweepLeftovers(*folders, trash);
+    const auto names = namesIn(folders->files.get());
     return names ? names->size() : 0;
+}
+
+bool FreedesktopTrash::isHomeTrash(const QByteArray& trashDirectory) const {
+    return trashDirectory == QFile::encodeName(inputs_.homeTrash);
 }
 
 QByteArray FreedesktopTrash::baseOf(const QByteArray& trashDirectory) const {
     const QByteArray parent = parentOf(trashDirectory);
-    if (trashDirectory == QFile::encodeName(inputs_.homeTrash)) return parent;
+    if (isHomeTrash(trashDirectory)) return parent;
     if (parent.endsWith("/.Trash")) return parentOf(parent);
     return parent;
+}
+
+std::optional<QByteArray> FreedesktopTrash::originalOf(const QByteArray& recorded,
+                                                       const QByteArray& trashDirectory) const {
+    // Only the home trash may send items anywhere; a volume's entries stay on the volume.
+    if (recorded.startsWith('/') && !isHomeTrash(trashDirectory)) return std::nullopt;
+    return trashinfo::normalised(recorded, baseOf(trashDirectory));
 }
 
 Result<QByteArray> FreedesktopTrash::moveToTrash(const QByteArray& path) {
@@ -237,9 +347,10 @@ Result<QByteArray> FreedesktopTrash::moveToTrash(const QByteArray& path) {
     }
     if (auto made = ensureTrashFolder(trash, inputs_.user); !made) return std::unexpected(made.error());
 
-    const Fd info = openDirectory(AT_FDCWD, trash + "/info");
-    const Fd files = openDirectory(AT_FDCWD, trash + "/files");
-    if (!info || !files) return std::unexpected(errnoError(errno, trash));
+    const auto folders = openTrashFolders(trash, trash == home, inputs_.user);
+    if (!folders || !folders->whole()) return std::unexpected(errnoError(errorOf(folders), trash));
+    const Fd& info = folders->info;
+    const Fd& files = folders->files;
     const QByteArray contents =
         trashinfo::format(recorded, inputs_.now ? inputs_.now() : QDateTime::currentDateTime());
     for (int attempt = 1; attempt <= kMaxNameAttempts; ++attempt) {
@@ -269,14 +380,13 @@ Result<QByteArray> FreedesktopTrash::moveToTrash(const QByteArray& path) {
 
 Result<QList<TrashEntry>> FreedesktopTrash::entries(const QString& trashDirectory) const {
     const QByteArray trash = QFile::encodeName(trashDirectory);
-    const Fd info = openDirectory(AT_FDCWD, trash + "/info");
-    const Fd files = openDirectory(AT_FDCWD, trash + "/files");
-    if (!info || !files) return QList<TrashEntry>{};
-    auto names = namesIn(info.get());
+    const auto folders = openTrashFolders(trash, isHomeTrash(trash), inputs_.user);
+    if (!folders || !folders->whole()) return QList<TrashEntry>{};
+    sweepLeftovers(*folders, trash);
+    auto names = namesIn(folders->info.get());
     if (!names) return std::unexpected(errnoError(errno, trash + "/info", kFileReadUnknown));
     std::sort(names->begin(), names->end());
     QList<TrashEntry> found;
-    const QByteArray base = baseOf(trash);
     for (const QByteArray& file : *names) {
         if (!file.endsWith(kInfoSuffix)) continue;
         const QByteArray name = file.chopped(kInfoSuffix.size());
@@ -284,13 +394,13 @@ Result<QList<TrashEntry>> FreedesktopTrash::entries(const QString& trashDirector
             qDebug().noquote() << "skipping damaged trash entry" << QFile::decodeName(trash + "/info/" + file) << why;
         };
         struct stat st {};
-        if (!isPlainName(name) || ::fstatat(files.get(), name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+        if (!isPlainName(name) || ::fstatat(folders->files.get(), name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
             skip("(no item in files/)");
             continue;
         }
-        const auto contents = readInfo(info.get(), name);
+        const auto contents = readInfo(folders->info.get(), name);
         const auto parsed = contents ? trashinfo::parse(*contents) : std::nullopt;
-        const auto original = parsed ? trashinfo::normalised(parsed->path, base) : std::nullopt;
+        const auto original = parsed ? originalOf(parsed->path, trash) : std::nullopt;
         if (!original) {
             skip("(unreadable)");
             continue;
@@ -303,35 +413,43 @@ Result<QList<TrashEntry>> FreedesktopTrash::entries(const QString& trashDirector
 Result<QByteArray> FreedesktopTrash::restore(const QString& trashDirectory, const QByteArray& name) {
     const QByteArray trash = QFile::encodeName(trashDirectory);
     if (!isPlainName(name)) return std::unexpected(damaged(name, "not a name in the trash"));
-    const Fd info = openDirectory(AT_FDCWD, trash + "/info");
-    const Fd files = openDirectory(AT_FDCWD, trash + "/files");
-    if (!info || !files) return std::unexpected(errnoError(errno, trash));
-    const auto contents = readInfo(info.get(), name);
+    const bool home = isHomeTrash(trash);
+    const auto folders = openTrashFolders(trash, home, inputs_.user);
+    if (!folders || !folders->whole()) return std::unexpected(errnoError(errorOf(folders), trash));
+    const auto contents = readInfo(folders->info.get(), name);
     if (!contents) return std::unexpected(contents.error());
     const auto parsed = trashinfo::parse(*contents);
     if (!parsed) return std::unexpected(damaged(name, "no [Trash Info] with a Path"));
-    const auto original = trashinfo::normalised(parsed->path, baseOf(trash));
+    const auto original = originalOf(parsed->path, trash);
     if (!original) return std::unexpected(damaged(name, "its Path leaves the trash's volume"));
 
     struct stat st {};
-    if (::fstatat(files.get(), name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+    if (::fstatat(folders->files.get(), name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
         return std::unexpected(errnoError(errno, trash + "/files/" + name));
-    if (::lstat(original->constData(), &st) == 0) return std::unexpected(errnoError(EEXIST, *original));
-    if (!makeParents(parentOf(*original))) return std::unexpected(errnoError(errno, parentOf(*original)));
-    // RENAME_NOREPLACE: whatever appeared there since the check above is kept, not replaced.
-    if (::renameat2(files.get(), name.constData(), AT_FDCWD, original->constData(), RENAME_NOREPLACE) != 0)
+    // The home trash's paths are walked from the root, a volume's from the volume's root.
+    const QByteArray start = home ? QByteArray("/") : baseOf(trash);
+    QByteArrayList parts = partsOf(*original);
+    const qsizetype below = home ? 0 : partsOf(start).size();
+    if (parts.size() <= below) return std::unexpected(damaged(name, "its Path leaves the trash's volume"));
+    const QByteArray leaf = parts.takeLast();
+    Fd top(::open(start.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!top) return std::unexpected(errnoError(errno, start));
+    const auto parent = walkFolders(std::move(top), parts.mid(below));
+    if (!parent) return std::unexpected(errnoError(parent.error(), parentOf(*original)));
+    // RENAME_NOREPLACE: whatever lies there is kept, not replaced.
+    if (::renameat2(folders->files.get(), name.constData(), parent->get(), leaf.constData(), RENAME_NOREPLACE) != 0)
         return std::unexpected(errnoError(errno, *original));
-    ::unlinkat(info.get(), (name + kInfoSuffix.toByteArray()).constData(), 0);
+    ::unlinkat(folders->info.get(), (name + kInfoSuffix.toByteArray()).constData(), 0);
     return *original;
 }
 
 Result<void> FreedesktopTrash::empty(const QString& trashDirectory) {
     const QByteArray trash = QFile::encodeName(trashDirectory);
-    const Fd folder = openDirectory(AT_FDCWD, trash);
-    if (!folder) return errno == ENOENT ? Result<void>{} : std::unexpected(errnoError(errno, trash));
+    const auto folder = openTrashFolder(trash, isHomeTrash(trash), inputs_.user);
+    if (!folder) return folder.error() == ENOENT ? Result<void>{} : std::unexpected(errnoError(folder.error(), trash));
     bool removed = true;
     for (const char* sub : {"files", "info"}) {
-        const Fd inner = openDirectory(folder.get(), sub);
+        const Fd inner = openDirectory(folder->get(), sub);
         if (!inner) {
             removed = removed && errno == ENOENT;
             continue;
@@ -343,7 +461,7 @@ Result<void> FreedesktopTrash::empty(const QString& trashDirectory) {
         }
         for (const QByteArray& name : *names) removed = removeAt(inner.get(), name) && removed;
     }
-    ::unlinkat(folder.get(), "directorysizes", 0);  // sizes of items that are gone
+    ::unlinkat(folder->get(), "directorysizes", 0);  // sizes of items that are gone
     if (!removed) return std::unexpected(errnoError(EACCES, trash));
     return {};
 }

@@ -3,6 +3,7 @@
 #include "Platform/trash/Trash.h"
 
 #include <functional>
+#include <optional>
 
 #include <sys/types.h>
 
@@ -33,6 +34,10 @@ public:
     Result<void> empty(const QString& trashDirectory) override;
 
 private:
+    bool isHomeTrash(const QByteArray& trashDirectory) const;
+    // Where an entry of `trashDirectory` recorded as `recorded` came from; empty when the
+    // path is absolute in a volume's trash or climbs above the trash's base.
+    std::optional<QByteArray> originalOf(const QByteArray& recorded, const QByteArray& trashDirectory) const;
     // The folder relative .trashinfo paths start from: the volume root for a volume's trash,
     // the folder holding the home trash for that one.
     QByteArray baseOf(const QByteArray& trashDirectory) const;

@@ -10,8 +10,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <functional>
+
 #include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -50,6 +58,20 @@ QByteArrayList namesIn(const QByteArray& folder) {
     return names;
 }
 
+// Sets a file's modification time `seconds` back, as if it had lain there that long.
+void age(const QByteArray& path, int seconds) {
+    const timespec times[2] = {{::time(nullptr) - seconds, 0}, {::time(nullptr) - seconds, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, path.constData(), times, AT_SYMLINK_NOFOLLOW), 0) << path.constData();
+}
+
+// The info files of a trash folder whose item is not in its files/.
+QByteArrayList infoWithoutItem(const QByteArray& trashFolder) {
+    QByteArrayList found;
+    for (const QByteArray& file : namesIn(trashFolder + "/info"))
+        if (file.endsWith(".trashinfo") && !existsAt(trashFolder + "/files/" + file.chopped(10))) found.append(file);
+    return found;
+}
+
 class FreedesktopTrashTest : public ::testing::Test {
 protected:
     FreedesktopTrashTest() {
@@ -62,6 +84,8 @@ protected:
     QString home() const { return root.path() + "/home"; }
     QByteArray homeTrash() const { return bytes(trash.homeTrash()); }
     QByteArray usbTrash() const { return bytes(root.path()) + "/media/USB/.Trash-" + QByteArray::number(::geteuid()); }
+    // Where `path` went in the trash, readable in a failure.
+    std::string trashedAs(const QByteArray& path) { return trash.moveToTrash(path).value_or("<refused>").toStdString(); }
 
     const QTemporaryDir root;
     platform::sim::SimVolumes volumes{root.path()};
@@ -273,6 +297,249 @@ TEST_F(FreedesktopTrashTest, MissingItemsAndTrashesAreReportedNotCounted) {
     ASSERT_EQ(::symlink((bytes(root.path()) + "/real-trash").constData(), (bytes(root.path()) + "/linked-trash").constData()), 0);
     EXPECT_EQ(trash.itemCount(root.path() + "/real-trash"), 1);
     EXPECT_EQ(trash.itemCount(root.path() + "/linked-trash"), 0);
+}
+
+
+// A trashing, restoring or emptying cut short leaves an info file without its item. The next
+// reading of the trash removes it, unless it is so young that its writer may still be at work.
+TEST_F(FreedesktopTrashTest, InfoFilesLeftWithoutTheirItemAreSweptWhenTheTrashIsRead) {
+    struct Case {
+        QByteArray name;
+        QByteArray infoContents;
+        bool withItem;
+        int ageSeconds;
+        bool swept;
+    };
+    const Case cases[] = {
+        {"doc4", "", false, 3600, true},  // claimed, then cut off before a byte was written
+        {"report.pdf", "[Trash Info]\nPath=report.pdf\nDeletionDate=2026-12-28T10:30:00\n", false, 3600, true},
+        {"in-flight", "", false, 0, false},  // another program between its info file and its item
+        {"whole", "[Trash Info]\nPath=whole\n", true, 3600, false},
+    };
+    struct Read {
+        const char* what;
+        QByteArray trashFolder;
+        QByteArray volumeFolder;
+        std::function<void(const QString&)> read;
+    };
+    const Read reads[] = {
+        {"listing the home trash", homeTrash(), bytes(home()),
+         [this](const QString& folder) { ASSERT_TRUE(trash.entries(folder)); }},
+        {"counting a volume's trash", usbTrash(), bytes(usb.root),
+         [this](const QString& folder) { EXPECT_EQ(trash.itemCount(folder), 1); }},
+    };
+    for (const Read& r : reads) {
+        SCOPED_TRACE(r.what);
+        ASSERT_TRUE(QDir().mkpath(QFile::decodeName(r.trashFolder + "/files")));
+        ASSERT_TRUE(QDir().mkpath(QFile::decodeName(r.trashFolder + "/info")));
+        for (const Case& c : cases) {
+            const QByteArray info = r.trashFolder + "/info/" + c.name + ".trashinfo";
+            writeFile(info, c.infoContents);
+            age(info, c.ageSeconds);
+            if (c.withItem) writeFile(r.trashFolder + "/files/" + c.name, "item");
+        }
+        r.read(QFile::decodeName(r.trashFolder));
+        for (const Case& c : cases)
+            EXPECT_EQ(existsAt(r.trashFolder + "/info/" + c.name + ".trashinfo"), !c.swept) << c.name.constData();
+        // The swept names are free again.
+        for (const Case& c : cases) {
+            if (!c.swept) continue;
+            const QByteArray path = r.volumeFolder + '/' + c.name;
+            writeFile(path, "new");
+            EXPECT_EQ(trashedAs(path), (r.trashFolder + "/files/" + c.name).toStdString());
+        }
+    }
+}
+
+const QByteArrayList kKilledRoundNames{"doc1", "doc2.txt", "doc3", "doc4"};
+
+// Trashing, restoring and emptying in a child killed at moments spread over one round of them:
+// once the trash is read again, every info file that had time to be finished has its item, and
+// the names of the items that are gone are free.
+[[noreturn]] void trashRoundsForever(FreedesktopTrash& trash, const QByteArray& folder, const QString& homeTrash,
+                                     int progressFd) {
+    for (char round = 0;; ++round) {
+        for (const QByteArray& name : kKilledRoundNames) {
+            const int fd = ::open((folder + '/' + name).constData(), O_WRONLY | O_CREAT, 0644);
+            if (fd < 0) _exit(2);
+            ::close(fd);
+            (void)trash.moveToTrash(folder + '/' + name);
+        }
+        for (const QByteArray& name : kKilledRoundNames) (void)trash.restore(homeTrash, name);
+        for (const QByteArray& name : kKilledRoundNames) (void)trash.moveToTrash(folder + '/' + name);
+        (void)trash.empty(homeTrash);
+        if (::write(progressFd, &round, 1) != 1) _exit(3);
+    }
+}
+
+TEST_F(FreedesktopTrashTest, AKillAtAnyMomentLeavesNoInfoWithoutItsItemOnceTheTrashIsReadAgain) {
+    using Clock = std::chrono::steady_clock;
+    const QByteArray folder = bytes(home()) + "/work";
+    ASSERT_EQ(::mkdir(folder.constData(), 0755), 0);
+    constexpr int kRounds = 40;
+    int leftBehind = 0;  // rounds whose kill left an info file without its item
+    for (int round = 0; round < kRounds; ++round) {
+        SCOPED_TRACE(round);
+        int progress[2];
+        ASSERT_EQ(::pipe(progress), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(progress[0]);
+            trashRoundsForever(trash, folder, QFile::decodeName(homeTrash()), progress[1]);
+        }
+        ::close(progress[1]);
+        const auto nextRound = [&] {
+            pollfd pfd{progress[0], POLLIN, 0};
+            char done = 0;
+            return ::poll(&pfd, 1, 60'000) == 1 && ::read(progress[0], &done, 1) == 1;
+        };
+        // One round timed, then a kill at a point that moves through the next one from test round to round.
+        const bool started = nextRound();
+        const Clock::time_point roundStart = Clock::now();
+        const bool timed = started && nextRound();
+        const Clock::duration oneRound = Clock::now() - roundStart;
+        const auto killAt = Clock::now() + oneRound * (2 * round + 1) / (2 * kRounds);
+        while (Clock::now() < killAt) {
+        }
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ::close(progress[0]);
+        ASSERT_TRUE(timed) << "the child made no progress";
+
+        if (!infoWithoutItem(homeTrash()).isEmpty()) ++leftBehind;
+        for (const QByteArray& file : namesIn(homeTrash() + "/info")) age(homeTrash() + "/info/" + file, 3600);
+        ASSERT_TRUE(trash.entries(QFile::decodeName(homeTrash())));
+        EXPECT_EQ(infoWithoutItem(homeTrash()).join(' ').toStdString(), "");
+        writeFile(folder + "/fresh", "new");
+        EXPECT_EQ(trashedAs(folder + "/fresh"), (homeTrash() + "/files/fresh").toStdString());
+        for (const QByteArray& name : kKilledRoundNames) {
+            if (existsAt(homeTrash() + "/files/" + name)) continue;
+            writeFile(folder + '/' + name, "again");
+            EXPECT_EQ(trashedAs(folder + '/' + name), (homeTrash() + "/files/" + name).toStdString());
+        }
+        ASSERT_TRUE(trash.empty(QFile::decodeName(homeTrash())));
+    }
+    RecordProperty("roundsLeavingAnInfoWithoutItsItem", leftBehind);
+}
+
+// Only the home trash may name places anywhere; a volume's entries name places on the volume.
+// Restoring walks the path folder by folder and refuses a symbolic link on the way, so what
+// comes back lands where the path names, never where a link leads.
+TEST_F(FreedesktopTrashTest, EntriesComeBackOnlyWhereTheirPathNamesWithoutFollowingLinks) {
+    const QByteArray outside = bytes(root.path()) + "/outside";
+    ASSERT_EQ(::mkdir(outside.constData(), 0755), 0);
+    ASSERT_EQ(::symlink("..", (bytes(usb.root) + "/sub").constData()), 0);
+    ASSERT_EQ(::symlink(outside.constData(), (bytes(home()) + "/linked").constData()), 0);
+    struct Case {
+        const char* what;
+        QByteArray trashFolder;
+        QByteArray name;
+        QByteArray path;  // as written in the info file
+        bool listed;
+        QByteArray restoredTo;  // empty: refused
+    };
+    const Case cases[] = {
+        {"an absolute path in a volume's trash", usbTrash(), "z", bytes(root.path()) + "/z", false, ""},
+        {"a link on the volume leading off it", usbTrash(), "x", "sub/x", true, ""},
+        {"a link on the way in the home trash", homeTrash(), "h", bytes(home()) + "/linked/h", true, ""},
+        {"missing folders on a volume", usbTrash(), "y", "deep/er/y", true, bytes(usb.root) + "/deep/er/y"},
+        {"missing folders at home", homeTrash(), "a", bytes(home()) + "/docs/a", true, bytes(home()) + "/docs/a"},
+    };
+    for (const QByteArray& folder : {usbTrash(), homeTrash()}) {
+        ASSERT_TRUE(QDir().mkpath(QFile::decodeName(folder + "/files")));
+        ASSERT_TRUE(QDir().mkpath(QFile::decodeName(folder + "/info")));
+    }
+    for (const Case& c : cases) {
+        writeFile(c.trashFolder + "/files/" + c.name, "item");
+        writeFile(c.trashFolder + "/info/" + c.name + ".trashinfo", "[Trash Info]\nPath=" + c.path + '\n');
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto entries = trash.entries(QFile::decodeName(c.trashFolder));
+        ASSERT_TRUE(entries);
+        EXPECT_EQ(std::ranges::any_of(*entries, [&](const TrashEntry& e) { return e.name == c.name; }), c.listed);
+        const auto restored = trash.restore(QFile::decodeName(c.trashFolder), c.name);
+        EXPECT_EQ(restored.value_or("").toStdString(), c.restoredTo.toStdString());
+        if (c.restoredTo.isEmpty()) {
+            ASSERT_FALSE(restored);
+            EXPECT_FALSE(restored.error().text.isEmpty());
+            EXPECT_EQ(readFile(c.trashFolder + "/files/" + c.name), "item") << "the refused item stays in the trash";
+        } else {
+            EXPECT_EQ(readFile(c.restoredTo), "item");
+        }
+    }
+    EXPECT_FALSE(existsAt(bytes(root.path()) + "/z"));
+    EXPECT_FALSE(existsAt(bytes(root.path()) + "/media/x"));
+    EXPECT_TRUE(namesIn(outside).isEmpty()) << "nothing was put through the link";
+}
+
+// A volume's trash folder is the user's only when it is no link and the user's own; another
+// one is neither counted, listed, restored from nor emptied.
+TEST_F(FreedesktopTrashTest, AVolumeTrashFolderThatIsALinkOrAnotherUsersIsLeftAlone) {
+    const QByteArray shared = bytes(usb.root) + "/.Trash";
+    const QByteArray uid = QByteArray::number(::geteuid());
+    const QByteArray elsewhere = bytes(root.path()) + "/elsewhere";
+    const uid_t stranger = ::geteuid() + 4242;
+    // A trash folder at `path` holding one entry.
+    const auto makeTrash = [&](const QByteArray& path) {
+        EXPECT_TRUE(QDir().mkpath(QFile::decodeName(path + "/files")));
+        EXPECT_TRUE(QDir().mkpath(QFile::decodeName(path + "/info")));
+        writeFile(path + "/files/kept", "item");
+        writeFile(path + "/info/kept.trashinfo", "[Trash Info]\nPath=kept\n");
+    };
+    const auto giveAway = [&](const QByteArray& path) {
+        const QByteArrayList owned{path + "/files/kept", path + "/info/kept.trashinfo", path + "/files", path + "/info", path};
+        for (const QByteArray& p : owned)
+            if (::lchown(p.constData(), stranger, stranger) != 0) return false;
+        return true;
+    };
+    struct Case {
+        const char* what;
+        bool givenAway;  // another user's: only the superuser can set that up
+        std::function<bool()> prepare;
+        QByteArray trashFolder;
+        QByteArray holding;  // where the entry really lies
+    };
+    const Case cases[] = {
+        {"a link to a trash folder", false,
+         [&] { makeTrash(elsewhere); return ::symlink(elsewhere.constData(), usbTrash().constData()) == 0; }, usbTrash(),
+         elsewhere},
+        {"another user's folder", true, [&] { makeTrash(usbTrash()); return giveAway(usbTrash()); }, usbTrash(), usbTrash()},
+        {"a link in a sticky shared folder", false,
+         [&] {
+             makeTrash(elsewhere);
+             return ::mkdir(shared.constData(), 01777) == 0 && ::chmod(shared.constData(), 01777) == 0 &&
+                    ::symlink(elsewhere.constData(), (shared + '/' + uid).constData()) == 0;
+         },
+         shared + '/' + uid, elsewhere},
+        {"another user's folder in a sticky shared folder", true,
+         [&] {
+             makeTrash(shared + '/' + uid);
+             return ::chmod(shared.constData(), 01777) == 0 && giveAway(shared + '/' + uid);
+         },
+         shared + '/' + uid, shared + '/' + uid},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.givenAway && ::geteuid() != 0) continue;
+        QDir(QFile::decodeName(shared)).removeRecursively();
+        ::unlink(usbTrash().constData());
+        QDir(QFile::decodeName(usbTrash())).removeRecursively();
+        QDir(QFile::decodeName(elsewhere)).removeRecursively();
+        ASSERT_TRUE(c.prepare()) << std::strerror(errno);
+        ASSERT_EQ(bytes(trash.volumeTrash(usb.root)), c.trashFolder);
+        const QString folder = QFile::decodeName(c.trashFolder);
+        EXPECT_EQ(trash.itemCount(folder), 0);
+        const auto entries = trash.entries(folder);
+        EXPECT_TRUE(!entries || entries->isEmpty());
+        EXPECT_FALSE(trash.restore(folder, "kept"));
+        EXPECT_FALSE(existsAt(bytes(usb.root) + "/kept"));
+        (void)trash.empty(folder);
+        EXPECT_EQ(readFile(c.holding + "/files/kept").toStdString(), "item");
+        EXPECT_TRUE(existsAt(c.holding + "/info/kept.trashinfo"));
+    }
 }
 
 }  // namespace

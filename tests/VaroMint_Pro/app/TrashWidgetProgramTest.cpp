@@ -27,6 +27,10 @@
 
 #include <chrono>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace std::chrono_literals;
 
 namespace {
@@ -304,6 +308,69 @@ TEST_F(TrashWidgetProgramTest, TheDefaultTrashStacksCustomImagesShowOnEveryTrash
     }
     savePicture(*tile(), QStringLiteral("trash-widget-wide-custom-full"));
     savePicture(*tile(QStringLiteral("default-trash")), QStringLiteral("trash-widget-single-custom-full"));
+}
+
+// A trashing cut short by a kill, in an earlier session or another program, left an info file
+// without its item: the dock's next look at the trash clears it, so the name is free again.
+TEST_F(TrashWidgetProgramTest, AnInfoFileLeftWithoutItsItemNeitherStaysNorKeepsItsNameTaken) {
+    const QByteArray info = QFile::encodeName(trash().homeTrash()) + "/info/Notes.txt.trashinfo";
+    ASSERT_TRUE(QDir().mkpath(trash().homeTrash() + QStringLiteral("/info")));
+    const int fd = ::open(info.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ASSERT_GE(fd, 0);
+    ::close(fd);
+    const timespec anHourAgo[2] = {{::time(nullptr) - 3600, 0}, {::time(nullptr) - 3600, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, info.constData(), anHourAgo, 0), 0);
+    start();
+    ASSERT_TRUE(tile());
+    EXPECT_FALSE(tile()->emptyButton()) << "nothing lies in the trash";
+
+    const QString notes = userFile(QStringLiteral("Notes.txt"));
+    QMimeData files;
+    files.setUrls({QUrl::fromLocalFile(notes)});
+    EXPECT_TRUE(dropOn(*tile(), files));
+    savePicture(*tile(), QStringLiteral("trash-widget-wide-after-a-leftover-was-swept"));
+    EXPECT_FALSE(QFileInfo::exists(notes));
+    EXPECT_TRUE(QFileInfo::exists(trash().homeTrash() + QStringLiteral("/files/Notes.txt")));
+    EXPECT_FALSE(QFileInfo::exists(trash().homeTrash() + QStringLiteral("/files/Notes.2.txt")));
+    const auto entries = trash().entries(trash().homeTrash());
+    ASSERT_TRUE(entries);
+    ASSERT_EQ(entries->size(), 1);
+    EXPECT_EQ(entries->first().name.toStdString(), "Notes.txt");
+    EXPECT_EQ(QFile::decodeName(entries->first().originalPath), notes);
+}
+
+// On a volume, a trash folder under the user's name that another user owns is not the user's:
+// the tiles do not show it as items of theirs, and emptying the trash leaves it alone.
+TEST_F(TrashWidgetProgramTest, AVolumesTrashFolderOwnedByAnotherUserIsNeitherShownNorEmptied) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only the superuser can make a folder another user's";
+    auto& volumes = dynamic_cast<platform::sim::SimVolumes&>(sim.platform().volumes());
+    const platform::Volume usb{.root = sim.platform().locations().home() + QStringLiteral("/media/USB"),
+                               .device = QStringLiteral("/dev/sdb1"),
+                               .name = QStringLiteral("USB")};
+    ASSERT_TRUE(volumes.mount(usb));
+    const QString theirs = trash().volumeTrash(usb.root);
+    ASSERT_TRUE(QDir().mkpath(theirs + QStringLiteral("/files")) && QDir().mkpath(theirs + QStringLiteral("/info")));
+    ASSERT_TRUE(sim.platform().fileSystem().createFile(theirs + QStringLiteral("/files/plans.txt"), "theirs"));
+    ASSERT_TRUE(sim.platform().fileSystem().createFile(theirs + QStringLiteral("/info/plans.txt.trashinfo"),
+                                                       "[Trash Info]\nPath=plans.txt\n"));
+    for (const QString& path : {theirs + QStringLiteral("/files/plans.txt"), theirs + QStringLiteral("/info/plans.txt.trashinfo"),
+                                theirs + QStringLiteral("/files"), theirs + QStringLiteral("/info"), theirs})
+        ASSERT_EQ(::lchown(QFile::encodeName(path).constData(), 4242, 4242), 0);
+    start();
+    ASSERT_TRUE(tile());
+    EXPECT_FALSE(tile()->emptyButton()) << "nothing of the user's lies in the trash";
+    EXPECT_EQ(tile()->icon().presentation.content.image, systemImage(false));
+    savePicture(*tile(), QStringLiteral("trash-widget-wide-other-users-volume-trash"));
+
+    trashFromOutside(QStringLiteral("old.txt"));
+    ASSERT_TRUE(tile()->emptyButton());
+    set(varomint::SettingsKeys::confirmEmptyTrash(), false);
+    varomint::DangerCapsuleButton& button = *tile()->emptyButton();
+    clickThroughWindow(button, button.rect().center());
+    EXPECT_EQ(trashed(), 0);
+    EXPECT_FALSE(tile()->emptyButton());
+    EXPECT_TRUE(QFileInfo::exists(theirs + QStringLiteral("/files/plans.txt"))) << "another user's trash is not emptied";
+    EXPECT_TRUE(QFileInfo::exists(theirs + QStringLiteral("/info/plans.txt.trashinfo")));
 }
 
 }  // namespace
