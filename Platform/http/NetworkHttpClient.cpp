@@ -15,9 +15,10 @@
 
 #include <algorithm>
 #include <atomic>
-#include <map>
 #include <chrono>
 #include <functional>
+#include <set>
+#include <utility>
 
 namespace platform {
 
@@ -68,9 +69,10 @@ public:
         // Answer every exchange still in flight, so no task waits for ever.
         const auto replies = inFlight_;
         for (QNetworkReply* reply : replies) reply->abort();
-        for (auto& [id, lookup] : lookups_) {
-            QHostInfo::abortHostLookup(id);
-            lookup.done(std::unexpected(Error::cancelled()));
+        const auto lookups = std::exchange(lookups_, {});
+        for (const std::shared_ptr<Lookup>& lookup : lookups) {
+            QHostInfo::abortHostLookup(lookup->id);
+            lookup->done(std::unexpected(Error::cancelled()));
         }
     }
 
@@ -111,6 +113,7 @@ private:
         std::optional<QString> folder;
         std::shared_ptr<Pending> pending;
         Done done;
+        int id = -1;
     };
 
     void perform(HttpRequest request, std::optional<QString> folder, const std::shared_ptr<Pending>& pending, Done done) {
@@ -118,14 +121,13 @@ private:
         if (!request.acceptAddress) return transfer(std::move(request), std::move(folder), pending, std::move(done), {});
         if (const QHostAddress literal(request.url.host()); !literal.isNull())
             return checked(Lookup{std::move(request), std::move(folder), pending, std::move(done)}, {literal});
-        const int id = QHostInfo::lookupHost(request.url.host(), this, [this](const QHostInfo& info) {
-            const auto found = lookups_.find(info.lookupId());
-            if (found == lookups_.end()) return;
-            Lookup lookup = std::move(found->second);
-            lookups_.erase(found);
-            checked(std::move(lookup), info.error() == QHostInfo::NoError ? info.addresses() : QList<QHostAddress>{});
+        const QString host = request.url.host();
+        auto lookup = std::make_shared<Lookup>(Lookup{std::move(request), std::move(folder), pending, std::move(done)});
+        lookups_.insert(lookup);
+        lookup->id = QHostInfo::lookupHost(host, this, [this, lookup](const QHostInfo& info) {
+            if (lookups_.erase(lookup) == 0) return;
+            checked(std::move(*lookup), info.error() == QHostInfo::NoError ? info.addresses() : QList<QHostAddress>{});
         });
-        lookups_.emplace(id, Lookup{std::move(request), std::move(folder), pending, std::move(done)});
     }
 
     void checked(Lookup lookup, const QList<QHostAddress>& addresses) {
@@ -136,8 +138,10 @@ private:
         if (refused)
             return lookup.done(std::unexpected(urlError(kURLErrorCannotConnectToHost,
                                                         QStringLiteral("Could not connect to the server."))));
+        // A name is not resolved again: a second answer could name another address.
+        const bool byName = QHostAddress(lookup.request.url.host()).isNull();
         transfer(std::move(lookup.request), std::move(lookup.folder), lookup.pending, std::move(lookup.done),
-                 addresses.first());
+                 byName ? std::optional(addresses.first()) : std::nullopt);
     }
 
     // `pinned`: the checked address to connect to instead of resolving the name again.
@@ -162,7 +166,7 @@ private:
         r.setAttribute(QNetworkRequest::RedirectPolicyAttribute, request.acceptAddress
                                                                      ? QNetworkRequest::ManualRedirectPolicy
                                                                      : QNetworkRequest::NoLessSafeRedirectPolicy);
-        if (pinned && target.host() != request.url.host()) {
+        if (pinned) {
             // The server still learns, and its certificate must prove, the name that was asked for.
             QByteArray host = request.url.host(QUrl::FullyEncoded).toLatin1();
             if (request.url.port() != -1) host += ':' + QByteArray::number(request.url.port());
@@ -236,7 +240,7 @@ private:
 
     QNetworkAccessManager manager_{this};
     QSet<QNetworkReply*> inFlight_;
-    std::map<int, Lookup> lookups_;
+    std::set<std::shared_ptr<Lookup>> lookups_;
 };
 
 NetworkHttpClient::NetworkHttpClient() : loader_(std::make_unique<Loader>()) {}
