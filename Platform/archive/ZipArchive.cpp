@@ -2,7 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSet>
+#include <QHash>
 #include <QStringList>
 
 #include <archive.h>
@@ -43,20 +43,40 @@ std::optional<QStringList> relativeComponents(const QString& path) {
     return parts;
 }
 
-// Whether a link at `entry` pointing to `target` stays inside the destination.
-bool linkStaysInside(const QStringList& entry, const QString& target) {
-    if (target.isEmpty() || target.startsWith(u'/')) return false;
-    QStringList resolved = entry.mid(0, entry.size() - 1);
+// The links the archive makes: path (components joined by '/') to target.
+using Links = QHash<QString, QString>;
+
+// Resolves `target` from the folder `from` as the file system will once every link is written:
+// a link met on the way stands for its own target, so a link to "." followed by ".." climbs.
+// Nothing when the path climbs above the destination or the links loop.
+std::optional<QStringList> resolveInside(QStringList from, const QString& target, const Links& links, int& hops) {
+    if (target.isEmpty() || target.startsWith(u'/')) return std::nullopt;
     for (const QString& part : target.split(u'/', Qt::SkipEmptyParts)) {
         if (part == QLatin1StringView(".")) continue;
         if (part == QLatin1StringView("..")) {
-            if (resolved.isEmpty()) return false;
-            resolved.removeLast();
-        } else {
-            resolved.append(part);
+            if (from.isEmpty()) return std::nullopt;
+            from.removeLast();
+            continue;
         }
+        from.append(part);
+        const auto link = links.constFind(from.join(u'/'));
+        if (link == links.cend()) continue;
+        if (--hops < 0) return std::nullopt;
+        from.removeLast();
+        auto through = resolveInside(std::move(from), link.value(), links, hops);
+        if (!through) return std::nullopt;
+        from = std::move(*through);
     }
-    return true;
+    return from;
+}
+
+// Whether the link at `entry` ends inside the destination, followed through every other link.
+bool linkStaysInside(const QString& entry, const QString& target, const Links& links) {
+    constexpr int kMaxHops = 40;  // as many links as a path lookup follows
+    int hops = kMaxHops;
+    QStringList folder = entry.split(u'/');
+    folder.removeLast();
+    return resolveInside(std::move(folder), target, links, hops).has_value();
 }
 
 ExtractionResult refused(QString reason) { return {kUnzipBadArchive, std::move(reason)}; }
@@ -77,7 +97,7 @@ ExtractionResult validate(const QString& archivePath, const ArchiveLimits& limit
     }
     qint64 entries = 0;
     qint64 bytes = 0;
-    QSet<QString> links;
+    Links links;
     archive_entry* entry = nullptr;
     for (;;) {
         const int status = archive_read_next_header(reader.get(), &entry);
@@ -103,9 +123,8 @@ ExtractionResult validate(const QString& archivePath, const ArchiveLimits& limit
         case AE_IFLNK: {
             const char* target = archive_entry_symlink_utf8(entry);
             if (!target) target = archive_entry_symlink(entry);
-            if (!linkStaysInside(*parts, QString::fromUtf8(target ? target : "")))
-                return refused(QStringLiteral("link leaves the folder: ") + path);
-            links.insert(parts->join(u'/'));
+            // Checked once every link is known: a later link can change where an earlier one leads.
+            links.insert(parts->join(u'/'), QString::fromUtf8(target ? target : ""));
             break;
         }
         default:
@@ -114,6 +133,9 @@ ExtractionResult validate(const QString& archivePath, const ArchiveLimits& limit
         if (bytes > limits.maxTotalBytes) return refused(QStringLiteral("archive too large"));
         archive_read_data_skip(reader.get());
     }
+    for (auto link = links.cbegin(); link != links.cend(); ++link)
+        if (!linkStaysInside(link.key(), link.value(), links))
+            return refused(QStringLiteral("link leaves the folder: ") + link.key());
     return {};
 }
 

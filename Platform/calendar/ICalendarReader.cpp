@@ -339,6 +339,22 @@ std::optional<QColor> calendarColor(icalcomponent* calendar) {
     return std::nullopt;
 }
 
+// The parser takes a C string, so a NUL would end the whole text there; and the far-event filter
+// must see the same lines the parser does, or the reading of an event would depend on the window.
+// A NUL ends only its own line: the rest of that line is dropped.
+QByteArray withoutNulLineTails(const QByteArray& text) {
+    if (!text.contains('\0')) return text;
+    QByteArray out;
+    out.reserve(text.size());
+    bool dropping = false;
+    for (const char c : text) {
+        if (c == '\n' || c == '\r') dropping = false;
+        else if (c == '\0') dropping = true;
+        if (!dropping) out.append(c);
+    }
+    return out;
+}
+
 }  // namespace
 
 ICalendarReader::Reading ICalendarReader::read(const QByteArray& text, const QString& calendar,
@@ -346,7 +362,7 @@ ICalendarReader::Reading ICalendarReader::read(const QByteArray& text, const QSt
     Reading reading;
     if (!start.isValid() || !end.isValid() || end <= start) return reading;
     const Window window{start.toMSecsSinceEpoch(), end.toMSecsSinceEpoch()};
-    const QByteArray near = FarEventFilter::withoutFarEvents(text, window.startMs, window.endMs);
+    const QByteArray near = FarEventFilter::withoutFarEvents(withoutNulLineTails(text), window.startMs, window.endMs);
     ComponentPtr root(icalparser_parse_string(near.constData()));
     if (!root) {
         reading.problems.append(QStringLiteral("not an iCalendar text"));

@@ -195,6 +195,9 @@ Result<QByteArray> writeXml(const Value& value) {
     if (!text) return std::unexpected(writeError(QStringLiteral("The property list could not be encoded.")));
     QByteArray out(text, qsizetype(length));
     plist_to_xml_free(text);
+    // A reader turns a raw carriage return into a line feed; written as a reference it stays. The
+    // library lays out the list with line feeds only, so every CR here belongs to a string or key.
+    out.replace("\r", "&#13;");
     return out;
 }
 

@@ -1,6 +1,5 @@
 #include "Platform/files/LocalFileUrl.h"
 
-#include <QDir>
 
 namespace platform {
 
@@ -10,7 +9,9 @@ std::expected<QString, QString> localFilePath(const QUrl& url) {
     if (!url.host().isEmpty()) return std::unexpected(QStringLiteral("remote-host"));
     const QString path = url.toLocalFile();
     if (path.contains(QChar(0))) return std::unexpected(QStringLiteral("nul-in-path"));
-    if (path.isEmpty() || !QDir::isAbsolutePath(path)) return std::unexpected(QStringLiteral("relative-path"));
+    // Only a leading slash makes a path absolute here: Qt also takes ":..." for one of its
+    // resources, which no other program can open.
+    if (!path.startsWith(u'/')) return std::unexpected(QStringLiteral("relative-path"));
     return path;
 }
 

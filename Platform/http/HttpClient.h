@@ -11,7 +11,10 @@
 #include <QUrl>
 
 #include <chrono>
+#include <functional>
 #include <optional>
+
+class QHostAddress;
 
 namespace platform {
 
@@ -25,6 +28,10 @@ struct HttpRequest {
     bool ignoreLocalCache = false;
     // Larger bodies fail with kHttpErrorBodyTooLarge; negative means no limit.
     qint64 maxBytes = -1;
+    // When set, the server is reached only if every address its name resolves to passes: the
+    // request then goes to the address that was checked, so a second answer for the name cannot
+    // lead it elsewhere, and redirects are not followed.
+    std::function<bool(const QHostAddress&)> acceptAddress;
 };
 
 struct HttpResponse {

@@ -3,6 +3,8 @@
 #include "Platform/exec/Continuation.h"
 
 #include <QFile>
+#include <QHostAddress>
+#include <QHostInfo>
 #include <QMetaObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -11,9 +13,12 @@
 #include <QSet>
 #include <QUuid>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <set>
+#include <utility>
 
 namespace platform {
 
@@ -64,6 +69,11 @@ public:
         // Answer every exchange still in flight, so no task waits for ever.
         const auto replies = inFlight_;
         for (QNetworkReply* reply : replies) reply->abort();
+        const auto lookups = std::exchange(lookups_, {});
+        for (const std::shared_ptr<Lookup>& lookup : lookups) {
+            QHostInfo::abortHostLookup(lookup->id);
+            lookup->done(std::unexpected(Error::cancelled()));
+        }
     }
 
     // From any thread: the exchange runs on the loader's thread.
@@ -97,8 +107,46 @@ private:
         bool writeFailed = false;
     };
 
+    // A request waiting for its server's addresses.
+    struct Lookup {
+        HttpRequest request;
+        std::optional<QString> folder;
+        std::shared_ptr<Pending> pending;
+        Done done;
+        int id = -1;
+    };
+
     void perform(HttpRequest request, std::optional<QString> folder, const std::shared_ptr<Pending>& pending, Done done) {
         if (pending->cancelled) return done(std::unexpected(Error::cancelled()));
+        if (!request.acceptAddress) return transfer(std::move(request), std::move(folder), pending, std::move(done), {});
+        if (const QHostAddress literal(request.url.host()); !literal.isNull())
+            return checked(Lookup{std::move(request), std::move(folder), pending, std::move(done)}, {literal});
+        const QString host = request.url.host();
+        auto lookup = std::make_shared<Lookup>(Lookup{std::move(request), std::move(folder), pending, std::move(done)});
+        lookups_.insert(lookup);
+        lookup->id = QHostInfo::lookupHost(host, this, [this, lookup](const QHostInfo& info) {
+            if (lookups_.erase(lookup) == 0) return;
+            checked(std::move(*lookup), info.error() == QHostInfo::NoError ? info.addresses() : QList<QHostAddress>{});
+        });
+    }
+
+    void checked(Lookup lookup, const QList<QHostAddress>& addresses) {
+        if (lookup.pending->cancelled) return lookup.done(std::unexpected(Error::cancelled()));
+        const bool refused = addresses.isEmpty() || std::ranges::any_of(addresses, [&](const QHostAddress& address) {
+                                 return !lookup.request.acceptAddress(address);
+                             });
+        if (refused)
+            return lookup.done(std::unexpected(urlError(kURLErrorCannotConnectToHost,
+                                                        QStringLiteral("Could not connect to the server."))));
+        // A name is not resolved again: a second answer could name another address.
+        const bool byName = QHostAddress(lookup.request.url.host()).isNull();
+        transfer(std::move(lookup.request), std::move(lookup.folder), lookup.pending, std::move(lookup.done),
+                 byName ? std::optional(addresses.first()) : std::nullopt);
+    }
+
+    // `pinned`: the checked address to connect to instead of resolving the name again.
+    void transfer(HttpRequest request, std::optional<QString> folder, const std::shared_ptr<Pending>& pending, Done done,
+                  const std::optional<QHostAddress>& pinned) {
         auto exchange = std::make_shared<Exchange>();
         if (folder) {
             const QString path = *folder + QStringLiteral("/download-") +
@@ -109,11 +157,23 @@ private:
                                                      QStringLiteral("The downloaded file could not be created."))));
         }
 
-        QNetworkRequest r(request.url);
+        QUrl target = request.url;
+        if (pinned) target.setHost(pinned->toString());
+        QNetworkRequest r(target);
         for (const auto& [name, value] : request.headers) r.setRawHeader(name, value);
         const auto timeout = std::chrono::duration_cast<std::chrono::milliseconds>(request.timeout);
         r.setTransferTimeout(int(std::max<qint64>(1, timeout.count())));
-        r.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+        r.setAttribute(QNetworkRequest::RedirectPolicyAttribute, request.acceptAddress
+                                                                     ? QNetworkRequest::ManualRedirectPolicy
+                                                                     : QNetworkRequest::NoLessSafeRedirectPolicy);
+        if (pinned) {
+            // The server still learns, and its certificate must prove, the name that was asked for.
+            QByteArray host = request.url.host(QUrl::FullyEncoded).toLatin1();
+            if (request.url.port() != -1) host += ':' + QByteArray::number(request.url.port());
+            r.setRawHeader("Host", host);
+            r.setPeerVerifyName(request.url.host());
+            r.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+        }
         if (request.ignoreLocalCache)
             r.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
 
@@ -165,7 +225,8 @@ private:
                 return std::unexpected(transportError(reply->error(), reply->errorString()));
             Exchanged out;
             if (status.isValid()) out.statusCode = status.toInt();
-            out.url = reply->url();
+            // A checked request follows no redirect: its address is the one asked for.
+            out.url = exchange.request.acceptAddress ? exchange.request.url : reply->url();
             out.body = std::move(exchange.body);
             if (exchange.file) out.filePath = exchange.file->fileName();
             return out;
@@ -179,6 +240,7 @@ private:
 
     QNetworkAccessManager manager_{this};
     QSet<QNetworkReply*> inFlight_;
+    std::set<std::shared_ptr<Lookup>> lookups_;
 };
 
 NetworkHttpClient::NetworkHttpClient() : loader_(std::make_unique<Loader>()) {}

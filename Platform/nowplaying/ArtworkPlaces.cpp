@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
+#include <QHostAddress>
 #include <QImageReader>
 
 #include <cerrno>
@@ -38,6 +39,21 @@ bool isInAnyFolder(const QString& path, const ArtworkPlaces& places) {
 
 }  // namespace
 
+bool isPublicAddress(const QHostAddress& address) {
+    static const char* const kLocalNetworks[] = {
+        "0.0.0.0/8",  "10.0.0.0/8", "127.0.0.0/8", "169.254.0.0/16", "172.16.0.0/12", "192.168.0.0/16",
+        "::/128",     "::1/128",    "fe80::/10",   "fc00::/7",
+    };
+    if (address.isNull()) return false;
+    bool isV4 = false;
+    // An IPv4 address written in IPv6 form reaches the same host.
+    const quint32 v4 = address.toIPv4Address(&isV4);
+    const QHostAddress plain = isV4 ? QHostAddress(v4) : address;
+    for (const char* network : kLocalNetworks)
+        if (plain.isInSubnet(QHostAddress::parseSubnet(QLatin1StringView(network)))) return false;
+    return true;
+}
+
 ArtworkPlaces ArtworkPlaces::forCurrentUser() {
     ArtworkPlaces places;
     addCanonical(places.folders, QDir::homePath());
@@ -54,6 +70,7 @@ ArtworkSource artworkSourceFor(const QString& url, const ArtworkPlaces& places) 
     const QString scheme = parsed.scheme().toLower();
     if (scheme == u"https") {
         if (parsed.host().isEmpty()) return {};
+        if (const QHostAddress literal(parsed.host()); !literal.isNull() && !isPublicAddress(literal)) return {};
         return {ArtworkSourceKind::https, {}, parsed};
     }
     if (scheme != u"file" || !parsed.isLocalFile()) return {};

@@ -8,6 +8,8 @@
 
 #include <optional>
 
+class QHostAddress;
+
 namespace platform {
 
 // Where a player's cover may be read from on this machine, and how large it may be. A player
@@ -25,10 +27,16 @@ struct ArtworkPlaces {
     static ArtworkPlaces forCurrentUser();
 };
 
+// Whether a cover may be fetched from `address`: not from this machine (loopback, unspecified)
+// nor from a private, link-local or unique-local network, in IPv4 or IPv6 form. Any program on
+// the session bus can name a cover, and must not reach servers that trust those networks.
+bool isPublicAddress(const QHostAddress& address);
+
 // How a cover address is read: from a local file, over HTTPS, or not at all.
 enum class ArtworkSourceKind { refused, localFile, https };
 
-// Which way `url` may be read under `places`; a local file only by its canonical path.
+// Which way `url` may be read under `places`; a local file only by its canonical path, HTTPS
+// not from an address that names no public host (a name is checked as it is fetched).
 struct ArtworkSource {
     ArtworkSourceKind kind = ArtworkSourceKind::refused;
     QString localPath;  // canonical, for a local file

@@ -480,6 +480,7 @@ private:
             HttpRequest request;
             request.url = source.url;
             request.maxBytes = places.maxBytes;
+            request.acceptAddress = isPublicAddress;
             Result<HttpResponse> response = co_await http.send(std::move(request));
             if (response && response->statusCode && *response->statusCode >= 200 && *response->statusCode < 300)
             {

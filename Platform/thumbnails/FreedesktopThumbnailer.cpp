@@ -46,9 +46,14 @@ std::optional<Source> sourceOf(const QString& path) {
                   QByteArray::number(info.lastModified().toSecsSinceEpoch()), info.size()};
 }
 
-// The entry at `file` if it was made from this very version of the source.
-std::optional<QImage> validEntry(const QString& file, const Source& source) {
-    QImage image(file, "PNG");
+// The entry at `file` if it was made from this very version of the source and fits in a square
+// of `side`: its size is checked before any pixel is decoded, so an entry far larger than its size
+// class is neither decoded whole nor handed out, and is made again.
+std::optional<QImage> validEntry(const QString& file, const Source& source, int side) {
+    QImageReader reader(file, "PNG");
+    const QSize size = reader.size();
+    if (!size.isValid() || size.width() > side || size.height() > side) return std::nullopt;
+    QImage image = reader.read();
     if (image.isNull() || image.text(kThumbURIKey).toLatin1() != source.uri ||
         image.text(kThumbMTimeKey).toLatin1() != source.mtime)
         return std::nullopt;
@@ -102,6 +107,7 @@ struct ServiceJob {
     QString entry;
     QString mime;
     QString flavour;
+    int side = 0;
 };
 
 struct Attempt {
@@ -116,11 +122,11 @@ Attempt thumbnailOf(const QString& folder, const QString& path, int pixelSide, c
     const int side = normal ? kThumbnailsNormalSide : kThumbnailsLargeSide;
     const QString entry =
         freedesktopThumbnailPath(folder + u'/' + (normal ? kThumbnailsNormalFolder : kThumbnailsLargeFolder), source->path);
-    if (std::optional<QImage> cached = validEntry(entry, *source)) return {std::move(*cached)};
+    if (std::optional<QImage> cached = validEntry(entry, *source, side)) return {std::move(*cached)};
 
     const QString failEntry = freedesktopThumbnailPath(
         folder + u'/' + kThumbnailsFailFolder + u'/' + kThumbnailsFailProgramFolder, source->path);
-    if (validEntry(failEntry, *source)) return {std::unexpected(generationFailed(QStringLiteral("failed before")))};
+    if (validEntry(failEntry, *source, side)) return {std::unexpected(generationFailed(QStringLiteral("failed before")))};
 
     QImageReader reader(source->path);
     const QByteArray mime = QMimeDatabase().mimeTypeForFile(source->path).name().toLatin1();
@@ -128,7 +134,7 @@ Attempt thumbnailOf(const QString& folder, const QString& path, int pixelSide, c
         if (service && service->supports(QString::fromLatin1(mime)))
             return {std::unexpected(generationFailed(QString())),
                     ServiceJob{*source, entry, QString::fromLatin1(mime),
-                               normal ? QString(kThumbnailsNormalFolder) : QString(kThumbnailsLargeFolder)}};
+                               normal ? QString(kThumbnailsNormalFolder) : QString(kThumbnailsLargeFolder), side}};
         return {std::unexpected(generationFailed(QStringLiteral("no image reader")))};
     }
     reader.setAutoTransform(true);
@@ -211,7 +217,7 @@ Subscription FreedesktopThumbnailer::bestRepresentation(const QString& path, QSi
                                  if (!token->isActive()) return;
                                  worker.post([job = std::move(job), ready, deliver = std::move(deliver)]() mutable {
                                      std::optional<QImage> made;
-                                     if (ready) made = validEntry(job.entry, job.source);
+                                     if (ready) made = validEntry(job.entry, job.source, job.side);
                                      if (made) return deliver(std::move(*made));
                                      deliver(std::unexpected(generationFailed(QStringLiteral("the thumbnailer made none"))));
                                  });

@@ -37,17 +37,24 @@ bool isSeparator(QChar c) { return c == u',' || c.isSpace(); }
 
 std::expected<QList<double>, AutomationCommandError> parseNumericValues(const QString& text, int count,
                                                                         const QString& label) {
+    const auto refused = [&] {
+        return std::unexpected(AutomationCommandError::invalidParameter(label + u" requires "_s + QString::number(count) +
+                                                                        u" numeric values."_s));
+    };
     QList<double> values;
     qsizetype start = 0;
     for (qsizetype i = 0; i <= text.size(); ++i) {
         if (i < text.size() && !isSeparator(text.at(i))) continue;
-        if (i > start)
-            if (const std::optional<double> value = readNumber(text.sliced(start, i - start))) values.append(*value);
+        if (i > start) {
+            // A piece that is no number refuses the text: skipped, it would shift every later
+            // number into another place ("1,abc,2,3,4" is no frame of 1,2,3,4).
+            const std::optional<double> value = readNumber(text.sliced(start, i - start));
+            if (!value) return refused();
+            values.append(*value);
+        }
         start = i + 1;
     }
-    if (values.size() != count)
-        return std::unexpected(AutomationCommandError::invalidParameter(label + u" requires "_s + QString::number(count) +
-                                                                        u" numeric values."_s));
+    if (values.size() != count) return refused();
     return values;
 }
 

@@ -15,8 +15,8 @@ namespace varomint {
 // The texts the window actions take as arguments: numbers, frames, sizes and screen areas.
 // Pure; the text is only read, never run or passed on.
 
-// `count` numbers from pieces split at commas and white space; pieces that are no whole
-// number are skipped. "<label> requires <count> numeric values." otherwise.
+// `count` numbers from pieces split at commas and white space, each piece a whole number.
+// "<label> requires <count> numeric values." otherwise, a piece that is no number included.
 std::expected<QList<double>, AutomationCommandError> parseNumericValues(const QString& text, int count,
                                                                         const QString& label);
 

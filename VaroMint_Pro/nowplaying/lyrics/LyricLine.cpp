@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <iterator>
 #include <optional>
 
 namespace varomint {
@@ -123,11 +124,13 @@ std::optional<LyricLine> parseLine(QStringView raw) {
 
     double fraction = 0;
     if (partCount >= 2) {
-        // Milliseconds whatever the length: cut or padded to three places.
+        // Milliseconds whatever the length: cut or padded to three places. Only digits count:
+        // a sign or an exponent there would move the line before its seconds or far past them.
         QChar digits[3] = {u'0', u'0', u'0'};
         const qsizetype take = std::min<qsizetype>(3, parts[1].size());
         for (qsizetype k = 0; k < take; ++k) digits[k] = parts[1][k];
-        fraction = readNumber(QStringView(digits, 3)).value_or(0) / 1000;
+        if (std::all_of(std::begin(digits), std::end(digits), isDigit))
+            fraction = readNumber(QStringView(digits, 3)).value_or(0) / 1000;
     }
 
     const double timestamp = *minutes * 60 + *seconds + fraction;

@@ -50,6 +50,24 @@ TEST_F(Unpacking, WritesFilesFoldersAndInnerLinksOverwritingWhatIsThere) {
               QFileInfo(target() + "/Clock.bundle/Contents/MacOS/clock.so").absoluteFilePath());
 }
 
+// Links through links, as a bundle's current version is reached: each is written as it is.
+TEST_F(Unpacking, LinksThroughInnerLinksThatStayInsideAreWritten) {
+    ZipWriter()
+        .file("Clock.bundle/Versions/A/clock.so", "ELF")
+        .link("Clock.bundle/Versions/Current", "A")
+        .link("Clock.bundle/clock.so", "Versions/Current/clock.so")
+        .link("Clock.bundle/Here", "Versions/Current/../..")
+        .write(zip());
+
+    const platform::ExtractionResult result = platform::extractOverwriting(zip(), target());
+
+    ASSERT_EQ(result.status, 0) << result.reason.toStdString();
+    EXPECT_EQ(QFileInfo(target() + "/Clock.bundle/clock.so").canonicalFilePath(),
+              QFileInfo(target() + "/Clock.bundle/Versions/A/clock.so").canonicalFilePath());
+    EXPECT_EQ(QFileInfo(target() + "/Clock.bundle/Here").canonicalFilePath(),
+              QFileInfo(target() + "/Clock.bundle").canonicalFilePath());
+}
+
 struct Hostile {
     const char* name;
     std::function<void(ZipWriter&)> build;
@@ -86,6 +104,26 @@ INSTANTIATE_TEST_SUITE_P(
                 [](ZipWriter& w) {
                     w.link("Clock.bundle/dir", "Contents");
                     w.file("Clock.bundle/dir/planted", "x");
+                },
+                {}},
+        // Resolved by name alone each of these stays inside; through the links it leaves.
+        Hostile{"LinkClimbingThroughAnEarlierLink",
+                [](ZipWriter& w) {
+                    w.link("l2", ".");
+                    w.link("l1", "l2/..");
+                },
+                {}},
+        Hostile{"LinkClimbingThroughALaterLink",
+                [](ZipWriter& w) {
+                    w.link("Clock.bundle/l1", "l2/../..");
+                    w.link("Clock.bundle/l2", ".");
+                },
+                {}},
+        Hostile{"LinksChainedUpward",
+                [](ZipWriter& w) {
+                    w.link("a/l1", ".");
+                    w.link("a/l2", "l1/..");
+                    w.link("a/l3", "l2/..");
                 },
                 {}},
         Hostile{"TooLarge", [](ZipWriter& w) { w.file("Clock.bundle/big", QByteArray(4096, 'a')); }, {1024, 100}},

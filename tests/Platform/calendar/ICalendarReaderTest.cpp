@@ -8,6 +8,8 @@
 namespace platform {
 namespace {
 
+using namespace Qt::StringLiterals;
+
 QByteArray fixture(const char* name) {
     QFile f(QStringLiteral(VAROMINT_FIXTURES_DIR "/calendar/") + QLatin1String(name));
     EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << name;
@@ -169,6 +171,50 @@ TEST(ICalendarReader, TextThatIsNoCalendarGivesNothing) {
         const auto reading = ICalendarReader::read(QByteArray(text), QStringLiteral("Home"),
                                                    utc("2026-01-01T00:00:00Z"), utc("2027-01-01T00:00:00Z"));
         EXPECT_TRUE(reading.events.empty());
+    }
+}
+
+QByteArray outsideInput(const char* name) {
+    QFile f(QStringLiteral(VAROMINT_FIXTURES_DIR "/outside-input/") + QLatin1String(name));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << name;
+    return f.readAll();
+}
+
+// A NUL byte ends its own line only: the events around it, and after it, are still read.
+TEST(ICalendarReader, ANulByteHidesNothingButTheRestOfItsLine) {
+    const QByteArray text = outsideInput("icalendar-nul-byte-in-a-line.ics");
+    ASSERT_TRUE(text.contains('\0'));
+    const auto reading = ICalendarReader::read(text, QStringLiteral("Home"), utc("2026-06-01T00:00:00Z"),
+                                               utc("2026-07-01T00:00:00Z"));
+    EXPECT_EQ(occurrences(reading),
+              (std::vector<Occurrence>{{u"A"_s, utc("2026-06-10T10:00:00Z"), utc("2026-06-10T11:00:00Z")},
+                                       {u"B"_s, utc("2026-06-20T10:00:00Z"), utc("2026-06-20T11:00:00Z")}}));
+}
+
+// What one event reads as cannot depend on the window asked for, whatever else the text holds.
+TEST(ICalendarReader, AnEventReadsTheSameInANarrowAndAWideWindow) {
+    const struct {
+        const char* name;
+        QByteArray text;
+    } cases[] = {
+        {"a NUL in a far event", outsideInput("icalendar-nul-byte-in-a-far-event.ics")},
+        {"a NUL in a far event's summary",
+         QByteArray("BEGIN:VCALENDAR\nBEGIN:VEVENT\nDTSTART:20260115T070000Z\nSUMMARY:a") + '\0' +
+             "b\nEND:VEVENT\nBEGIN:VEVENT\nDTSTART:20260615T070000Z\nSUMMARY:June\nEND:VEVENT\nEND:VCALENDAR\n"},
+    };
+    const QDateTime narrowFrom = local(2026, 6, 1), narrowTo = local(2026, 7, 1);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(c.text.contains('\0'));
+        const auto wide = ICalendarReader::read(c.text, QStringLiteral("Home"), local(2026, 1, 1), narrowTo);
+        const auto narrow = ICalendarReader::read(c.text, QStringLiteral("Home"), narrowFrom, narrowTo);
+        std::vector<CalendarEvent> expected;
+        for (const CalendarEvent& e : wide.events)
+            if (*e.start < narrowTo && (*e.end > narrowFrom || (*e.end == *e.start && *e.start >= narrowFrom)))
+                expected.push_back(e);
+        EXPECT_FALSE(expected.empty());
+        EXPECT_EQ(narrow.events, expected);
+        EXPECT_GT(wide.events.size(), expected.size());
     }
 }
 

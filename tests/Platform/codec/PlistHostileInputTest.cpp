@@ -126,6 +126,27 @@ TEST(PlistHostileInput, TextThatNoStringCanHoldIsRefusedAsReadInBothForms) {
         EXPECT_FALSE(plist::parse(QByteArray(xml))) << xml;
 }
 
+// An XML reader reads a raw carriage return, alone or before a line feed, as a line feed.
+TEST(PlistHostileInput, CarriageReturnsSurviveTheXmlForm) {
+    const QByteArray input = fixture("plist-string-with-cr.bplist");
+    const auto read = plist::parse(input);
+    ASSERT_TRUE(read);
+    ASSERT_EQ(*read, Value(QStringLiteral("a\rb")));
+    const Value values[] = {
+        *read,
+        Value(QStringLiteral("\r")),
+        Value(QStringLiteral("a\r\nb\n\r")),
+        Value(ValueMap{{QStringLiteral("key\r"), Value(ValueList{Value(QStringLiteral("\r\r"))})}}),
+    };
+    for (const Value& value : values) {
+        const auto xml = plist::writeXml(value);
+        ASSERT_TRUE(xml) << value.debugText().toStdString();
+        const auto again = plist::parse(*xml);
+        ASSERT_TRUE(again) << xml->toStdString();
+        EXPECT_EQ(*again, value) << xml->toStdString();
+    }
+}
+
 TEST(PlistHostileInput, XmlEntitiesCannotMultiplyText) {
     const QByteArray laughs = "<?xml version=\"1.0\"?><!DOCTYPE plist [<!ENTITY a \"aaaaaaaaaa\">"
                               "<!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\">]><plist><string>&b;&b;&b;</string></plist>";

@@ -1,5 +1,6 @@
 #include "Platform/http/HttpClient.h"
 #include "Platform/http/NetworkHttpClient.h"
+#include "Platform/nowplaying/ArtworkPlaces.h"
 #include "Platform/sim/Journal.h"
 #include "Platform/sim/SimHttpClient.h"
 
@@ -8,6 +9,7 @@
 #include "fixtures/QtWarnings.h"
 
 #include <QFile>
+#include <QHostAddress>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -146,6 +148,39 @@ TEST(SimHttpClient, ScriptedAddressesAnswerFromTheirRouteInVirtualTime) {
     ASSERT_TRUE(failed.isDone() && !*failed.value());
     EXPECT_EQ((*failed.value()).error().code, -1001);
     EXPECT_EQ(sim.journal().count("http.request"), 3);
+}
+
+// A request that checks its server's address: a literal address and a name that resolves to
+// one that fails are refused before any connection; one that passes is sent to the address that
+// was checked, still naming the server it asked for.
+TEST(HttpClient, ACheckedRequestReachesOnlyAnAddressThatPasses) {
+    platform::test::SimScope sim;
+    LoopbackHttpServer server;
+    server.serve("cover.png", "image");
+    const int port = server.url().port();
+    platform::NetworkHttpClient real;
+    const auto checked = [&](const char* host, std::function<bool(const QHostAddress&)> accept) {
+        HttpRequest request = get(QUrl(QStringLiteral("http://%1:%2/cover.png").arg(QLatin1String(host)).arg(port)));
+        request.acceptAddress = std::move(accept);
+        return request;
+    };
+    for (const char* host : {"127.0.0.1", "localhost"}) {
+        SCOPED_TRACE(host);
+        const auto refused = runTask(sim, real.send(checked(host, platform::isPublicAddress)));
+        ASSERT_TRUE(refused && !*refused);
+        EXPECT_EQ((*refused).error().code, -1004);
+    }
+    EXPECT_TRUE(server.requests().isEmpty());
+
+    const auto onlyLoopback = [](const QHostAddress& address) { return address.isLoopback(); };
+    const HttpRequest byName = checked("localhost", onlyLoopback);
+    const auto sent = runTask(sim, real.send(byName));
+    ASSERT_TRUE(sent && *sent) << (sent && !*sent ? (*sent).error().text.toStdString() : "");
+    EXPECT_EQ((*sent)->statusCode, 200);
+    EXPECT_EQ((*sent)->body, "image");
+    EXPECT_EQ((*sent)->url, byName.url);
+    ASSERT_EQ(server.requests().size(), 1);
+    EXPECT_EQ(server.requests()[0].headers.value("host"), "localhost:" + QByteArray::number(port));
 }
 
 }  // namespace

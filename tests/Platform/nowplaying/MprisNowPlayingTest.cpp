@@ -257,6 +257,8 @@ TEST_F(MprisNowPlayingTest, CoversAreReadOnlyFromAllowedPlaces) {
     http.route(QUrl("https://covers.example/a.png"), {200, png(Qt::blue)});
     // An image all the same, with trailing bytes past the limit.
     http.route(QUrl("https://covers.example/huge.png"), {200, png(Qt::green) + QByteArray(9 * 1024 * 1024, '\0')});
+    // Answered, were it asked: a player must not make the dock fetch from this machine.
+    http.route(QUrl("https://127.0.0.1:8080/cover.png"), {200, png(Qt::yellow)});
 
     auto player = startPlayer("covers", "Covers");
     player->send("play");
@@ -270,6 +272,7 @@ TEST_F(MprisNowPlayingTest, CoversAreReadOnlyFromAllowedPlaces) {
         {"a link in the home to a file outside", QUrl::fromLocalFile(link).toString(), std::nullopt},
         {"an HTTPS cover", "https://covers.example/a.png", QColor(Qt::blue)},
         {"an HTTPS cover over the size limit", "https://covers.example/huge.png", std::nullopt},
+        {"an HTTPS cover on this machine", "https://127.0.0.1:8080/cover.png", std::nullopt},
     };
     int track = 0;
     for (const Case& c : cases) {

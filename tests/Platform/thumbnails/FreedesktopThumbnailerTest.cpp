@@ -78,8 +78,8 @@ protected:
     }
     // A thumbnail as another program wrote it, with Qt's own text chunks.
     void cacheEntry(const QString& flavour, const QString& path, const QString& uri, const QString& mtime,
-                    Qt::GlobalColor colour) const {
-        QImage thumb(QSize(12, 10), QImage::Format_RGB32);
+                    Qt::GlobalColor colour, QSize size = {12, 10}) const {
+        QImage thumb(size, QImage::Format_RGB32);
         thumb.fill(colour);
         thumb.setText("Thumb::URI", uri);
         thumb.setText("Thumb::MTime", mtime);
@@ -122,6 +122,36 @@ TEST_F(FreedesktopThumbnailerTest, AStaleOrForeignCachedThumbnailIsMadeAgain) {
         EXPECT_EQ((*answer)->size(), QSize(256, 128));
         EXPECT_EQ((*answer)->pixelColor(5, 5), QColor(Qt::blue));
         EXPECT_EQ(textChunks(entry("large", path)).value("Thumb::MTime"), mtimeOf(path).toLatin1());
+    }
+}
+
+// An entry larger than its size class is no thumbnail of that class: it is not handed out, nor
+// decoded whole, but made again at the class's size.
+TEST_F(FreedesktopThumbnailerTest, ACachedThumbnailLargerThanItsSizeClassIsMadeAgain) {
+    const struct {
+        const char* name;
+        const char* flavour;
+        QSizeF requested;  // in points, at scale 2
+        QSize cached;
+        QSize answered;
+        bool remade;
+    } cases[] = {
+        {"4096 px in normal", "normal", {60, 60}, {4096, 4096}, {128, 128}, true},
+        {"one row too many in normal", "normal", {60, 60}, {128, 129}, {128, 128}, true},
+        {"one column too many in large", "large", {120, 120}, {257, 10}, {256, 256}, true},
+        {"exactly normal", "normal", {60, 60}, {128, 128}, {128, 128}, false},
+        {"exactly large", "large", {120, 120}, {256, 256}, {256, 256}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = image(QStringLiteral("%1.png").arg(QLatin1String(c.name)), {300, 300});
+        cacheEntry(c.flavour, path, uriOf(path), mtimeOf(path), Qt::red, c.cached);
+
+        const auto answer = request(path, c.requested);
+        ASSERT_TRUE(answer && answer->has_value());
+        EXPECT_EQ((*answer)->size(), c.answered);
+        EXPECT_EQ((*answer)->pixelColor(5, 5), QColor(c.remade ? Qt::blue : Qt::red));
+        EXPECT_EQ(QImageReader(entry(c.flavour, path)).size(), c.answered);
     }
 }
 

@@ -87,6 +87,8 @@ TEST(DesktopEntriesExec, FilesThatNameNoAbsoluteLocalPathAreRefused) {
         {fixture("drag-uri-list-file-url-starting-with-dash.txt"), "editor %F"},
         {QUrl(QStringLiteral("file:Doc.txt")), "editor %F"},
         {fixture("drag-uri-list-file-url-with-percent-00.txt"), "editor %f"},
+        {fixture("drag-uri-list-file-url-with-colon-path.txt"), "editor %f"},
+        {fixture("drag-uri-list-file-url-with-colon-path.txt"), "editor %F"},
         {fixture("drag-uri-list-file-url-with-bad-host.txt"), "editor %F"},
         {fixture("drag-uri-list-file-url-with-bad-host.txt"), "viewer %U"},
         {fixture("drag-uri-list-https-url-with-bad-port.txt"), "viewer %u"},

@@ -225,6 +225,22 @@ TEST_F(CalendarProgramTest, TheTileAndTheMonthShowTheCalendarFilesAndFollowTheir
     save(QStringLiteral("calendar-program-changed"));
 }
 
+// A NUL byte in a calendar file ends only its own line: the event it lies in and the events
+// after it still show.
+TEST_F(CalendarProgramTest, ANulByteInACalendarFileHidesNothingButTheRestOfItsLine) {
+    launch();
+    advance(2s);
+    appendEvent(paths[2], QStringLiteral("BEGIN:VEVENT\r\nUID:dinner\r\nSUMMARY:Dinner\r\nX-NOTE:a") + QChar(0) +
+                              QStringLiteral("b\r\nDTSTART:20260314T190000\r\nDTEND:20260314T210000\r\nEND:VEVENT\r\n"
+                                             "BEGIN:VEVENT\r\nUID:dessert\r\nSUMMARY:Dessert\r\n"
+                                             "DTSTART:20260314T213000\r\nDTEND:20260314T220000\r\nEND:VEVENT\r\n"));
+    advance(100ms);
+    ASSERT_TRUE(tile());
+    const QStringList texts = tile()->texts();
+    EXPECT_EQ(texts.value(2), "Dinner") << texts.join(u'|').toStdString();
+    EXPECT_EQ(texts.value(4), "Dessert") << texts.join(u'|').toStdString();
+}
+
 TEST_F(CalendarProgramTest, ASecondTapOnTheSelectedDayClosesThePanelAndOpensTheCalendarApp) {
     launch();
     advance(2s);

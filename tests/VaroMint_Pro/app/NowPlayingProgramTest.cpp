@@ -31,13 +31,18 @@
 
 #include "Platform/files/Locations.h"
 #include "Platform/nowplaying/NowPlaying.h"
+#include "Platform/sim/Journal.h"
+#include "Platform/sim/SimHttpClient.h"
 #include "Platform/sim/SimInput.h"
 #include "Platform/sim/SimWorkspace.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QEnterEvent>
 #include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QUrl>
 
 #include <chrono>
@@ -319,6 +324,77 @@ TEST_F(NowPlayingProgramTest, TheCardsProgressFollowsThePlayersSeeksAndItsLyrics
     ASSERT_TRUE(pumpUntil([&] { return service.currentMedia().isPlaying(); }));
     advance(250ms);
     EXPECT_EQ(card->lyricsView()->shownCurrentLine(), "Dawn");
+}
+
+// A lyric's fraction of a second is digits only: "[00:02.-50]" is two seconds, after the line at
+// 1.96 s, not before it.
+TEST_F(NowPlayingProgramTest, ALyricWhoseFractionHasASignKeepsItsPlaceInTime) {
+    QFile fixture(QStringLiteral(VAROMINT_FIXTURES_DIR "/outside-input/lyrics-lrc-fraction-with-a-sign.lrc"));
+    ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
+    const QJsonObject answer{{QStringLiteral("id"), 8}, {QStringLiteral("trackName"), QStringLiteral("Northern Lights")},
+                             {QStringLiteral("syncedLyrics"), QString::fromUtf8(fixture.readAll())}};
+    lyrics.serve(QStringLiteral("api/get?artist_name=Aurora Band&track_name=Northern Lights&album_name=Polar"),
+                 QJsonDocument(answer).toJson(QJsonDocument::Compact), 200, "application/json");
+    const auto player = startPlayer(QStringLiteral("aurora"), QStringLiteral("Aurora Player"));
+    player->track(QStringLiteral("Northern Lights"), QStringLiteral("Aurora Band"), QStringLiteral("Polar"),
+                  QStringLiteral("200"), cover(QStringLiteral("northern"), Qt::red));
+    player->send("play");
+    start();
+    ASSERT_TRUE(pumpUntil([&] { return shownTitle() == u"Northern Lights"; }));
+    clickCover(Qt::RightButton);
+    varomint::NowPlayingPopover* card = inPanel<varomint::NowPlayingPopover>();
+    ASSERT_TRUE(card);
+    auto* toggle = card->findChild<varomint::WidgetIconButton*>();
+    ASSERT_TRUE(toggle);
+    click(*toggle);
+    ASSERT_TRUE(pumpUntil([&] { return card->lyricsView() && card->lyricsView()->content() == varomint::MediaLyricsView::Content::lyrics; }));
+
+    varomint::MediaServiceProtocol& service = *delegate->container().mediaService;
+    player->send("seeked 5");
+    ASSERT_TRUE(pumpUntil([&] { return std::abs(service.interpolatedElapsedTime() - 5) < 0.05; }));
+    advance(250ms);
+    EXPECT_EQ(card->lyricsView()->shownCurrentLine(), "Second line");
+}
+
+// Any program on the bus can name a cover: one on this machine is not fetched, one elsewhere is.
+TEST_F(NowPlayingProgramTest, APlayersCoverOnThisMachineIsNotFetched) {
+    const auto png = [](QColor color) {
+        QImage image(16, 16, QImage::Format_RGB32);
+        image.fill(color);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        return bytes;
+    };
+    QFile fixture(QStringLiteral(VAROMINT_FIXTURES_DIR "/outside-input/mpris-art-https-loopback.txt"));
+    ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
+    const QString loopback = QString::fromUtf8(fixture.readAll()).trimmed();
+    const auto asked = [&](const QString& url) {
+        qsizetype count = 0;
+        for (const auto& e : sim.journal().entries(QStringLiteral("http.request")))
+            if (e.fields.value(QStringLiteral("url")).toString() == url) ++count;
+        return count;
+    };
+    auto& http = dynamic_cast<platform::sim::SimHttpClient&>(sim.platform().httpClient());
+    // Both would answer with a cover, were they asked.
+    http.route(QUrl(loopback), {200, png(Qt::yellow)});
+    http.route(QUrl(QStringLiteral("https://covers.example/green.png")), {200, png(Qt::green)});
+
+    const auto player = startPlayer(QStringLiteral("aurora"), QStringLiteral("Aurora Player"));
+    player->track(QStringLiteral("Local"), QStringLiteral("Aurora Band"), QStringLiteral("Polar"), QStringLiteral("200"),
+                  loopback);
+    player->send("play");
+    start();
+    ASSERT_TRUE(pumpUntil([&] { return shownTitle() == u"Local"; }));
+    advance(1s);
+    EXPECT_EQ(shownCover(), std::nullopt);
+    EXPECT_EQ(asked(loopback), 0);
+
+    player->track(QStringLiteral("Remote"), QStringLiteral("Aurora Band"), QStringLiteral("Polar"), QStringLiteral("200"),
+                  QStringLiteral("https://covers.example/green.png"));
+    ASSERT_TRUE(pumpUntil([&] { return shownTitle() == u"Remote" && shownCover() == QColor(Qt::green); }));
+    EXPECT_EQ(asked(QStringLiteral("https://covers.example/green.png")), 1);
 }
 
 TEST_F(NowPlayingProgramTest, ASecondPlayerTakesOverAndWhenBothQuitTheTileGoesIdleAndOffersTheSources) {

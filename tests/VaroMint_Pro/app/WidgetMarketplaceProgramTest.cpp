@@ -127,6 +127,30 @@ TEST_F(WidgetMarketplaceProgramTest, RefusesATamperedArchiveAndOneThatEscapesIts
     EXPECT_FALSE(QFileInfo::exists(QDir(temporary + "/..").absolutePath() + "/planted"));
 }
 
+// Each link stays inside by its name alone; followed through the one before, the second names
+// the folder above the unpacking folder.
+TEST_F(WidgetMarketplaceProgramTest, RefusesAnArchiveWhoseLinksLeadOutThroughOneAnother) {
+    ZipWriter linking;
+    linking.tree(QStringLiteral(VAROMINT_WIDGET_BUNDLES_DIR "/SampleWidget.bundle")).link("l2", ".").link("l1", "l2/..");
+    const QByteArray archive = linking.bytes();
+    varomint::MarketplaceManifest manifest;
+    manifest.schemaVersion = 1;
+    manifest.widgets = {entry("Linking.bundle.zip", archive)};
+    server.serve("manifest.json", manifest.encode(), 200, "application/json");
+    server.serve("bundles/Linking.bundle.zip", archive);
+    launch();
+    const auto listed = runTask(sim, marketplace().fetchManifest());
+    ASSERT_TRUE(listed && *listed);
+    ASSERT_EQ((*listed)->size(), 1);
+
+    const auto installed = runTask(sim, marketplace().install((*listed)->at(0)));
+
+    ASSERT_TRUE(installed && !*installed);
+    EXPECT_EQ((*installed).error().text, "Failed to unzip widget bundle");
+    EXPECT_FALSE(marketplace().isLoaded(kSampleId));
+    EXPECT_TRUE(installedFolders().isEmpty());
+}
+
 }  // namespace
 
 TEST_F(WidgetMarketplaceProgramTest, AnInstalledPlugInDrawsItsDockStackAndItsRemovalTakesTheStackAway) {

@@ -66,7 +66,7 @@ TEST_F(WindowActionScriptsProgramTest, EachActionAnswersTheWindowAsItWasThenActs
         std::function<bool()> acted;  // on the window server, after settle()
     };
     const Case cases[] = {
-        {"set frame, a stray piece skipped", u"SetWindowFrame"_s, on(u"active"_s, {{u"frame"_s, u"a,100,100,900,600"_s}}),
+        {"set frame", u"SetWindowFrame"_s, on(u"active"_s, {{u"frame"_s, u"100, 100,900 600"_s}}),
          u"set window frame"_s, kInbox, {{u"targetFrame"_s, frameObject(100, 100, 900, 600)}},
          [&] { return window(kInbox).frame == QRectF(100, 100, 900, 600); }},
         {"minimize restores a minimized window", u"MinimizeWindow"_s, on(kDraft), u"minimize window"_s, kDraft, {},
@@ -172,6 +172,8 @@ TEST_F(WindowActionScriptsProgramTest, WrongCallsAnswerTheirErrorsAndLeaveTheWin
         {"an unknown area", u"PositionWindow"_s, on(kInbox, {{u"to"_s, u"center"_s}}), invalid,
          u"Unsupported window position \"center\"."_s},
         {"three numbers", u"SetWindowFrame"_s, on(kInbox, {{u"to"_s, u"100,100,900"_s}}), invalid,
+         u"window frame requires 4 numeric values."_s},
+        {"a piece that is no number", u"SetWindowFrame"_s, on(kInbox, {{u"to"_s, u"1,abc,2,3,4"_s}}), invalid,
          u"window frame requires 4 numeric values."_s},
         {"a width of zero", u"SetWindowFrame"_s, on(kInbox, {{u"to"_s, u"100,100,0,600"_s}}), invalid,
          u"window frame width and height must be greater than zero."_s},

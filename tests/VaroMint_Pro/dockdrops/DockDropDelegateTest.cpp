@@ -158,6 +158,7 @@ TEST_F(DockDropDelegateTest, OutsideUrlsThatNameNoLocalPathOrNoValidLinkAreRefus
         const char* reason;
     } cases[] = {
         {"drag-uri-list-file-url-starting-with-dash.txt", "reason=relative-path"},
+        {"drag-uri-list-file-url-with-colon-path.txt", "reason=relative-path"},
         {"drag-uri-list-file-url-with-percent-00.txt", "reason=nul-in-path"},
         {"drag-uri-list-file-url-with-bad-host.txt", "reason=invalid-url"},
         {"drag-uri-list-https-url-with-bad-port.txt", "reason=invalid-url"},

@@ -36,6 +36,11 @@ const Case kCases[] = {
     {"fraction cut to milliseconds", u"[00:05.123456]x"_s, {{5 + 0.123, u"x"_s}}},
     {"one-digit fraction", u"[00:00.5]x"_s, {{0.5, u"x"_s}}},
     {"four-digit fraction", u"[00:00.4567]x"_s, {{0.456, u"x"_s}}},
+    // A fraction is digits only: a sign or an exponent makes it no number, not a shift in time.
+    {"fraction with a minus sign", u"[00:02.-50]Second line\n[00:01.96]First line"_s,
+     {{1 + 0.96, u"First line"_s}, {2, u"Second line"_s}}},
+    {"fraction with a plus sign", u"[00:02.+5]x"_s, {{2, u"x"_s}}},
+    {"fraction with an exponent", u"[00:02.1e2]x"_s, {{2, u"x"_s}}},
     {"no range limits", u"[90:75.0]x"_s, {{5475, u"x"_s}}},
     {"negative minutes", u"[-1:30]x"_s, {{-30, u"x"_s}}},
     {"empty pieces vanish", u"[00::12]x"_s, {{12, u"x"_s}}},

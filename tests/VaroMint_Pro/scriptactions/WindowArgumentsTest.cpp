@@ -10,7 +10,7 @@ using namespace Qt::StringLiterals;
 using quellarix::WindowFillArea;
 using varomint::AutomationCommandError;
 
-TEST(WindowArguments, NumbersAreSplitAtCommasAndWhiteSpaceAndOtherPiecesSkipped) {
+TEST(WindowArguments, NumbersAreSplitAtCommasAndWhiteSpace) {
     struct Case {
         const char* label;
         QString text;
@@ -22,13 +22,8 @@ TEST(WindowArguments, NumbersAreSplitAtCommasAndWhiteSpaceAndOtherPiecesSkipped)
         {"commas and blanks", u"100, 100, 900, 600"_s, {100, 100, 900, 600}},
         {"two commas, tab, line break", u"100,,100\t900\n600"_s, {100, 100, 900, 600}},
         {"white space around", u"  100,100,900,600 \n"_s, {100, 100, 900, 600}},
-        {"a piece that is no number", u"a,100,100,900,600"_s, {100, 100, 900, 600}},
-        {"a named piece", u"x=10,100,100,900,600"_s, {100, 100, 900, 600}},
-        {"a number with a tail", u"10px,100,100,900,600"_s, {100, 100, 900, 600}},
         {"exponent, signs, fraction", u"1e2,-3,+4.5,.25"_s, {100, -3, 4.5, 0.25}},
         {"non-breaking space", u"1\u00a02\u00a03\u00a04"_s, {1, 2, 3, 4}},
-        {"a character past ASCII in a piece", u"1\u00e9,1,2,3,4"_s, {1, 2, 3, 4}},
-        {"a nul inside a piece", QString::fromUtf16(u"7\u00008,1,2,3,4", 11), {1, 2, 3, 4}},
     };
     for (const Case& c : cases) {
         const auto values = varomint::parseNumericValues(c.text, 4, u"window frame"_s);
@@ -50,6 +45,15 @@ TEST(WindowArguments, AnotherCountOfNumbersNamesTheLabelAndTheCount) {
         {u""_s, 2, u"window position"_s, u"window position requires 2 numeric values."_s},
         {u"1;2"_s, 2, u"window size"_s, u"window size requires 2 numeric values."_s},  // ";" does not separate
         {u"1,5"_s, 1, u"window size"_s, u"window size requires 1 numeric values."_s},  // a comma is no decimal mark
+        // A piece that is no number is not skipped: the numbers after it would change places.
+        {u"1,abc,2,3,4"_s, 4, u"window frame"_s, u"window frame requires 4 numeric values."_s},
+        {u"a,100,100,900,600"_s, 4, u"window frame"_s, u"window frame requires 4 numeric values."_s},
+        {u"x=10,100,100,900,600"_s, 4, u"window frame"_s, u"window frame requires 4 numeric values."_s},
+        {u"10px,100,100,900,600"_s, 4, u"window frame"_s, u"window frame requires 4 numeric values."_s},
+        {u"1\u00e9,1,2,3,4"_s, 4, u"window frame"_s, u"window frame requires 4 numeric values."_s},
+        {QString::fromUtf16(u"7\u00008,1,2,3,4", 11), 4, u"window frame"_s, u"window frame requires 4 numeric values."_s},
+        {u"900,abc,600"_s, 2, u"window size"_s, u"window size requires 2 numeric values."_s},
+        {u"10 twenty"_s, 2, u"window position"_s, u"window position requires 2 numeric values."_s},
     };
     for (const Case& c : cases) {
         const auto values = varomint::parseNumericValues(c.text, c.count, c.label);
