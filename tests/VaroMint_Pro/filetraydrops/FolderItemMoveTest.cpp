@@ -4,14 +4,10 @@
 
 #include "Platform/files/AtomicWriteTemporaries.h"
 
+#include "fixtures/files/ImmutableFolder.h"
 #include "fixtures/kills/KilledWork.h"
 
 #include <QTemporaryDir>
-
-#include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
-#include <unistd.h>
 
 using namespace varomint;
 
@@ -21,41 +17,13 @@ class FolderItemMoveTest : public DropsFixture {
 protected:
     QUrl folder() const { return QUrl::fromLocalFile(home() + QStringLiteral("/Pinned")); }
     QString inFolder(const QString& name) const { return home() + QStringLiteral("/Pinned/") + name; }
-    // A folder on another file system than the pinned folder, or none when there is no second one.
+    // Makes the pinned folder; whether `other` lies on another file system than it.
     bool onOtherVolume(const QTemporaryDir& other) {
         if (!fs().createDirectory(folder().toLocalFile())) return false;
         const auto here = fs().attributes(folder().toLocalFile());
         const auto there = fs().attributes(other.path());
         return other.isValid() && here && there && here->device != there->device;
     }
-};
-
-// Marks a folder immutable while it lives: nothing in it can be added, renamed or deleted, not
-// even by the superuser the tests run as.
-class ImmutableFolder {
-public:
-    explicit ImmutableFolder(const QString& path) : path_(path) { applied_ = setFlag(true); }
-    ~ImmutableFolder() {
-        if (applied_) (void)setFlag(false);
-    }
-    ImmutableFolder(const ImmutableFolder&) = delete;
-    ImmutableFolder& operator=(const ImmutableFolder&) = delete;
-    bool applied() const { return applied_; }
-
-private:
-    bool setFlag(bool on) const {
-        const int fd = ::open(QFile::encodeName(path_).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (fd < 0) return false;
-        int flags = 0;
-        bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-        flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
-        done = done && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-        ::close(fd);
-        return done;
-    }
-
-    QString path_;
-    bool applied_ = false;
 };
 
 TEST_F(FolderItemMoveTest, AClashingNameGetsTheFirstFreeNumberBeforeItsLastExtension) {
