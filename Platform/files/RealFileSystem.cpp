@@ -1,6 +1,7 @@
 #include "Platform/files/RealFileSystem.h"
 
 #include "Platform/files/AtomicWriteTemporaries.h"
+#include "Platform/files/CopyIntoPlace.h"
 #include "Platform/files/FileErrors.h"
 
 #include <QFile>
@@ -348,8 +349,8 @@ Result<void> RealFileSystem::move(const QString& from, const QString& to) {
         err = errno;
     }
     if (err != EXDEV) return writeFailure(err == EEXIST || err == ENOTEMPTY ? to : from, err);
-    // Across file systems: copy, then remove the original.
-    if (auto copied = copy(from, to); !copied) return copied;
+    // Across file systems: copy into place whole, then remove the original.
+    if (auto copied = copyIntoPlace(*this, from, to); !copied) return copied;
     return remove(from);
 }
 

@@ -138,7 +138,9 @@ void AppDelegate::applicationDidFinishLaunching() {
     const TrayStorageFolders trayFolders(platform_);
     trayFolders.removeDropsFolderAtLaunch();
     trayFolders.purgeTrayShelfAtLaunch();
-    // The plug-in widgets load before any dock window builds its widget stacks.
+    // The plug-in widgets load before any dock window builds its widget stacks, once what an
+    // interrupted install left behind is gone.
+    WidgetMarketplace::removeInstallLeftovers();
     WidgetMarketplace::shared().loadAll();
     // The user keeps the system Dock hidden: hide it again when something brought it back.
     nativeDock_->hideIfDisabled();

@@ -3,6 +3,7 @@
 #include "Platform/core/Platform.h"
 #include "Platform/exec/Executor.h"
 #include "Platform/exec/Queue.h"
+#include "Platform/files/CopyIntoPlace.h"
 #include "Platform/files/FileSystem.h"
 
 #include <QDir>
@@ -29,6 +30,17 @@ std::pair<QString, QString> splitExtension(const QString& name) {
     const qsizetype dot = name.lastIndexOf(u'.');
     if (dot <= 0 || dot == name.size() - 1) return {name, QString()};
     return {name.left(dot), name.mid(dot + 1)};
+}
+
+// The entries of a folder and of every folder below it; a file or a link is one entry.
+qint64 treeEntryCount(const platform::FileSystem& files, const QString& path) {
+    const auto attributes = files.attributes(path);
+    if (!attributes) return 0;
+    qint64 count = 1;
+    if (attributes->isDirectory && !attributes->isSymbolicLink)
+        for (const QString& entry : files.list(path).value_or(QStringList()))
+            count += treeEntryCount(files, path + u'/' + entry);
+    return count;
 }
 
 QUrl childURL(const QUrl& folder, const QString& name) {
@@ -64,8 +76,12 @@ std::optional<QUrl> moveItemIntoFolder(const QUrl& source, const QUrl& folder, p
         // Whatever now lies at the destination is not ours to replace or delete.
         if (occupied(files, destinationPath)) return std::nullopt;
     }
-    if (!files.copy(sourcePath, destinationPath)) return std::nullopt;
+    if (!platform::copyIntoPlace(files, sourcePath, destinationPath)) return std::nullopt;
+    const qint64 sourceEntries = treeEntryCount(files, sourcePath);
     if (files.remove(sourcePath)) return destination;
+    // A deletion can stop part way through a folder; once any of the source is gone the copy
+    // is the only whole item left, so it stays and counts as the move.
+    if (treeEntryCount(files, sourcePath) != sourceEntries) return destination;
     (void)files.remove(destinationPath);
     return std::nullopt;
 }

@@ -17,9 +17,10 @@ namespace varomint {
 QUrl uniqueDestinationURL(const QString& name, const QUrl& folder, platform::Platform& platform);
 
 // Moves the file or folder at `source` into `folder` under a free name, keeping whatever lies
-// there; across volumes it is copied and the source deleted. The new URL, or none when nothing
-// moved (the source gone, already in the folder, or the move failed, in which case the source
-// stays and no copy is kept). Blocks on the file system: call off the main thread.
+// there; across volumes it is copied into place whole and the source deleted. The new URL, or
+// none when nothing moved (the source gone, already in the folder, or the move failed, in which
+// case the source stays and no copy is kept). A source that could be deleted only in part keeps
+// its whole copy, which is then the result. Blocks on the file system: call off the main thread.
 std::optional<QUrl> moveItemIntoFolder(const QUrl& source, const QUrl& folder, platform::Platform& platform);
 
 // The same, with the file work on the utility queue and `completion` on the main queue. [main]

@@ -8,13 +8,13 @@
 #include "Platform/core/Platform.h"
 #include "Platform/defaults/UserDefaults.h"
 #include "Platform/files/AtomicWriteTemporaries.h"
+#include "Platform/files/CopyIntoPlace.h"
 #include "Platform/files/FileSystem.h"
 #include "Platform/files/Locations.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
-#include <QRandomGenerator>
 #include <QSet>
 #include <QUuid>
 
@@ -160,17 +160,8 @@ TrayCopyResult TrayStorageFolders::copyWhole(const QString& source, const QStrin
     if (!fits(treeSize(source), folder)) return std::unexpected(TrayCopyError::notEnoughSpace);
     // Under a temporary name until it is complete, so a copy cut short is never taken for an
     // entry; the launch clean-up removes such leftovers.
-    const QString temporary = folder + u'/' +
-                              platform::atomicWriteTemporaryName(QFileInfo(destination).fileName(),
-                                                                 QRandomGenerator::global()->generate64());
-    if (const platform::Result<void> copied = fs.copy(source, temporary); !copied) {
-        (void)fs.remove(temporary);
+    if (const platform::Result<void> copied = platform::copyIntoPlace(fs, source, destination); !copied)
         return std::unexpected(copyErrorOf(copied.error()));
-    }
-    if (!fs.move(temporary, destination)) {
-        (void)fs.remove(temporary);
-        return std::unexpected(TrayCopyError::failed);
-    }
     return QUrl::fromLocalFile(destination);
 }
 

@@ -54,13 +54,17 @@ public:
     // and forgets what was built against an older SDK (one alert names them) and keeps the
     // settings of installed widgets in step.
     void loadAll();
-    // Loads the bundle folder at `bundlePath` and makes its provider; nothing when any step
-    // fails (logged). Registers nothing.
+    // Checks the bundle folder at `bundlePath` with checkBundleWitnesses, then loads it and makes
+    // its provider; nothing when any step fails (logged). Registers nothing.
     std::optional<LoadedPlugin> loadBundle(const QString& bundlePath);
     // Stores the bundle's positive "maxSlotSpan" for `widgetId`, else drops its entry.
     void readMaxSlotSpan(const QString& widgetId, const platform::Bundle& bundle);
-    // Whether the bundle's library implements every provider function this SDK requires,
-    // judged from its file alone; true when that cannot be told.
+    // What the bundle's library file alone tells, before any of its code may run: whether it
+    // implements every provider function this SDK requires, or could not be read (then it is
+    // not loaded, and not deleted either).
+    enum class Compatibility { compatible, olderSdk, unreadable };
+    Compatibility bundleCompatibility(const QString& bundlePath);
+    // Whether the bundle may be loaded: compatible, or the check is off.
     bool checkBundleWitnesses(const QString& bundlePath);
     // The SDK's provider function count, read once; 0 turns the check off.
     std::uint32_t expectedWitnessCount();
@@ -119,6 +123,11 @@ public:
     platform::Task<platform::Result<void>> install(MarketplaceWidgetEntry entry);
     // Unloads the widget, forgets it and deletes every bundle folder with its id. Never fails.
     void remove(const QString& widgetId);
+    // At launch, before anything is loaded: removes what installs and removals that were cut
+    // short left behind (their folders in the private temporary folder, copies and folders
+    // being deleted in the widgets folder) and puts back an installed build that was set aside
+    // when its replacement never arrived.
+    static void removeInstallLeftovers();
     // Drops every record of the widget and takes it out of every widget stack.
     void forgetWidget(const QString& widgetId);
     // Every bundle folder in the widgets folder whose "CFBundleIdentifier" is `widgetId`.
@@ -129,6 +138,9 @@ signals:
     void loadedProvidersChanged();
 
 private:
+    // loadBundle once its compatibility is known.
+    std::optional<LoadedPlugin> loadCheckedBundle(const QString& bundlePath);
+
     std::optional<std::uint32_t> expectedWitnessCount_;
     Defaults& defaults_;
     QHash<QString, std::shared_ptr<WidgetProvider>> loadedProviders_;

@@ -6,6 +6,7 @@
 #include "Platform/core/Platform.h"
 #include "Platform/exec/Await.h"
 #include "Platform/exec/Executor.h"
+#include "Platform/files/AtomicWriteTemporaries.h"
 #include "Platform/files/FileSystem.h"
 #include "Platform/files/Locations.h"
 #include "Platform/http/HttpClient.h"
@@ -21,6 +22,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QUuid>
 
 namespace varomint {
@@ -29,6 +31,31 @@ namespace {
 
 constexpr QLatin1StringView kBundleExtension{".bundle"};
 constexpr qint64 kDefaultMaxSlotSpan = 2;
+// Everything of one install (the download and the unpacked copy) lives in one folder of the
+// private temporary folder named so; none is in use before the program has started.
+constexpr QLatin1StringView kInstallFolderPrefix{"WidgetInstall-"};
+// An installed build set aside while its replacement moves in, and a bundle folder on its way
+// out: "<name>.bundle.replaced-<uuid>" and "<name>.bundle.removing-<uuid>".
+constexpr QLatin1StringView kSetAsideInfix{".replaced-"};
+constexpr QLatin1StringView kRetiredInfix{".removing-"};
+
+QString uuidString() { return QUuid::createUuid().toString(QUuid::WithoutBraces); }
+
+// Group 1 is the bundle's own name, group 2 the infix.
+const QRegularExpression& asideNamePattern() {
+    static const QRegularExpression pattern(QStringLiteral("^(.+\\.bundle)(%1|%2)[0-9a-f-]{36}$")
+                                                .arg(QRegularExpression::escape(kSetAsideInfix),
+                                                     QRegularExpression::escape(kRetiredInfix)));
+    return pattern;
+}
+
+// Deletes a bundle folder by first renaming it out of the bundle names, so a deletion cut short
+// never leaves part of a bundle that is listed or loaded; the launch sweep finishes it.
+void retireFolder(platform::FileSystem& files, const QString& path) {
+    const QString retired = path + kRetiredInfix + uuidString();
+    if (files.move(path, retired)) (void)files.remove(retired);
+    else (void)files.remove(path);
+}
 
 platform::Error installError(qint64 code, const QString& text) {
     return {QString(kWidgetInstallationErrorDomain), code, text};
@@ -132,30 +159,33 @@ platform::Task<platform::Result<void>> WidgetMarketplace::install(MarketplaceWid
     const auto temporary = platform.locations().temporary();
     if (!temporary) co_return std::unexpected(temporary.error());
 
+    const QString installFolder = *temporary + u'/' + kInstallFolderPrefix + uuidString();
+    if (auto made = files.createDirectory(installFolder, 0700); !made) co_return std::unexpected(made.error());
+    const auto cleanUp = [&files, installFolder] { (void)files.remove(installFolder); };
+
     const QUrl url = bundleURL(entry);
     debugLog(u"[Marketplace] Downloading", url.toString(QUrl::FullyEncoded));
     platform::HttpRequest request;
     request.url = url;
     request.maxBytes = platform::ArchiveLimits{}.maxTotalBytes;
-    const auto downloaded = co_await platform.httpClient().download(std::move(request), *temporary);
-    if (!downloaded) co_return std::unexpected(downloaded.error());
+    const auto downloaded = co_await platform.httpClient().download(std::move(request), installFolder);
+    if (!downloaded) {
+        cleanUp();
+        co_return std::unexpected(downloaded.error());
+    }
     const QString archivePath = downloaded->filePath;
     if (downloaded->statusCode) {
         debugLog(u"[Marketplace] Download response",
                  QStringLiteral("status=%1 url=%2").arg(*downloaded->statusCode).arg(url.fileName()));
         if (*downloaded->statusCode != 200) {
-            (void)files.remove(archivePath);
+            cleanUp();
             co_return std::unexpected(MarketplaceError::downloadFailed(*downloaded->statusCode).toError());
         }
     }
 
-    const QString unpackFolder = *temporary + u'/' + QUuid::createUuid().toString(QUuid::WithoutBraces);
-    const auto cleanUp = [&files, archivePath, unpackFolder] {
-        (void)files.remove(unpackFolder);
-        (void)files.remove(archivePath);
-    };
+    const QString unpackFolder = installFolder + u'/' + uuidString();
     if (auto made = files.createDirectory(unpackFolder, 0700); !made) {
-        (void)files.remove(archivePath);
+        cleanUp();
         co_return std::unexpected(made.error());
     }
 
@@ -208,7 +238,7 @@ platform::Task<platform::Result<void>> WidgetMarketplace::install(MarketplaceWid
     // one can come back if the new one does not load.
     QString setAside;
     if (files.exists(destination)) {
-        setAside = destination + QStringLiteral(".replaced-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+        setAside = destination + kSetAsideInfix + uuidString();
         if (auto moved = files.move(destination, setAside); !moved) {
             cleanUp();
             co_return std::unexpected(moved.error());
@@ -231,7 +261,7 @@ platform::Task<platform::Result<void>> WidgetMarketplace::install(MarketplaceWid
     if (!loaded) {
         // The installed copy stays as it was: loaded, recorded and on disk.
         debugLog(u"[Marketplace] FAILED to load newly installed bundle", destination);
-        (void)files.remove(destination);
+        retireFolder(files, destination);
         if (!setAside.isEmpty()) (void)files.move(setAside, destination);
         cleanUp();
         co_return std::unexpected(installError(
@@ -248,7 +278,7 @@ platform::Task<platform::Result<void>> WidgetMarketplace::install(MarketplaceWid
     for (const QString& folder : installedBundleFolders(entry.id)) {
         if (folder == destination) continue;
         debugLog(u"[Marketplace] Removing old bundle dir", QFileInfo(folder).fileName());
-        (void)files.remove(folder);
+        retireFolder(files, folder);
     }
 
     const QString providerId = loaded->provider->widgetId();
@@ -280,7 +310,39 @@ void WidgetMarketplace::remove(const QString& widgetId) {
     forgetWidget(widgetId);
     // Every copy goes: one left behind would load again at the next start.
     platform::FileSystem& files = platform::Platform::current().fileSystem();
-    for (const QString& folder : installedBundleFolders(widgetId)) (void)files.remove(folder);
+    for (const QString& folder : installedBundleFolders(widgetId)) retireFolder(files, folder);
+}
+
+void WidgetMarketplace::removeInstallLeftovers() {
+    platform::Platform& platform = platform::Platform::current();
+    platform::FileSystem& files = platform.fileSystem();
+    if (const auto temporary = platform.locations().temporary())
+        for (const QString& name : files.list(*temporary).value_or(QStringList()))
+            if (name.startsWith(kInstallFolderPrefix)) {
+                debugLog(u"[Marketplace] Removing unfinished install", name);
+                (void)files.remove(*temporary + u'/' + name);
+            }
+
+    const QString widgets = widgetsDirectory();
+    for (const QString& name : files.list(widgets).value_or(QStringList())) {
+        const QString path = widgets + u'/' + name;
+        // A copy into the folder that never got its name.
+        if (platform::atomicWriteTarget(name)) {
+            debugLog(u"[Marketplace] Removing unfinished copy", name);
+            (void)files.remove(path);
+            continue;
+        }
+        const QRegularExpressionMatch aside = asideNamePattern().match(name);
+        if (!aside.hasMatch()) continue;
+        const QString bundle = widgets + u'/' + aside.captured(1);
+        // A set-aside build whose replacement never moved in is still the installed one.
+        if (aside.captured(2) == kSetAsideInfix && !files.attributes(bundle)) {
+            debugLog(u"[Marketplace] Restoring set-aside bundle", aside.captured(1));
+            if (files.move(path, bundle)) continue;
+        }
+        debugLog(u"[Marketplace] Removing leftover bundle dir", name);
+        (void)files.remove(path);
+    }
 }
 
 void WidgetMarketplace::forgetWidget(const QString& widgetId) {

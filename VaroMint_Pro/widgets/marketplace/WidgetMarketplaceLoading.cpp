@@ -77,6 +77,12 @@ std::optional<QString> untrustedPart(const QString& bundlePath, const QString& e
     return std::nullopt;
 }
 
+void refuseWidgetId(const QString& widgetId, const std::optional<QString>& identifier, const QString& bundlePath) {
+    debugLog(u"[Marketplace] Refusing widget id",
+             QStringLiteral("id=%1 bundle=%2 path=%3")
+                 .arg(widgetId, identifier.value_or(QStringLiteral("unknown")), folderName(bundlePath)));
+}
+
 void bumpGeneration(Defaults& defaults) {
     defaults.set(SettingsKeys::marketplaceWidgetGeneration(), defaults.get(SettingsKeys::marketplaceWidgetGeneration()) + 1);
 }
@@ -113,17 +119,19 @@ std::uint32_t WidgetMarketplace::expectedWitnessCount() {
     return *expectedWitnessCount_;
 }
 
-bool WidgetMarketplace::checkBundleWitnesses(const QString& bundlePath) {
+WidgetMarketplace::Compatibility WidgetMarketplace::bundleCompatibility(const QString& bundlePath) {
     const std::uint32_t expected = expectedWitnessCount();
-    if (expected == 0) return true;
-    const QString name = executableName(bundlePath, current().bundles().bundleAt(bundlePath));
+    if (expected == 0) return Compatibility::compatible;
+    const std::optional<platform::Bundle> bundle = current().bundles().bundleAt(bundlePath);
+    const QString name = executableName(bundlePath, bundle);
     // A name that leaves the bundle is refused when loading; it says nothing of the SDK.
-    if (!isPlainExecutableName(name)) return true;
+    if (!isPlainExecutableName(name)) return Compatibility::compatible;
     const QString path = executablePath(bundlePath, name);
     const platform::Result<QByteArray> bytes = current().fileSystem().readRegularFile(path, kMaxExecutableBytes);
     if (!bytes) {
         debugLog(u"[Marketplace] Could not read bundle binary", path);
-        return true;
+        // What cannot be checked is not run; a folder that is no bundle is refused on opening.
+        return bundle ? Compatibility::unreadable : Compatibility::compatible;
     }
     const qsizetype found = countProviderWitnesses(*bytes);
     const bool compatible = found >= qsizetype(expected);
@@ -132,10 +140,19 @@ bool WidgetMarketplace::checkBundleWitnesses(const QString& bundlePath) {
                  .arg(found)
                  .arg(expected)
                  .arg(compatible ? QLatin1StringView("OK") : QLatin1StringView("INCOMPATIBLE")));
-    return compatible;
+    return compatible ? Compatibility::compatible : Compatibility::olderSdk;
+}
+
+bool WidgetMarketplace::checkBundleWitnesses(const QString& bundlePath) {
+    return bundleCompatibility(bundlePath) == Compatibility::compatible;
 }
 
 std::optional<WidgetMarketplace::LoadedPlugin> WidgetMarketplace::loadBundle(const QString& bundlePath) {
+    if (!checkBundleWitnesses(bundlePath)) return std::nullopt;
+    return loadCheckedBundle(bundlePath);
+}
+
+std::optional<WidgetMarketplace::LoadedPlugin> WidgetMarketplace::loadCheckedBundle(const QString& bundlePath) {
     const std::optional<platform::Bundle> bundle = current().bundles().bundleAt(bundlePath);
     if (!bundle) {
         debugLog(u"[Marketplace] Bundle(url:) returned nil", bundlePath);
@@ -149,6 +166,12 @@ std::optional<WidgetMarketplace::LoadedPlugin> WidgetMarketplace::loadBundle(con
     const QString executable = executablePath(bundlePath, name);
     if (const std::optional<QString> part = untrustedPart(bundlePath, executable)) {
         debugLog(u"[Marketplace] Refusing bundle not owned by the user or writable by others", *part);
+        return std::nullopt;
+    }
+    // A bundle that claims a built-in widget's id is refused before any of its code runs.
+    const std::optional<QString> identifier = infoString(*bundle, kIdentifierKey);
+    if (identifier && builtInWidgetDefinition(*identifier)) {
+        refuseWidgetId(*identifier, identifier, bundlePath);
         return std::nullopt;
     }
 
@@ -175,11 +198,8 @@ std::optional<WidgetMarketplace::LoadedPlugin> WidgetMarketplace::loadBundle(con
     // The bundle's identifier and the provider's id are the one widget id; a plug-in may not
     // take the id of a built-in widget, whose clicks and records it would otherwise receive.
     const QString widgetId = provider->widgetId();
-    const std::optional<QString> identifier = infoString(*bundle, kIdentifierKey);
     if (widgetId.isEmpty() || (identifier && *identifier != widgetId) || builtInWidgetDefinition(widgetId)) {
-        debugLog(u"[Marketplace] Refusing widget id",
-                 QStringLiteral("id=%1 bundle=%2 path=%3")
-                     .arg(widgetId, identifier.value_or(QStringLiteral("unknown")), folderName(bundlePath)));
+        refuseWidgetId(widgetId, identifier, bundlePath);
         return std::nullopt;
     }
     return LoadedPlugin{std::move(provider), std::make_shared<LoadedWidgetBundle>(*bundle, std::move(*library))};
@@ -228,7 +248,8 @@ void WidgetMarketplace::loadAll() {
     QStringList removedNames;
     for (const QString& path : std::as_const(bundles)) {
         debugLog(u"[Marketplace] Loading bundle", folderName(path));
-        if (!checkBundleWitnesses(path)) {
+        const Compatibility compatibility = bundleCompatibility(path);
+        if (compatibility == Compatibility::olderSdk) {
             const std::optional<QString> identifier = infoString(path, kIdentifierKey);
             const QString name = infoString(path, kNameKey).value_or(baseName(path));
             debugLog(u"[Marketplace] Removing incompatible bundle",
@@ -239,7 +260,8 @@ void WidgetMarketplace::loadAll() {
             (void)files.remove(path);
             continue;
         }
-        std::optional<LoadedPlugin> loaded = loadBundle(path);
+        std::optional<LoadedPlugin> loaded;
+        if (compatibility == Compatibility::compatible) loaded = loadCheckedBundle(path);
         if (!loaded) {
             debugLog(u"[Marketplace] FAILED to load bundle", folderName(path));
             continue;

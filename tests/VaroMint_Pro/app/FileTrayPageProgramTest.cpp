@@ -17,13 +17,18 @@
 
 #include "Quellarix/Quellarix.h"
 
+#include "fixtures/files/ImmutableFolder.h"
+
 #include <QDir>
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QMimeData>
+#include <QTemporaryDir>
 #include <QWheelEvent>
 
 #include <chrono>
+
+#include <sys/stat.h>
 
 using namespace std::chrono_literals;
 
@@ -119,6 +124,34 @@ TEST_F(FileTrayPageProgramTest, APinnedFolderSectionFollowsItsFolderAndTakesDrop
     settleAll();
     EXPECT_TRUE(page()->folderSections().front()->body()->isShowingUnavailable());
     EXPECT_EQ(get(varomint::SettingsKeys::fileTrayPinnedFolders()).size(), 1);
+}
+
+TEST_F(FileTrayPageProgramTest, AFolderDroppedOnAPinnedFolderOfAnotherVolumeStaysWholeWhenItsSourceGoesOnlyInPart) {
+    QTemporaryDir mount(QStringLiteral("/dev/shm/varomint-pinned-XXXXXX"));
+    const QString album = folder("Locked/Album");
+    folder("Locked/Album/Disc 2");
+    write(album + "/Cover.jpg");
+    write(album + "/Disc 2/Track.flac");
+    struct stat here {}, there {};
+    if (!mount.isValid() || ::stat(QFile::encodeName(album).constData(), &here) != 0 ||
+        ::stat(QFile::encodeName(mount.path()).constData(), &there) != 0 || here.st_dev == there.st_dev)
+        GTEST_SKIP() << "no second volume";
+    set(varomint::SettingsKeys::fileTrayPinnedFolders(), {{.id = "mount", .path = mount.path(), .displayName = "Mount"}});
+    launch();
+    openFooter();
+    ASSERT_NE(pinnedContents(), nullptr);
+    // The album's contents can be deleted, its own entry cannot.
+    const ImmutableFolder locked(QFileInfo(album).path());
+    if (!locked.applied()) GTEST_SKIP() << "folders cannot be made immutable here";
+
+    drop(*pinnedContents(), {QUrl::fromLocalFile(album)});
+    settleAll();
+
+    QFile cover(mount.path() + "/Album/Cover.jpg"), track(mount.path() + "/Album/Disc 2/Track.flac");
+    ASSERT_TRUE(cover.open(QIODevice::ReadOnly));
+    EXPECT_EQ(cover.readAll(), "x");
+    ASSERT_TRUE(track.open(QIODevice::ReadOnly));
+    EXPECT_EQ(track.readAll(), "x");
 }
 
 TEST_F(FileTrayPageProgramTest, AFolderThatGoesAwayIsReportedAndFilesDroppedOnAirDropAreShared) {

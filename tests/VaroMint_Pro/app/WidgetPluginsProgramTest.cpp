@@ -63,6 +63,43 @@ TEST_F(WidgetPluginsProgramTest, AtStartUpCurrentPluginsLoadAndOlderOnesAreRemov
                       "removed: Old Sample. You can reinstall them from the marketplace."));
 }
 
+// What installs and removals cut short by a kill leave behind, as they leave it.
+TEST_F(WidgetPluginsProgramTest, AtStartUpWhatInterruptedInstallsLeftIsGoneAndOnlyWholeBundlesStay) {
+    const QString uuid = "0f8fad5b-d9cb-469f-a165-70867728950e";
+    ASSERT_TRUE(QDir().mkpath(widgets()));
+    place("SampleWidget");
+    // The build an update set aside, its successor in place.
+    copyTree(QStringLiteral(VAROMINT_WIDGET_BUNDLES_DIR "/OldSampleWidget.bundle"),
+             widgets() + "/SampleWidget.bundle.replaced-" + uuid);
+    // A build set aside whose successor never arrived: still the installed one.
+    copyTree(QStringLiteral(VAROMINT_WIDGET_BUNDLES_DIR "/BenchWidget0.bundle"),
+             widgets() + "/BenchWidget0.bundle.replaced-" + uuid);
+    // A copy into the folder cut short, and an old build half deleted.
+    ASSERT_TRUE(QDir().mkpath(widgets() + "/.SampleWidget-1a2b3c4d.bundle.9f3e.tmp/Contents/MacOS"));
+    ASSERT_TRUE(QDir().mkpath(widgets() + "/SampleWidget-5e6f7a8b.bundle.removing-" + uuid + "/Contents"));
+    // An install's download and unpacked copy.
+    const QString temporary = sim.platform().locations().temporary().value_or(QString());
+    const QString install = temporary + "/WidgetInstall-" + uuid;
+    ASSERT_TRUE(QDir().mkpath(install + "/" + uuid + "/SampleWidget.bundle/Contents"));
+    QFile download(install + "/download.zip");
+    ASSERT_TRUE(download.open(QIODevice::WriteOnly));
+    download.write("PK");
+    download.close();
+
+    launch();
+
+    EXPECT_EQ(QDir(widgets()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              (QStringList{"BenchWidget0.bundle", "SampleWidget.bundle"}));
+    varomint::WidgetMarketplace& marketplace = varomint::WidgetMarketplace::shared();
+    EXPECT_TRUE(marketplace.isLoaded("com.example.samplewidget"));
+    EXPECT_TRUE(marketplace.isLoaded("com.example.bench0"));
+    QStringList listed;
+    for (const varomint::InstalledWidgetInfo& info : marketplace.installedWidgets()) listed.append(info.id);
+    EXPECT_EQ(listed, (QStringList{"com.example.bench0", "com.example.samplewidget"}));
+    EXPECT_FALSE(QFileInfo::exists(install));
+    EXPECT_TRUE(sim.journal().entries(QStringLiteral("modal.alert")).isEmpty());
+}
+
 TEST_F(WidgetPluginsProgramTest, WithoutAWidgetsFolderTheProgramStartsWithNoPluginsAndMakesNoFolder) {
     set(varomint::SettingsKeys::installedMarketplaceWidgetHashes(), {{"com.example.samplewidget", "aa"}});
     launch();

@@ -2,6 +2,11 @@
 
 #include "VaroMint_Pro/filetray/FolderItemMove.h"
 
+#include "Platform/files/AtomicWriteTemporaries.h"
+
+#include "fixtures/files/ImmutableFolder.h"
+#include "fixtures/kills/KilledWork.h"
+
 #include <QTemporaryDir>
 
 using namespace varomint;
@@ -12,6 +17,13 @@ class FolderItemMoveTest : public DropsFixture {
 protected:
     QUrl folder() const { return QUrl::fromLocalFile(home() + QStringLiteral("/Pinned")); }
     QString inFolder(const QString& name) const { return home() + QStringLiteral("/Pinned/") + name; }
+    // Makes the pinned folder; whether `other` lies on another file system than it.
+    bool onOtherVolume(const QTemporaryDir& other) {
+        if (!fs().createDirectory(folder().toLocalFile())) return false;
+        const auto here = fs().attributes(folder().toLocalFile());
+        const auto there = fs().attributes(other.path());
+        return other.isValid() && here && there && here->device != there->device;
+    }
 };
 
 TEST_F(FolderItemMoveTest, AClashingNameGetsTheFirstFreeNumberBeforeItsLastExtension) {
@@ -62,7 +74,7 @@ TEST_F(FolderItemMoveTest, NothingMovesForAMissingSourceOrOneAlreadyInTheFolder)
 TEST_F(FolderItemMoveTest, ACopyWhoseSourceCannotBeDeletedIsRemovedAgain) {
     const QString source = put("Desktop/a.txt");
     ASSERT_TRUE(fs().createDirectory(folder().toLocalFile()));
-    sim.faults().on("fs.move").fail();
+    sim.faults().on("fs.move").where({{"path", source}}).fail();
     sim.faults().on("fs.remove").where({{"path", source}}).fail();
     EXPECT_EQ(moveItemIntoFolder(QUrl::fromLocalFile(source), folder(), sim.platform()), std::nullopt);
     EXPECT_TRUE(fs().exists(source));
@@ -83,10 +95,66 @@ TEST_F(FolderItemMoveTest, AnItemFromAnotherVolumeThatCannotBeDeletedLeavesNoCop
     EXPECT_TRUE(entries(folder().toLocalFile()).isEmpty());
 }
 
+TEST_F(FolderItemMoveTest, AMoveFromAnotherVolumeKilledAtAnyMomentLosesNothingAndLeavesNoPartUnderItsName) {
+    QTemporaryDir other(QStringLiteral("/dev/shm/varomint-move-XXXXXX"));
+    if (!onOtherVolume(other)) GTEST_SKIP() << "no second volume";
+    constexpr int kKills = 100;
+    QByteArray data(24 * 1024 * 1024, Qt::Uninitialized);
+    for (qsizetype i = 0; i < data.size(); ++i) data[i] = char((i * 131) ^ (i >> 12));
+    const QString source = other.path() + QStringLiteral("/Film.bin");
+    const QString moved = inFolder(QStringLiteral("Film.bin"));
+    const auto move = [&] { (void)moveItemIntoFolder(QUrl::fromLocalFile(source), folder(), sim.platform()); };
+    ASSERT_TRUE(fs().createFile(source, data));
+    const std::chrono::microseconds whole = killtest::durationOf(move);
+    ASSERT_TRUE(fs().read(moved).value_or(QByteArray()) == data);
+    ASSERT_TRUE(fs().remove(moved));
+
+    int cutShort = 0;
+    for (int kill = 0; kill < kKills; ++kill) {
+        SCOPED_TRACE(kill);
+        if (!fs().exists(source)) {
+            ASSERT_TRUE(fs().createFile(source, data));
+        }
+        ASSERT_NE(killtest::runKilledAfter(move, whole * kill / kKills), killtest::Ending::failed);
+        if (fs().exists(moved)) {
+            EXPECT_TRUE(fs().read(moved).value_or(QByteArray()) == data) << "a part under the final name";
+        } else {
+            EXPECT_TRUE(fs().read(source).value_or(QByteArray()) == data) << "neither copy is whole";
+        }
+        // Nothing of the user's is deleted on a guess: what else is left is a hidden temporary
+        // that names the copy it was.
+        for (const QString& entry : entries(folder().toLocalFile())) {
+            if (entry == QStringLiteral("Film.bin")) continue;
+            EXPECT_EQ(platform::atomicWriteTarget(entry), QStringLiteral("Film.bin")) << entry.toStdString();
+            ++cutShort;
+        }
+        ASSERT_TRUE(fs().remove(folder().toLocalFile()));
+        ASSERT_TRUE(fs().createDirectory(folder().toLocalFile()));
+    }
+    EXPECT_GE(cutShort, kKills / 10);  // the kills landed inside copies
+}
+
+TEST_F(FolderItemMoveTest, AFolderFromAnotherVolumeThatIsDeletedOnlyInPartKeepsItsWholeCopy) {
+    QTemporaryDir other(QStringLiteral("/dev/shm/varomint-move-XXXXXX"));
+    if (!onOtherVolume(other)) GTEST_SKIP() << "no second volume";
+    const QString item = other.path() + QStringLiteral("/Locked/Album");
+    ASSERT_TRUE(fs().createDirectory(item + QStringLiteral("/Disc 2")));
+    ASSERT_TRUE(fs().createFile(item + QStringLiteral("/Cover.jpg"), "cover"));
+    ASSERT_TRUE(fs().createFile(item + QStringLiteral("/Disc 2/Track.flac"), "track"));
+    // Everything inside the album can go, but not the album's own entry in its parent.
+    const ImmutableFolder locked(other.path() + QStringLiteral("/Locked"));
+    if (!locked.applied()) GTEST_SKIP() << "folders cannot be made immutable here";
+
+    const std::optional<QUrl> moved = moveItemIntoFolder(QUrl::fromLocalFile(item), folder(), sim.platform());
+    EXPECT_EQ(moved, QUrl::fromLocalFile(inFolder("Album")));
+    EXPECT_EQ(fs().read(inFolder("Album/Cover.jpg")).value_or(""), "cover");
+    EXPECT_EQ(fs().read(inFolder("Album/Disc 2/Track.flac")).value_or(""), "track");
+}
+
 TEST_F(FolderItemMoveTest, AMoveThatCannotRenameIsCopiedAndTheSourceDeleted) {
     const QString source = put("Desktop/a.txt", "payload");
     ASSERT_TRUE(fs().createDirectory(folder().toLocalFile()));
-    sim.faults().on("fs.move").fail();
+    sim.faults().on("fs.move").where({{"path", source}}).fail();
     std::optional<std::optional<QUrl>> delivered;
     moveItemIntoFolderAsync(QUrl::fromLocalFile(source), folder(), sim.platform(),
                             [&](std::optional<QUrl> url) { delivered = url; });

@@ -5,6 +5,9 @@
 #include "VaroMint_Pro/widgets/plugins/LoadedWidgetBundle.h"
 #include "VaroMint_Pro/widgets/sdk/WidgetProvider.h"
 
+#include "Platform/sim/Faults.h"
+#include "Platform/sim/SimPluginLibraries.h"
+
 #include <QFileInfo>
 
 #include <functional>
@@ -55,6 +58,8 @@ TEST_F(InstallTest, InstallsLoadsAndRecordsTheWidgetInOrder) {
                            "[Marketplace] Moving bundle - SampleWidget.bundle \u2192 " + folderFor(archive),
                            "[Marketplace] Unzip contents - SampleWidget.bundle",
                            "[Marketplace] Loading new bundle - " + folderFor(archive),
+                           "[Marketplace] SDK expects 9 protocol witnesses",
+                           "[Marketplace] Witness check: SampleWidget - 9/9 \u2014 OK",
                            "[Marketplace] Install complete - id=" + kSampleId + " generation=5"}));
 }
 
@@ -283,6 +288,66 @@ TEST_F(InstallTest, RemovingAnUnknownIdStillClearsItsRecords) {
     EXPECT_EQ(defaults().get(keys::installedMarketplaceWidgetHashes()), (QMap<QString, QString>{{"kept", "2"}}));
     EXPECT_TRUE(defaults().get(keys::marketplaceWidgetMaxSlotSpans()).isEmpty());
     EXPECT_EQ(defaults().get(keys::marketplaceWidgetGeneration()), 1);
+}
+
+}  // namespace
+
+namespace {
+
+
+TEST_F(InstallTest, ADownloadedBuildOfAnOlderSdkIsRefusedBeforeAnyOfItsCodeRuns) {
+    ZipWriter zip;
+    zip.tree(QStringLiteral(VAROMINT_WIDGET_BUNDLES_DIR "/OldSampleWidget.bundle"));
+    const QByteArray archive = zip.bytes();
+
+    const auto installed = install(offer(archive, "com.example.oldsample", "OldSampleWidget.bundle.zip"));
+
+    ASSERT_FALSE(installed);
+    EXPECT_EQ(installed.error().code, varomint::kLoadFailed);
+    EXPECT_FALSE(marketplace().isLoaded("com.example.oldsample"));
+    for (const QString& path : sim.pluginLibraries().loadAttempts())
+        EXPECT_FALSE(path.contains("OldSampleWidget")) << path.toStdString();
+    EXPECT_TRUE(marketplaceLines().contains("[Marketplace] Witness check: OldSampleWidget - 7/9 \u2014 INCOMPATIBLE"));
+    EXPECT_TRUE(widgetsFolderNames().isEmpty()) << widgetsFolderNames().join(", ").toStdString();
+}
+
+// A deletion that stops part way (a kill, a file that will not go) is played by deletions that
+// all fail: what is left must not be listed or loaded as a bundle, and the launch sweep clears it.
+TEST_F(InstallTest, ABuildWhoseDeletionIsCutShortIsNeitherListedNorLeftAfterTheNextLaunch) {
+    struct Case {
+        const char* what;
+        std::function<void(InstallTest&)> action;
+        QStringList bundlesAfter;  // folder names
+    };
+    const QByteArray first = sampleArchive("1"), second = sampleArchive("2");
+    const Case cases[] = {
+        {"an update retiring the old build", [&](InstallTest& t) { ASSERT_TRUE(t.install(t.offer(second))); },
+         {folderFor(second)}},
+        {"a removal", [](InstallTest& t) { t.marketplace().remove(kSampleId); }, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(install(offer(first)));
+        sim.faults().on("fs.remove").fail();
+
+        c.action(*this);
+
+        QStringList listed;
+        for (const QString& folder : marketplace().installedBundleFolders(kSampleId)) listed.append(QFileInfo(folder).fileName());
+        EXPECT_EQ(listed, c.bundlesAfter);
+        QStringList shown;
+        for (const varomint::InstalledWidgetInfo& info : marketplace().installedWidgets())
+            shown.append(info.bundleURL.fileName());
+        EXPECT_EQ(shown, c.bundlesAfter);
+        // Whatever of the install stayed in the temporary folder is in its own install folder.
+        for (const QString& name : temporaryLeftovers()) EXPECT_TRUE(name.startsWith("WidgetInstall-")) << name.toStdString();
+
+        sim.faults().clear();
+        varomint::WidgetMarketplace::removeInstallLeftovers();
+        EXPECT_EQ(widgetsFolderNames(), c.bundlesAfter);
+        EXPECT_TRUE(temporaryLeftovers().isEmpty()) << temporaryLeftovers().join(", ").toStdString();
+        marketplace().remove(kSampleId);
+    }
 }
 
 }  // namespace

@@ -101,16 +101,35 @@ TEST_F(WidgetMarketplaceLoadingTest, WithoutTheSdkDescriptorNoBundleIsJudgedInco
     EXPECT_TRUE(logged("[Marketplace] Could not find protocol descriptor, skipping witness validation"));
 }
 
-TEST_F(WidgetMarketplaceLoadingTest, AnUnreadableLibraryCountsAsCompatibleAndFailsToLoadOnDisk) {
-    const QString sample = install("SampleWidget");
-    QFile::remove(sample + "/Contents/MacOS/SampleWidget");
+// A library the compatibility check cannot read is never loaded, and is not deleted either:
+// a fault in the check is no proof of an older SDK.
+TEST_F(WidgetMarketplaceLoadingTest, AnUnreadableLibraryIsNeitherLoadedNorDeleted) {
+    const struct {
+        const char* folder;
+        std::function<void(const QString& library)> spoil;
+    } cases[] = {
+        {"Gone", [](const QString& library) { QFile::remove(library); }},
+        {"Huge", [](const QString& library) {
+             QFile file(library);
+             ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+             ASSERT_TRUE(file.resize(257LL * 1024 * 1024));  // sparse: takes no room on disk
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.folder);
+        const QString sample = install("SampleWidget", c.folder);
+        const QString library = sample + "/Contents/MacOS/SampleWidget";
+        c.spoil(library);
 
-    marketplace().loadAll();
+        marketplace().loadAll();
 
-    EXPECT_TRUE(QFileInfo::exists(sample));
-    EXPECT_TRUE(loadedIds().isEmpty());
-    EXPECT_TRUE(logged("[Marketplace] Could not read bundle binary " + sample + "/Contents/MacOS/SampleWidget"));
-    EXPECT_TRUE(logged("[Marketplace] FAILED to load bundle SampleWidget.bundle"));
+        EXPECT_TRUE(QFileInfo::exists(sample));
+        EXPECT_TRUE(loadedIds().isEmpty());
+        EXPECT_FALSE(sim.pluginLibraries().loadAttempts().contains(library));
+        EXPECT_TRUE(logged("[Marketplace] Could not read bundle binary " + library));
+        EXPECT_TRUE(logged("[Marketplace] FAILED to load bundle " + QFileInfo(sample).fileName()));
+        ASSERT_TRUE(QDir(sample).removeRecursively());
+    }
 }
 
 // Bundles that are refused stay on disk, unregistered, with the reason logged.
