@@ -7,6 +7,8 @@
 #include "fixtures/atspi/AccessibleDesktop.h"
 #include "fixtures/x11/X11DefaultPlatform.h"
 
+#include <QProcess>
+#include <QScopeGuard>
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -58,6 +60,12 @@ protected:
             out << line;
             lines(item.children, path + QStringLiteral(" > ") + item.title, out);
         }
+    }
+
+    static qsizetype itemCount(const QList<MenuBarItem>& items) {
+        qsizetype count = items.size();
+        for (const MenuBarItem& item : items) count += itemCount(item.children);
+        return count;
     }
 
     static inline std::unique_ptr<AccessibleDesktop> desk;
@@ -120,6 +128,54 @@ TEST_F(AtspiMenuBarReadTest, ApplicationsWithoutAMenuBarOrAccessibilityYieldNoSn
         return desk->x().xdotool({"search", "--onlyvisible", "--pid", QString::number(closed->processId())});
     }));
     EXPECT_FALSE(read(closed->processId()));
+}
+
+// The hostile application's menu bar of one menu whose items all name one submenu, whose items
+// all name the next, level after level: each shared submenu shows under every item naming it,
+// and a tree of a few dozen objects that would unfold into thousands of items is cut short.
+TEST_F(AtspiMenuBarReadTest, ASubmenuNamedByManyItemsShowsUnderEachAndTheReadStopsAtItsBudget) {
+    struct Case {
+        int items;
+        int levels;
+        bool cutShort;
+    };
+    // 3 + 9 + 27 + 81 items; 9 + 81 + 729 + 6561 from 43 objects.
+    for (const Case& c : {Case{3, 4, false}, Case{9, 4, true}}) {
+        SCOPED_TRACE(c.items);
+        QProcess hostile;
+        hostile.start(QStringLiteral(VAROMINT_TEST_HOSTILE_APP),
+                      {desk->bus().accessibilityBusAddress(), QStringLiteral("--shared-submenus"),
+                       QString::number(c.items), QString::number(c.levels)});
+        const auto stop = qScopeGuard([&] {
+            hostile.kill();
+            hostile.waitForFinished();
+        });
+        ASSERT_TRUE(hostile.waitForStarted(10'000));
+        ASSERT_TRUE(AccessibleDesktop::poll([&] { return hostile.waitForReadyRead(50) || hostile.canReadLine(); }));
+        ASSERT_EQ(hostile.readLine().trimmed(), QByteArray("ready"));
+        const auto snapshot = waitForSnapshot(qint32(hostile.processId()));
+        ASSERT_TRUE(snapshot);
+        ASSERT_EQ(snapshot->topLevelMenus.size(), 1);
+        const MenuBarItem& shared = snapshot->topLevelMenus.first();
+        EXPECT_EQ(shared.title, QStringLiteral("Shared"));
+        EXPECT_EQ(snapshot->isCutShort, c.cutShort);
+        const qsizetype whole = c.items + c.items * c.items + c.items * c.items * c.items +
+                                c.items * c.items * c.items * c.items;
+        if (c.cutShort)
+            EXPECT_LE(itemCount(shared.children), MenuBarService::kMaxItems);
+        else
+            EXPECT_EQ(itemCount(shared.children), whole);
+        // Read depth first: the first item holds the whole submenu below it, level after level.
+        if (c.cutShort) EXPECT_LT(shared.children.size(), c.items);
+        else EXPECT_EQ(shared.children.size(), c.items);
+        const MenuBarItem* item = &shared.children.first();
+        for (int level = 2; level <= c.levels; ++level) {
+            ASSERT_EQ(item->children.size(), c.items) << "level " << level;
+            item = &item->children.first();
+            EXPECT_EQ(item->title, QStringLiteral("Item 1"));
+        }
+        EXPECT_TRUE(item->children.isEmpty());
+    }
 }
 
 }  // namespace
