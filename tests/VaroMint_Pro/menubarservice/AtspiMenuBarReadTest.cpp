@@ -8,11 +8,11 @@
 #include "fixtures/x11/X11DefaultPlatform.h"
 
 #include <QProcess>
-#include <QScopeGuard>
 #include <QStringList>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <future>
 #include <memory>
 
@@ -22,6 +22,30 @@ using varomint::MenuBarItem;
 using varomint::MenuBarService;
 using varomint::MenuBarSnapshot;
 using varomint::test::AccessibleDesktop;
+
+// The hostile accessible application on the desktop's accessibility bus, ended with the object.
+class HostileApp {
+public:
+    HostileApp(AccessibleDesktop& desk, const QStringList& arguments) {
+        process_.start(QStringLiteral(VAROMINT_TEST_HOSTILE_APP), QStringList{desk.bus().accessibilityBusAddress()} + arguments);
+        ready_ = process_.waitForStarted(10'000) &&
+                 AccessibleDesktop::poll([&] { return process_.canReadLine() || process_.waitForReadyRead(50); }) &&
+                 process_.readLine().trimmed() == QByteArray("ready");
+    }
+    ~HostileApp() {
+        process_.kill();
+        process_.waitForFinished();
+    }
+    HostileApp(const HostileApp&) = delete;
+    HostileApp& operator=(const HostileApp&) = delete;
+
+    bool isReady() const { return ready_; }
+    qint32 processId() const { return qint32(process_.processId()); }
+
+private:
+    QProcess process_;
+    bool ready_ = false;
+};
 
 class AtspiMenuBarReadTest : public ::testing::Test {
 protected:
@@ -142,18 +166,10 @@ TEST_F(AtspiMenuBarReadTest, ASubmenuNamedByManyItemsShowsUnderEachAndTheReadSto
     // 3 + 9 + 27 + 81 items; 9 + 81 + 729 + 6561 from 43 objects.
     for (const Case& c : {Case{3, 4, false}, Case{9, 4, true}}) {
         SCOPED_TRACE(c.items);
-        QProcess hostile;
-        hostile.start(QStringLiteral(VAROMINT_TEST_HOSTILE_APP),
-                      {desk->bus().accessibilityBusAddress(), QStringLiteral("--shared-submenus"),
-                       QString::number(c.items), QString::number(c.levels)});
-        const auto stop = qScopeGuard([&] {
-            hostile.kill();
-            hostile.waitForFinished();
-        });
-        ASSERT_TRUE(hostile.waitForStarted(10'000));
-        ASSERT_TRUE(AccessibleDesktop::poll([&] { return hostile.waitForReadyRead(50) || hostile.canReadLine(); }));
-        ASSERT_EQ(hostile.readLine().trimmed(), QByteArray("ready"));
-        const auto snapshot = waitForSnapshot(qint32(hostile.processId()));
+        const HostileApp hostile(*desk, {QStringLiteral("--shared-submenus"), QString::number(c.items),
+                                         QString::number(c.levels)});
+        ASSERT_TRUE(hostile.isReady());
+        const auto snapshot = waitForSnapshot(hostile.processId());
         ASSERT_TRUE(snapshot);
         ASSERT_EQ(snapshot->topLevelMenus.size(), 1);
         const MenuBarItem& shared = snapshot->topLevelMenus.first();
@@ -176,6 +192,20 @@ TEST_F(AtspiMenuBarReadTest, ASubmenuNamedByManyItemsShowsUnderEachAndTheReadSto
         }
         EXPECT_TRUE(item->children.isEmpty());
     }
+}
+
+// The hostile application's "Loop" menu holds "Again", whose submenu is that same menu: the item
+// is read once, without a submenu of its own, instead of again inside itself down to the depth limit.
+TEST_F(AtspiMenuBarReadTest, ASubmenuThatHoldsItselfIsNotOpenedInsideItself) {
+    const HostileApp hostile(*desk, {});
+    ASSERT_TRUE(hostile.isReady());
+    const auto snapshot = waitForSnapshot(hostile.processId());
+    ASSERT_TRUE(snapshot);
+    const auto loop = std::ranges::find(snapshot->topLevelMenus, QStringLiteral("Loop"), &MenuBarItem::title);
+    ASSERT_NE(loop, snapshot->topLevelMenus.cend());
+    QStringList items;
+    lines(loop->children, loop->title, items);
+    EXPECT_EQ(items, QStringList{"Loop > Again"});
 }
 
 }  // namespace
