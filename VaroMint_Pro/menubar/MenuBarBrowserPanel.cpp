@@ -278,6 +278,7 @@ std::unique_ptr<QWidget> MenuBarBrowserPanel::makeSearch() {
         line->setContentsMargins(0, 0, 0, 0);
         line->addWidget(empty);
         stack->addWidget(section(std::nullopt, std::move(holder)).release());
+        addCutShortNote(*stack);
         return view;
     }
     auto list = std::make_unique<QWidget>();
@@ -286,6 +287,7 @@ std::unique_ptr<QWidget> MenuBarBrowserPanel::makeSearch() {
         list->layout()->addWidget(makeCommandRow({QUuid::createUuid(), result.item, result.menuTitle}));
     stack->addWidget(
         section(localizedText(u"Results", u"Section header for search results"), std::move(list)).release());
+    addCutShortNote(*stack);
     return view;
 }
 
@@ -315,6 +317,7 @@ std::unique_ptr<QWidget> MenuBarBrowserPanel::makeHome() {
                                                        std::make_unique<TurnedChevron>()));
     stack->addWidget(
         section(localizedText(u"Browse", u"Section header for browsing menu bar categories"), std::move(menus)).release());
+    addCutShortNote(*stack);
     return view;
 }
 
@@ -347,7 +350,23 @@ std::unique_ptr<QWidget> MenuBarBrowserPanel::makeCategory() {
                                                            .pinRevision = pinRevision_,
                                                            .onDismiss = onDismiss_}));
     stack->addWidget(section(std::nullopt, std::move(items)).release());
+    addCutShortNote(*stack);
     return view;
+}
+
+void MenuBarBrowserPanel::addCutShortNote(QVBoxLayout& stack) const {
+    if (!snapshot_ || !snapshot_->isCutShort) return;
+    auto* note = plainTextLabel(localizedText(u"Not all of this application's menus could be read: they are too large "
+                                              u"or it answered too slowly.",
+                                              u"Menu command browser: the menus shown are only part of the application's"),
+                                systemFont(SystemTextStyle::caption1), secondaryColor(panelColorScheme()));
+    note->setWordWrap(true);
+    note->setAlignment(Qt::AlignCenter);
+    auto holder = std::make_unique<QWidget>();
+    auto* line = new QVBoxLayout(holder.get());
+    line->setContentsMargins(14, 4, 14, 6);
+    line->addWidget(note);
+    stack.addWidget(holder.release());
 }
 
 QList<MenuBarBrowserPanel::SearchResult> MenuBarBrowserPanel::searchResults(const MenuBarSnapshot& snapshot,

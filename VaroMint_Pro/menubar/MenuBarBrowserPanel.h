@@ -20,6 +20,7 @@
 
 class QLineEdit;
 class QToolButton;
+class QVBoxLayout;
 
 namespace varomint {
 
@@ -110,6 +111,8 @@ private:
     std::unique_ptr<QWidget> makeSearch();
     std::unique_ptr<QWidget> makeHome();
     std::unique_ptr<QWidget> makeCategory();
+    // Says that the menus shown are not all there are, when the read was cut short.
+    void addCutShortNote(QVBoxLayout& stack) const;
     MenuCommandRow* makeCommandRow(const ResolvedMenuCommand& command);
     void applySnapshot(std::optional<MenuBarSnapshot> snapshot,
                        std::optional<platform::AccessibilityBusState> busState = std::nullopt);

@@ -10,15 +10,31 @@
 #include "Platform/shortcuts/ShortcutStore.h"
 #include "Platform/workspace/Workspace.h"
 #include "VaroMint_Pro/menubar/MenuBarBrowserPanel.h"
+#include "VaroMint_Pro/menubar/MenuReadBudget.h"
 #include "VaroMint_Pro/menubar/PinnedCommandEntry.h"
 #include "VaroMint_Pro/previews/AXAttributeReaders.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/DockContentKeys.h"
 #include "VaroMint_Pro/settings/keys/ShortcutAndControlKeys.h"
 
+#include <QHash>
+
 #include <algorithm>
 
 namespace varomint {
+
+struct MenuBarService::Walk {
+    struct Read {
+        QList<MenuBarItem> items;
+        int depth;
+    };
+    MenuReadBudget budget;
+    // Every submenu read so far: one named again, by another item or another level, is placed
+    // from here and not read again.
+    QHash<platform::AXElement, Read> submenus;
+    // The submenus being read: one that holds itself, however far down, is not opened inside itself.
+    QSet<platform::AXElement> path;
+};
 
 namespace {
 
@@ -33,6 +49,21 @@ std::optional<platform::AXElement> firstChild(const platform::AXElement& element
         copyAXElementsAttribute(element, platform::kAXChildrenAttribute).value_or(QList<platform::AXElement>{});
     if (children.isEmpty()) return std::nullopt;
     return children.first();
+}
+
+// A submenu read before, placed again at `depth`: copies down to the depth limit, each taken
+// from the budget as a read item would be.
+QList<MenuBarItem> placedAgain(const QList<MenuBarItem>& items, int depth, MenuReadBudget& budget) {
+    QList<MenuBarItem> out;
+    if (depth > MenuBarService::kMaxDepth) return out;
+    for (const MenuBarItem& item : items) {
+        if (!budget.take()) break;
+        MenuBarItem copy = item;
+        copy.id = QUuid::createUuid();
+        copy.children = placedAgain(item.children, depth + 1, budget);
+        out.append(std::move(copy));
+    }
+    return out;
 }
 
 bool isFresh(const MenuBarSnapshot& snapshot, std::chrono::nanoseconds now) {
@@ -69,6 +100,7 @@ std::optional<MenuBarSnapshot> MenuBarService::readMenuBar(qint32 pid) const { r
 
 std::optional<MenuBarSnapshot> MenuBarService::read(platform::Platform& platform, qint32 pid) {
     if (isExcluded(platform, pid)) return std::nullopt;
+    Walk walk{.budget = MenuReadBudget(platform.clock(), kMaxItems, kMaxReadTime), .submenus = {}, .path = {}};
     platform::AX& ax = platform.ax();
     const platform::AXElement application = ax.createApplication(pid);
     ax.setMessagingTimeout(application, kMessagingTimeout);
@@ -82,31 +114,42 @@ std::optional<MenuBarSnapshot> MenuBarService::read(platform::Platform& platform
     QList<MenuBarItem> menus;
     // The first entry is the system's own menu.
     for (qsizetype i = 1; i < entries.size(); ++i) {
+        if (!walk.budget.take()) break;
         const platform::AXElement& element = entries[i];
         const std::optional<QString> title = copyAXStringAttribute(element, platform::kAXTitleAttribute);
         if (!title || title->isEmpty()) continue;
         const std::optional<platform::AXElement> menu = firstChild(element);
         const MenuBarItem top{.id = QUuid::createUuid(),
                               .title = *title,
-                              .children = menu ? readMenuItems(*menu, 1) : QList<MenuBarItem>{},
+                              .children = menu ? readMenuItems(*menu, 1, walk) : QList<MenuBarItem>{},
                               .axElement = element};
         if (std::optional<MenuBarItem> kept = prune(top)) menus.append(std::move(*kept));
     }
     if (menus.isEmpty()) return std::nullopt;
-    return MenuBarSnapshot{.pid = pid, .timestamp = platform.clock().uptime(), .topLevelMenus = std::move(menus)};
+    return MenuBarSnapshot{.pid = pid,
+                           .timestamp = platform.clock().uptime(),
+                           .topLevelMenus = std::move(menus),
+                           .isCutShort = walk.budget.isExhausted()};
 }
 
-QList<MenuBarItem> MenuBarService::readMenuItems(const platform::AXElement& menu, int depth) {
-    if (depth > kMaxDepth) return {};
+QList<MenuBarItem> MenuBarService::readMenuItems(const platform::AXElement& menu, int depth, Walk& walk) {
+    if (depth > kMaxDepth || walk.path.contains(menu)) return {};
+    if (const auto known = walk.submenus.constFind(menu); known != walk.submenus.cend())
+        return placedAgain(known->items, depth, walk.budget);
     QList<MenuBarItem> items;
     const QList<platform::AXElement> children =
         copyAXElementsAttribute(menu, platform::kAXChildrenAttribute).value_or(QList<platform::AXElement>{});
-    for (const platform::AXElement& child : children)
-        if (std::optional<MenuBarItem> item = readMenuItem(child, depth)) items.append(std::move(*item));
+    walk.path.insert(menu);
+    for (const platform::AXElement& child : children) {
+        if (!walk.budget.take()) break;
+        if (std::optional<MenuBarItem> item = readMenuItem(child, depth, walk)) items.append(std::move(*item));
+    }
+    walk.path.remove(menu);
+    walk.submenus.insert(menu, {items, depth});
     return items;
 }
 
-std::optional<MenuBarItem> MenuBarService::readMenuItem(const platform::AXElement& element, int depth) {
+std::optional<MenuBarItem> MenuBarService::readMenuItem(const platform::AXElement& element, int depth, Walk& walk) {
     if (copyAXStringAttribute(element, platform::kAXSubroleAttribute) == platform::kAXSeparatorMenuItemSubrole)
         return MenuBarItem{.id = QUuid::createUuid(), .isEnabled = false, .isSeparator = true};
     const std::optional<QString> title = copyAXStringAttribute(element, platform::kAXTitleAttribute);
@@ -117,7 +160,7 @@ std::optional<MenuBarItem> MenuBarService::readMenuItem(const platform::AXElemen
     item.shortcutChar = copyAXStringAttribute(element, platform::kAXMenuItemCmdCharAttribute);
     item.shortcutModifiers = copyAXNumberAttribute(element, platform::kAXMenuItemCmdModifiersAttribute);
     if (const std::optional<platform::AXElement> submenu = firstChild(element))
-        item.children = readMenuItems(*submenu, depth + 1);
+        item.children = readMenuItems(*submenu, depth + 1, walk);
     item.axElement = element;
     return item;
 }

@@ -28,13 +28,19 @@ public:
     static constexpr float kMessagingTimeout = 2.0f;
     // Items exist down to this depth; deeper submenus are not read.
     static constexpr int kMaxDepth = 4;
+    // What one read takes at most. The largest menu bars of real applications hold a few
+    // thousand items and read within a second or two; past these the snapshot is cut short.
+    static constexpr qsizetype kMaxItems = 5000;
+    static constexpr std::chrono::seconds kMaxReadTime{10};
 
     explicit MenuBarService(platform::Platform& platform);
 
     // Blocking reads of the accessibility tree; never on the main thread.
     std::optional<MenuBarSnapshot> readMenuBar(qint32 pid) const;
-    static QList<MenuBarItem> readMenuItems(const platform::AXElement& menu, int depth);
-    static std::optional<MenuBarItem> readMenuItem(const platform::AXElement& element, int depth);
+    // The state of one read: its budget and the submenus met so far.
+    struct Walk;
+    static QList<MenuBarItem> readMenuItems(const platform::AXElement& menu, int depth, Walk& walk);
+    static std::optional<MenuBarItem> readMenuItem(const platform::AXElement& element, int depth, Walk& walk);
     // Drops separators, disabled leaves and submenus left empty; survivors get fresh ids.
     static std::optional<MenuBarItem> prune(const MenuBarItem& item);
 

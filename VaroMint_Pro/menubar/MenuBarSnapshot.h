@@ -14,6 +14,8 @@ struct MenuBarSnapshot {
     qint32 pid = 0;
     std::chrono::nanoseconds timestamp{};  // uptime when the read finished
     QList<MenuBarItem> topLevelMenus;
+    // The read stopped at its item or time budget: menus or items after that point are missing.
+    bool isCutShort = false;
 
     bool operator==(const MenuBarSnapshot&) const = default;
 };

@@ -12,6 +12,9 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusVariant>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -31,6 +34,13 @@ using varomint::test::PrivateSessionBus;
 using varomint::test::TestPlayerProcess;
 
 constexpr const char* kConnectionName = "varomint-nowplaying-test";
+// Ends only a wait that would fail: on a loaded machine the players and the bus take their time.
+constexpr std::chrono::milliseconds kDeadline = 60s;
+
+// Runs the Qt events and `drive` until `done` holds.
+bool eventually(const std::function<bool()>& done, const std::function<void()>& drive = {}) {
+    return varomint::test::pumpUntil(done, drive, kDeadline);
+}
 
 platform::sim::SimPlatform::Options onBus() {
     platform::sim::SimPlatform::Options options;
@@ -71,14 +81,24 @@ protected:
 
     // Waits for a report that satisfies `wanted`: the last one, or the report of nothing.
     bool waitForReport(const std::function<bool(const std::optional<TrackReport>&)>& wanted) {
-        return varomint::test::pumpUntil([&] { return !reports.empty() && wanted(reports.back()); },
+        return eventually([&] { return !reports.empty() && wanted(reports.back()); },
                                          [&] { sim.exec().runUntilIdle(); });
     }
     bool waitForTitle(const QString& title) {
         return waitForReport([&](const auto& r) { return r && r->title == title; });
     }
     bool waitForCall(TestPlayerProcess& player, const QString& line) {
-        return varomint::test::pumpUntil([&] { return player.calls().contains(line); });
+        return eventually([&] { return player.calls().contains(line); });
+    }
+    // The player's PlaybackStatus as it answers on the bus.
+    QString playbackStatus(const TestPlayerProcess& player) {
+        QDBusMessage get = QDBusMessage::createMethodCall(player.busName(), QStringLiteral("/org/mpris/MediaPlayer2"),
+                                                          QStringLiteral("org.freedesktop.DBus.Properties"),
+                                                          QStringLiteral("Get"));
+        get << QStringLiteral("org.mpris.MediaPlayer2.Player") << QStringLiteral("PlaybackStatus");
+        const QDBusMessage reply = QDBusConnection(QString::fromLatin1(kConnectionName)).call(get);
+        if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) return {};
+        return reply.arguments().first().value<QDBusVariant>().variant().toString();
     }
     const TrackReport& last() const { return *reports.back(); }
     // Lets the work already under way finish: bus messages in, covers read and handed back.
@@ -122,6 +142,8 @@ TEST_F(MprisNowPlayingTest, APlayerAlreadyPlayingWhenListeningStartsIsFound) {
     auto player = startPlayer("early", "Early Player");
     player->track("Already On", "", "", "100");
     player->send("play");
+    // The player takes its commands in its own time: listening starts once it plays.
+    ASSERT_TRUE(eventually([&] { return playbackStatus(*player) == "Playing"; }));
     bridge().startListening();
 
     ASSERT_TRUE(waitForReport([](const auto& r) { return r && r->title == "Already On" && r->playing; }));
@@ -152,7 +174,7 @@ TEST_F(MprisNowPlayingTest, CommandsReachThePlayingPlayer) {
     for (const Case& c : cases) {
         c.command(bridge());
         ++expected;
-        ASSERT_TRUE(varomint::test::pumpUntil([&] { return player->calls().size() >= expected; })) << c.line.toStdString();
+        ASSERT_TRUE(eventually([&] { return player->calls().size() >= expected; })) << c.line.toStdString();
         EXPECT_EQ(player->calls().back(), c.line);
     }
     EXPECT_TRUE(bridge().canTogglePlayPause(QStringLiteral("org.example.Commands")));

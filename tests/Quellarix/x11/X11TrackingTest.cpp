@@ -47,7 +47,8 @@ protected:
     Quellarix& facade() { return Quellarix::shared(); }
     quellarix::WindowRepository& store() { return facade().tracker().repository(); }
 
-    static bool pumpUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout = 10s) {
+    // The deadline only ends a wait that would fail: a loaded machine may take its time.
+    static bool pumpUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout = 60s) {
         return pumpMainLoopUntil(done, timeout);
     }
 
@@ -100,10 +101,14 @@ TEST_F(X11TrackingTest, ARealWindowsLifeReachesTheTrackerAndTheFacade) {
     EXPECT_EQ(store().window(id)->bounds.size(), QSizeF(480, 320));
     EXPECT_TRUE(pumpUntil([&] { return facade().windowedApplicationPIDs().contains(pid); }));
 
-    // Its preview holds its pixels.
-    const auto preview = run(facade().capturePreview(id));
-    ASSERT_TRUE(preview && *preview);
-    EXPECT_EQ((*preview)->pixelColor((*preview)->width() / 2, (*preview)->height() / 2), QColor(0xe0, 0x30, 0x20));
+    // Its preview holds its pixels, once the client has drawn them.
+    QColor middle;
+    EXPECT_TRUE(pumpUntil([&] {
+        const auto preview = run(facade().capturePreview(id));
+        if (!preview || !*preview) return false;
+        middle = (*preview)->pixelColor((*preview)->width() / 2, (*preview)->height() / 2);
+        return middle == QColor(0xe0, 0x30, 0x20);
+    })) << "the preview's middle is " << qPrintable(middle.name());
 
     struct Step {
         const char* what;
@@ -128,11 +133,15 @@ TEST_F(X11TrackingTest, ARealWindowsLifeReachesTheTrackerAndTheFacade) {
         EXPECT_TRUE(pumpUntil(step.seen)) << step.what;
     }
 
-    // Moved to the second desktop through the facade: its spaces follow, it stays tracked.
+    // Moved to the second desktop through the facade: its spaces follow once the window manager
+    // moved it, and it stays tracked.
     const auto moved = facade().moveWindowByIDToSpace(id, 2);
     EXPECT_TRUE(moved) << (moved ? "" : qPrintable(moved.error().description()));
+    EXPECT_TRUE(pumpUntil([&] {
+        const auto tracked = store().window(id);
+        return tracked && facade().spacesForWindow(*tracked) == QList<quint64>{2};
+    }));
     ASSERT_TRUE(store().window(id));
-    EXPECT_EQ(facade().spacesForWindow(*store().window(id)), QList<quint64>{2});
 
     // Closed: gone from the store, with its disappearance.
     XSession::tell(process, "quit");

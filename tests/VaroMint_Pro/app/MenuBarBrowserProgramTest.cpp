@@ -16,6 +16,8 @@
 #include "VaroMint_Pro/settings/keys/DockContentKeys.h"
 #include "VaroMint_Pro/settings/keys/ShortcutAndControlKeys.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -31,6 +33,9 @@ constexpr std::uint16_t kCommandKey = 55;
 
 class MenuBarBrowserProgramTest : public MenuBarProgramTest {
 protected:
+    MenuBarBrowserProgramTest() = default;
+    explicit MenuBarBrowserProgramTest(const platform::sim::Scenario& desk) : MenuBarProgramTest(desk) {}
+
     varomint::AppActionsPanel* actionsPanel() {
         const auto panels = shown<varomint::AppActionsPanel>(panel().window());
         return panels.isEmpty() ? nullptr : panels.first();
@@ -276,6 +281,58 @@ TEST_F(MenuBarBrowserProgramTest, APinInTheActionsPanelTogglesAndThePanelStaysOp
     ASSERT_EQ(rows.size(), 1);
     EXPECT_TRUE(rows[0]->isPinned()) << "drawn again with its pin";
     EXPECT_EQ(sim.journal().count(QStringLiteral("menu.pressed")), 0) << "the pin does not run the command";
+}
+
+// Safari's menu bar holds more items than one read takes.
+class OversizedMenuBarProgramTest : public MenuBarBrowserProgramTest {
+protected:
+    OversizedMenuBarProgramTest() : MenuBarBrowserProgramTest(desk()) {}
+
+    static platform::sim::Scenario desk() {
+        QJsonArray items;
+        for (int i = 1; i <= varomint::MenuBarService::kMaxItems; ++i)
+            items.append(QJsonObject{{"title", QStringLiteral("Item %1").arg(i)}});
+        platform::sim::Scenario scenario = menubar_test::withMenus(deskScenario());
+        for (platform::sim::ApplicationState& app : scenario.applications)
+            if (app.pid == menubar_test::kSafari)
+                app.menus = menubar_test::scenarioMenus(
+                    {QJsonObject{{"title", "Apple"}}, QJsonObject{{"title", "Library"}, {"items", items}}});
+        return scenario;
+    }
+    static qsizetype itemCount(const QList<varomint::MenuBarItem>& items) {
+        qsizetype count = items.size();
+        for (const varomint::MenuBarItem& item : items) count += itemCount(item.children);
+        return count;
+    }
+    QStringList texts() {
+        QStringList out;
+        for (QLabel* label : browser()->contentView()->findChildren<QLabel*>())
+            if (label->isVisibleTo(browser())) out << label->text();
+        return out;
+    }
+};
+
+TEST_F(OversizedMenuBarProgramTest, TheBrowserShowsWhatWasReadSaysTheRestIsMissingAndRunsItsCommands) {
+    const QString said = QStringLiteral("Not all of this application's menus could be read: they are too large or it "
+                                        "answered too slowly.");
+    start();
+    MenuBarBrowserPanel* b = openBrowser();
+    ASSERT_NE(b, nullptr);
+    settle();
+    ASSERT_EQ(b->content(), MenuBarBrowserPanel::Content::home);
+    EXPECT_EQ(rowTitles(*b->contentView()), QStringList{"Library"});
+    ASSERT_TRUE(b->snapshot());
+    EXPECT_LE(itemCount(b->snapshot()->topLevelMenus), varomint::MenuBarService::kMaxItems);
+    EXPECT_TRUE(texts().contains(said)) << qPrintable(texts().join(u'|'));
+    varomint::test::saveTestPicture(*b, QStringLiteral("menu-browser-cut-short-home"));
+
+    type(QStringLiteral("item 4321"));
+    EXPECT_EQ(resultTitles(), QStringList{"Library/Item 4321"}) << "what was read is searched";
+    EXPECT_TRUE(texts().contains(said));
+    click(*shown<varomint::MenuCommandRow>(*b)[0]->row());
+    ASSERT_EQ(sim.journal().count(QStringLiteral("menu.pressed")), 1);
+    EXPECT_EQ(sim.journal().entries(QStringLiteral("menu.pressed"))[0].fields.value(QStringLiteral("title")).toString(),
+              QStringLiteral("Item 4321"));
 }
 
 }  // namespace

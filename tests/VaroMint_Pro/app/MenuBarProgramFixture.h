@@ -28,6 +28,7 @@ protected:
     inline static const QString kSafariId = QStringLiteral("com.apple.Safari");
 
     MenuBarProgramTest() : DeskProgramTest(menubar_test::withMenus(deskScenario()), mailAndSafari()) {}
+    explicit MenuBarProgramTest(const platform::sim::Scenario& desk) : DeskProgramTest(desk, mailAndSafari()) {}
 
     void start() {
         launch();

@@ -12,6 +12,7 @@
 #include "VaroMint_Pro/panels/DrawerActionRow.h"
 #include "VaroMint_Pro/panels/PanelSection.h"
 #include "VaroMint_Pro/settings/keys/ShortcutAndControlKeys.h"
+#include "fixtures/TestPictures.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -209,6 +210,39 @@ TEST_F(MenuBarBrowserPanelTest, TypingInACategoryShowsResultsOverEveryMenuAndCle
     click(*panel->clearButton());
     EXPECT_EQ(panel->content(), Content::category);
     EXPECT_EQ(panel->selectedCategory()->title, QStringLiteral("File"));
+}
+
+// A read cut short at its budget shows what it got and says that more is missing, in every view.
+TEST_F(MenuBarBrowserPanelTest, AMenuBarReadOnlyInPartSaysSoAtHomeInAMenuAndInResults) {
+    const QString said = QStringLiteral("Not all of this application's menus could be read: they are too large or it "
+                                        "answered too slowly.");
+    const auto texts = [](QWidget& root) {
+        QStringList out;
+        for (QLabel* label : root.findChildren<QLabel*>())
+            if (label->isVisibleTo(&root)) out << label->text();
+        return out;
+    };
+    for (const bool cutShort : {false, true}) {
+        SCOPED_TRACE(cutShort ? "cut short" : "whole");
+        MenuBarSnapshot read = snapshot();
+        read.isCutShort = cutShort;
+        service.storeSnapshot(read, menubar_test::kSafari);
+        const auto panel = open();
+        ASSERT_EQ(panel->content(), Content::home);
+        EXPECT_EQ(texts(*panel->contentView()).contains(said), cutShort) << "home";
+        click(*rowTitled(*panel->contentView(), QStringLiteral("File")));
+        ASSERT_EQ(panel->content(), Content::category);
+        EXPECT_EQ(texts(*panel->contentView()).contains(said), cutShort) << "a menu";
+        for (const char* query : {"new", "nothing like it"}) {
+            panel->searchField()->setText(QString::fromUtf8(query));
+            ASSERT_EQ(panel->content(), Content::search);
+            EXPECT_EQ(texts(*panel->contentView()).contains(said), cutShort) << query;
+        }
+        if (cutShort) {
+            panel->searchField()->clear();
+            varomint::test::saveTestPicture(*panel, QStringLiteral("menu-browser-cut-short"));
+        }
+    }
 }
 
 TEST_F(MenuBarBrowserPanelTest, ChoosingAMenuOrGoingBackClosesEveryOpenSubmenu) {

@@ -14,6 +14,9 @@
 #include "VaroMint_Pro/settings/keys/DockContentKeys.h"
 #include "VaroMint_Pro/settings/keys/ShortcutAndControlKeys.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -183,6 +186,57 @@ TEST_F(MenuBarServiceTest, LoadingReadsOffTheMainQueueStoresAndGoesOnWhereItWasA
     ASSERT_TRUE(loaded);
     EXPECT_TRUE(backOnMain);
     EXPECT_EQ(service.cachedSnapshot(kSafari), loaded);
+}
+
+qsizetype itemCount(const QList<MenuBarItem>& items) {
+    qsizetype count = items.size();
+    for (const MenuBarItem& item : items) count += itemCount(item.children);
+    return count;
+}
+
+// A menu bar too large or too slow for one read gives what was read, marked as cut short.
+TEST(MenuBarReadBudget, AMenuBarTooLargeOrTooSlowToReadIsCutShort) {
+    QJsonArray big;
+    for (int i = 1; i <= MenuBarService::kMaxItems; ++i) big.append(QJsonObject{{"title", QStringLiteral("Item %1").arg(i)}});
+    struct Case {
+        const char* name;
+        std::optional<QJsonArray> menus;  // none: Safari's own
+        qint64 latencyMs;
+        bool cutShort;
+        QStringList menuTitles;
+    };
+    const Case cases[] = {
+        {"as it is", std::nullopt, 0, false, {"Safari", "File", "View", "Window", "History"}},
+        {"more items than a read takes",
+         QJsonArray{QJsonObject{{"title", "Apple"}}, QJsonObject{{"title", "Big"}, {"items", big}}}, 0, true, {"Big"}},
+        {"an application that answers slowly", std::nullopt, 1000, true, {"Safari"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::sim::Scenario desk = menubar_test::deskWithMenus();
+        for (platform::sim::ApplicationState& app : desk.applications) {
+            if (app.pid != kSafari) continue;
+            if (c.menus) app.menus = menubar_test::scenarioMenus(*c.menus);
+            app.ax.latencyMs = c.latencyMs;
+        }
+        platform::test::SimScope sim{desk};
+        MenuBarService service{sim.platform()};
+        const std::chrono::nanoseconds start = sim.platform().clock().uptime();
+        const std::optional<MenuBarSnapshot> snapshot = service.readMenuBar(kSafari);
+        const std::chrono::nanoseconds took = sim.platform().clock().uptime() - start;
+        ASSERT_TRUE(snapshot);
+        EXPECT_EQ(snapshot->isCutShort, c.cutShort);
+        EXPECT_EQ(titles(snapshot->topLevelMenus), c.menuTitles);
+        EXPECT_LE(itemCount(snapshot->topLevelMenus), MenuBarService::kMaxItems);
+        // Past its time the read stops at the next item: a few calls of the latency at most.
+        EXPECT_LE(took, std::chrono::nanoseconds(MenuBarService::kMaxReadTime) + 10s) << "the read ends when its time is up";
+        if (c.menus) {
+            const QList<MenuBarItem>& items = snapshot->topLevelMenus.first().children;
+            ASSERT_FALSE(items.isEmpty());
+            EXPECT_EQ(items.first().title, QStringLiteral("Item 1")) << "the items read first are kept, in order";
+        }
+        sim.exec().runUntilIdle();
+    }
 }
 
 TEST(MenuBarPruning, DropsWhatCannotRunAndKeepsDisabledParentsOfEnabledItems) {

@@ -24,8 +24,11 @@ using Clock = std::chrono::steady_clock;
 using varomint::test::ChildProcess;
 using varomint::test::XSession;
 
-// Tests a condition until it holds or the time is up; the machine may be loaded.
-bool eventually(const std::function<bool()>& done, std::chrono::milliseconds timeout = 30s) {
+// The deadline only ends a wait that would fail: a loaded machine may take its time.
+constexpr std::chrono::seconds kDeadline{60};
+
+// Tests a condition until it holds or the time is up.
+bool eventually(const std::function<bool()>& done, std::chrono::milliseconds timeout = kDeadline) {
     const auto deadline = Clock::now() + timeout;
     while (!done()) {
         if (Clock::now() > deadline) return false;
@@ -66,14 +69,14 @@ protected:
                     if (w.pid == pid && w.viewable) id = w.id;
                 return id != 0;
             },
-            30s);
+            kDeadline);
         return id;
     }
     // An application of its own: copies of one program named alike would be one.
     quint32 open(const QString& title, QRect geometry) {
         return open(x.startTestWindow(title, "#406080", geometry, 1, QStringLiteral("VaroMint%1").arg(++opened_)));
     }
-    bool waitFor(const std::function<bool()>& done) { return watcher->waitFor(done, 30s); }
+    bool waitFor(const std::function<bool()>& done) { return watcher->waitFor(done, kDeadline); }
     int opened_ = 0;
     quint32 active() { return watcher->clients().activeWindow(); }
     std::string describe() {
@@ -203,9 +206,17 @@ TEST_F(X11SwitcherProgramTest, ASecondStartLeavesTheRunningInstancesDebugLogInta
 
     const auto second = startProgram();
     ASSERT_TRUE(second);
-    EXPECT_EQ(second->waitForExit(30s), 0) << "it hands over to the running instance";
+    EXPECT_EQ(second->waitForExit(kDeadline), 0) << "it hands over to the running instance";
     EXPECT_TRUE(contents(logPath()).startsWith(before));
     EXPECT_FALSE(QFile::exists(home.temporaryFolder() + QStringLiteral("/VaroMintPro-Debug.previous.log")));
+    // The running instance answers the second start with its settings window, in its own time:
+    // the session below begins once that window is there, not while it comes.
+    const qint32 runningPid = qint32(running->processId());
+    EXPECT_TRUE(waitFor([&] {
+        for (const auto& w : watcher->clients().windows())
+            if (w.pid == runningPid && w.viewable && w.title == QLatin1StringView("VaroMint Pro")) return true;
+        return false;
+    })) << describe();
 
     // The running instance still writes into the file that is there.
     ASSERT_TRUE(openSession());
@@ -218,6 +229,14 @@ TEST_F(X11SwitcherProgramTest, ASecondStartLeavesTheRunningInstancesDebugLogInta
 class X11SwitcherWithTheWindowManagersAltTab : public X11SwitcherProgramTest {
 protected:
     X11SwitcherWithTheWindowManagersAltTab() : X11SwitcherProgramTest(XSession::WindowManagerKeys::standard) {}
+
+    // Alt and Tab held until the session has its windows. The window manager's binding holds the
+    // keyboard from the press of Tab for as long as Tab is down, so it still does when the session
+    // asks, however slowly either of them runs; a Tab let go at once could free it first.
+    bool openSessionWhileTheWindowManagerHoldsTheKeyboard(int sessionNumber) {
+        return x.xdotool({QStringLiteral("keydown"), QStringLiteral("Alt_L"), QStringLiteral("keydown"), QStringLiteral("Tab")}) &&
+               logShows("[Switcher] fetched", sessionNumber) && x.xdotool({QStringLiteral("keyup"), QStringLiteral("Tab")});
+    }
 };
 
 TEST_F(X11SwitcherWithTheWindowManagersAltTab, ARefusedHoldIsLoggedOnceAndTheSessionsRunAsBefore) {
@@ -226,7 +245,7 @@ TEST_F(X11SwitcherWithTheWindowManagersAltTab, ARefusedHoldIsLoggedOnceAndTheSes
     const auto program = startProgramAndWait();
     ASSERT_TRUE(program);
     for (int session = 1; session <= 2; ++session) {
-        ASSERT_TRUE(openSession(session));
+        ASSERT_TRUE(openSessionWhileTheWindowManagerHoldsTheKeyboard(session));
         ASSERT_TRUE(releaseAlt());
         ASSERT_TRUE(logShows("[Switcher] finish", session));
     }

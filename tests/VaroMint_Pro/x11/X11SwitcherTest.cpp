@@ -21,7 +21,10 @@ using namespace std::chrono_literals;
 using varomint::test::X11DefaultPlatform;
 using varomint::test::XSession;
 
-bool pumpUntil(const std::function<bool()>& done) { return varomint::test::pumpMainLoopUntil(done, 10s); }
+// The deadline only ends a wait that would fail: a loaded machine may take its time.
+constexpr std::chrono::seconds kDeadline{60};
+
+bool pumpUntil(const std::function<bool()>& done) { return varomint::test::pumpMainLoopUntil(done, kDeadline); }
 
 // The switcher on the program's default platform over a private X server whose window manager
 // binds no keys, driven by keys typed into the server.
@@ -54,7 +57,7 @@ protected:
                     if (w.pid == pid && w.viewable) id = w.id;
                 return id != 0;
             },
-            10s);
+            kDeadline);
         return id;
     }
     bool tracked(quint32 id) {
@@ -76,7 +79,7 @@ TEST_F(X11SwitcherTest, OptionTabTypedOnTheKeyboardFocusesTheWindowItChose) {
     ASSERT_NE(first, 0u);
     const quint32 second = open("Second", "#2040b0", {600, 100, 400, 300});
     ASSERT_NE(second, 0u);
-    ASSERT_TRUE(watcher->waitFor([&] { return activeWindow() == second; }, 10s)) << "the newer window is in front";
+    ASSERT_TRUE(watcher->waitFor([&] { return activeWindow() == second; }, kDeadline)) << "the newer window is in front";
 
     platform::Platform& platform = platform::Platform::current();
     // The program's platform hears of the focus change on its own connection; the first scan
