@@ -4,6 +4,7 @@
 #include "Platform/locale/Localizer.h"
 #include "Platform/files/FileSystem.h"
 #include "Platform/files/Locations.h"
+#include "Platform/files/NativePath.h"
 #include "Platform/ui/ModalUI.h"
 #include "Platform/workspace/Workspace.h"
 #include "VaroMint_Pro/dockmodel/AppRuntimeIdentity.h"
@@ -282,8 +283,8 @@ std::optional<QUrl> DockItem::resolvedURL() const {
             return QUrl::fromLocalFile(*app->applicationPath);
         return std::nullopt;
     }
-    if (const Folder* folder = as<Folder>()) return QUrl::fromLocalFile(folder->path);
-    if (const File* file = as<File>()) return QUrl::fromLocalFile(file->path);
+    if (const Folder* folder = as<Folder>()) return platform::fileUrl(folder->path);
+    if (const File* file = as<File>()) return platform::fileUrl(file->path);
     if (const Url* url = as<Url>()) {
         const QUrl parsed(url->urlString, QUrl::StrictMode);
         if (!parsed.isValid() || parsed.scheme().isEmpty()) return std::nullopt;

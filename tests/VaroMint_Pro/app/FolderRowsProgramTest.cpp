@@ -19,6 +19,9 @@
 #include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
 
 #include "Platform/files/Locations.h"
+#include "Platform/files/NativePath.h"
+#include "Platform/sim/SimModalUI.h"
+#include "Platform/trash/Trash.h"
 #include "Platform/sim/Faults.h"
 #include "Platform/sim/SimInput.h"
 #include "Platform/sim/SimThumbnailer.h"
@@ -31,8 +34,12 @@
 #include <QMimeData>
 
 #include <chrono>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace std::chrono_literals;
+using namespace Qt::StringLiterals;
 namespace K = varomint::SettingsKeys;
 
 namespace {
@@ -127,6 +134,45 @@ protected:
         if (auto* view = shown<varomint::FolderFanOutView>())
             for (const varomint::DockItem& item : view->model().displayItems()) out << item.displayName();
         return out;
+    }
+
+    // A file in Downloads named by bytes, whatever they decode to.
+    void putNative(const QByteArray& name) {
+        const QByteArray path = QFile::encodeName(downloads) + '/' + name;
+        const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        ASSERT_GE(fd, 0) << name.toHex().constData();
+        ::close(fd);
+    }
+    static bool presentAt(const QByteArray& path) {
+        struct stat st {};
+        return ::lstat(path.constData(), &st) == 0;
+    }
+    bool inDownloads(const QByteArray& name) const { return presentAt(QFile::encodeName(downloads) + '/' + name); }
+    bool inTrash(const QByteArray& name) {
+        return presentAt(QFile::encodeName(sim.platform().trash().homeTrash()) + "/files/" + name);
+    }
+    // The row of the file whose name is these bytes.
+    static varomint::FilePreviewRow* rowOfNative(varomint::FolderFanOutView& view, const QByteArray& name) {
+        for (auto* r : view.findChildren<varomint::FilePreviewRow*>())
+            if (const auto* file = r->fields().item.as<varomint::DockItem::File>())
+                if (platform::nativePath(file->path).endsWith('/' + name)) return r;
+        return nullptr;
+    }
+    static QByteArray outsideInput(const char* name) {
+        QFile file(QStringLiteral(VAROMINT_FIXTURES_DIR "/outside-input/") + QLatin1String(name));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+        return file.readAll();
+    }
+    // Right-clicks the row and chooses the action of its actions panel.
+    void choose(varomint::FilePreviewRow& row, const QString& action) {
+        press(row.row(), Qt::RightButton);
+        step();
+        auto* actions = shown<varomint::FolderItemActionsPanel>();
+        ASSERT_TRUE(actions);
+        varomint::DrawerActionRow* chosen = titled(actions->actionRows(), action);
+        ASSERT_TRUE(chosen);
+        press(*chosen, Qt::LeftButton);
+        step();
     }
 
     QString downloads;
@@ -254,6 +300,52 @@ TEST_F(FolderRowsProgramTest, TheSortControlsChooseTheOrderAndCycleTheDirectionO
                   varomint::FolderSortOptionsRow::directionSymbol(direction));
     }
     EXPECT_EQ(names(), (QStringList{"c.txt", "a.txt", "b.txt"})) << "oldest first";
+}
+
+// Names on disk are bytes: one that is not UTF-8 is listed, reads with a replacement character,
+// and every action on it reaches that file, not another whose name reads the same.
+TEST_F(FolderRowsProgramTest, ANameThatIsNotUtf8IsListedAndMovedToTheTrashByItsOwnBytes) {
+    const QByteArray lone = outsideInput("folderlisting-name-not-utf8-listed-path-names-no-file.txt");
+    const QList<QByteArray> colliding = outsideInput("folderlisting-names-not-utf8-collide-remove-takes-other-file.txt").split('/');
+    ASSERT_EQ(colliding.size(), 2);
+    const QByteArray& raw = colliding[0];
+    const QByteArray& lookalike = colliding[1];
+    putNative(lone);
+    putNative(raw);
+    putNative(lookalike);
+
+    varomint::FolderFanOutView* view = openFolderList();
+    ASSERT_TRUE(view);
+    EXPECT_TRUE(names().contains(u"caf\uFFFD"_s)) << names().join(u", ").toStdString();
+    EXPECT_EQ(names().count(u"a\uFFFD"_s), 2) << "both read the same";
+    varomint::FilePreviewRow* row = rowOfNative(*view, raw);
+    ASSERT_TRUE(row);
+    ASSERT_TRUE(rowOfNative(*view, lone));
+    varomint::test::saveTestPicture(*view->window(), QStringLiteral("folderrows-program-names-not-utf8"));
+
+    choose(*row, u"Move to Trash"_s);
+    EXPECT_FALSE(inDownloads(raw));
+    EXPECT_TRUE(inTrash(raw));
+    EXPECT_TRUE(inDownloads(lookalike)) << "the file whose name reads the same stays";
+    EXPECT_TRUE(inDownloads(lone));
+    EXPECT_TRUE(sim.journal().entries(QStringLiteral("modal.alert")).isEmpty());
+}
+
+TEST_F(FolderRowsProgramTest, AMoveToTheTrashThatFailsIsToldAfterThePanelCloses) {
+    varomint::FolderFanOutView* view = openFolderList();
+    ASSERT_TRUE(view);
+    varomint::FilePreviewRow* a = row(*view, "a.txt");
+    ASSERT_TRUE(a);
+    // Gone since the list was shown: there is nothing to move.
+    ASSERT_TRUE(QFile::remove(downloads + "/a.txt"));
+    sim.journal().clear();
+    sim.modal().answer(1000);
+    choose(*a, u"Move to Trash"_s);
+    EXPECT_FALSE(shown<varomint::FolderItemActionsPanel>());
+    const auto alerts = sim.journal().entries(QStringLiteral("modal.alert"));
+    ASSERT_EQ(alerts.size(), 1) << "the failure is told once";
+    EXPECT_EQ(alerts.front().fields.value("message").toString(), u"Could Not Move \u201ca.txt\u201d to the Trash"_s);
+    EXPECT_FALSE(alerts.front().fields.value("informative").toString().value_or(QString()).isEmpty()) << "with the reason";
 }
 
 }  // namespace
