@@ -331,6 +331,25 @@ TEST_F(FolderRowsProgramTest, ANameThatIsNotUtf8IsListedAndMovedToTheTrashByItsO
     EXPECT_TRUE(sim.journal().entries(QStringLiteral("modal.alert")).isEmpty());
 }
 
+// A subfolder is listed anew when the list goes into it; a name there that is not UTF-8 is one
+// of its rows too.
+TEST_F(FolderRowsProgramTest, ASubfolderListsANameThatIsNotUtf8) {
+    ASSERT_TRUE(QDir(downloads).mkdir("Inner"));
+    const QByteArray lone = outsideInput("folderlisting-name-not-utf8-listed-path-names-no-file.txt");
+    putNative("Inner/" + lone);
+    varomint::FolderFanOutView* view = openFolderList();
+    ASSERT_TRUE(view);
+    varomint::FilePreviewRow* inner = row(*view, "Inner");
+    ASSERT_TRUE(inner);
+    press(inner->row(), Qt::LeftButton);
+    step();
+    view = shown<varomint::FolderFanOutView>();
+    ASSERT_TRUE(view);
+    ASSERT_EQ(view->model().currentPath().value_or(QString()), downloads + "/Inner");
+    EXPECT_EQ(names(), QStringList{u"caf\uFFFD"_s});
+    EXPECT_TRUE(rowOfNative(*view, lone));
+}
+
 TEST_F(FolderRowsProgramTest, AMoveToTheTrashThatFailsIsToldAfterThePanelCloses) {
     varomint::FolderFanOutView* view = openFolderList();
     ASSERT_TRUE(view);
