@@ -8,6 +8,7 @@
 #include "Platform/ui/ModalUI.h"
 #include "Platform/workspace/Workspace.h"
 #include "VaroMint_Pro/dockmodel/AppRuntimeIdentity.h"
+#include "VaroMint_Pro/dockmodel/DockItemOpening.h"
 #include "VaroMint_Pro/settings/JsonFields.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/DockContentKeys.h"
@@ -242,6 +243,8 @@ bool userAgreesToOpen(const QString& name, const QUrl& url) {
 
 }  // namespace
 
+bool userMayOpen(const QString& name, const QUrl& url) { return opensWithoutAsking(url) || userAgreesToOpen(name, url); }
+
 QString DockItem::displayName() const {
     return std::visit(
         [](const auto& c) -> QString {
@@ -308,7 +311,7 @@ void DockItem::open() const {
     }
     // A link or file can come from an imported profile: anything but the plainly safe
     // addresses is confirmed by the user first.
-    if (!opensWithoutAsking(*url) && !userAgreesToOpen(displayName(), *url)) return;
+    if (!userMayOpen(displayName(), *url)) return;
     workspace.openURL(*url);
 }
 

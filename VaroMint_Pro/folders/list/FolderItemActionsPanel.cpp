@@ -3,6 +3,7 @@
 #include "Platform/core/Platform.h"
 #include "Platform/files/NativePath.h"
 #include "VaroMint_Pro/dock/interaction/ActionsPanelRow.h"
+#include "VaroMint_Pro/folders/PreferredFileManagerRoutes.h"
 #include "VaroMint_Pro/folders/TrashActions.h"
 #include "VaroMint_Pro/panels/DrawerActionRow.h"
 #include "VaroMint_Pro/panels/PanelSection.h"
@@ -54,8 +55,9 @@ FolderItemActionsPanel::FolderItemActionsPanel(DockItem item, std::function<void
         std::vector<std::unique_ptr<DrawerActionRow>> rows;
         rows.push_back(std::make_unique<DrawerActionRow>(DrawerActionRow::Options{
             .title = localizedText(u"Open", u"Action to open file"),
-            .action = [item = item_, dismiss] {
-                item.open();
+            // A folder opens in the preferred file manager; what nothing opens is told.
+            .action = [&platform, item = item_, dismiss] {
+                openDockItem(platform, item);
                 if (dismiss) dismiss();
             },
             .panelTextStyle = DrawerActionRow::currentTextStyle(),

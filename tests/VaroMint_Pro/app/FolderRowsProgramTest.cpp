@@ -34,6 +34,7 @@
 #include <QMimeData>
 
 #include <chrono>
+#include <functional>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -79,6 +80,10 @@ protected:
         launch();
         sim.exec().advance(1s);
         settle();
+        return showFolderList();
+    }
+    // Clicks the folder's tile of the running program and rests the pointer on it; the list.
+    varomint::FolderFanOutView* showFolderList() {
         varomint::PinnedItemIcon* tile = nullptr;
         for (auto* icon : container(mainKey())->findChildren<varomint::PinnedItemIcon*>())
             if (icon->fields().item.is<varomint::DockItem::Folder>()) tile = icon;
@@ -163,13 +168,18 @@ protected:
         EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
         return file.readAll();
     }
-    // Right-clicks the row and chooses the action of its actions panel.
-    void choose(varomint::FilePreviewRow& row, const QString& action) {
+    // Right-clicks the row and chooses the action of its actions panel, by title or by place.
+    void choose(varomint::FilePreviewRow& row, const QString& action) { choose(row, [&](const auto& rows) { return titled(rows, action); }); }
+    void choose(varomint::FilePreviewRow& row, qsizetype index) {
+        choose(row, [&](const auto& rows) { return rows.value(index); });
+    }
+    void choose(varomint::FilePreviewRow& row,
+                const std::function<varomint::DrawerActionRow*(const QList<varomint::DrawerActionRow*>&)>& pick) {
         press(row.row(), Qt::RightButton);
         step();
         auto* actions = shown<varomint::FolderItemActionsPanel>();
         ASSERT_TRUE(actions);
-        varomint::DrawerActionRow* chosen = titled(actions->actionRows(), action);
+        varomint::DrawerActionRow* chosen = pick(actions->actionRows());
         ASSERT_TRUE(chosen);
         press(*chosen, Qt::LeftButton);
         step();
@@ -365,6 +375,70 @@ TEST_F(FolderRowsProgramTest, AMoveToTheTrashThatFailsIsToldAfterThePanelCloses)
     ASSERT_EQ(alerts.size(), 1) << "the failure is told once";
     EXPECT_EQ(alerts.front().fields.value("message").toString(), u"Could Not Move \u201ca.txt\u201d to the Trash"_s);
     EXPECT_FALSE(alerts.front().fields.value("informative").toString().value_or(QString()).isEmpty()) << "with the reason";
+}
+
+// Opening, showing and copying an entry whose name is not UTF-8 hand on a URL of its own bytes.
+TEST_F(FolderRowsProgramTest, EveryActionOnANameThatIsNotUtf8HandsOnItsOwnBytes) {
+    const QList<QByteArray> colliding = outsideInput("folderlisting-names-not-utf8-collide-remove-takes-other-file.txt").split('/');
+    ASSERT_EQ(colliding.size(), 2);
+    putNative(colliding[0]);
+    putNative(colliding[1]);
+    const QString expected = QUrl::fromLocalFile(downloads).toString() + "/a%FF";
+    const struct {
+        const char* what;
+        qsizetype row;  // in the actions panel
+        std::function<QString()> handedOn;
+    } cases[] = {
+        {"open", 0, [&] { return sim.journal().entries("workspace.openURL").value(0).fields.value("url").toString().value_or(""); }},
+        {"reveal", 1, [&] { return sim.journal().entries("workspace.revealFiles").value(0).fields.value("url").toString().value_or(""); }},
+        {"copy file", 3, [&] {
+             const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+             return data && data->hasUrls() ? QString::fromLatin1(data->urls().value(0).toEncoded()) : QString();
+         }},
+    };
+    ASSERT_TRUE(openFolderList());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        varomint::FolderFanOutView* view = shown<varomint::FolderFanOutView>();
+        if (!view) view = showFolderList();
+        ASSERT_TRUE(view);
+        varomint::FilePreviewRow* raw = rowOfNative(*view, colliding[0]);
+        ASSERT_TRUE(raw);
+        sim.journal().clear();
+        choose(*raw, c.row);
+        EXPECT_EQ(c.handedOn(), expected);
+    }
+    EXPECT_TRUE(inDownloads(colliding[0]));
+}
+
+// Where the desktop takes nothing, the action says so once its panel has gone.
+TEST_F(FolderRowsProgramTest, AnOpenOrAShowThatTheDesktopRefusesIsTold) {
+    const struct {
+        const char* what;
+        QString fault;
+        qsizetype row;
+        QString message;
+    } cases[] = {
+        {"open", "workspace.openURL", 0, u"Could Not Open \u201ca.txt\u201d"_s},
+        {"reveal", "workspace.revealFiles", 1, u"Could Not Show \u201ca.txt\u201d"_s},
+    };
+    ASSERT_TRUE(openFolderList());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        varomint::FolderFanOutView* view = shown<varomint::FolderFanOutView>();
+        if (!view) view = showFolderList();
+        ASSERT_TRUE(view);
+        varomint::FilePreviewRow* a = row(*view, "a.txt");
+        ASSERT_TRUE(a);
+        sim.faults().on(c.fault).fail().times(1);
+        sim.journal().clear();
+        sim.modal().answer(1000);
+        choose(*a, c.row);
+        EXPECT_FALSE(shown<varomint::FolderItemActionsPanel>());
+        const auto alerts = sim.journal().entries(QStringLiteral("modal.alert"));
+        ASSERT_EQ(alerts.size(), 1);
+        EXPECT_EQ(alerts.front().fields.value("message").toString(), c.message);
+    }
 }
 
 }  // namespace
