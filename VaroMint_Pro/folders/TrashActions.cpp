@@ -114,7 +114,7 @@ void moveToTrashOrTell(platform::Platform& platform, const QString& path) {
 
 void ejectVolume(platform::Platform& platform, const QUrl& url) {
     if (!isVolumeURL(platform, url)) return;
-    platform.volumes().unmountAndEject(QDir::cleanPath(url.toLocalFile()), {});
+    platform.volumes().unmountAndEject(QDir::cleanPath(platform::filePathOfUrl(url)), {});
 }
 
 }  // namespace varomint
