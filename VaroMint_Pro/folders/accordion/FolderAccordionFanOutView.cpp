@@ -117,7 +117,7 @@ QMenu* FolderAccordionFanOutView::makeContextMenu(const DockItem& item, QWidget*
 }
 
 void FolderAccordionFanOutView::openItem(const DockItem& item) const {
-    item.open();
+    openDockItem(platform::Platform::current(), item);
     dismiss();
 }
 

@@ -413,12 +413,14 @@ TEST_F(FolderRowsProgramTest, EveryActionOnANameThatIsNotUtf8HandsOnItsOwnBytes)
 
 // Where the desktop takes nothing, the action says so once its panel has gone.
 TEST_F(FolderRowsProgramTest, AnOpenOrAShowThatTheDesktopRefusesIsTold) {
+    constexpr qsizetype kClickOnTheRow = -1;
     const struct {
         const char* what;
         QString fault;
-        qsizetype row;
+        qsizetype row;  // in the actions panel
         QString message;
     } cases[] = {
+        {"click", "workspace.openURL", kClickOnTheRow, u"Could Not Open \u201ca.txt\u201d"_s},
         {"open", "workspace.openURL", 0, u"Could Not Open \u201ca.txt\u201d"_s},
         {"reveal", "workspace.revealFiles", 1, u"Could Not Show \u201ca.txt\u201d"_s},
     };
@@ -433,7 +435,12 @@ TEST_F(FolderRowsProgramTest, AnOpenOrAShowThatTheDesktopRefusesIsTold) {
         sim.faults().on(c.fault).fail().times(1);
         sim.journal().clear();
         sim.modal().answer(1000);
-        choose(*a, c.row);
+        if (c.row == kClickOnTheRow) {
+            press(a->row(), Qt::LeftButton);
+            step();
+        } else {
+            choose(*a, c.row);
+        }
         EXPECT_FALSE(shown<varomint::FolderItemActionsPanel>());
         const auto alerts = sim.journal().entries(QStringLiteral("modal.alert"));
         ASSERT_EQ(alerts.size(), 1);
