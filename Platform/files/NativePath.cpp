@@ -11,7 +11,18 @@ constexpr char16_t kFirstEscape = 0xDC80;
 constexpr char16_t kLastEscape = 0xDCFF;
 constexpr char16_t kReplacement = 0xFFFD;
 
-bool isEscape(char16_t c) { return c >= kFirstEscape && c <= kLastEscape; }
+// An escape is a lone low surrogate of that range: the same code unit after a high surrogate
+// is the second half of a character beyond U+FFFF (U+1F480 ends in U+DC80).
+bool isEscapeAt(QStringView path, qsizetype i) {
+    const char16_t c = path[i].unicode();
+    return c >= kFirstEscape && c <= kLastEscape && !(i > 0 && path[i - 1].isHighSurrogate());
+}
+
+bool hasEscape(QStringView path) {
+    for (qsizetype i = 0; i < path.size(); ++i)
+        if (isEscapeAt(path, i)) return true;
+    return false;
+}
 
 // The length of the well-formed UTF-8 sequence starting at `at` (1 to 4), or 0 when the byte
 // there starts none: no overlong forms, no surrogates, nothing beyond U+10FFFF.
@@ -59,15 +70,13 @@ QString pathFromNative(QByteArrayView native) {
 }
 
 QByteArray nativePath(QStringView path) {
-    if (std::ranges::none_of(path, [](QChar c) { return isEscape(c.unicode()); })) return path.toUtf8();
+    if (!hasEscape(path)) return path.toUtf8();
     QByteArray native;
     native.reserve(path.size());
     qsizetype at = 0;
     while (at < path.size()) {
         qsizetype end = at;
-        while (end < path.size() && !isEscape(path[end].unicode())) ++end;
-        // A high surrogate just before an escape pairs with nothing: it is a stray character of
-        // the QString, written as UTF-8 writes any stray surrogate.
+        while (end < path.size() && !isEscapeAt(path, end)) ++end;
         if (end > at) native += path.sliced(at, end - at).toUtf8();
         if (end < path.size()) native += char(path[end++].unicode() - kEscapeBase);
         at = end;
@@ -76,14 +85,15 @@ QByteArray nativePath(QStringView path) {
 }
 
 QString shownPath(const QString& path) {
-    if (std::ranges::none_of(path, [](QChar c) { return isEscape(c.unicode()); })) return path;  // shared, not copied
+    if (!hasEscape(path)) return path;  // shared, not copied
     QString shown = path;
-    std::ranges::replace_if(shown, [](QChar c) { return isEscape(c.unicode()); }, QChar(kReplacement));
+    for (qsizetype i = 0; i < shown.size(); ++i)
+        if (isEscapeAt(path, i)) shown[i] = QChar(kReplacement);
     return shown;
 }
 
 QUrl fileUrl(const QString& path) {
-    if (std::ranges::none_of(path, [](QChar c) { return isEscape(c.unicode()); })) return QUrl::fromLocalFile(path);
+    if (!hasEscape(path)) return QUrl::fromLocalFile(path);
     // Only a path with bytes that are not UTF-8 is built by hand: percent-encoded, those bytes
     // stay as they are, where QUrl::fromLocalFile would write them as U+FFFD.
     QUrl url = QUrl::fromLocalFile(shownPath(path));

@@ -42,6 +42,8 @@ TEST(NativePath, EveryByteStringComesBackAsItWasAndOnlyValidUtf8ReadsAsItself) {
         {"ascii", "notes.txt", true},
         {"two-byte", "caf\xc3\xa9", true},
         {"four-byte", "\xf0\x9f\x98\x80.png", true},
+        {"four-byte ending in an escape's code unit", "\xf0\x9f\x92\x80", true},
+        {"four-byte then a stray byte", "\xf0\x9f\x92\x80\xff", false},
         {"the replacement character itself", "a\xef\xbf\xbd", true},
         {"latin-1 byte", fixture("folderlisting-name-not-utf8-listed-path-names-no-file.txt"), false},
         {"lone 0xff", "a\xff", false},
