@@ -11,7 +11,8 @@ namespace platform {
 // A Linux file name is bytes, not necessarily UTF-8. Paths travel through the program as QString
 // without losing any: each byte that is not part of valid UTF-8 becomes one of the lone
 // surrogates U+DC80..U+DCFF, which no valid UTF-8 decodes to, and turns back into that byte.
-// These are the only conversions between the two forms; a UTF-8 name is the plain QString.
+// The one rule between the two forms: a path that reaches the system goes through nativePath,
+// one that comes from it through pathFromNative. A UTF-8 name is the plain QString.
 
 // The path of native bytes.
 QString pathFromNative(QByteArrayView native);
