@@ -20,11 +20,11 @@
 
 #include "Platform/files/Locations.h"
 #include "Platform/files/NativePath.h"
-#include "Platform/sim/SimModalUI.h"
-#include "Platform/trash/Trash.h"
 #include "Platform/sim/Faults.h"
 #include "Platform/sim/SimInput.h"
+#include "Platform/sim/SimModalUI.h"
 #include "Platform/sim/SimThumbnailer.h"
+#include "Platform/trash/Trash.h"
 
 #include <QClipboard>
 #include <QDateTime>
@@ -34,8 +34,8 @@
 #include <QMimeData>
 
 #include <chrono>
-#include <functional>
 #include <fcntl.h>
+#include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -169,7 +169,9 @@ protected:
         return file.readAll();
     }
     // Right-clicks the row and chooses the action of its actions panel, by title or by place.
-    void choose(varomint::FilePreviewRow& row, const QString& action) { choose(row, [&](const auto& rows) { return titled(rows, action); }); }
+    void choose(varomint::FilePreviewRow& row, const QString& action) {
+        choose(row, [&](const auto& rows) { return titled(rows, action); });
+    }
     void choose(varomint::FilePreviewRow& row, qsizetype index) {
         choose(row, [&](const auto& rows) { return rows.value(index); });
     }
@@ -316,7 +318,8 @@ TEST_F(FolderRowsProgramTest, TheSortControlsChooseTheOrderAndCycleTheDirectionO
 // and every action on it reaches that file, not another whose name reads the same.
 TEST_F(FolderRowsProgramTest, ANameThatIsNotUtf8IsListedAndMovedToTheTrashByItsOwnBytes) {
     const QByteArray lone = outsideInput("folderlisting-name-not-utf8-listed-path-names-no-file.txt");
-    const QList<QByteArray> colliding = outsideInput("folderlisting-names-not-utf8-collide-remove-takes-other-file.txt").split('/');
+    const QList<QByteArray> colliding =
+        outsideInput("folderlisting-names-not-utf8-collide-remove-takes-other-file.txt").split('/');
     ASSERT_EQ(colliding.size(), 2);
     const QByteArray& raw = colliding[0];
     const QByteArray& lookalike = colliding[1];
@@ -374,23 +377,29 @@ TEST_F(FolderRowsProgramTest, AMoveToTheTrashThatFailsIsToldAfterThePanelCloses)
     const auto alerts = sim.journal().entries(QStringLiteral("modal.alert"));
     ASSERT_EQ(alerts.size(), 1) << "the failure is told once";
     EXPECT_EQ(alerts.front().fields.value("message").toString(), u"Could Not Move \u201ca.txt\u201d to the Trash"_s);
-    EXPECT_FALSE(alerts.front().fields.value("informative").toString().value_or(QString()).isEmpty()) << "with the reason";
+    EXPECT_FALSE(alerts.front().fields.value("informative").toString().value_or(QString()).isEmpty())
+        << "with the reason";
 }
 
 // Opening, showing and copying an entry whose name is not UTF-8 hand on a URL of its own bytes.
 TEST_F(FolderRowsProgramTest, EveryActionOnANameThatIsNotUtf8HandsOnItsOwnBytes) {
-    const QList<QByteArray> colliding = outsideInput("folderlisting-names-not-utf8-collide-remove-takes-other-file.txt").split('/');
+    const QList<QByteArray> colliding =
+        outsideInput("folderlisting-names-not-utf8-collide-remove-takes-other-file.txt").split('/');
     ASSERT_EQ(colliding.size(), 2);
     putNative(colliding[0]);
     putNative(colliding[1]);
     const QString expected = QUrl::fromLocalFile(downloads).toString() + "/a%FF";
+    // The URL of the first call of that kind the desktop journalled.
+    const auto journalled = [&](const char* kind) {
+        return sim.journal().entries(QString::fromLatin1(kind)).value(0).fields.value("url").toString().value_or("");
+    };
     const struct {
         const char* what;
         qsizetype row;  // in the actions panel
         std::function<QString()> handedOn;
     } cases[] = {
-        {"open", 0, [&] { return sim.journal().entries("workspace.openURL").value(0).fields.value("url").toString().value_or(""); }},
-        {"reveal", 1, [&] { return sim.journal().entries("workspace.revealFiles").value(0).fields.value("url").toString().value_or(""); }},
+        {"open", 0, [&] { return journalled("workspace.openURL"); }},
+        {"reveal", 1, [&] { return journalled("workspace.revealFiles"); }},
         {"copy file", 3, [&] {
              const QMimeData* data = QGuiApplication::clipboard()->mimeData();
              return data && data->hasUrls() ? QString::fromLatin1(data->urls().value(0).toEncoded()) : QString();
