@@ -36,7 +36,8 @@ public:
 };
 
 // Real files; failures carry Cocoa error codes (257: no permission, 260: no such file, ...).
-// The simulator's variant injects failures per path, since tests run as root.
+// The simulator's variant injects failures per path, since tests run as root. Paths and listed
+// names keep bytes that are not UTF-8 as NativePath.h writes them.
 class FileSystem {
 public:
     virtual ~FileSystem() = default;

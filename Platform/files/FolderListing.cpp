@@ -1,6 +1,7 @@
 #include "Platform/files/FolderListing.h"
 
 #include "Platform/files/FileSystem.h"
+#include "Platform/files/NativePath.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -19,8 +20,9 @@ namespace {
 
 QString shownName(const QString& name) {
     const auto isControl = [](QChar c) { return c.category() == QChar::Other_Control; };
-    if (std::ranges::none_of(name, isControl)) return name;  // shared, not copied
-    QString shown = name;
+    // Bytes that are not UTF-8 are kept in the name; only what is shown replaces them.
+    QString shown = shownPath(name);
+    if (std::ranges::none_of(shown, isControl)) return shown;  // shared, not copied, when nothing is replaced
     std::ranges::replace_if(shown, isControl, QChar(u' '));
     return shown;
 }
@@ -29,7 +31,7 @@ QString shownName(const QString& name) {
 class FolderHandle {
 public:
     explicit FolderHandle(const QString& path)
-        : fd_(::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {}
+        : fd_(::open(nativePath(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {}
     ~FolderHandle() {
         if (fd_ >= 0) ::close(fd_);
     }
@@ -120,8 +122,8 @@ FolderEntry read(int folder, const QString& path, const QString& name, Kinds& ki
     e.displayName = shownName(name);
     e.isHidden = name.startsWith(u'.');
     struct statx st {};
-    const QByteArray native = QFile::encodeName(folder == AT_FDCWD ? path : name);
-    // A failure: gone since the listing, or a name that does not survive the round trip.
+    const QByteArray native = nativePath(folder == AT_FDCWD ? path : name);
+    // A failure: gone since the listing.
     if (::statx(folder, native.constData(), AT_SYMLINK_NOFOLLOW, STATX_BASIC_STATS | STATX_BTIME, &st) != 0)
         return e;
     e.valuesRead = true;

@@ -14,9 +14,10 @@ class FileSystem;
 
 // One direct entry of a listed folder, with the keys folder views sort and show it by.
 struct FolderEntry {
-    QString path;
-    QString name;         // the last path component, extension included
-    QString displayName;  // the name with control characters (newlines, ...) shown as spaces
+    QString path;         // bytes that are not UTF-8 kept (NativePath.h), so it names this entry
+    QString name;         // the last path component, extension included, kept as the path is
+    QString displayName;  // the name as shown: control characters (newlines, ...) as spaces, bytes
+                          // that are not UTF-8 as U+FFFD
     bool valuesRead = false;  // false: the entry could not be examined and only its name is known
     QDateTime created;        // invalid when the file system gives none
     QDateTime modified;       // invalid when the file system gives none

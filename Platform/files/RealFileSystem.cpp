@@ -3,6 +3,7 @@
 #include "Platform/files/AtomicWriteTemporaries.h"
 #include "Platform/files/CopyIntoPlace.h"
 #include "Platform/files/FileErrors.h"
+#include "Platform/files/NativePath.h"
 
 #include <QFile>
 #include <QRandomGenerator>
@@ -30,7 +31,7 @@ constexpr mode_t kDefaultFolderMode = 0777;  // narrowed by the umask
 constexpr int kTemporaryNameAttempts = 16;
 constexpr size_t kCopyChunk = 1 << 16;
 
-QByteArray native(const QString& path) { return QFile::encodeName(path); }
+QByteArray native(const QString& path) { return nativePath(path); }
 
 std::unexpected<Error> readFailure(const QString& path, int err = errno) {
     return std::unexpected(fileReadError(err, path));
@@ -141,7 +142,7 @@ std::expected<QString, int> followLinks(const QString& path) {
         if (n < 0) return std::unexpected(errno);
         if (n >= target.size()) return std::unexpected(ENAMETOOLONG);
         target.truncate(n);
-        const QString next = QFile::decodeName(target);
+        const QString next = pathFromNative(target);
         current = next.startsWith(u'/') ? next : parentOf(current) + u'/' + next;
     }
     return std::unexpected(ELOOP);
@@ -165,7 +166,7 @@ std::expected<QStringList, int> entriesOf(DIR* dir) {
             if (errno != 0) return std::unexpected(errno);
             break;
         }
-        if (!isDotOrDotDot(e->d_name)) names.append(QFile::decodeName(e->d_name));
+        if (!isDotOrDotDot(e->d_name)) names.append(pathFromNative(e->d_name));
     }
     return names;
 }
@@ -187,7 +188,7 @@ Result<void> removeAt(int parent, const QByteArray& name, const QString& shownPa
         const auto entries = entriesOf(dir.get());
         if (!entries) return writeFailure(shownPath, entries.error());
         for (const QString& entry : *entries) {
-            auto removed = removeAt(::dirfd(dir.get()), QFile::encodeName(entry), shownPath + u'/' + entry);
+            auto removed = removeAt(::dirfd(dir.get()), native(entry), shownPath + u'/' + entry);
             if (!removed) return removed;
         }
         dir.reset();
@@ -481,7 +482,7 @@ Result<QString> RealFileSystem::destinationOfSymbolicLink(const QString& path) c
         if (n < 0) return readFailure(path);
         if (n < target.size()) {
             target.truncate(n);
-            return QFile::decodeName(target);
+            return pathFromNative(target);
         }
         target.resize(target.size() * 2);
     }
@@ -522,7 +523,7 @@ Result<QString> RealFileSystem::resolvedPath(const QString& path) const {
     // Without /proc, the component by component way.
     char resolved[PATH_MAX];
     if (!::realpath(native(path).constData(), resolved)) return readFailure(path);
-    return QFile::decodeName(resolved);
+    return pathFromNative(resolved);
 }
 
 Result<qint64> RealFileSystem::availableSpace(const QString& path) const {

@@ -100,6 +100,8 @@ inline constexpr QLatin1StringView kInputHoldKeyboard{"input.holdKeyboard"};
 inline constexpr QLatin1StringView kWorkspaceOpenURLs{"workspace.openURLs"};
 // fail(): no application takes the address.
 inline constexpr QLatin1StringView kWorkspaceOpenURL{"workspace.openURL"};
+// fail(): no file manager shows the items.
+inline constexpr QLatin1StringView kWorkspaceRevealFiles{"workspace.revealFiles"};
 
 namespace detail {
 inline constexpr QLatin1StringView kCocoaCode{"a Cocoa file error code"};
@@ -166,6 +168,7 @@ inline constexpr std::array kFaultPoints{
     detail::argumentFreePoint(kInputHoldKeyboard),
     detail::argumentFreePoint(kWorkspaceOpenURLs),
     detail::argumentFreePoint(kWorkspaceOpenURL),
+    detail::argumentFreePoint(kWorkspaceRevealFiles),
 };
 
 // The point of that name, or null.

@@ -205,6 +205,9 @@ bool SimWorkspace::openURLs(const QList<QUrl>& urls, const QUrl& application) {
 
 bool SimWorkspace::activateFileViewerSelecting(const QList<QUrl>& urls) {
     if (urls.isEmpty()) return false;
+    if (const auto action = shared_->desktop->faults().check(QString(kWorkspaceRevealFiles), {});
+        action && action->kind == FaultAction::Kind::fail)
+        return false;
     QStringList list;
     for (const QUrl& url : urls) list.push_back(url.toString());
     shared_->desktop->journal().record(QStringLiteral("workspace.revealFiles"), {{QString(kUrlField), list.join(u' ')}});

@@ -4,9 +4,11 @@
 #include "Platform/locale/Localizer.h"
 #include "Platform/files/FileSystem.h"
 #include "Platform/files/Locations.h"
+#include "Platform/files/NativePath.h"
 #include "Platform/ui/ModalUI.h"
 #include "Platform/workspace/Workspace.h"
 #include "VaroMint_Pro/dockmodel/AppRuntimeIdentity.h"
+#include "VaroMint_Pro/dockmodel/DockItemOpening.h"
 #include "VaroMint_Pro/settings/JsonFields.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/DockContentKeys.h"
@@ -241,6 +243,8 @@ bool userAgreesToOpen(const QString& name, const QUrl& url) {
 
 }  // namespace
 
+bool userMayOpen(const QString& name, const QUrl& url) { return opensWithoutAsking(url) || userAgreesToOpen(name, url); }
+
 QString DockItem::displayName() const {
     return std::visit(
         [](const auto& c) -> QString {
@@ -282,8 +286,8 @@ std::optional<QUrl> DockItem::resolvedURL() const {
             return QUrl::fromLocalFile(*app->applicationPath);
         return std::nullopt;
     }
-    if (const Folder* folder = as<Folder>()) return QUrl::fromLocalFile(folder->path);
-    if (const File* file = as<File>()) return QUrl::fromLocalFile(file->path);
+    if (const Folder* folder = as<Folder>()) return platform::fileUrl(folder->path);
+    if (const File* file = as<File>()) return platform::fileUrl(file->path);
     if (const Url* url = as<Url>()) {
         const QUrl parsed(url->urlString, QUrl::StrictMode);
         if (!parsed.isValid() || parsed.scheme().isEmpty()) return std::nullopt;
@@ -307,7 +311,7 @@ void DockItem::open() const {
     }
     // A link or file can come from an imported profile: anything but the plainly safe
     // addresses is confirmed by the user first.
-    if (!opensWithoutAsking(*url) && !userAgreesToOpen(displayName(), *url)) return;
+    if (!userMayOpen(displayName(), *url)) return;
     workspace.openURL(*url);
 }
 

@@ -3,6 +3,7 @@
 #include "Platform/bundle/Bundles.h"
 #include "Platform/files/FileSystem.h"
 #include "Platform/files/FolderListing.h"
+#include "Platform/files/NativePath.h"
 #include "Platform/files/NameCollation.h"
 
 #include <QFileInfo>
@@ -32,12 +33,13 @@ DockItem folderEntryItem(const platform::Bundles& bundles, const QString& path, 
         };
         QString name = infoString("CFBundleName");
         if (name.isEmpty()) name = infoString("CFBundleDisplayName");
-        if (name.isEmpty()) name = info.completeBaseName();
+        if (name.isEmpty()) name = platform::shownPath(info.completeBaseName());
         const QString identifier = bundle ? bundle->bundleIdentifier().value_or(QString()) : QString();
         return DockItem::App{identifier, name, std::nullopt, path};
     }
-    if (isDirectory) return DockItem::Folder{path, info.fileName(), std::nullopt};
-    return DockItem::File{path, info.fileName(), std::nullopt};
+    // The path keeps the name's bytes; the name is what the user reads.
+    if (isDirectory) return DockItem::Folder{path, platform::shownPath(info.fileName()), std::nullopt};
+    return DockItem::File{path, platform::shownPath(info.fileName()), std::nullopt};
 }
 
 namespace {
@@ -102,12 +104,12 @@ std::optional<QString> itemPath(const DockItem& item) {
 QList<FolderContentEntry> FolderContentEntry::listContents(const platform::FileSystem& fs, const QUrl& folder) {
     QList<FolderContentEntry> entries;
     if (!folder.isLocalFile()) return entries;
-    const auto listed = platform::FolderListing(fs).list(folder.toLocalFile());
+    const auto listed = platform::FolderListing(fs).list(platform::filePathOfUrl(folder));
     if (!listed) return entries;
     entries.reserve(qsizetype(listed->size()));
     for (const platform::FolderEntry& e : *listed) {
         if (!e.valuesRead || !(e.isRegularFile || e.isDirectory)) continue;
-        entries.push_back({QUrl::fromLocalFile(e.path), e.name, e.modified.isValid() ? e.modified : distantPast(),
+        entries.push_back({platform::fileUrl(e.path), e.name, e.modified.isValid() ? e.modified : distantPast(),
                            e.isDirectory ? 0 : e.size, e.kind, e.isDirectory});
     }
     return entries;
@@ -142,7 +144,7 @@ QList<DockItem> FolderContentEntry::sortedDockItems(const platform::FileSystem& 
                                                     FolderSortDirection direction) {
     QList<DockItem> items;
     for (const FolderContentEntry& entry : sortEntries(listContents(fs, folder), order, direction))
-        items.push_back(folderEntryItem(bundles, entry.url.toLocalFile(), entry.isDirectory));
+        items.push_back(folderEntryItem(bundles, platform::filePathOfUrl(entry.url), entry.isDirectory));
     return items;
 }
 

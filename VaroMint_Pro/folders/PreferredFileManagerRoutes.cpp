@@ -4,12 +4,14 @@
 #include "Platform/exec/Executor.h"
 #include "Platform/exec/Queue.h"
 #include "Platform/files/FileSystem.h"
+#include "Platform/files/NativePath.h"
 #include "Platform/trash/Trash.h"
 #include "Platform/ui/Alert.h"
 #include "Platform/workspace/Constants.h"
 #include "Platform/workspace/FileManagerQueries.h"
 #include "Platform/workspace/Workspace.h"
 #include "VaroMint_Pro/dockmodel/DockItem.h"
+#include "VaroMint_Pro/dockmodel/DockItemOpening.h"
 #include "VaroMint_Pro/settings/AppDisplayNameForBundleID.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/LocalizedText.h"
@@ -54,10 +56,11 @@ std::optional<Resolved> resolve(platform::Platform& platform) {
 // The URL up to its last slash: a directory form ("/a/b/") names that folder itself, any other
 // the folder above. Decided on the URL's form alone; the file system is not asked.
 QUrl enclosingFolder(const QUrl& url) {
-    QString path = url.path();
+    // Encoded, so that bytes of a name that are not UTF-8 stay as they are.
+    QString path = url.path(QUrl::FullyEncoded);
     path.truncate(path.lastIndexOf(u'/') + 1);
     QUrl folder = url;
-    folder.setPath(path);
+    folder.setPath(path, QUrl::TolerantMode);
     return folder;
 }
 
@@ -66,8 +69,33 @@ platform::FileManagerQueries* fileManagerQueries(platform::Platform& platform) {
     return dynamic_cast<platform::FileManagerQueries*>(&platform.workspace());
 }
 
+// The name an alert gives the item at `url`.
+QString shownNameOf(const QUrl& url) {
+    if (url == unifiedTrashURL()) return localizedText(u"Trash", u"Name of the trash in an alert");
+    if (url.isLocalFile()) {
+        // A folder's URL may end in a slash; its name is the component before it.
+        QString path = platform::filePathOfUrl(url);
+        while (path.size() > 1 && path.endsWith(u'/')) path.chop(1);
+        return platform::shownPath(QFileInfo(path).fileName());
+    }
+    return url.toDisplayString();
+}
+
+// No application took the item: `title` (with "%@" for its name) and what the user can do.
+void tellNothingOpens(platform::Platform& platform, const QString& title, const QUrl& url) {
+    presentAlertModally(
+        platform,
+        {safeLocalizedFormat(title, {FormatArgument(shownNameOf(url))}),
+         localizedText(u"No application on this desktop opens it. Install a file manager (and xdg-utils), or choose "
+                       u"one under Interactions \u203a File Manager.",
+                       u"Why a folder or file could not be opened"),
+         platform::Alert::Style::warning,
+         {}});
+}
+
 void revealWithSystem(platform::Platform& platform, const QUrl& url) {
-    (void)platform.workspace().activateFileViewerSelecting({url});
+    if (platform.workspace().activateFileViewerSelecting({url})) return;
+    tellNothingOpens(platform, QStringLiteral("Could Not Show \u201c%@\u201d"), url);
 }
 
 // The handler type of the desktop's trash location.
@@ -165,17 +193,7 @@ void openTrashInFileManager(platform::Platform& platform) {
 void openURLWithWorkspace(platform::Platform& platform, const QUrl& url) {
     if (platform.workspace().openURL(url)) return;
     // The last way there failed: the user is told, not left clicking at nothing.
-    const QString name = url == unifiedTrashURL() ? localizedText(u"Trash", u"Name of the trash in an alert")
-                         : url.isLocalFile()      ? QFileInfo(url.toLocalFile()).fileName()
-                                                  : url.toDisplayString();
-    presentAlertModally(
-        platform,
-        {safeLocalizedFormat(QStringLiteral("Could Not Open \u201c%@\u201d"), {FormatArgument(name)}),
-         localizedText(u"No application on this desktop opens it. Install a file manager (and xdg-utils), or choose "
-                       u"one under Interactions \u203a File Manager.",
-                       u"Why a folder or file could not be opened"),
-         platform::Alert::Style::warning,
-         {}});
+    tellNothingOpens(platform, QStringLiteral("Could Not Open \u201c%@\u201d"), url);
 }
 
 std::optional<QUrl> trashFolderURL(platform::Platform& platform) {
@@ -208,6 +226,12 @@ void openTrashInFinder(platform::Platform& platform, const QUrl& trashURL) {
 void openDockItem(platform::Platform& platform, const DockItem& item) {
     if (item.is<DockItem::Folder>()) {
         if (const std::optional<QUrl> url = item.resolvedURL()) openFolderInFileManager(platform, *url);
+        return;
+    }
+    // A file as DockItem::open opens it, and one that nothing opens is told.
+    if (item.is<DockItem::File>()) {
+        const std::optional<QUrl> url = item.resolvedURL();
+        if (url && userMayOpen(item.displayName(), *url)) openURLWithWorkspace(platform, *url);
         return;
     }
     item.open();

@@ -35,7 +35,7 @@ QString revealMenuTitle(platform::Platform& platform);
 
 // Shows the item in the file manager: selected by the system's file manager or by a chosen one
 // that takes requests to show items, else its folder opened in the chosen one (a URL whose path
-// ends in "/" is that folder itself).
+// ends in "/" is that folder itself). When the system's way is refused, the user is told.
 void revealInFileManager(platform::Platform& platform, const QUrl& url);
 // Reveals where the installed copy of the application with that identifier lies; nothing
 // happens when none is known.
@@ -46,7 +46,7 @@ void openFolderInFileManager(platform::Platform& platform, const QUrl& url);
 // restoring) in a file manager that opens it, else the home trash's folder of items.
 void openTrashInFileManager(platform::Platform& platform);
 
-// Opens the URL with the desktop's default handler; the answer is dropped.
+// Opens the URL with the desktop's default handler; when nothing opens it, the user is told.
 void openURLWithWorkspace(platform::Platform& platform, const QUrl& url);
 // The folder holding the home trash's items; none when it does not exist.
 std::optional<QUrl> trashFolderURL(platform::Platform& platform);
@@ -58,7 +58,8 @@ void openURLsWithApplication(platform::Platform& platform, const QList<QUrl>& ur
 // the desktop's trash location.
 void openTrashInFinder(platform::Platform& platform, const QUrl& trashURL);
 
-// Opens a dock item: a folder in the preferred file manager, anything else as the item opens.
+// Opens a dock item: a folder in the preferred file manager, anything else as the item opens;
+// a folder or file that nothing opens is told.
 void openDockItem(platform::Platform& platform, const DockItem& item);
 
 // The desktop's own view of every trash folder together.

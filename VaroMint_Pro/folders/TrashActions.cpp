@@ -6,6 +6,7 @@
 #include "Platform/exec/Executor.h"
 #include "Platform/exec/Queue.h"
 #include "Platform/files/FileSystem.h"
+#include "Platform/files/NativePath.h"
 #include "Platform/files/Locations.h"
 #include "Platform/trash/Trash.h"
 #include "Platform/trash/Volumes.h"
@@ -13,10 +14,12 @@
 #include "VaroMint_Pro/folders/TrashLocations.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/LocalizedText.h"
+#include "VaroMint_Pro/settings/SafeLocalizedFormat.h"
 #include "VaroMint_Pro/settings/keys/DockContentKeys.h"
 #include "VaroMint_Pro/ui/ModalPresentation.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QMimeData>
 
 namespace varomint {
@@ -61,7 +64,7 @@ bool dragPasteboardHoldsVolumes(platform::Platform& platform, const QMimeData* d
 
 bool isVolumeURL(platform::Platform& platform, const QUrl& url) {
     if (!url.isLocalFile()) return false;
-    const QString path = QDir::cleanPath(url.toLocalFile());
+    const QString path = QDir::cleanPath(platform::filePathOfUrl(url));
     const QList<platform::Volume> volumes = platform.volumes().mountedVolumes();
     return std::ranges::any_of(volumes, [&path](const platform::Volume& volume) { return volume.root == path; });
 }
@@ -78,7 +81,7 @@ QStringList dropCopiesFolders(platform::Platform& platform) {
 
 bool canMoveToTrash(platform::Platform& platform, const QUrl& url) {
     if (!url.isLocalFile()) return false;
-    const QString path = QDir::cleanPath(url.toLocalFile());
+    const QString path = QDir::cleanPath(platform::filePathOfUrl(url));
     const QStringList excluded = dropCopiesFolders(platform);
     if (std::ranges::any_of(excluded, [&path](const QString& folder) { return isInside(path, QDir::cleanPath(folder)); }))
         return false;
@@ -91,7 +94,7 @@ void moveToTrash(platform::Platform& platform, const QList<QUrl>& urls, std::fun
     int moved = 0;
     bool failed = false;
     for (const QUrl& url : urls) {
-        if (url.isLocalFile() && trash.moveToTrash(url.toLocalFile()))
+        if (url.isLocalFile() && trash.moveToTrash(platform::nativePath(platform::filePathOfUrl(url))))
             ++moved;
         else
             failed = true;
@@ -99,9 +102,19 @@ void moveToTrash(platform::Platform& platform, const QList<QUrl>& urls, std::fun
     if (completion) platform.executor().main().post([completion = std::move(completion), ok = moved > 0 && !failed] { completion(ok); });
 }
 
+void moveToTrashOrTell(platform::Platform& platform, const QString& path) {
+    const platform::Result<QByteArray> moved = platform.trash().moveToTrash(platform::nativePath(path));
+    if (moved) return;
+    // Told once the panel that asked has gone.
+    const QString name = platform::shownPath(QFileInfo(path).fileName());
+    platform::Alert alert{safeLocalizedFormat(QStringLiteral("Could Not Move \u201c%@\u201d to the Trash"), {FormatArgument(name)}),
+                          moved.error().text, platform::Alert::Style::warning, {}};
+    platform.executor().main().post([&platform, alert = std::move(alert)] { presentAlertModally(platform, alert); });
+}
+
 void ejectVolume(platform::Platform& platform, const QUrl& url) {
     if (!isVolumeURL(platform, url)) return;
-    platform.volumes().unmountAndEject(QDir::cleanPath(url.toLocalFile()), {});
+    platform.volumes().unmountAndEject(QDir::cleanPath(platform::filePathOfUrl(url)), {});
 }
 
 }  // namespace varomint

@@ -16,7 +16,7 @@ class Platform;
 namespace varomint {
 
 // What the dock's trash does with the trash and with what is dropped on it. Nothing here
-// reports a failure to the user or writes a log line. [main]
+// writes a log line; only moveToTrashOrTell reports a failure to the user. [main]
 
 // Empties every trash folder of the user (the home trash and each volume's) in the
 // background, after the confirmation alert unless "confirmEmptyTrash" is off. Returns once
@@ -33,6 +33,9 @@ bool canMoveToTrash(platform::Platform& platform, const QUrl& url);
 // Moves the items to the trash; `completion`, when given, hears later on the main queue
 // whether at least one moved and none failed.
 void moveToTrash(platform::Platform& platform, const QList<QUrl>& urls, std::function<void(bool)> completion = {});
+// Moves the item at `path` to the trash for the user who asked for it; when it does not move,
+// an alert on the main queue tells why.
+void moveToTrashOrTell(platform::Platform& platform, const QString& path);
 // Unmounts the volume at the URL and ejects its drive; the outcome is not reported.
 void ejectVolume(platform::Platform& platform, const QUrl& url);
 

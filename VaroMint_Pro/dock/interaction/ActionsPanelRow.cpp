@@ -1,6 +1,7 @@
 #include "VaroMint_Pro/dock/interaction/ActionsPanelRow.h"
 
 #include "Platform/core/Platform.h"
+#include "Platform/files/NativePath.h"
 #include "VaroMint_Pro/dock/interaction/AppActionsPanelView.h"
 #include "VaroMint_Pro/folders/PreferredFileManagerRoutes.h"
 #include "VaroMint_Pro/settings/LocalizedText.h"
@@ -78,7 +79,7 @@ ActionsPanelRow copyPathRow(const QUrl& url, std::function<void()> dismiss) {
     return {localizedText(u"Copy Path", u"Action to copy file path to clipboard"), QStringLiteral("doc.on.clipboard"),
             false, [url, dismiss] {
                 auto data = std::make_unique<QMimeData>();
-                data->setText(url.isLocalFile() ? url.toLocalFile() : url.path());
+                data->setText(url.isLocalFile() ? platform::shownPath(platform::filePathOfUrl(url)) : url.path());
                 replaceClipboard(std::move(data));
                 if (dismiss) dismiss();
             }};

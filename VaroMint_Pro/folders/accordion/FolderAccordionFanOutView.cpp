@@ -1,6 +1,7 @@
 #include "VaroMint_Pro/folders/accordion/FolderAccordionFanOutView.h"
 
 #include "Platform/core/Platform.h"
+#include "Platform/files/NativePath.h"
 #include "Platform/exec/Executor.h"
 #include "Platform/exec/Queue.h"
 #include "Platform/exec/Task.h"
@@ -116,7 +117,7 @@ QMenu* FolderAccordionFanOutView::makeContextMenu(const DockItem& item, QWidget*
 }
 
 void FolderAccordionFanOutView::openItem(const DockItem& item) const {
-    item.open();
+    openDockItem(platform::Platform::current(), item);
     dismiss();
 }
 
@@ -128,7 +129,7 @@ void FolderAccordionFanOutView::revealItem(const QUrl& url) const {
 void FolderAccordionFanOutView::openFolder() const {
     if (!folderPath_) return;
     const QString directory = folderPath_->endsWith(u'/') ? *folderPath_ : *folderPath_ + u'/';
-    openFolderInFileManager(platform::Platform::current(), QUrl::fromLocalFile(directory));
+    openFolderInFileManager(platform::Platform::current(), platform::fileUrl(directory));
     dismiss();
 }
 

@@ -1,6 +1,7 @@
 #include "VaroMint_Pro/folders/grid/DockItemGridCellHover.h"
 
 #include "Platform/core/Platform.h"
+#include "Platform/files/NativePath.h"
 #include "Platform/exec/Executor.h"
 #include "Platform/exec/Queue.h"
 #include "Platform/screens/Screens.h"
@@ -50,7 +51,7 @@ void DockItemGridCellHover::beginHoverPreview() {
         path = file->path;
     else
         return;
-    if (!isHoverPreviewable(QUrl::fromLocalFile(path))) return;
+    if (!isHoverPreviewable(platform::fileUrl(path))) return;
     platform::Queue& main = platform::Platform::current().executor().main();
     hoverTask_ = main.postAfterContinuous(std::chrono::milliseconds(300), [this, path] { openPreview(path); });
 }

@@ -1,6 +1,7 @@
 #include "VaroMint_Pro/folders/grid/HoverPreviewable.h"
 
 #include "Platform/core/Platform.h"
+#include "Platform/files/NativePath.h"
 #include "Platform/files/FileSystem.h"
 #include "Platform/thumbnails/Thumbnailer.h"
 
@@ -62,7 +63,7 @@ bool conforms(const QMimeType& type, const PreviewableType& previewable) {
 
 bool isHoverPreviewable(const QUrl& url) {
     if (!url.isLocalFile()) return false;
-    const QString path = url.toLocalFile();
+    const QString path = platform::filePathOfUrl(url);
     // The type is read from the file's name, as the listing does; a file that is not there has
     // no type to read.
     platform::Platform& platform = platform::Platform::current();

@@ -4,6 +4,7 @@
 #include "Platform/exec/Queue.h"
 #include "Platform/exec/Task.h"
 #include "Platform/files/FileSystem.h"
+#include "Platform/files/NativePath.h"
 #include "VaroMint_Pro/folders/DirectoryMonitor.h"
 #include "VaroMint_Pro/folders/FolderContentEntry.h"
 #include "VaroMint_Pro/folders/FolderViewStyleChoice.h"
@@ -144,7 +145,7 @@ QString FolderFanOutModel::folderTitle(const platform::FileSystem&, const std::o
     // The last component, as a file URL names it: trailing slashes do not count.
     QString trimmed = *folderPath;
     while (trimmed.size() > 1 && trimmed.endsWith(u'/')) trimmed.chop(1);
-    QString name = QUrl::fromLocalFile(trimmed).fileName();
+    QString name = QUrl::fromLocalFile(platform::shownPath(trimmed)).fileName();
     if (name.isEmpty()) return *folderPath;
     // A name is outside input: control characters (a newline) must not break the one-line title.
     for (QChar& c : name)
@@ -253,7 +254,7 @@ void FolderFanOutModel::navigateInto(const QString& path, const QString& name) {
             if (!files->exists(path)) return std::nullopt;
             FolderLevel level{.path = path, .name = name};
             level.items =
-                FolderContentEntry::sortedDockItems(*files, *bundles, QUrl::fromLocalFile(path), order, direction);
+                FolderContentEntry::sortedDockItems(*files, *bundles, platform::fileUrl(path), order, direction);
             level.accessState = accessStateOf(*files, *bundles, path, level.items);
             return level;
         },
@@ -342,7 +343,7 @@ void FolderFanOutModel::relistCurrentLevel() {
                 listing.displayItems = FolderContentEntry::sortDockItems(*files, listing.levelItems, order, direction);
             } else {
                 listing.levelItems =
-                    FolderContentEntry::sortedDockItems(*files, *bundles, QUrl::fromLocalFile(path), order, direction);
+                    FolderContentEntry::sortedDockItems(*files, *bundles, platform::fileUrl(path), order, direction);
                 listing.state = accessStateOf(*files, *bundles, path, listing.levelItems);
                 listing.displayItems = listing.levelItems;
             }
@@ -380,7 +381,7 @@ void FolderFanOutModel::activateItem(const DockItem& item, bool isFolder) {
 void FolderFanOutModel::openCurrentFolder() {
     const std::optional<QString> path = currentPath();
     if (!path) return;
-    if (hooks_.openFolderInFileManager) hooks_.openFolderInFileManager(QUrl::fromLocalFile(*path));
+    if (hooks_.openFolderInFileManager) hooks_.openFolderInFileManager(platform::fileUrl(*path));
     if (hooks_.onDismiss) hooks_.onDismiss();
 }
 
@@ -438,7 +439,7 @@ void FolderFanOutModel::schedulePreview(const DockItem& item) {
     if (env_.fileSystem.isDirectory(file->path).value_or(false)) return;
     const QString id = item.id();
     if (childPanels_.previewedItemID == id || childPanels_.scheduledItemID == id) return;
-    const QUrl url = QUrl::fromLocalFile(file->path);
+    const QUrl url = platform::fileUrl(file->path);
     if (hooks_.isHoverPreviewable && !hooks_.isHoverPreviewable(url)) return;
     previewTask_.cancel();
     childPanels_.scheduledItemID = id;

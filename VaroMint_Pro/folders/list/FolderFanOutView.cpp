@@ -92,7 +92,7 @@ FolderFanOutView::FolderFanOutView(QList<DockItem> items, std::optional<QString>
     platform::Platform& platform = platform::Platform::current();
     FolderFanOutModel::Hooks hooks{
         .onDismiss = std::move(onDismiss),
-        .openItem = [](const DockItem& item) { item.open(); },
+        .openItem = [&platform](const DockItem& item) { openDockItem(platform, item); },
         .openFolderInFileManager = [&platform](const QUrl& url) { openFolderInFileManager(platform, url); },
         .showPreview =
             [this](const DockItem&, const QUrl& url, std::optional<double> anchor) {

@@ -1,7 +1,9 @@
 #include "VaroMint_Pro/folders/list/FolderItemActionsPanel.h"
 
 #include "Platform/core/Platform.h"
+#include "Platform/files/NativePath.h"
 #include "VaroMint_Pro/dock/interaction/ActionsPanelRow.h"
+#include "VaroMint_Pro/folders/PreferredFileManagerRoutes.h"
 #include "VaroMint_Pro/folders/TrashActions.h"
 #include "VaroMint_Pro/panels/DrawerActionRow.h"
 #include "VaroMint_Pro/panels/PanelSection.h"
@@ -48,13 +50,14 @@ FolderItemActionsPanel::FolderItemActionsPanel(DockItem item, std::function<void
     column->setSpacing(0);
 
     if (const std::optional<QString> path = filePath(item_)) {
-        const QUrl url = QUrl::fromLocalFile(*path);
+        const QUrl url = platform::fileUrl(*path);
         const std::function<void()> dismiss = onDismiss_;
         std::vector<std::unique_ptr<DrawerActionRow>> rows;
         rows.push_back(std::make_unique<DrawerActionRow>(DrawerActionRow::Options{
             .title = localizedText(u"Open", u"Action to open file"),
-            .action = [item = item_, dismiss] {
-                item.open();
+            // A folder opens in the preferred file manager; what nothing opens is told.
+            .action = [&platform, item = item_, dismiss] {
+                openDockItem(platform, item);
                 if (dismiss) dismiss();
             },
             .panelTextStyle = DrawerActionRow::currentTextStyle(),
@@ -67,10 +70,10 @@ FolderItemActionsPanel::FolderItemActionsPanel(DockItem item, std::function<void
         rows.push_back(std::make_unique<DrawerActionRow>(DrawerActionRow::Options{
             .title = localizedText(u"Move to Trash", u"Action to move file to system Trash"),
             .isDestructive = true,
-            // A failed move is dropped: the panel closes either way.
+            // The panel closes either way; a failed move is told after it.
             .action =
-                [&platform, url, dismiss] {
-                    moveToTrash(platform, {url});
+                [&platform, path = *path, dismiss] {
+                    moveToTrashOrTell(platform, path);
                     if (dismiss) dismiss();
                 },
             .panelTextStyle = DrawerActionRow::currentTextStyle(),

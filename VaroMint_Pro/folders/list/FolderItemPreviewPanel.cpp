@@ -2,6 +2,7 @@
 
 #include "Platform/core/Platform.h"
 #include "Platform/exec/Executor.h"
+#include "Platform/files/NativePath.h"
 #include "Platform/screens/Screens.h"
 #include "Platform/thumbnails/Thumbnailer.h"
 #include "Platform/workspace/Workspace.h"
@@ -178,10 +179,10 @@ FolderItemPreviewPanel::FolderItemPreviewPanel(QUrl url, std::function<void()> o
     auto* icon = new QLabel;
     icon->setFixedSize(int(kHeaderIconSide), int(kHeaderIconSide));
     icon->setScaledContents(true);
-    headerIcon_ = platform_.workspace().iconForFile(url_.toLocalFile());
+    headerIcon_ = platform_.workspace().iconForFile(platform::filePathOfUrl(url_));
     icon->setPixmap(QPixmap::fromImage(headerIcon_));
     headerRow->addWidget(icon, 0, Qt::AlignVCenter);
-    auto* name = new MiddleElidedLabel(url_.fileName(), systemFontOfSize(kNameFontSize, QFont::Medium));
+    auto* name = new MiddleElidedLabel(platform::shownPath(QFileInfo(platform::filePathOfUrl(url_)).fileName()), systemFontOfSize(kNameFontSize, QFont::Medium));
     name_ = name;
     headerRow->addWidget(name, 1, Qt::AlignVCenter);
     header_ = header.get();
@@ -233,7 +234,7 @@ void FolderItemPreviewPanel::showEvent(QShowEvent* event) {
 void FolderItemPreviewPanel::loadThumbnail() {
     // One request per appearance; a failure leaves the indicator for the panel's life.
     request_ = platform_.thumbnailer().bestRepresentation(
-        url_.toLocalFile(), {kThumbnailSide, kThumbnailSide}, thumbnailScale(platform_), platform_.executor().main(),
+        platform::filePathOfUrl(url_), {kThumbnailSide, kThumbnailSide}, thumbnailScale(platform_), platform_.executor().main(),
         [this](platform::Result<QImage> result) {
             if (result) setThumbnail(std::move(*result));
         });

@@ -1,10 +1,12 @@
 #include "VaroMint_Pro/folders/tile/ExpandedFolderContentsRow.h"
 
+#include "Platform/core/Platform.h"
 #include "VaroMint_Pro/dock/icons/DockIcon.h"
 #include "VaroMint_Pro/dock/motion/magnification/MagnificationLayerReflection.h"
 #include "VaroMint_Pro/dockmodel/DockItemIconMetrics.h"
 #include "VaroMint_Pro/dockmodel/DockItemIconPresentation.h"
 #include "VaroMint_Pro/dockmodel/views/DockItemIcon.h"
+#include "VaroMint_Pro/folders/PreferredFileManagerRoutes.h"
 #include "VaroMint_Pro/folders/tile/MagnificationAwareCardBackground.h"
 #include "VaroMint_Pro/folders/tile/PinnedItemIcon.h"
 #include "VaroMint_Pro/folders/tile/SlotTileLayer.h"
@@ -50,7 +52,7 @@ UtilityDockIcon::Fields ExpandedFolderContentsRow::itemFields(const Fields& fiel
     f.enhancedRunningIndicators = t.enhancedRunningIndicators;
     f.showSingleWindowDot = t.showSingleWindowDot;
     f.collapseLabelWhenMagnified = true;
-    f.onTap = [child] { child.open(); };
+    f.onTap = [child] { openDockItem(platform::Platform::current(), child); };
     f.onLongPress = fields.onLongPress;
     return f;
 }

@@ -1,11 +1,13 @@
 #include "VaroMint_Pro/folders/tile/PinnedItemIcon.h"
 
+#include "Platform/core/Platform.h"
 #include "VaroMint_Pro/dock/interaction/PinnedItemActionsPanel.h"
 #include "VaroMint_Pro/dock/interaction/RightClickPanelModifier.h"
 #include "VaroMint_Pro/dock/motion/expansion/DockExpansionController.h"
 #include "VaroMint_Pro/dock/navigation/DockSelectionState.h"
 #include "VaroMint_Pro/dockmodel/views/DockItemIcon.h"
 #include "VaroMint_Pro/folders/FolderViewStyleChoice.h"
+#include "VaroMint_Pro/folders/PreferredFileManagerRoutes.h"
 #include "VaroMint_Pro/folders/accordion/FolderAccordionFanOutView.h"
 #include "VaroMint_Pro/folders/list/FolderFanOutView.h"
 #include "VaroMint_Pro/folders/tile/PinnedFolderWatch.h"
@@ -226,7 +228,7 @@ void PinnedItemIcon::handleTap() {
     if (fields_.onTap)
         fields_.onTap();
     else
-        fields_.item.open();
+        openDockItem(platform::Platform::current(), fields_.item);
 }
 
 void PinnedItemIcon::toggleFolderPanel() {

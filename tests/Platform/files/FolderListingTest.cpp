@@ -1,5 +1,6 @@
 #include "Platform/files/FolderListing.h"
 #include "Platform/files/NameCollation.h"
+#include "Platform/files/NativePath.h"
 #include "Platform/files/RealFileSystem.h"
 #include "Platform/core/Platform.h"
 #include "Platform/sim/Faults.h"
@@ -154,12 +155,13 @@ TEST_F(FolderListingTest, SeveralEntriesAreReadInTheOrderAskedAndAGoneOneKeepsIt
     EXPECT_EQ(read[3].kind, read[0].kind);
 }
 
-// A name that is not UTF-8 cannot be named again through a QString path: the entry is listed
-// by its shown name and marked unread rather than read as some other file.
-TEST_F(FolderListingTest, ANameThatIsNotUtf8IsListedAsUnread) {
+// A name that is not UTF-8 keeps its bytes in its path: the entry is examined by its own name,
+// never read as some other file, and shown with a replacement character.
+TEST_F(FolderListingTest, ANameThatIsNotUtf8IsReadByItsOwnBytes) {
     const QByteArray raw = QFile::encodeName(dir.path()) + "/bad\xff name.txt";
     const int fd = ::open(raw.constData(), O_CREAT | O_WRONLY, 0644);
     ASSERT_GE(fd, 0);
+    ASSERT_EQ(::write(fd, "abc", 3), 3);
     ::close(fd);
     put("-leading-dash.txt", "x");
     const auto listed = listing.list(dir.path());
@@ -167,8 +169,11 @@ TEST_F(FolderListingTest, ANameThatIsNotUtf8IsListedAsUnread) {
     ASSERT_EQ(listed->size(), 2u);
     const auto bad = std::ranges::find_if(*listed, [](const FolderEntry& e) { return e.name.startsWith("bad"); });
     ASSERT_NE(bad, listed->end());
-    EXPECT_FALSE(bad->valuesRead);
+    EXPECT_TRUE(bad->valuesRead);
+    EXPECT_EQ(bad->size, 3);
+    EXPECT_EQ(nativePath(bad->path), raw);
     EXPECT_TRUE(bad->name.endsWith(" name.txt"));
+    EXPECT_EQ(bad->displayName, QStringLiteral("bad\uFFFD name.txt"));
     const auto dash = std::ranges::find(*listed, QStringLiteral("-leading-dash.txt"), &FolderEntry::name);
     ASSERT_NE(dash, listed->end());
     EXPECT_TRUE(dash->valuesRead);

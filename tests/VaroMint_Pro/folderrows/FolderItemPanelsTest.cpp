@@ -4,6 +4,7 @@
 #include "Platform/screens/Screens.h"
 #include "Platform/sim/Desktop.h"
 #include "Platform/sim/Journal.h"
+#include "Platform/sim/SimModalUI.h"
 #include "Platform/sim/SimThumbnailer.h"
 #include "Platform/trash/Trash.h"
 #include "VaroMint_Pro/folders/FolderSortControls.h"
@@ -250,14 +251,23 @@ TEST_F(FolderItemPanelsTest, OpeningAFolderHandsItToTheFileManager) {
     EXPECT_EQ(dismissals, 1);
 }
 
-TEST_F(FolderItemPanelsTest, TrashingAFileThatIsAlreadyGoneStillDismissesQuietly) {
+TEST_F(FolderItemPanelsTest, TrashingAFileThatIsAlreadyGoneDismissesAndThenTellsWhy) {
     const QString gone = folder + QStringLiteral("/gone.txt");
-    FolderItemActionsPanel panel(DockItem::File{gone, QStringLiteral("gone.txt")}, [&] { ++dismissals; });
+    FolderItemActionsPanel panel(DockItem::File{gone, QStringLiteral("gone.txt")}, [&] {
+        ++dismissals;
+        EXPECT_EQ(sim.journal().count(QStringLiteral("modal.alert")), 0) << "the panel goes first";
+    });
     varomint::DrawerActionRow& trash = *panel.actionRows()[4];
     trash.resize(240, trash.sizeHint().height());
+    sim.modal().answer(1000);
     clickCentre(trash);
+    sim.exec().runUntilIdle();
     EXPECT_EQ(dismissals, 1);
     EXPECT_EQ(trashed(), 0);
+    const auto alerts = sim.journal().entries(QStringLiteral("modal.alert"));
+    ASSERT_EQ(alerts.size(), 1);
+    EXPECT_EQ(alerts.front().fields.value("message").toString(), QStringLiteral("Could Not Move \u201cgone.txt\u201d to the Trash"));
+    EXPECT_TRUE(alerts.front().fields.value("informative").toString().value_or(QString()).contains(gone));
 }
 
 TEST_F(FolderItemPanelsTest, ThePanelTextColourColoursEveryRowTitleButTrashStaysRed) {

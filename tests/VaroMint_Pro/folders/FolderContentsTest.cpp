@@ -2,6 +2,7 @@
 #include "Platform/core/Platform.h"
 #include "Platform/sim/SimBundles.h"
 #include "Platform/files/FileSystem.h"
+#include "Platform/files/NativePath.h"
 #include "Platform/sim/Faults.h"
 #include "Platform/test/SimScope.h"
 #include "VaroMint_Pro/folders/FolderAccessState.h"
@@ -11,6 +12,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTimeZone>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -166,8 +169,28 @@ TEST_F(FolderContentsTest, NamesWithLineBreaksOrInvalidUtf8AreListedWithoutBreak
     ASSERT_EQ(result.state, FolderAccessState::accessible);
     ASSERT_EQ(result.items.size(), 2);
     EXPECT_TRUE(namesOf(result.items).contains("first\nsecond.txt"));
-    // A name that does not decode cannot be read back, so the listing leaves it out.
-    EXPECT_EQ(listedNames(), QStringList{"first\nsecond.txt"});
+    // A name that is not UTF-8 is listed and examined by its own bytes, and reads with
+    // replacement characters; every path and URL made of it still names that file.
+    const QList<FolderContentEntry> listed = FolderContentEntry::listContents(fs(), QUrl::fromLocalFile(folder()));
+    ASSERT_EQ(listed.size(), 2);
+    const auto bad = std::ranges::find_if(listed, [](const FolderContentEntry& e) { return e.name.startsWith(u"bad"); });
+    ASSERT_NE(bad, listed.end());
+    EXPECT_EQ(platform::nativePath(platform::filePathOfUrl(bad->url)), invalid);
+    const QList<DockItem> items = FolderContentEntry::sortedDockItems(fs(), sim.platform().bundles(), QUrl::fromLocalFile(folder()),
+                                                                      FolderSortOrder::name, FolderSortDirection::descending);
+    const QList<DockItem> scanned = result.items;
+    for (const QList<DockItem>& list : {items, scanned}) {
+        EXPECT_TRUE(namesOf(list).contains(u"bad\uFFFD\uFFFD.txt"));
+        QByteArrayList paths;
+        for (const DockItem& item : list)
+            if (const auto* file = item.as<DockItem::File>()) paths.append(platform::nativePath(file->path));
+        EXPECT_TRUE(paths.contains(invalid));
+        for (const DockItem& item : list) {
+            if (item.displayName().startsWith(u"bad")) {
+                EXPECT_EQ(platform::nativePath(platform::filePathOfUrl(item.resolvedURL().value_or(QUrl()))), invalid);
+            }
+        }
+    }
 }
 
 FolderContentEntry entry(const char* name, qint64 size, const QString& kind = {}, int day = 0) {

@@ -2,13 +2,16 @@
 
 #include "Platform/core/Platform.h"
 #include "Platform/exec/VirtualExecutor.h"
+#include "Platform/files/Locations.h"
 #include "Platform/sim/Desktop.h"
 #include "Platform/sim/FaultPoints.h"
 #include "Platform/sim/Faults.h"
 #include "Platform/sim/Journal.h"
+#include "Platform/sim/SimModalUI.h"
 #include "Platform/sim/SimWorkspace.h"
 #include "Platform/test/SimScope.h"
 #include "Platform/trash/Trash.h"
+#include "VaroMint_Pro/dockmodel/DockItem.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/ApplicationKeys.h"
 #include "VaroMint_Pro/settings/keys/DockContentKeys.h"
@@ -17,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 
 namespace varomint {
@@ -129,6 +133,47 @@ TEST_F(FileManagerRoutes, ARefusedOpenFallsBackToTheSystemsOwnWay) {
     EXPECT_EQ(effects(), QStringList{"select file:///home/ann/a.txt"});
     openFolderInFileManager(platform(), QUrl::fromLocalFile(QStringLiteral("/home/ann/Music/")));
     EXPECT_EQ(effects(), QStringList{"open file:///home/ann/Music/"});
+}
+
+// The last way there refused: the user is told what did not open, not left clicking at nothing.
+TEST_F(FileManagerRoutes, WhatNothingOpensOrShowsIsToldToTheUser) {
+    apply({});
+    const QString home = platform().locations().home();
+    const struct {
+        const char* what;
+        QLatin1StringView fault;
+        std::function<void()> run;
+        QString message;
+    } cases[] = {
+        {"reveal", platform::sim::kWorkspaceRevealFiles,
+         [&] { revealInFileManager(platform(), QUrl::fromLocalFile(home + "/a.txt")); }, "Could Not Show \u201ca.txt\u201d"},
+        {"open folder", platform::sim::kWorkspaceOpenURL,
+         [&] { openFolderInFileManager(platform(), QUrl::fromLocalFile(home + "/Music/")); }, "Could Not Open \u201cMusic\u201d"},
+        {"open file item", platform::sim::kWorkspaceOpenURL,
+         [&] { openDockItem(platform(), DockItem::File{home + "/a.txt", "a.txt", {}}); }, "Could Not Open \u201ca.txt\u201d"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        sim.journal().clear();
+        sim.desktop().faults().on(QString(c.fault)).fail().times(1);
+        sim.modal().answer(1000);
+        c.run();
+        sim.exec().runUntilIdle();
+        const auto alerts = sim.journal().entries(QStringLiteral("modal.alert"));
+        ASSERT_EQ(alerts.size(), 1);
+        EXPECT_EQ(alerts.front().fields.value("message").toString(), c.message);
+    }
+}
+
+// A file URL keeps the bytes of a name that is not UTF-8 on its way to the file manager.
+TEST_F(FileManagerRoutes, ARevealKeepsTheBytesOfANameThatIsNotUtf8) {
+    const QUrl file = QUrl::fromEncoded("file:///home/ann/b%FF/a%FF");
+    apply({});
+    revealInFileManager(platform(), file);
+    EXPECT_EQ(effects(), QStringList{"select file:///home/ann/b%FF/a%FF"});
+    apply({PreferredFileManager::custom, kFilesId});
+    revealInFileManager(platform(), file);
+    EXPECT_EQ(effects(), QStringList{"with org.example.Files.desktop file:///home/ann/b%FF/"});
 }
 
 TEST_F(FileManagerRoutes, TheTrashOpensInTheFileManagerOrAsTheDesktopsJoinedTrash) {
