@@ -11,10 +11,13 @@ namespace varomint {
 
 ExactSizeFont::ExactSizeFont(const QFont& font, double size)
     : font_(font), size_(std::isfinite(size) ? std::max(size, 1.0) : 1.0) {
-    // Rounding up lays out in the larger font, so the scale only ever shrinks glyphs.
-    const int whole = int(std::ceil(size_));
+    // A size a rounding error off a whole one is that whole size, drawn unscaled;
+    // any other is laid out in the next larger font, so the scale only ever shrinks glyphs.
+    const double nearest = std::round(size_);
+    const bool isWhole = std::abs(size_ - nearest) < kWholeTolerance;
+    const int whole = int(isWhole ? nearest : std::ceil(size_));
     font_.setPixelSize(whole);
-    scale_ = size_ / whole;
+    scale_ = isWhole ? 1.0 : size_ / whole;
 }
 
 double ExactSizeFont::horizontalAdvance(const QString& text) const {

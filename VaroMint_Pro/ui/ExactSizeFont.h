@@ -14,6 +14,8 @@ namespace varomint {
 // heights and glyphs all come out at the size asked for. Whole sizes draw unscaled. [main]
 class ExactSizeFont {
 public:
+    static constexpr double kWholeTolerance = 1e-6;
+
     ExactSizeFont() = default;
     // The family and weight of `font` at `size` points (at least 1).
     ExactSizeFont(const QFont& font, double size);

@@ -60,7 +60,8 @@ TEST(ExactSizeFont, AWholeSizeIsItsOwnLayoutFontAndAFractionalOneTheNextWholeSiz
         double scale;
     };
     const QFont base = QGuiApplication::font();
-    for (const Case c : {Case{12, 12, 1}, Case{12.1, 13, 12.1 / 13}, Case{12.5, 13, 12.5 / 13}, Case{0.2, 1, 1}}) {
+    for (const Case c : {Case{12, 12, 1}, Case{12.1, 13, 12.1 / 13}, Case{12.5, 13, 12.5 / 13}, Case{0.2, 1, 1},
+                       Case{(0.1 + 0.2) * 40, 12, 1}}) {
         const ExactSizeFont font(base, c.size);
         EXPECT_EQ(font.layoutFont().pixelSize(), c.pixels) << c.size;
         EXPECT_DOUBLE_EQ(font.scale(), c.scale) << c.size;
