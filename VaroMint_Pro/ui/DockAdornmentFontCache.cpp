@@ -15,17 +15,18 @@ DockAdornmentFontCache::Key DockAdornmentFontCache::keyFor(DockAdornmentFontWeig
     return {int(std::lround(c * 2)), weight};
 }
 
-QFont DockAdornmentFontCache::font(DockAdornmentFontWeight weight, double size) {
+ExactSizeFont DockAdornmentFontCache::font(DockAdornmentFontWeight weight, double size) {
     const Key key = keyFor(weight, size);
     if (const auto found = fonts_.constFind(key); found != fonts_.constEnd()) return *found;
     if (fonts_.size() > kMostFonts) fonts_.clear();
     // Made at the clamped size itself, not at the key's step.
-    const QFont font = systemFontOfSize(std::isnan(size) ? kSmallestSize : clampedSize(size), qtWeight(weight));
+    const double exact = std::isnan(size) ? kSmallestSize : clampedSize(size);
+    const ExactSizeFont font(systemFontOfSize(exact, qtWeight(weight)), exact);
     fonts_.insert(key, font);
     return font;
 }
 
-QFont DockAdornmentFontCache::cachedFont(DockAdornmentFontWeight weight, double size) {
+ExactSizeFont DockAdornmentFontCache::cachedFont(DockAdornmentFontWeight weight, double size) {
     thread_local DockAdornmentFontCache cache;
     return cache.font(weight, size);
 }

@@ -6,7 +6,6 @@
 #include "VaroMint_Pro/ui/Material.h"
 #include "VaroMint_Pro/ui/ResolvedAccentColor.h"
 
-#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTextLayout>
@@ -22,17 +21,18 @@ constexpr double kFocusSeconds = 0.15;
 
 using Weight = DockAdornmentFontWeight;
 
-QFont adornmentFont(double size, Weight weight) { return DockAdornmentFontCache::cachedFont(weight, size); }
+ExactSizeFont adornmentFont(double size, Weight weight) { return DockAdornmentFontCache::cachedFont(weight, size); }
 
 // `text` wrapped into `width`, at most `maxLines`, the last line truncated at the tail.
-QStringList wrapped(const QString& text, const QFont& font, double width, int maxLines) {
-    QTextLayout layout(text, font);
+QStringList wrapped(const QString& text, const ExactSizeFont& font, double width, int maxLines) {
+    // Laid out in the whole-size font, whose lines are as much longer as it is larger.
+    QTextLayout layout(text, font.layoutFont());
     layout.beginLayout();
     QStringList result;
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(width);
+        line.setLineWidth(width / font.scale());
         if (int(result.size()) == maxLines - 1) {
-            result.append(QFontMetricsF(font).elidedText(text.mid(line.textStart()), Qt::ElideRight, width));
+            result.append(font.elidedText(text.mid(line.textStart()), Qt::ElideRight, width));
             break;
         }
         result.append(text.mid(line.textStart(), line.textLength()).trimmed());
@@ -129,7 +129,7 @@ void NamePill::remeasure() {
     double height = 0;
     const std::vector<Line> all = lines();
     for (const Line& line : all) {
-        width = std::max(width, QFontMetricsF(line.font).horizontalAdvance(line.text));
+        width = std::max(width, line.font.horizontalAdvance(line.text));
         height += lineHeight(line.size);
     }
     if (!all.empty()) height += kMediaLineSpacing * double(all.size() - 1);
@@ -174,7 +174,7 @@ QStringList NamePill::shownLines() const {
         if (maxLines > 1) {
             result.append(wrapped(line.text, line.font, *width, maxLines));
         } else {
-            result.append(QFontMetricsF(line.font).elidedText(line.text, Qt::ElideRight, *width));
+            result.append(line.font.elidedText(line.text, Qt::ElideRight, *width));
         }
     }
     return result;
@@ -237,11 +237,10 @@ void NamePill::paintEvent(QPaintEvent*) {
     for (const Line& line : lines()) {
         const QStringList shown = line.maxLines > 1 && overflow
                                       ? wrapped(line.text, line.font, *width, line.maxLines)
-                                      : QStringList{QFontMetricsF(line.font).elidedText(line.text, Qt::ElideRight, *width)};
+                                      : QStringList{line.font.elidedText(line.text, Qt::ElideRight, *width)};
         QColor colour = line.style == Line::Style::primary     ? primaryColor(scheme)
                         : line.style == Line::Style::secondary ? secondaryColor(scheme)
                                                                : tertiaryColor(scheme);
-        p.setFont(line.font);
         const double h = lineHeight(line.size);
         for (const QString& text : shown) {
             const QRectF box(left, y, *width, h);
@@ -249,11 +248,11 @@ void NamePill::paintEvent(QPaintEvent*) {
                 // Media lines carry a soft shadow: black at 0.45 spread over a 1 pt blur, here
                 // approximated by a faint copy on either side below.
                 p.setPen(QColor(0, 0, 0, 40));
-                p.drawText(box.translated(-0.5, 0.5), Qt::AlignCenter, text);
-                p.drawText(box.translated(0.5, 0.5), Qt::AlignCenter, text);
+                line.font.drawText(p, box.translated(-0.5, 0.5), Qt::AlignCenter, text);
+                line.font.drawText(p, box.translated(0.5, 0.5), Qt::AlignCenter, text);
             }
             p.setPen(colour);
-            p.drawText(box, Qt::AlignCenter, text);
+            line.font.drawText(p, box, Qt::AlignCenter, text);
             y += h;
         }
         y += kMediaLineSpacing;

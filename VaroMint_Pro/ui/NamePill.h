@@ -2,10 +2,10 @@
 
 #include "VaroMint_Pro/ui/Animation.h"
 #include "VaroMint_Pro/ui/DockBackgroundConfiguration.h"
+#include "VaroMint_Pro/ui/ExactSizeFont.h"
 #include "VaroMint_Pro/ui/MediaTooltipInfo.h"
 #include "VaroMint_Pro/ui/UnitPoint.h"
 
-#include <QFont>
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
@@ -83,7 +83,7 @@ protected:
 private:
     struct Line {
         QString text;
-        QFont font;
+        ExactSizeFont font;
         double size = 0;
         int maxLines = 1;
         enum class Style { primary, secondary, tertiary } style = Style::primary;

@@ -46,7 +46,7 @@ double fitTextWidth(DockAdornmentFontWeight weight, const QString& text) {
 
 }  // namespace
 
-QFont DockAdornmentText::cachedFont(DockAdornmentFontWeight weight, double size) {
+ExactSizeFont DockAdornmentText::cachedFont(DockAdornmentFontWeight weight, double size) {
     return DockAdornmentFontCache::cachedFont(weight, size);
 }
 
@@ -54,8 +54,8 @@ const QFont& DockAdornmentText::fitFont(DockAdornmentFontWeight weight) { return
 
 QSizeF DockAdornmentText::boxSize() const {
     if (!fitWidth) {
-        const QFontMetricsF metrics(cachedFont(weight, size));
-        return {metrics.horizontalAdvance(text), metrics.height()};
+        const ExactSizeFont font = cachedFont(weight, size);
+        return {font.horizontalAdvance(text), font.height()};
     }
     const double s = std::max(1.0, renderScale);
     return {*fitWidth, DockAdornmentFontCache::clampedSize(size) * s * kFitBoxLineFactor};
@@ -76,8 +76,7 @@ void DockAdornmentText::paint(QPainter& p, const QRectF& box, const QColor& colo
     p.save();
     p.setPen(color);
     if (!fitWidth) {
-        p.setFont(cachedFont(weight, size));
-        p.drawText(box, Qt::AlignCenter | Qt::TextSingleLine, text);
+        cachedFont(weight, size).drawText(p, box, Qt::AlignCenter | Qt::TextSingleLine, text);
     } else {
         // The large font drawn shrunk keeps the fractional size a fitted text needs.
         const double scale = fitScale();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "VaroMint_Pro/ui/DockAdornmentFontWeight.h"
+#include "VaroMint_Pro/ui/ExactSizeFont.h"
 
 #include <QColor>
 #include <QFont>
@@ -30,7 +31,7 @@ struct DockAdornmentText {
     std::optional<double> fitWidth;
 
     // The cached font of a weight and point size, shared by the whole process's main thread.
-    static QFont cachedFont(DockAdornmentFontWeight weight, double size);
+    static ExactSizeFont cachedFont(DockAdornmentFontWeight weight, double size);
     // The 500-point fit font of a weight, made once.
     static const QFont& fitFont(DockAdornmentFontWeight weight);
 

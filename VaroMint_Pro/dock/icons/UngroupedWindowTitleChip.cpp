@@ -2,7 +2,6 @@
 
 #include "VaroMint_Pro/ui/DockAdornmentFontCache.h"
 
-#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -32,12 +31,11 @@ UngroupedWindowTitleChip::UngroupedWindowTitleChip(QString title, double iconSiz
       font_(DockAdornmentFontCache::cachedFont(DockAdornmentFontWeight::medium, fontSize(iconSize, textSize))) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_TranslucentBackground);
-    const QFontMetricsF metrics(font_);
     const double room = std::max(maxWidth(iconSize) - 2 * kHorizontalInset, 0.0);
     const QString oneLine = QString(title_).replace(QLatin1Char('\n'), QLatin1Char(' '));
-    shownText_ = metrics.elidedText(oneLine, Qt::ElideRight, room);
-    const double width = std::min(metrics.horizontalAdvance(shownText_) + 2 * kHorizontalInset, maxWidth(iconSize));
-    size_ = QSize(int(std::ceil(width)), int(std::ceil(metrics.height() + 2 * kVerticalInset)));
+    shownText_ = font_.elidedText(oneLine, Qt::ElideRight, room);
+    const double width = std::min(font_.horizontalAdvance(shownText_) + 2 * kHorizontalInset, maxWidth(iconSize));
+    size_ = QSize(int(std::ceil(width)), int(std::ceil(font_.height() + 2 * kVerticalInset)));
     resize(size_);
 }
 
@@ -49,8 +47,7 @@ void UngroupedWindowTitleChip::paintEvent(QPaintEvent*) {
     capsule.addRoundedRect(r, r.height() / 2, r.height() / 2);
     p.fillPath(capsule, QColor(0, 0, 0, int(std::lround(255 * kBackgroundOpacity))));
     p.setPen(Qt::white);
-    p.setFont(font_);
-    p.drawText(r.adjusted(kHorizontalInset, 0, -kHorizontalInset, 0), Qt::AlignCenter, shownText_);
+    font_.drawText(p, r.adjusted(kHorizontalInset, 0, -kHorizontalInset, 0), Qt::AlignCenter, shownText_);
 }
 
 }  // namespace varomint

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "VaroMint_Pro/dockmodel/DockPosition.h"
+#include "VaroMint_Pro/ui/ExactSizeFont.h"
 
-#include <QFont>
 #include <QWidget>
 
 namespace varomint {
@@ -31,7 +31,7 @@ public:
     double textSize() const { return textSize_; }
     // The title as drawn: elided to the room the icon leaves.
     QString shownText() const { return shownText_; }
-    const QFont& textFont() const { return font_; }
+    const ExactSizeFont& textFont() const { return font_; }
     QSize sizeHint() const override { return size_; }
 
 protected:
@@ -42,7 +42,7 @@ private:
     double iconSize_;
     double textSize_;
     QString shownText_;
-    QFont font_;
+    ExactSizeFont font_;
     QSize size_;
 };
 

@@ -13,16 +13,20 @@ namespace varomint {
 
 namespace {
 constexpr int kDrawnAlpha = 32;
-// Premultiplied channels below this in a pixel not fully opaque: a shade of black.
+// Colour channels below this in a pixel not fully opaque, before its alpha is applied: a shade
+// of black.
 constexpr int kShadowLevel = 24;
 
 // At least an eighth opaque, and no translucent shade of black (a shadow would stand black on
-// the desktop). Most of a dock window is clear or opaque: those are told by one comparison each.
+// the desktop). The colour is told apart from its alpha: a dark, translucent card is no shadow,
+// though its premultiplied channels are as low as a shadow's. Most of a dock window is clear or
+// opaque: those are told by one comparison each.
 inline bool isDrawn(QRgb px) {
     static_assert(kDrawnAlpha == 0x20);
     if (px < 0x20000000u) return false;
     if (px >= 0xff000000u) return true;
-    return qRed(px) >= kShadowLevel || qGreen(px) >= kShadowLevel || qBlue(px) >= kShadowLevel;
+    const int least = kShadowLevel * qAlpha(px);
+    return 255 * qRed(px) >= least || 255 * qGreen(px) >= least || 255 * qBlue(px) >= least;
 }
 
 // A screen without translucency shows a premultiplied pixel darkened by its alpha: it is shown

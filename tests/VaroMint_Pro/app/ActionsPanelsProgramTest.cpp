@@ -13,7 +13,9 @@
 #include "VaroMint_Pro/panels/ChildPanelWindow.h"
 #include "VaroMint_Pro/panels/DrawerActionRow.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
+#include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
 #include "VaroMint_Pro/settings/keys/DockContentKeys.h"
+#include "VaroMint_Pro/ui/NamePill.h"
 #include "VaroMint_Pro/settings/keys/InteractionKeys.h"
 
 #include "Platform/files/Locations.h"
@@ -25,6 +27,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMessageBox>
 
@@ -280,6 +283,34 @@ TEST_F(ActionsPanelsProgramTest, ATilesNamePillGoesOnceThePointerHasLeftTheDock)
     sim.exec().advance(2s);
     settle();
     EXPECT_FALSE(c->tooltipOverlay()->inputs().tooltip.has_value());
+}
+
+// Fonts load only at whole pixel sizes; a fractional dock text size still sizes the name pill.
+TEST_F(ActionsPanelsProgramTest, ATilesNamePillMeasuresItsNameAtTheFractionalDockTextSize) {
+    constexpr double kTextSize = 12.4;
+    set(K::dockAdornmentTextSize(), kTextSize);
+    start();
+    varomint::DockIcon* icon = folderTile();
+    ASSERT_TRUE(icon);
+    varomint::DockContainerView* c = container(mainKey());
+    QWidget* window = c->window();
+    const QRectF frame = sim.platform().ownWindows().frame(window);
+    const QPointF on = icon->mapTo(window, QRectF(icon->rect()).center());
+    QEnterEvent enter(on, on, QPointF(window->mapToGlobal(on.toPoint())));
+    QCoreApplication::sendEvent(window->windowHandle(), &enter);
+    sim.input().moveTo(QPointF(frame.x() + on.x(), frame.y() + frame.height() - on.y()));
+    send(*c, QEvent::MouseMove, on);
+    sim.exec().advance(1s);
+    settle();
+    ASSERT_TRUE(c->tooltipOverlay()->inputs().tooltip.has_value()) << "the name shows over the tile";
+    const varomint::NamePill* pill = c->tooltipOverlay()->pill();
+    ASSERT_TRUE(pill);
+    ASSERT_EQ(pill->name(), QStringLiteral("Downloads"));
+    // The same name in the interface font at 12 pixels, grown in proportion.
+    QFont twelve = QApplication::font();
+    twelve.setPixelSize(12);
+    const double expected = QFontMetricsF(twelve).horizontalAdvance(pill->name()) * kTextSize / 12;
+    EXPECT_NEAR(pill->measuredTooltipTextSize().width(), expected, 1);
 }
 
 TEST_F(ActionsPanelsProgramTest, ShowContentsClosesTheActionsAndThenShowsTheFolderInTheSharedPanel) {

@@ -4,10 +4,33 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QPainter>
+
+#include <algorithm>
 #include <optional>
 
 namespace varomint {
 namespace {
+
+// The width of what `text` puts on a clear picture, from its first to its last inked column.
+int inkWidth(const DockAdornmentText& text) {
+    QImage image(480, 60, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter p(&image);
+        text.paint(p, QRectF(image.rect()), Qt::black);
+    }
+    int left = image.width();
+    int right = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) > 0) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+    return right < left ? 0 : right - left + 1;
+}
 
 TEST(DockIconBadge, MetricsPerIconAndTextSize) {
     struct Case {
@@ -58,7 +81,7 @@ TEST(DockAdornmentFontCache, KeysInHalfPointStepsOfTheClampedSize) {
         EXPECT_EQ(DockAdornmentFontCache::keyFor(W::medium, c.size).size, c.key) << c.size;
     }
     DockAdornmentFontCache cache;
-    const QFont first = cache.font(W::regular, 4);
+    const ExactSizeFont first = cache.font(W::regular, 4);
     EXPECT_EQ(cache.font(W::regular, 9), first);
     EXPECT_EQ(cache.count(), 1);
     cache.font(W::regular, 30);
@@ -69,7 +92,7 @@ TEST(DockAdornmentFontCache, KeysInHalfPointStepsOfTheClampedSize) {
     EXPECT_EQ(cache.count(), 4);
     cache.font(W::regular, 12.25);
     EXPECT_EQ(cache.count(), 5);
-    EXPECT_EQ(cache.font(W::bold, 30).weight(), QFont::Bold);
+    EXPECT_EQ(cache.font(W::bold, 30).layoutFont().weight(), QFont::Bold);
 }
 
 TEST(DockAdornmentFontCache, StartsOverWhenFull) {
@@ -85,6 +108,25 @@ TEST(DockAdornmentFontCache, StartsOverWhenFull) {
     EXPECT_EQ(cache.count(), 33);
     cache.font(W::bold, 9);
     EXPECT_EQ(cache.count(), 1);
+}
+
+// Fonts load only at whole pixel sizes; a text asked at a fractional size still measures and
+// draws at that size, in proportion to the same text at a whole size.
+TEST(DockAdornmentText, AFixedSizeTextMeasuresAndDrawsAtItsFractionalSize) {
+    const auto at = [](double size) {
+        return DockAdornmentText{QStringLiteral("Safari Technology Preview"), size, DockAdornmentFontWeight::regular, 1,
+                                 std::nullopt};
+    };
+    // Each size in a half-point step of its own: within one step the first size asked wins.
+    const double measured11 = at(11).boxSize().width();
+    const int drawn11 = inkWidth(at(11));
+    ASSERT_GT(drawn11, 100);
+    for (const double size : {12.1, 12.4, 12.75, 9.6, 17.3}) {
+        SCOPED_TRACE(size);
+        EXPECT_NEAR(at(size).boxSize().width(), measured11 * size / 11, 1);
+        EXPECT_NEAR(inkWidth(at(size)), drawn11 * size / 11, 1.5);
+    }
+    EXPECT_EQ(at(12.2).boxSize().width(), at(12.1).boxSize().width()) << "12.2 shares the step of 12.1";
 }
 
 TEST(DockAdornmentText, FitBoxFollowsSizeAndRenderScale) {

@@ -160,4 +160,16 @@ TEST_F(NamePillTest, TheTextStaysBetweenNineAndEighteenPoints) {
     EXPECT_LT(widthAt(9), widthAt(18));
 }
 
+// Fonts load only at whole pixel sizes; the name still measures at the fractional size given.
+TEST_F(NamePillTest, ANameMeasuresAtTheFractionalTextSizeItIsGiven) {
+    const auto widthAt = [](double textSize) {
+        return NamePill(QStringLiteral("System Settings"), textSize, DockBackgroundConfiguration{})
+            .measuredTooltipTextSize()
+            .width();
+    };
+    const double at11 = widthAt(11);
+    ASSERT_GT(at11, 60);
+    for (const double size : {12.4, 15.6, 10.3}) EXPECT_NEAR(widthAt(size), at11 * size / 11, 1) << size;
+}
+
 }  // namespace

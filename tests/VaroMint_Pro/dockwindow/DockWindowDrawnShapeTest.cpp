@@ -47,6 +47,12 @@ TEST(DockWindowDrawnShape, TheDrawnRegionHoldsThePixelsDrawnAtLeastAnEighthOpaqu
              p.fillRect(QRect(0, 5, 10, 2), Qt::black);
          },
          QRect(0, 0, 40, 20), QRegion(0, 5, 10, 2)},
+        {"a dark colour drawn translucent is no shadow, a near black one is",
+         [](QPainter& p) {
+             p.fillRect(QRect(0, 0, 10, 2), QColor(70, 50, 80, 70));
+             p.fillRect(QRect(0, 5, 10, 2), QColor(16, 16, 16, 70));
+         },
+         QRect(0, 0, 40, 20), QRegion(0, 0, 10, 2)},
         {"only the area read",
          [](QPainter& p) { p.fillRect(QRect(0, 0, 40, 20), Qt::green); },
          QRect(30, 15, 20, 20), QRegion(30, 15, 10, 5)},

@@ -67,6 +67,9 @@ public:
 
     bool compositingManagerRuns() { return varomint::test::compositingManagerRuns(c_); }
 
+    // The program's dock window's shape in root coordinates; none until it is mapped and cut.
+    std::optional<QRegion> dockShape(qint64 pid) { return varomint::test::dockShape(c_, pid); }
+
     // The program's mapped top-level windows other than its docks, in root coordinates.
     std::vector<QRect> mappedNonDockWindows(qint64 pid) {
         std::vector<QRect> found;
@@ -492,5 +495,68 @@ TEST(X11DockView, AWheelTurnedAlongAnOverfullDockScrollsItsRow) {
     EXPECT_TRUE(run.program->isRunning());
 }
 
-}  // namespace
 
+// Points of `area` outside `shape` with the shape on every side of them close by: holes the
+// window shows the desktop through, in the middle of what it draws.
+int holesIn(const QRegion& shape, const QRect& area) {
+    constexpr int kReach = 3;
+    const auto near = [&](QPoint at, QPoint step) {
+        for (int i = 1; i <= kReach; ++i)
+            if (shape.contains(at + step * i)) return true;
+        return false;
+    };
+    int holes = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QPoint at(x, y);
+            if (!shape.contains(at) && near(at, {1, 0}) && near(at, {-1, 0}) && near(at, {0, 1}) && near(at, {0, -1}))
+                ++holes;
+        }
+    return holes;
+}
+
+// Without a compositing manager the window is cut to what it draws. The dock grows by its
+// settings tile when the settings window opens over the xterm; the xterm's tile, magnified
+// under the pointer on its darker card of an application in the background, is cut whole,
+// without holes the desktop would show through.
+TEST(X11DockView, AMagnifiedTileInTheBackgroundIsCutWholeAfterTheDockGrew) {
+    RunningProgram run;
+    ASSERT_NO_FATAL_FAILURE(run.start());
+    XSession& x = run.x;
+    Server& server = *run.server;
+    const qint64 pid = run.program->processId();
+    const std::optional<int> alone = settledWidth(server, pid, 30s);
+    ASSERT_TRUE(alone) << "the program maps its dock";
+    ASSERT_NE(x.startXterm(QStringLiteral("Dock test"), QRect(100, 100, 400, 300)), nullptr) << "xterm is installed";
+    ASSERT_TRUE(waitFor([&] { return server.dockWidth(pid) > alone; }, 20s)) << "the xterm gets its tile";
+    const std::optional<int> withXterm = settledWidth(server, pid, 10s);
+    ASSERT_TRUE(withXterm);
+    const QRect outline = *server.dockOutline(pid);
+
+    // A second start opens the settings window; its tile joins the dock.
+    const auto second = ChildProcess::startProgram(QStringLiteral(VAROMINT_PROGRAM), {}, run.home.environment(x.display()));
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->waitForExit(20s), 0) << "the second start hands over and ends";
+    ASSERT_TRUE(waitFor([&] { return server.dockWidth(pid) > withXterm; }, 20s)) << "the settings tile joins the dock";
+    const std::optional<int> grown = settledWidth(server, pid, 10s);
+    ASSERT_TRUE(grown);
+    const QRect wide = *server.dockOutline(pid);
+
+    // Onto the xterm's tile, the last but the trash, from the dock's leading end.
+    const int y = outline.center().y();
+    const int tileX = wide.right() - 5 - 48 - 4 - 24;
+    for (int px = wide.left() + 10; px <= tileX; px += 12)
+        x.xdotool({QStringLiteral("mousemove"), QString::number(px), QString::number(y)});
+    ASSERT_TRUE(waitFor([&] { return server.dockOutline(pid).value_or(wide).top() < wide.top() - 12; }, 10s))
+        << "the tile is magnified above the dock";
+    std::this_thread::sleep_for(1s);
+    x.screenshot(QStringLiteral("dock-grown-magnified-background-tile"));
+    const std::optional<QRegion> shape = server.dockShape(pid);
+    ASSERT_TRUE(shape);
+    const QRect tile(tileX - 45, shape->boundingRect().top(), 90, wide.bottom() - shape->boundingRect().top());
+    EXPECT_EQ(holesIn(*shape, tile), 0) << "the magnified tile in " << tile.x() << "," << tile.y() << " " << tile.width()
+                                        << "x" << tile.height();
+    EXPECT_TRUE(run.program->isRunning());
+}
+
+}  // namespace
