@@ -338,9 +338,13 @@ bool TrayStorageFolders::saveShelf(const QList<FileItem>& items) const {
     }
 
     const QUrl shelfURL = trayShelfDirectory();
+    const std::optional<QUrl> drops = temporaryDropsDirectory();
     bool kept = true;
     for (const FileItem& item : items) {
         const QUrl& url = item.originalURL();
+        // A copy the Shelf could not take in (a full disk) is linked but goes with the drops
+        // folder at the next launch.
+        if (drops && isSameOrInside(url, *drops)) kept = false;
         if (present.contains(identityKey(url, &known))) continue;
         if (url.isLocalFile()) {
             if (isSameOrInside(url, shelfURL)) continue;  // a copy of the Shelf's own

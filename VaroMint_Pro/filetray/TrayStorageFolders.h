@@ -77,7 +77,8 @@ public:
     static QString shelfIdentityKey(const QUrl& url);
 
     // Makes the Shelf mirror `items`; nothing while persistence is off. False when an item's
-    // entry could not be written (a full disk): that item would be missing after a restart.
+    // entry could not be written, or its copy lies in the drops folder (a full disk): that item
+    // would be missing after a restart.
     [[nodiscard]] bool saveShelf(const QList<FileItem>& items) const;
     // The tray rebuilt from the Shelf, newest entry first; empty while persistence is off.
     // Dangling and duplicate entries are deleted on the way; of a copy and a link to it, the

@@ -164,6 +164,7 @@ TEST_F(FileTrayProgramTest, ADroppedImageDraggedOutAndTakenByNothingStaysInTheTr
     settle();
     EXPECT_EQ(trayNames(), QStringList{item.originalURL().fileName()});
     EXPECT_TRUE(QFileInfo::exists(item.originalURL().toLocalFile())) << "the only copy of the image is kept";
+    savePicture(*view, QStringLiteral("tray-kept-after-escape"));
 }
 
 // A Shelf that holds a kept copy and a link to it comes back as the copy, which stays on disk.

@@ -293,6 +293,25 @@ TEST_F(FileTrayStorageTest, AShelfThatCannotKeepTheTrayIsSaidOncePerSpell) {
     EXPECT_EQ(stored().size(), 5);
 }
 
+// Keeping switched on while the disk has no room for a copy leaves the copy in the drops
+// folder, which goes at the next launch: the user hears of it too.
+TEST_F(FileTrayStorageTest, ACopyTheShelfCannotTakeInIsSaid) {
+    const FileItem dropped = item(inDrops("big.bin"));
+    const FileItem mine = item(document("mine.txt"));
+    store->addFile(dropped);
+    store->addFile(mine);
+    setPersistent(true);
+    sim.faults().on("fs.move").where({{"path", dropped.originalURL().toLocalFile()}}).fail();
+    sim.faults().on("fs.availableSpace").respond(qint64(1));
+    sim.modal().answer(1000);
+    store->applyPersistenceSetting();
+    sim.exec().runUntilIdle();
+    EXPECT_EQ(stored(), (QList<QUrl>{mine.originalURL(), dropped.originalURL()})) << "the copy stays where it was";
+    const auto alerts = sim.journal().entries("modal.alert");
+    ASSERT_EQ(alerts.size(), 1);
+    EXPECT_EQ(alerts.first().fields.value("message").toString(), QStringLiteral("The Tray Could Not Be Kept"));
+}
+
 TEST_F(FileTrayStorageTest, EntriesCreatedInTheSameInstantAreOrderedByName) {
     setPersistent(true);
     for (const char* name : {"b.pdf", "c.pdf", "a.pdf"}) inShelf(name);
