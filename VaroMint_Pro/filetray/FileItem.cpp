@@ -35,4 +35,6 @@ FileItem::FileItem(const QUuid& id, const QUrl& originalURL, const QDateTime& da
 
 size_t qHash(const FileItem& item, size_t seed) { return qHash(item.originalURL(), seed); }
 
+bool isTrayLinkURL(const QUrl& url) { return !url.isLocalFile() && !url.scheme().isEmpty(); }
+
 }  // namespace varomint

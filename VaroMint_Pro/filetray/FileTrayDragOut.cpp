@@ -74,11 +74,9 @@ void FileTrayDragOut::settle() {
     }
     if (!drag.ended) return;  // the destination may still read the copy
     drag_.reset();
-    if (drag.ended->landedOnTray) return;
-    if (drag.ended->action == Qt::IgnoreAction) {
-        state_->removeFile(drag.id);
-        return;
-    }
+    // Nothing took it (Escape, a refused drop): the copy may be the only one there is, so the
+    // item stays with it.
+    if (drag.ended->landedOnTray || drag.ended->action == Qt::IgnoreAction) return;
     // Something outside took the drop and may read the copy after the drag; the list entry goes
     // and the copy stays for the launch clean-up.
     QSet<QUuid> selected = state_->selectedFileIds();

@@ -23,9 +23,10 @@ class FileTrayState;
 //
 // An item that refers to the user's own file leaves the list then. An item whose file is the
 // tray's own copy stays until its drag has ended, since the drop at the destination may read
-// the copy only when it lands, and a list change deletes it: then the item goes and its copy
-// with it when nothing took the drop, the item goes and the copy stays (for the launch
-// clean-up) when something outside did, and the item stays when a tray took it over. [main]
+// the copy only when it lands, and a list change deletes it: then the item stays, copy and all,
+// when nothing took the drop (the copy may be the only one of the data), the item goes and the
+// copy stays (for the launch clean-up) when something outside did, and the item stays when a
+// tray took it over. [main]
 class FileTrayDragOut {
 public:
     static constexpr int kUntargetDelayMs = 100;

@@ -3,9 +3,13 @@
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
 #include "VaroMint_Pro/ui/Animation.h"
+#include "VaroMint_Pro/ui/ModalPresentation.h"
 
 #include "Platform/core/Platform.h"
 #include "Platform/defaults/UserDefaults.h"
+#include "Platform/exec/Executor.h"
+#include "Platform/exec/Queue.h"
+#include "Platform/locale/Localizer.h"
 
 #include <algorithm>
 #include <memory>
@@ -25,6 +29,20 @@ std::unique_ptr<FileTrayStorage>& sharedInstance() {
 std::mutex& sharedInstanceMutex() {
     static std::mutex mutex;
     return mutex;
+}
+
+void tellShelfNotKept(platform::Platform& platform) {
+    const auto& l = platform.localizer();
+    presentAlertModally(platform,
+                        {l.localized(QStringLiteral("The Tray Could Not Be Kept"),
+                                     QStringLiteral("Alert title when the file tray cannot be written to disk")),
+                         l.localized(QStringLiteral("Some items of the file tray could not be written to the disk, which "
+                                                    "may be full. They stay in the tray for now, but will be gone when "
+                                                    "VaroMint Pro starts again."),
+                                     QStringLiteral("Alert text when the file tray cannot be written to disk")),
+                         platform::Alert::Style::warning,
+                         {},
+                         {}});
 }
 
 }  // namespace
@@ -120,6 +138,15 @@ void FileTrayStorage::applyPersistenceSetting() {
 
 QList<FileItem> FileTrayStorage::loadShelf() const { return folders_.loadShelf(); }
 
-void FileTrayStorage::saveShelf(const QList<FileItem>& items) { folders_.saveShelf(items); }
+void FileTrayStorage::saveShelf(const QList<FileItem>& items) {
+    if (folders_.saveShelf(items)) {
+        toldShelfNotKept_ = false;
+        return;
+    }
+    if (toldShelfNotKept_) return;
+    toldShelfNotKept_ = true;
+    // Saves run inside list changes and drags; the alert waits until they are done.
+    platform_.executor().main().post([&platform = platform_] { tellShelfNotKept(platform); });
+}
 
 }  // namespace varomint

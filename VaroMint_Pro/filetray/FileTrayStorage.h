@@ -62,6 +62,8 @@ public:
     void applyPersistenceSetting();
 
     QList<FileItem> loadShelf() const;
+    // Saves the Shelf; when an item could not be kept there the user is told once, and again
+    // only after a save that kept everything.
     void saveShelf(const QList<FileItem>& items);
 
     const TrayStorageFolders& folders() const { return folders_; }
@@ -78,6 +80,8 @@ private:
     QList<FileItem> storedFiles_;
     // The animation of the change running inside mutateAnimated.
     std::optional<SpringCurve> transaction_;
+    // The user has been told that the Shelf could not keep the tray, and it still cannot.
+    bool toldShelfNotKept_ = false;
 };
 
 }  // namespace varomint

@@ -159,7 +159,7 @@ void ingestTrayDrop(const QList<DockDropPayload>& providers, const QList<QUrl>& 
     if (std::none_of(providers.begin(), providers.end(), isPerItemKind)) {
         QList<QUrl> links;
         for (const QUrl& url : pasteboardURLs)
-            if (!url.isLocalFile() && !url.scheme().isEmpty()) links.push_back(url);
+            if (isTrayLinkURL(url)) links.push_back(url);
         if (!links.isEmpty()) {
             for (const QUrl& link : links) addDroppedURL(link, state);
             return;

@@ -238,15 +238,15 @@ std::optional<QUrl> TrayStorageFolders::relocateIntoShelf(const QUrl& url) const
     return *copied;
 }
 
-void TrayStorageFolders::writeWebloc(const FileItem& item) const {
+bool TrayStorageFolders::writeWebloc(const FileItem& item) const {
     const platform::Value list{platform::ValueMap{{QString(kWeblocURLKey), item.originalURL().toString(QUrl::FullyEncoded)}}};
     const platform::Result<QByteArray> data = platform::plist::writeXml(list);
-    if (!data) return;
+    if (!data) return false;
     QString name = item.originalURL().host();
     if (name.isEmpty()) name = kLinkFileName;
     name.replace(u'/', u'-');
     const QUrl destination = uniqueShelfURL(name + u'.' + kWeblocExtension);
-    (void)platform_.fileSystem().writeAtomically(destination.toLocalFile(), *data);
+    return platform_.fileSystem().writeAtomically(destination.toLocalFile(), *data).has_value();
 }
 
 std::optional<QUrl> TrayStorageFolders::readWebloc(const QUrl& entry) const {
@@ -257,7 +257,9 @@ std::optional<QUrl> TrayStorageFolders::readWebloc(const QUrl& entry) const {
     const std::optional<QString> text = (*list)[QString(kWeblocURLKey)].toString();
     if (!text) return std::nullopt;
     const QUrl url(*text);
-    if (!url.isValid() || url.isEmpty()) return std::nullopt;
+    // The entry came from a file anyone may have put here: it stands only for what a drop
+    // could have made a link item, never for a file or a URL without a scheme.
+    if (!url.isValid() || url.isEmpty() || !isTrayLinkURL(url)) return std::nullopt;
     return url;
 }
 
@@ -300,8 +302,8 @@ QStringList TrayStorageFolders::visibleShelfEntries() const {
     return visible;
 }
 
-void TrayStorageFolders::saveShelf(const QList<FileItem>& items) const {
-    if (!persistItems()) return;
+bool TrayStorageFolders::saveShelf(const QList<FileItem>& items) const {
+    if (!persistItems()) return true;
     platform::FileSystem& fs = platform_.fileSystem();
     const QString shelf = pathOf(trayShelfDirectory());
     (void)fs.createDirectory(shelf);
@@ -327,16 +329,23 @@ void TrayStorageFolders::saveShelf(const QList<FileItem>& items) const {
     }
 
     const QUrl shelfURL = trayShelfDirectory();
+    const std::optional<QUrl> drops = temporaryDropsDirectory();
+    bool kept = true;
     for (const FileItem& item : items) {
         const QUrl& url = item.originalURL();
+        // A copy the Shelf could not take in (a full disk) is linked but goes with the drops
+        // folder at the next launch.
+        if (drops && isSameOrInside(url, *drops)) kept = false;
         if (present.contains(identityKey(url, &known))) continue;
         if (url.isLocalFile()) {
             if (isSameOrInside(url, shelfURL)) continue;  // a copy of the Shelf's own
-            (void)fs.createSymbolicLink(uniqueShelfURL(lastComponent(url.toLocalFile())).toLocalFile(), pathOf(url));
-        } else {
-            writeWebloc(item);
+            if (!fs.createSymbolicLink(uniqueShelfURL(lastComponent(url.toLocalFile())).toLocalFile(), pathOf(url)))
+                kept = false;
+        } else if (!writeWebloc(item)) {
+            kept = false;
         }
     }
+    return kept;
 }
 
 QList<FileItem> TrayStorageFolders::loadShelf() const {
@@ -347,13 +356,13 @@ QList<FileItem> TrayStorageFolders::loadShelf() const {
     QStringList names = visibleShelfEntries();
     std::ranges::sort(names);  // by path: the names share one folder
 
-    struct Loaded {
-        FileItem item;
-        QDateTime created;
+    struct Entry {
         QString name;
+        QString path;
+        QDateTime created;
+        QUrl resolved;
     };
-    std::vector<Loaded> loaded;
-    QSet<QString> seen;
+    std::vector<Entry> resolvedEntries;
     for (const QString& name : names) {
         const QString path = shelf + u'/' + name;
         const platform::Result<platform::FileAttributes> attributes = fs.attributes(path);
@@ -364,13 +373,28 @@ QList<FileItem> TrayStorageFolders::loadShelf() const {
             (void)fs.remove(path);
             continue;
         }
-        const QString key = identityKey(*resolved);
+        resolvedEntries.push_back({name, path, created, *resolved});
+    }
+    // A copy the Shelf holds may be the only one there is, while a link to it is but a second
+    // entry for it: of entries that stand for the same thing, a copy stays and links go.
+    std::ranges::stable_partition(resolvedEntries,
+                                  [](const Entry& entry) { return entry.resolved == QUrl::fromLocalFile(entry.path); });
+
+    struct Loaded {
+        FileItem item;
+        QDateTime created;
+        QString name;
+    };
+    std::vector<Loaded> loaded;
+    QSet<QString> seen;
+    for (const Entry& entry : resolvedEntries) {
+        const QString key = identityKey(entry.resolved);
         if (seen.contains(key)) {
-            (void)fs.remove(path);
+            (void)fs.remove(entry.path);
             continue;
         }
         seen.insert(key);
-        loaded.push_back({FileItem(QUuid::createUuid(), *resolved, created, platform_), created, name});
+        loaded.push_back({FileItem(QUuid::createUuid(), entry.resolved, entry.created, platform_), entry.created, entry.name});
     }
     std::ranges::stable_sort(loaded, [](const Loaded& a, const Loaded& b) {
         if (a.created != b.created) return a.created > b.created;

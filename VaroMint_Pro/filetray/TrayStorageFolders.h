@@ -30,8 +30,9 @@ class FileItem;
 // under a temporary name beside their destination and renamed into place whole; one cut short
 // is removed by the launch clean-up.
 //
-// Failures are swallowed: an operation that cannot produce a file gives no URL. Thread-safe
-// where it says so; the rest runs on the main thread.
+// Failures are swallowed: an operation that cannot produce a file gives no URL, and a save of
+// the Shelf says only whether every item got its entry. Thread-safe where it says so; the rest
+// runs on the main thread.
 class TrayStorageFolders {
 public:
     explicit TrayStorageFolders(platform::Platform& platform);
@@ -62,9 +63,11 @@ public:
     // any other URL, or when it cannot be moved.
     std::optional<QUrl> relocateIntoShelf(const QUrl& url) const;
 
-    // The ".webloc" entry of a link item, named after its host ("Link" without one).
-    void writeWebloc(const FileItem& item) const;
-    // The link a ".webloc" entry holds; nothing when it does not read as one.
+    // The ".webloc" entry of a link item, named after its host ("Link" without one); whether it
+    // was written.
+    bool writeWebloc(const FileItem& item) const;
+    // The link a ".webloc" entry holds; nothing when it does not read as one, or holds a URL
+    // the tray would not take as a link (a file, no scheme).
     std::optional<QUrl> readWebloc(const QUrl& entry) const;
     // What a Shelf entry stands for: a link's destination (nothing when it is gone), a
     // ".webloc" file's link, or the entry itself.
@@ -73,10 +76,13 @@ public:
     // resolved (on the current platform's files), any other URL's text.
     static QString shelfIdentityKey(const QUrl& url);
 
-    // Makes the Shelf mirror `items`; nothing while persistence is off.
-    void saveShelf(const QList<FileItem>& items) const;
+    // Makes the Shelf mirror `items`; nothing while persistence is off. False when an item's
+    // entry could not be written, or its copy lies in the drops folder (a full disk): that item
+    // would be missing after a restart.
+    [[nodiscard]] bool saveShelf(const QList<FileItem>& items) const;
     // The tray rebuilt from the Shelf, newest entry first; empty while persistence is off.
-    // Dangling and duplicate entries are deleted on the way.
+    // Dangling and duplicate entries are deleted on the way; of a copy and a link to it, the
+    // link goes.
     QList<FileItem> loadShelf() const;
 
     // The launch clean-up, before any dock window exists: the drops folder goes; the Shelf goes

@@ -6,6 +6,7 @@
 
 #include "Platform/files/FileSystem.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -74,6 +75,22 @@ TEST_F(FileTrayLaunchProgramTest, APersistentTrayComesBackWithoutTheCopiesCutSho
     restart();
     EXPECT_EQ(tray(), before);
     EXPECT_EQ(tray().front(), link);
+}
+
+// A ".webloc" someone else put into the Shelf holding a file's address is no tray link: the
+// tray starts without it.
+TEST_F(FileTrayLaunchProgramTest, AWeblocHoldingAFileAddressBringsNoItemBack) {
+    set(varomint::SettingsKeys::fileTrayPersistItems(), true);
+    QFile fixture(QStringLiteral(VAROMINT_FIXTURES_DIR "/outside-input/shelf-webloc-holding-a-file-url.webloc"));
+    ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(fs().createDirectory(shelf()));
+    ASSERT_TRUE(fs().writeAtomically(shelf() + "/file.webloc", fixture.readAll()));
+    const QString link = shelf() + "/example.com.webloc";
+    ASSERT_TRUE(fs().writeAtomically(link, "<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist version=\"1.0\"><dict>"
+                                           "<key>URL</key><string>https://example.com/page</string></dict></plist>"));
+    launch();
+    EXPECT_EQ(tray(), QList<QUrl>{QUrl(QStringLiteral("https://example.com/page"))});
+    EXPECT_EQ(fs().list(shelf()).value_or(QStringList()), QStringList{"example.com.webloc"});
 }
 
 }  // namespace

@@ -1,12 +1,19 @@
 #include "DockProgramFixture.h"
 
+#include "fixtures/WhenModalShown.h"
+
+#include "Platform/core/Error.h"
+#include "Platform/files/FileSystem.h"
 #include "Platform/files/Locations.h"
+#include "Platform/sim/Faults.h"
+#include "Platform/sim/SimModalUI.h"
 #include "VaroMint_Pro/dock/icons/DockIcon.h"
 #include "VaroMint_Pro/dock/motion/expansion/DockExpansionController.h"
 #include "VaroMint_Pro/filetray/FileDragOutcome.h"
 #include "VaroMint_Pro/filetray/FileTrayDragOut.h"
 #include "VaroMint_Pro/filetray/FileTrayState.h"
 #include "VaroMint_Pro/filetray/FileTrayStorage.h"
+#include "VaroMint_Pro/filetray/TrayStorageFolders.h"
 #include "VaroMint_Pro/filetray/footer/FileTrayView.h"
 #include "VaroMint_Pro/filetray/footer/FooterZoneExpansion.h"
 #include "VaroMint_Pro/filetray/footer/FooterZoneExpansionView.h"
@@ -19,6 +26,7 @@
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QMimeData>
 
 #include <chrono>
@@ -124,6 +132,89 @@ TEST_F(FileTrayProgramTest, FilesDroppedOnTheTrayAppearOpenSurviveARestartAndLea
     EXPECT_EQ(trayNames().size(), 1);
     EXPECT_FALSE(trayNames().contains(item.originalURL().fileName()));
     EXPECT_TRUE(QFileInfo::exists(item.originalURL().toLocalFile()));
+}
+
+// Dropped data lives only in the tray's copy; a drag of it out of the tray that nothing takes
+// (the user pressed Escape) leaves it in the tray, copy and all.
+TEST_F(FileTrayProgramTest, ADroppedImageDraggedOutAndTakenByNothingStaysInTheTray) {
+    launch();
+    openTier();
+    varomint::FileTrayView* view = tray();
+    ASSERT_TRUE(view && view->isVisible());
+    QImage picture(8, 8, QImage::Format_ARGB32);
+    picture.fill(Qt::red);
+    QMimeData image;
+    image.setImageData(picture);
+    ASSERT_TRUE(drop(*view, image));
+    sim.exec().advance(500ms);
+    settle();
+    ASSERT_EQ(view->tiles().size(), 1);
+    const varomint::FileItem item = view->tiles().first()->fields().file;
+    ASSERT_TRUE(varomint::FileTrayStorage::shared().isInsideTrayStorage(item.originalURL())) << "the tray holds a copy";
+
+    const std::unique_ptr<QMimeData> carried = view->startDrag(item);
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, carried.get(), Qt::LeftButton, {});
+    QApplication::sendEvent(view, &enter);
+    QDragLeaveEvent leave;
+    QApplication::sendEvent(view, &leave);
+    sim.exec().advance(100ms);
+    settle();
+    view->dragOut().dragEnded(item.id(), {Qt::IgnoreAction, false});
+    sim.exec().advance(1s);
+    settle();
+    EXPECT_EQ(trayNames(), QStringList{item.originalURL().fileName()});
+    EXPECT_TRUE(QFileInfo::exists(item.originalURL().toLocalFile())) << "the only copy of the image is kept";
+    savePicture(*view, QStringLiteral("tray-kept-after-escape"));
+}
+
+// A Shelf that holds a kept copy and a link to it comes back as the copy, which stays on disk.
+TEST_F(FileTrayProgramTest, AKeptCopyWithALinkToItInTheShelfComesBackAndStays) {
+    set(K::fileTrayPersistItems(), true);
+    platform::FileSystem& fs = sim.platform().fileSystem();
+    const QString shelf = varomint::TrayStorageFolders(sim.platform()).trayShelfDirectory().toLocalFile();
+    ASSERT_TRUE(fs.createDirectory(shelf));
+    const QString copy = shelf + QStringLiteral("/b.txt");
+    ASSERT_TRUE(fs.createFile(copy, "kept copy"));
+    ASSERT_TRUE(fs.createSymbolicLink(shelf + QStringLiteral("/a"), copy));
+    launch();
+    openTier();
+    ASSERT_TRUE(tray());
+    EXPECT_EQ(trayNames(), QStringList{QStringLiteral("b.txt")});
+    EXPECT_EQ(fs.read(copy).value_or(""), "kept copy");
+
+    restart();
+    openTier();
+    EXPECT_EQ(trayNames(), QStringList{QStringLiteral("b.txt")}) << "the copy is there at the next start too";
+    EXPECT_EQ(fs.read(copy).value_or(""), "kept copy");
+}
+
+// On a full disk the tray cannot be kept for the next start; the user is told so.
+TEST_F(FileTrayProgramTest, ATrayTheDiskCannotKeepIsSaid) {
+    set(K::fileTrayPersistItems(), true);
+    launch();
+    openTier();
+    varomint::FileTrayView* view = tray();
+    ASSERT_TRUE(view && view->isVisible());
+    const platform::Error full{"NSCocoaErrorDomain", platform::kFileWriteOutOfSpace, "full"};
+    sim.faults().on("fs.createSymbolicLink").fail(full);
+    sim.faults().on("fs.writeAtomically").fail(full);
+    QMimeData mime;
+    mime.setUrls({QUrl::fromLocalFile(userFile(QStringLiteral("Report.pdf"))), QUrl(QStringLiteral("https://example.com/page"))});
+    EXPECT_TRUE(drop(*view, mime));
+    sim.modal().showNextAlertOnScreen();
+    QString said;
+    WhenModalShown close([&](QWidget* box) {
+        if (const auto* alert = qobject_cast<QMessageBox*>(box)) said = alert->text() + u'\n' + alert->informativeText();
+        savePicture(*box, QStringLiteral("tray-not-kept"));
+        box->close();
+    });
+    sim.exec().advance(500ms);
+    settle();
+    sim.faults().clear();
+    EXPECT_EQ(trayNames().size(), 2) << "the items stay in the tray for now";
+    EXPECT_EQ(sim.journal().count(QStringLiteral("modal.alert")), 1) << "said once, not for every item";
+    EXPECT_TRUE(said.startsWith(QStringLiteral("The Tray Could Not Be Kept\n"))) << qPrintable(said);
+    EXPECT_TRUE(said.contains(QStringLiteral("will be gone when VaroMint Pro starts again"))) << qPrintable(said);
 }
 
 // An auto-hiding dock that showed its tray for a drag out hides once the drag has left it,

@@ -3,6 +3,11 @@
 #include "VaroMint_Pro/filetray/FileTrayStorage.h"
 #include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
 
+#include "Platform/core/Error.h"
+#include "Platform/exec/VirtualExecutor.h"
+#include "Platform/sim/Journal.h"
+#include "Platform/sim/SimModalUI.h"
+
 
 #include <memory>
 
@@ -218,6 +223,93 @@ TEST_F(FileTrayStorageTest, LoadingDeletesDanglingAndDuplicateEntries) {
     restart();
     EXPECT_EQ(stored(), QList<QUrl>{QUrl::fromLocalFile(report)});
     EXPECT_EQ(entries(shelf()), QStringList{"a-report"});
+}
+
+// A link in the Shelf to a copy the Shelf holds stands for the same thing as the copy; the
+// copy, perhaps the only one of dropped data, is what stays.
+TEST_F(FileTrayStorageTest, OfACopyAndALinkToItTheLinkGoes) {
+    setPersistent(true);
+    struct Case {
+        const char* link;
+        bool relative;
+    };
+    const Case cases[] = {{"a", false}, {"a", true}, {"c", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.link) + (c.relative ? " relative" : " absolute"));
+        (void)fs().remove(shelf());
+        const QString copy = put(shelf() + "/b.txt", "kept copy");
+        ASSERT_TRUE(fs().createSymbolicLink(shelf() + u'/' + c.link, c.relative ? QStringLiteral("b.txt") : copy));
+        restart();
+        EXPECT_EQ(stored(), QList<QUrl>{QUrl::fromLocalFile(copy)});
+        EXPECT_EQ(fs().read(copy).value_or(""), "kept copy");
+        EXPECT_EQ(entries(shelf()), QStringList{"b.txt"});
+        restart();
+        EXPECT_EQ(stored(), QList<QUrl>{QUrl::fromLocalFile(copy)}) << "and it is there at the next start";
+    }
+}
+
+// A Shelf entry that could not be written (a full disk) would lose its item at the next start:
+// the user hears of it once, and again only when it happens anew after a save that kept all.
+TEST_F(FileTrayStorageTest, AShelfThatCannotKeepTheTrayIsSaidOncePerSpell) {
+    setPersistent(true);
+    const auto fillDisk = [&] {
+        const platform::Error full{"NSCocoaErrorDomain", platform::kFileWriteOutOfSpace, "full"};
+        sim.faults().on("fs.createSymbolicLink").fail(full);
+        sim.faults().on("fs.writeAtomically").fail(full);
+    };
+    const auto alerts = [&] {
+        QStringList titles;
+        for (const auto& entry : sim.journal().entries("modal.alert"))
+            titles << entry.fields.value("message").toString().value_or(QString());
+        return titles;
+    };
+    struct Step {
+        const char* name;
+        bool diskFull;
+        FileItem added;
+        QStringList alertsAfter;
+    };
+    const QString told = QStringLiteral("The Tray Could Not Be Kept");
+    const Step steps[] = {
+        {"a file on a full disk", true, item(document("report.pdf")), {told}},
+        {"a link on a full disk", true, item(QUrl("https://example.com/page")), {told}},
+        {"room again", false, item(document("notes.txt")), {told}},
+        {"full once more", true, item(QUrl("https://example.org")), {told, told}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        sim.faults().clear();
+        if (step.diskFull) fillDisk();
+        sim.modal().answer(1000);
+        store->addFile(step.added);
+        sim.exec().runUntilIdle();
+        EXPECT_EQ(alerts(), step.alertsAfter);
+    }
+    sim.faults().clear();
+    // The items stayed in the tray all the while, and a save with room keeps them all.
+    EXPECT_EQ(stored().size(), 4);
+    store->addFile(item(document("last.txt")));
+    restart();
+    EXPECT_EQ(stored().size(), 5);
+}
+
+// Keeping switched on while the disk has no room for a copy leaves the copy in the drops
+// folder, which goes at the next launch: the user hears of it too.
+TEST_F(FileTrayStorageTest, ACopyTheShelfCannotTakeInIsSaid) {
+    const FileItem dropped = item(inDrops("big.bin"));
+    const FileItem mine = item(document("mine.txt"));
+    store->addFile(dropped);
+    store->addFile(mine);
+    setPersistent(true);
+    sim.faults().on("fs.move").where({{"path", dropped.originalURL().toLocalFile()}}).fail();
+    sim.faults().on("fs.availableSpace").respond(qint64(1));
+    sim.modal().answer(1000);
+    store->applyPersistenceSetting();
+    sim.exec().runUntilIdle();
+    EXPECT_EQ(stored(), (QList<QUrl>{mine.originalURL(), dropped.originalURL()})) << "the copy stays where it was";
+    const auto alerts = sim.journal().entries("modal.alert");
+    ASSERT_EQ(alerts.size(), 1);
+    EXPECT_EQ(alerts.first().fields.value("message").toString(), QStringLiteral("The Tray Could Not Be Kept"));
 }
 
 TEST_F(FileTrayStorageTest, EntriesCreatedInTheSameInstantAreOrderedByName) {

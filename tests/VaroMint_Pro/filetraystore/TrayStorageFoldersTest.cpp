@@ -2,6 +2,7 @@
 
 #include "Platform/codec/Plist.h"
 
+#include <QFile>
 #include <QRegularExpression>
 
 namespace {
@@ -239,6 +240,40 @@ TEST_F(TrayStorageFoldersTest, OnlyADictionaryWithAStringUnderURLReadsAsALink) {
         const QString entry = inShelf(QString::fromLatin1(c.name) + ".webloc");
         ASSERT_TRUE(fs().writeAtomically(entry, c.data));
         EXPECT_EQ(folders().readWebloc(QUrl::fromLocalFile(entry)), c.expected);
+    }
+}
+
+// Whatever put a ".webloc" into the Shelf, it comes back only as a link a drop onto the tray
+// would have added: never as a file, nor as a URL without a scheme.
+TEST_F(TrayStorageFoldersTest, AWeblocComesBackOnlyAsALinkADropWouldAdd) {
+    setPersistent(true);
+    QFile fixture(QStringLiteral(VAROMINT_FIXTURES_DIR "/outside-input/shelf-webloc-holding-a-file-url.webloc"));
+    ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
+    const auto holding = [](const char* url) { return *platform::plist::writeXml(platform::ValueMap{{"URL", url}}); };
+    struct Case {
+        const char* name;
+        QByteArray data;
+        std::optional<QUrl> expected;
+    };
+    const Case cases[] = {
+        {"the file URL found in a Shelf", fixture.readAll(), std::nullopt},
+        {"a file URL in capitals", holding("FILE:///etc/passwd"), std::nullopt},
+        {"a file URL with a host", holding("file://localhost/etc/passwd"), std::nullopt},
+        {"a path without a scheme", holding("/etc/passwd"), std::nullopt},
+        {"a web link", holding("https://example.com/page"), QUrl("https://example.com/page")},
+        {"a mail link", holding("mailto:someone@example.com"), QUrl("mailto:someone@example.com")},
+        {"a link of another scheme a drop takes", holding("ssh://example.com"), QUrl("ssh://example.com")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        (void)fs().remove(shelf());
+        const QString entry = inShelf("file.webloc");
+        ASSERT_TRUE(fs().writeAtomically(entry, c.data));
+        EXPECT_EQ(folders().readWebloc(QUrl::fromLocalFile(entry)), c.expected);
+        QList<QUrl> loaded;
+        for (const varomint::FileItem& each : folders().loadShelf()) loaded.append(each.originalURL());
+        EXPECT_EQ(loaded, c.expected ? QList<QUrl>{*c.expected} : QList<QUrl>());
+        EXPECT_EQ(exists(entry), c.expected.has_value()) << "an entry that stands for nothing goes";
     }
 }
 

@@ -222,7 +222,8 @@ TEST_F(FileTrayViewTest, LeavingAndComingBackWithinATenthOfASecondRemovesNothing
 }
 
 // An item dragged away leaves the tray a tenth of a second after the drag left the page; a tray
-// copy stays on disk while anything may still read it, and a tray of another window keeps it.
+// copy stays on disk while anything may still read it, a tray of another window keeps it, and
+// one that nothing took stays in the tray, being perhaps the only copy of its data.
 TEST_F(FileTrayViewTest, ADraggedOutItemLeavesTheTrayWithoutItsCopyGoingBeforeTheDropReadsIt) {
     struct Case {
         const char* name;
@@ -236,7 +237,7 @@ TEST_F(FileTrayViewTest, ADraggedOutItemLeavesTheTrayWithoutItsCopyGoingBeforeTh
         {"the user's file, dropped elsewhere", false, {Qt::CopyAction, false}, false, false, true},
         {"the user's file, dropped nowhere", false, {Qt::IgnoreAction, false}, false, false, true},
         {"a tray copy, dropped outside", true, {Qt::CopyAction, false}, true, false, true},
-        {"a tray copy, dropped nowhere", true, {Qt::IgnoreAction, false}, true, false, false},
+        {"a tray copy, dropped nowhere", true, {Qt::IgnoreAction, false}, true, true, true},
         {"a tray copy, taken by another tray", true, {Qt::CopyAction, true}, true, true, true},
     };
     for (const Case& c : cases) {
@@ -264,14 +265,27 @@ TEST_F(FileTrayViewTest, ADraggedOutItemLeavesTheTrayWithoutItsCopyGoingBeforeTh
 
 // A drag that ends before the pointer's leaving has settled is dealt with when it settles.
 TEST_F(FileTrayViewTest, ADragEndingBeforeTheDebounceIsSettledByIt) {
-    const FileItem item = addCopy(QStringLiteral("quick.png"));
-    const auto view = makeView();
-    (void)dragOut(*view, item);
-    view->dragOut().dragEnded(item.id(), {Qt::IgnoreAction, false});
-    EXPECT_TRUE(storage->item(item.id()));
-    sim.exec().advance(100ms);
-    EXPECT_FALSE(storage->item(item.id()));
-    EXPECT_FALSE(QFileInfo::exists(item.originalURL().toLocalFile()));
+    struct Case {
+        const char* name;
+        FileDragOutcome outcome;
+        bool inTrayAfter;
+    };
+    const QList<Case> cases{
+        {"taken outside", {Qt::CopyAction, false}, false},
+        {"taken by nothing", {Qt::IgnoreAction, false}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        storage->clearAll();
+        const FileItem item = addCopy(QStringLiteral("quick %1.png").arg(c.name));
+        const auto view = makeView();
+        (void)dragOut(*view, item);
+        view->dragOut().dragEnded(item.id(), c.outcome);
+        EXPECT_TRUE(storage->item(item.id()));
+        sim.exec().advance(100ms);
+        EXPECT_EQ(storage->item(item.id()).has_value(), c.inTrayAfter);
+        EXPECT_TRUE(QFileInfo::exists(item.originalURL().toLocalFile()));
+    }
 }
 
 TEST_F(FileTrayViewTest, AnotherWindowsTrayTakesTheItemOverInsteadOfTakingItInAgain) {
