@@ -1,9 +1,9 @@
 #include "Platform/trash/Trash.h"
 
-#include <QFile>
+#include "Platform/files/NativePath.h"
 
 namespace platform {
 
-Result<QByteArray> Trash::moveToTrash(const QString& path) { return moveToTrash(QFile::encodeName(path)); }
+Result<QByteArray> Trash::moveToTrash(const QString& path) { return moveToTrash(nativePath(path)); }
 
 }  // namespace platform

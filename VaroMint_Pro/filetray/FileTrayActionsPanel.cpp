@@ -3,6 +3,7 @@
 #include "VaroMint_Pro/filetray/ShareToDeviceTexts.h"
 
 #include "Platform/core/Platform.h"
+#include "Platform/files/NativePath.h"
 #include "Platform/ui/Alert.h"
 #include "Platform/workspace/Workspace.h"
 #include "VaroMint_Pro/filetray/FileTrayState.h"
@@ -73,7 +74,8 @@ std::unique_ptr<QWidget> FileTrayActionsPanel::body(const ActionsPanelServices& 
 }
 
 void FileTrayActionsPanel::moveToTrash(const ActionsPanelServices& services) const {
-    if (services.platform) varomint::moveToTrash(*services.platform, {file.originalURL()});
+    if (services.platform && file.originalURL().isLocalFile())
+        moveToTrashOrTell(*services.platform, platform::filePathOfUrl(file.originalURL()));
     if (allowsRemoveFromTray) removeFromTray();
     if (onDismiss) onDismiss();
 }

@@ -1,6 +1,7 @@
 #include "VaroMint_Pro/filetray/FileTrayBulkActionsPanel.h"
 
 #include "Platform/core/Platform.h"
+#include "Platform/files/NativePath.h"
 #include "Platform/ui/Alert.h"
 #include "Platform/workspace/Workspace.h"
 #include "VaroMint_Pro/filetray/FileTrayState.h"
@@ -84,7 +85,8 @@ void FileTrayBulkActionsPanel::confirmTrashAll(const ActionsPanelServices& servi
 void FileTrayBulkActionsPanel::trashAll(const ActionsPanelServices& services) const {
     // One at a time, so that a file already gone does not keep the others.
     if (services.platform)
-        for (const QUrl& url : urlsOf(files)) varomint::moveToTrash(*services.platform, {url});
+        for (const QUrl& url : urlsOf(files))
+            if (url.isLocalFile()) moveToTrashOrTell(*services.platform, platform::filePathOfUrl(url));
     if (fileTrayState) fileTrayState->removeSelectedFiles();
     if (onDismiss) onDismiss();
 }

@@ -1,6 +1,7 @@
 #include "VaroMint_Pro/dock/interaction/TrashDropTarget.h"
 
 #include "Platform/core/Platform.h"
+#include "Platform/files/NativePath.h"
 #include "VaroMint_Pro/dock/interaction/DockDropEvents.h"
 #include "VaroMint_Pro/dock/motion/expansion/DockExpansionController.h"
 #include "VaroMint_Pro/dock/motion/magnification/MagnificationCoordinator.h"
@@ -69,7 +70,7 @@ void TrashDropTarget::takeTrayItem(const FileItem& item) const {
     if (isVolumeURL(*platform, url))
         ejectVolume(*platform, url);
     else if (canMoveToTrash(*platform, url))
-        moveToTrash(*platform, {url});
+        moveToTrashOrTell(*platform, platform::filePathOfUrl(url));
     if (trashMonitor) trashMonitor->scheduleRefresh(kRefreshAfterDrop);
 }
 
@@ -78,7 +79,7 @@ void TrashDropTarget::takeDroppedURLs(const QList<QUrl>& urls) const {
         if (isVolumeURL(*platform, url))
             ejectVolume(*platform, url);
         else if (canMoveToTrash(*platform, url))
-            moveToTrash(*platform, {url});
+            moveToTrashOrTell(*platform, platform::filePathOfUrl(url));
     }
     if (trashMonitor) trashMonitor->scheduleRefresh(kRefreshAfterDrop);
 }

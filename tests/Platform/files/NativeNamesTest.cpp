@@ -1,4 +1,5 @@
 #include "Platform/files/FolderListing.h"
+#include "Platform/files/LocalFileUrl.h"
 #include "Platform/files/NativePath.h"
 #include "Platform/files/RealFileSystem.h"
 
@@ -80,6 +81,17 @@ TEST(NativePath, NamesThatDifferInBytesStayDifferentPathsAndUrls) {
     EXPECT_NE(fileUrl(u"/f/"_s + raw), fileUrl(u"/f/"_s + lookalike));
     // As the desktop's file managers write such a URL.
     EXPECT_EQ(fileUrl(u"/f/"_s + raw).toEncoded(), "file:///f/a%FF");
+}
+
+// What another program drops or hands over names the file of its own bytes.
+TEST(NativePath, AFileUrlFromOutsideNamesTheFileOfItsOwnBytes) {
+    const Collision names = collidingNames();
+    const auto raw = localFilePath(QUrl::fromEncoded("file:///f/a%FF"));
+    ASSERT_TRUE(raw.has_value());
+    EXPECT_EQ(nativePath(*raw), "/f/" + names.raw);
+    const auto lookalike = localFilePath(QUrl::fromEncoded("file:///f/a%EF%BF%BD"));
+    ASSERT_TRUE(lookalike.has_value());
+    EXPECT_EQ(nativePath(*lookalike), "/f/" + names.lookalike);
 }
 
 class NativeNamesOnDiskTest : public ::testing::Test {

@@ -1,6 +1,8 @@
 #include "DockProgramFixture.h"
+#include "fixtures/files/ImmutableFolder.h"
 
 #include "Platform/files/Locations.h"
+#include "Platform/sim/SimModalUI.h"
 #include "Platform/sim/SimVolumes.h"
 #include "Platform/trash/Trash.h"
 #include "VaroMint_Pro/dock/icons/DockIcon.h"
@@ -24,6 +26,7 @@
 #include <chrono>
 
 using namespace std::chrono_literals;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -179,6 +182,26 @@ TEST_F(TrayTrashProgramTest, ADragHeldOverTheTrashIsStillADragOverTheDock) {
     sim.exec().advance(1s);
     settle();
     EXPECT_FALSE(container(mainKey())->autoHide().isDockViewDropActive());
+}
+
+// A file the trash cannot take (its folder allows no change) stays, and the user is told why.
+TEST_F(TrayTrashProgramTest, AFileTheTrashCannotTakeIsToldAfterTheDrop) {
+    start();
+    ASSERT_TRUE(trash());
+    const QString notes = userFile(QStringLiteral("Notes.txt"));
+    const ImmutableFolder fixed(QFileInfo(notes).absolutePath());
+    if (!fixed.applied()) GTEST_SKIP() << "this file system or user cannot make a folder immutable";
+    const qint64 before = trashed();
+    sim.journal().clear();
+    sim.modal().answer(1000);
+    QMimeData files;
+    files.setUrls({QUrl::fromLocalFile(notes)});
+    EXPECT_TRUE(dropOn(*trash(), files));
+    EXPECT_TRUE(QFileInfo::exists(notes));
+    EXPECT_EQ(trashed(), before);
+    const auto alerts = sim.journal().entries(QStringLiteral("modal.alert"));
+    ASSERT_EQ(alerts.size(), 1);
+    EXPECT_EQ(alerts.front().fields.value("message").toString(), u"Could Not Move \u201cNotes.txt\u201d to the Trash"_s);
 }
 
 }  // namespace
