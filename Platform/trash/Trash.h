@@ -34,7 +34,6 @@ public:
     // Moves a file, folder or symbolic link (never what it points to) into the trash of its
     // volume; returns the path it now has inside files/.
     virtual Result<QByteArray> moveToTrash(const QByteArray& path) = 0;
-    Result<QByteArray> moveToTrash(const QString& path);
     // The entries that can be restored; damaged ones are skipped with a debug-log line. Only the
     // home trash may hold absolute paths; a volume's entries are relative to its root.
     virtual Result<QList<TrashEntry>> entries(const QString& trashDirectory) const = 0;

@@ -2,6 +2,7 @@
 #include "Platform/exec/Clock.h"
 #include "Platform/files/FileSystem.h"
 #include "Platform/files/Locations.h"
+#include "Platform/files/NativePath.h"
 #include "Platform/sim/SimVolumes.h"
 #include "Platform/test/SimScope.h"
 #include "Platform/trash/Trash.h"
@@ -33,7 +34,7 @@ TEST(SimTrash, ItemsGoToTheTrashOfTheVolumeTheTestMounted) {
     const QString onUsb = usb.root + "/photo.jpg";
     for (const QString& path : {inHome, onUsb}) {
         ASSERT_TRUE(fs.createFile(path, "x"));
-        ASSERT_TRUE(trash.moveToTrash(path)) << path.toStdString();
+        ASSERT_TRUE(trash.moveToTrash(platform::nativePath(path))) << path.toStdString();
         EXPECT_FALSE(fs.exists(path));
     }
     EXPECT_EQ(trash.itemCount(trash.homeTrash()), 1);

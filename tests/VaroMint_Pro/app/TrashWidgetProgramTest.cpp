@@ -2,6 +2,7 @@
 
 #include "Platform/files/FileSystem.h"
 #include "Platform/files/Locations.h"
+#include "Platform/files/NativePath.h"
 #include "Platform/sim/SimFolderWatcher.h"
 #include "Platform/sim/SimModalUI.h"
 #include "Platform/sim/SimVolumes.h"
@@ -103,7 +104,7 @@ protected:
     }
     // Trashed by another program: the dock hears of it through its watch of the trash.
     void trashFromOutside(const QString& name) {
-        const auto moved = trash().moveToTrash(userFile(name));
+        const auto moved = trash().moveToTrash(platform::nativePath(userFile(name)));
         ASSERT_TRUE(moved.has_value());
         dynamic_cast<platform::sim::SimFolderWatcher&>(sim.platform().folderWatcher()).touch(QFile::decodeName(*moved));
         sim.exec().advance(1s);
@@ -182,7 +183,7 @@ TEST_F(TrashWidgetProgramTest, ATrashFolderMadeLongAfterTheStartIsFollowed) {
         sim.exec().advance(1s);
         settle();
     }
-    ASSERT_TRUE(trash().moveToTrash(userFile(QStringLiteral("first.txt"))).has_value());
+    ASSERT_TRUE(trash().moveToTrash(platform::nativePath(userFile(QStringLiteral("first.txt")))).has_value());
     // Making the folder is a change in the folders above it.
     auto& watcher = dynamic_cast<platform::sim::SimFolderWatcher&>(sim.platform().folderWatcher());
     watcher.touch(trash().homeTrash() + QStringLiteral("/files"));

@@ -3,6 +3,7 @@
 #include "Platform/core/Platform.h"
 #include "Platform/exec/VirtualExecutor.h"
 #include "Platform/files/Locations.h"
+#include "Platform/files/NativePath.h"
 #include "Platform/sim/Journal.h"
 #include "Platform/sim/SimModalUI.h"
 #include "Platform/sim/SimVolumes.h"
@@ -56,8 +57,8 @@ TEST_F(TrashActionsTest, EmptyingAsksFirstUnlessTheConfirmationIsOff) {
     int n = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_TRUE(trash().moveToTrash(makeFile(sim.sandbox() + QStringLiteral("/home/a%1.txt").arg(++n))).has_value());
-        ASSERT_TRUE(trash().moveToTrash(makeFile(usb.root + QStringLiteral("/b%1.txt").arg(n))).has_value());
+        ASSERT_TRUE(trash().moveToTrash(platform::nativePath(makeFile(sim.sandbox() + QStringLiteral("/home/a%1.txt").arg(++n)))).has_value());
+        ASSERT_TRUE(trash().moveToTrash(platform::nativePath(makeFile(usb.root + QStringLiteral("/b%1.txt").arg(n)))).has_value());
         Defaults::standard().set(SettingsKeys::confirmEmptyTrash(), c.confirm);
         if (c.answer) sim.modal().answer(*c.answer);
         sim.journal().clear();

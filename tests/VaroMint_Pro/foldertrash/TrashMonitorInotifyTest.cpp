@@ -2,6 +2,7 @@
 
 #include "Platform/core/Platform.h"
 #include "Platform/exec/VirtualExecutor.h"
+#include "Platform/files/NativePath.h"
 #include "Platform/test/SimScope.h"
 #include "Platform/trash/Trash.h"
 #include "Platform/watch/InotifyFolderWatcher.h"
@@ -48,7 +49,7 @@ TEST(TrashMonitorOnInotify, TheHomeTrashIsFollowedThroughTheKernelsWatch) {
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.close();
-        ASSERT_TRUE(trash.moveToTrash(path).has_value());
+        ASSERT_TRUE(trash.moveToTrash(platform::nativePath(path)).has_value());
     }
     EXPECT_TRUE(settlesOn(true));
     EXPECT_EQ(monitor.locations()[0].itemCount, 2);
@@ -72,7 +73,7 @@ TEST(TrashMonitorOnInotify, TheHomeTrashIsFollowedThroughTheKernelsWatch) {
     QFile file(later);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.close();
-    ASSERT_TRUE(trash.moveToTrash(later).has_value());
+    ASSERT_TRUE(trash.moveToTrash(platform::nativePath(later)).has_value());
     EXPECT_TRUE(settlesOn(true));
 }
 
@@ -97,7 +98,7 @@ TEST(TrashMonitorOnInotify, ATrashFolderMadeLongAfterTheStartIsFollowed) {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.close();
-    ASSERT_TRUE(trash.moveToTrash(path).has_value());
+    ASSERT_TRUE(trash.moveToTrash(platform::nativePath(path)).has_value());
     EXPECT_TRUE(test::pumpMainLoopUntil(
         [&] {
             sim.exec().advance(50ms);

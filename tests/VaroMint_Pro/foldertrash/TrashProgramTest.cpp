@@ -1,4 +1,5 @@
 #include "Platform/exec/VirtualExecutor.h"
+#include "Platform/files/NativePath.h"
 #include "Platform/sim/SimFolderWatcher.h"
 #include "Platform/sim/SimModalUI.h"
 #include "Platform/trash/Trash.h"
@@ -31,7 +32,7 @@ protected:
         QFile f(path);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.close();
-        const auto moved = trash().moveToTrash(path);
+        const auto moved = trash().moveToTrash(platform::nativePath(path));
         ASSERT_TRUE(moved.has_value());
         watcher().touch(QFile::decodeName(*moved));
     }

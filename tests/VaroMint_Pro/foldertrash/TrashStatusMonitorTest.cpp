@@ -2,6 +2,7 @@
 
 #include "Platform/core/Platform.h"
 #include "Platform/exec/VirtualExecutor.h"
+#include "Platform/files/NativePath.h"
 #include "Platform/sim/SimFolderWatcher.h"
 #include "Platform/sim/SimVolumes.h"
 #include "Platform/test/SimScope.h"
@@ -41,7 +42,7 @@ protected:
     // Trashes the file the way another program would: the monitor hears of it only through
     // the watch of the trash folder.
     void trashFromOutside(const QString& path) {
-        const auto moved = trash().moveToTrash(path);
+        const auto moved = trash().moveToTrash(platform::nativePath(path));
         ASSERT_TRUE(moved.has_value());
         watcher().touch(QFile::decodeName(*moved));
     }

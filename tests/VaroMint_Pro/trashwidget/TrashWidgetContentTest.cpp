@@ -3,6 +3,7 @@
 
 #include "VaroMint_Pro/filetraywidgets/WidgetsFixture.h"
 
+#include "Platform/files/NativePath.h"
 #include "Platform/sim/SimFolderWatcher.h"
 #include "Platform/sim/SimModalUI.h"
 #include "Platform/sim/SimVolumes.h"
@@ -52,7 +53,7 @@ protected:
     }
     // A file trashed by another program: the monitor hears of it through its watch.
     void trashFromOutside(const QString& name) {
-        const auto moved = trash().moveToTrash(file(name).toLocalFile());
+        const auto moved = trash().moveToTrash(platform::nativePath(file(name).toLocalFile()));
         ASSERT_TRUE(moved.has_value());
         dynamic_cast<platform::sim::SimFolderWatcher&>(sim.platform().folderWatcher()).touch(QFile::decodeName(*moved));
         sim.exec().advance(300ms);
@@ -217,7 +218,7 @@ TEST_F(TrashWidgetContentTest, AFileOfTheTraysDropsFolderDroppedOnTheTileStaysOu
 TEST_F(TrashWidgetContentTest, AChangeOfTheTrashWigglesTheIconForHalfASecondAndAnotherDoesNotProlongIt) {
     const auto widget = tile({60, 50});
     EXPECT_FALSE(widget->isWiggling()) << "not when first shown";
-    ASSERT_TRUE(trash().moveToTrash(file(QStringLiteral("a.txt")).toLocalFile()).has_value());
+    ASSERT_TRUE(trash().moveToTrash(platform::nativePath(file(QStringLiteral("a.txt")).toLocalFile())).has_value());
     monitor.scheduleRefresh(0ms);
     settle();
     ASSERT_TRUE(monitor.hasItems());
