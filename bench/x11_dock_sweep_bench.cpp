@@ -8,10 +8,10 @@
 // shows at most one frame per refresh; a program that flushes twice within a millisecond shows
 // one picture, not two.
 // The dock has settled when, for a second and a half, it has drawn nothing but looped
-// animations, as the weather tile's sky plays for ever: frames that redraw one and the same
-// rectangle again and again through that time (at least three times, early and late in it). Any
-// other drawing (the row, a tile's content changing, an animation that ends) restarts the quiet
-// time.
+// animations, as the weather tile's sky plays for ever: frames drawn again and again through
+// that time (at least three times, early and late in it), each of one and the same rectangle or
+// all within one box no larger than the dock window is high. Any other drawing (the row, a tile's
+// content changing, an animation that ends) restarts the quiet time.
 //   BM_X11DockSweep/<xterms>/<compositor>   the pointer crosses the dock's drawn row and back,
 //     2 px every 8 ms; the time reported is the processor time of one sweep; "frames_per_s" the
 //     frames drawn per second of it, "cpu_ms_per_frame" the processor time per frame, "sweep_s"
@@ -252,6 +252,7 @@ private:
         // Unsigned, so a timestamp that wrapped round still gives the distance.
         const bool sameFrame = reports_ > 0 && quint32(report.timestamp - lastReportTime_) <= kSameFrameMs;
         lastReportTime_ = report.timestamp;
+        height_ = report.geometry.height;
         ++reports_;
         if (sameFrame && !history_.empty()) {
             history_.back().area |= area;
@@ -264,27 +265,40 @@ private:
     }
 
     // The last frame after `since` that is not part of a looped animation running through the
-    // quiet time [quietFrom, now): frames of one rectangle drawn at least kLoopRepeats times in
-    // it, in its first and in its last third. None when there is no such frame.
+    // quiet time [quietFrom, now); none when there is no such frame. Frames of a loop are drawn
+    // at least kLoopRepeats times in that time, in its first and in its last third: either the
+    // same rectangle each time (a tile redrawn whole), or the parts a frame changes, all within
+    // one box no larger than the window is high (a tile's own picture).
     std::optional<Clock::time_point> lastDrawingBesidesLoop(Clock::time_point since, Clock::time_point quietFrom) const {
         struct Seen {
             int times = 0;
             Clock::time_point first, last;
+            void add(Clock::time_point at) {
+                if (times++ == 0) first = at;
+                last = at;
+            }
         };
-        std::map<std::tuple<int, int, int, int>, Seen> seen;
-        const auto key = [](const QRect& r) { return std::tuple(r.x(), r.y(), r.width(), r.height()); };
-        for (const Frame& frame : history_) {
-            if (frame.at < quietFrom) continue;
-            Seen& s = seen[key(frame.area)];
-            if (s.times++ == 0) s.first = frame.at;
-            s.last = frame.at;
-        }
         const auto third = kQuiet / 3;
-        const auto looped = [&](const QRect& area) {
-            const auto it = seen.find(key(area));
-            return it != seen.end() && it->second.times >= kLoopRepeats && it->second.first < quietFrom + third &&
-                   it->second.last >= quietFrom + kQuiet - third;
+        const auto throughout = [&](const Seen& s) {
+            return s.times >= kLoopRepeats && s.first < quietFrom + third && s.last >= quietFrom + kQuiet - third;
         };
+        std::map<std::tuple<int, int, int, int>, Seen> same;
+        const auto key = [](const QRect& r) { return std::tuple(r.x(), r.y(), r.width(), r.height()); };
+        for (const Frame& frame : history_)
+            if (frame.at >= quietFrom) same[key(frame.area)].add(frame.at);
+        const auto repeated = [&](const QRect& area) {
+            const auto it = same.find(key(area));
+            return it != same.end() && throughout(it->second);
+        };
+        Seen parts;
+        QRect box;
+        for (const Frame& frame : history_)
+            if (frame.at >= quietFrom && !repeated(frame.area)) {
+                parts.add(frame.at);
+                box |= frame.area;
+            }
+        const bool partsLoop = throughout(parts) && box.width() <= height_ && box.height() <= height_;
+        const auto looped = [&](const QRect& area) { return repeated(area) || (partsLoop && box.contains(area)); };
         for (auto it = history_.rbegin(); it != history_.rend() && it->at > since; ++it)
             if (!looped(it->area)) return it->at;
         return std::nullopt;
@@ -298,6 +312,7 @@ private:
     long frames_ = 0;
     long reports_ = 0;
     xcb_timestamp_t lastReportTime_ = 0;
+    int height_ = 0;  // the watched window's
     std::deque<Frame> history_;
     std::optional<Clock::time_point> lastMap_;
     bool ok_ = false;
