@@ -6,6 +6,7 @@
 // minute, "server_cpu_s" the X server's processor time over the same minute.
 //   BM_X11DockIdleCpu/20   goal: next to nothing (only the dock's own timed polls and the
 //     drawing of what changes on screen): at most 0.05 s each for the program and the server
+// A case that cannot measure is reported as an error and the program ends with status 1.
 // With VAROMINT_BENCH_PROGRAM=<path> another build of the program is measured;
 // VAROMINT_BENCH_IDLE_SECONDS=<n> measures n seconds instead of 60.
 #include "MeasuredRun.h"

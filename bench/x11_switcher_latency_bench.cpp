@@ -4,6 +4,7 @@
 // "mapped_ms") and until its cards are drawn (the time reported): the panel's own pixels, read
 // through the X server, show every card of its first row with its thumbnail and title.
 //   BM_X11SwitcherKeyToCards/8, /60   goal: under 50 ms at 60 windows (median of 9 sessions)
+// A case that cannot measure is reported as an error and the program ends with status 1.
 // With VAROMINT_BENCH_FRAMES=<folder> the frame that counted as drawn is saved there; with
 // VAROMINT_BENCH_PROGRAM=<path> another build of the program is measured (to compare two).
 // The X server redirects every window into its own pixmap (automatic compositing, as a
