@@ -1,11 +1,16 @@
 // The running program with its dock shown, left alone: VaroMint Pro itself runs on a private
 // Xvfb with openbox and 20 real client windows; once its dock window is mapped and it has
 // settled, the processor time it uses (user + system, all threads, from /proc/<pid>/stat) is
-// read over a minute of idling. The time reported is that processor time; "cpu_percent" is it
-// against the minute.
-//   BM_X11DockIdleCpu/20   goal: next to nothing (only the dock's own timed polls run)
+// read over a minute of idling, and so is the X server's, which does the drawing the program
+// asks for. The time reported is the program's processor time; "cpu_percent" is it against the
+// minute, "server_cpu_s" the X server's processor time over the same minute.
+//   BM_X11DockIdleCpu/20   goal: next to nothing (only the dock's own timed polls and the
+//     drawing of what changes on screen): at most 0.05 s each for the program and the server
+// A case that cannot measure is reported as an error and the program ends with status 1.
 // With VAROMINT_BENCH_PROGRAM=<path> another build of the program is measured;
 // VAROMINT_BENCH_IDLE_SECONDS=<n> measures n seconds instead of 60.
+#include "MeasuredRun.h"
+
 #include "fixtures/x11/ChildProcess.h"
 #include "fixtures/x11/ProgramHome.h"
 #include "fixtures/x11/XSession.h"
@@ -135,16 +140,21 @@ void BM_X11DockIdleCpu(benchmark::State& state) {
     const auto idle = std::chrono::seconds(qEnvironmentVariableIntValue("VAROMINT_BENCH_IDLE_SECONDS") > 0
                                                ? qEnvironmentVariableIntValue("VAROMINT_BENCH_IDLE_SECONDS")
                                                : 60);
-    double used = 0;
+    double used = 0, serverUsed = 0;
     for (auto _ : state) {
         const std::optional<double> before = cpuSeconds(program->processId());
+        const std::optional<double> serverBefore = cpuSeconds(x.serverProcessId());
         std::this_thread::sleep_for(idle);
         const std::optional<double> after = cpuSeconds(program->processId());
+        const std::optional<double> serverAfter = cpuSeconds(x.serverProcessId());
         if (!before || !after || !program->isRunning()) return state.SkipWithError("the program ended");
+        if (!serverBefore || !serverAfter) return state.SkipWithError("cannot read the X server's processor time");
         used = *after - *before;
+        serverUsed = *serverAfter - *serverBefore;
         state.SetIterationTime(used);
     }
     state.counters["cpu_percent"] = 100 * used / double(idle.count());
+    state.counters["server_cpu_s"] = serverUsed;
     state.counters["idle_s"] = double(idle.count());
 }
 
@@ -152,4 +162,4 @@ BENCHMARK(BM_X11DockIdleCpu)->Arg(20)->UseManualTime()->Iterations(1)->Unit(benc
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return varomint::bench::runMeasured(argc, argv); }

@@ -1,7 +1,17 @@
 // The running dock measured from outside: VaroMint Pro itself runs on a private Xvfb with openbox
 // and N xterms, each its own application (a copy of xterm under its own name); its processor time (user +
-// system, all threads) comes from /proc/<pid>/stat and its frames are the dock window's damage
-// as the X server reports it (one report per drawing that reaches the server).
+// system, all threads) comes from /proc/<pid>/stat and its frames are read from the dock window's
+// damage as the X server reports it, rectangle by rectangle.
+// A frame is one drawing of the window: the rectangles one flush of the program puts on the
+// server arrive as a burst of reports, so reports whose server timestamps lie within a
+// millisecond of the one before are one frame ("damage_reports" counts them all). The display
+// shows at most one frame per refresh; a program that flushes twice within a millisecond shows
+// one picture, not two.
+// The dock has settled when, for a second and a half, it has drawn nothing but looped
+// animations, as the weather tile's sky plays for ever: frames drawn again and again through
+// that time (at least three times, early and late in it), each of one and the same rectangle or
+// all within one box no larger than the dock window is high. Any other drawing (the row, a tile's
+// content changing, an animation that ends) restarts the quiet time.
 //   BM_X11DockSweep/<xterms>/<compositor>   the pointer crosses the dock's drawn row and back,
 //     2 px every 8 ms; the time reported is the processor time of one sweep; "frames_per_s" the
 //     frames drawn per second of it, "cpu_ms_per_frame" the processor time per frame, "sweep_s"
@@ -13,12 +23,16 @@
 //   BM_X11DockNewTile/<xterms>   from a new application's window mapping until the dock draws
 //     its tile (its drawn row changes length); "settled_ms" until its last drawing before a quiet
 //     second and a half, "cpu_s" the program's processor time per start.   goal: under 50 ms
+// A case that cannot measure is reported as an error and the program ends with status 1.
 // With VAROMINT_BENCH_PROGRAM=<path> another build of the program is measured (to compare two).
+#include "MeasuredRun.h"
+
 #include "fixtures/x11/ChildProcess.h"
 #include "fixtures/x11/ProgramHome.h"
 #include "fixtures/x11/XSession.h"
 
 #include <QFile>
+#include <QRect>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -31,10 +45,13 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <thread>
+#include <tuple>
 
 #include <poll.h>
 #include <unistd.h>
@@ -51,6 +68,10 @@ constexpr int kStepPixels = 2;
 constexpr auto kQuiet = 1500ms;
 constexpr auto kSettleTimeout = 15s;
 constexpr int kNewApplications = 5;
+// Damage reports this close (server milliseconds) to the one before belong to the same frame.
+constexpr quint32 kSameFrameMs = 1;
+// A rectangle drawn this often within the quiet time, always the same, is a looped animation.
+constexpr int kLoopRepeats = 3;
 
 template <typename Reply>
 std::unique_ptr<Reply, decltype(&std::free)> own(Reply* reply) {
@@ -131,7 +152,8 @@ public:
     void watch(xcb_window_t window) {
         watched_ = window;
         damage_ = xcb_generate_id(c_);
-        xcb_damage_create(c_, damage_, window, XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
+        // Every rectangle as it is drawn, so that a frame's extent is known.
+        xcb_damage_create(c_, damage_, window, XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES);
         sync();
     }
 
@@ -175,11 +197,7 @@ public:
                 const auto freed = own(event);
                 const int type = event->response_type & 0x7f;
                 if (type == damageNotify_) {
-                    xcb_damage_subtract(c_, damage_, XCB_NONE, XCB_NONE);
-                    xcb_flush(c_);
-                    ++frames_;
-                    lastFrame_ = Clock::now();
-                    if (onFrame) onFrame();
+                    damaged(*reinterpret_cast<const xcb_damage_notify_event_t*>(event));
                 } else if (type == XCB_MAP_NOTIFY) {
                     lastMap_ = Clock::now();
                 }
@@ -191,18 +209,22 @@ public:
         }
     }
 
-    // Pumps until the watched window has not drawn for `kQuiet`; the time of its last drawing.
+    // Pumps until the watched window has drawn nothing but a looped animation for `kQuiet`; the
+    // time of its last other drawing (`since` when there was none).
     std::optional<Clock::time_point> settle(Clock::time_point since) {
-        lastFrame_ = since;
         const auto deadline = Clock::now() + kSettleTimeout;
         while (Clock::now() < deadline) {
-            pump(std::max(Clock::now(), lastFrame_) + kQuiet);
-            if (Clock::now() - lastFrame_ >= kQuiet) return lastFrame_;
+            pump(Clock::now() + 50ms);
+            const auto now = Clock::now();
+            if (now - since < kQuiet) continue;
+            const std::optional<Clock::time_point> last = lastDrawingBesidesLoop(since, now - kQuiet);
+            if (!last || now - *last >= kQuiet) return last.value_or(since);
         }
         return std::nullopt;
     }
 
     long frames() const { return frames_; }
+    long reports() const { return reports_; }
     std::optional<Clock::time_point> lastMap() const { return lastMap_; }
     void forgetMap() { lastMap_.reset(); }
 
@@ -220,13 +242,78 @@ private:
     }
     void sync() { std::free(xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr)); }
 
+    struct Frame {
+        Clock::time_point at;
+        QRect area;
+    };
+
+    void damaged(const xcb_damage_notify_event_t& report) {
+        const QRect area(report.area.x, report.area.y, report.area.width, report.area.height);
+        // Unsigned, so a timestamp that wrapped round still gives the distance.
+        const bool sameFrame = reports_ > 0 && quint32(report.timestamp - lastReportTime_) <= kSameFrameMs;
+        lastReportTime_ = report.timestamp;
+        height_ = report.geometry.height;
+        ++reports_;
+        if (sameFrame && !history_.empty()) {
+            history_.back().area |= area;
+        } else {
+            ++frames_;
+            history_.push_back({Clock::now(), area});
+        }
+        while (history_.size() > 4096) history_.pop_front();
+        if (onFrame) onFrame();
+    }
+
+    // The last frame after `since` that is not part of a looped animation running through the
+    // quiet time [quietFrom, now); none when there is no such frame. Frames of a loop are drawn
+    // at least kLoopRepeats times in that time, in its first and in its last third: either the
+    // same rectangle each time (a tile redrawn whole), or the parts a frame changes, all within
+    // one box no larger than the window is high (a tile's own picture).
+    std::optional<Clock::time_point> lastDrawingBesidesLoop(Clock::time_point since, Clock::time_point quietFrom) const {
+        struct Seen {
+            int times = 0;
+            Clock::time_point first, last;
+            void add(Clock::time_point at) {
+                if (times++ == 0) first = at;
+                last = at;
+            }
+        };
+        const auto third = kQuiet / 3;
+        const auto throughout = [&](const Seen& s) {
+            return s.times >= kLoopRepeats && s.first < quietFrom + third && s.last >= quietFrom + kQuiet - third;
+        };
+        std::map<std::tuple<int, int, int, int>, Seen> same;
+        const auto key = [](const QRect& r) { return std::tuple(r.x(), r.y(), r.width(), r.height()); };
+        for (const Frame& frame : history_)
+            if (frame.at >= quietFrom) same[key(frame.area)].add(frame.at);
+        const auto repeated = [&](const QRect& area) {
+            const auto it = same.find(key(area));
+            return it != same.end() && throughout(it->second);
+        };
+        Seen parts;
+        QRect box;
+        for (const Frame& frame : history_)
+            if (frame.at >= quietFrom && !repeated(frame.area)) {
+                parts.add(frame.at);
+                box |= frame.area;
+            }
+        const bool partsLoop = throughout(parts) && box.width() <= height_ && box.height() <= height_;
+        const auto looped = [&](const QRect& area) { return repeated(area) || (partsLoop && box.contains(area)); };
+        for (auto it = history_.rbegin(); it != history_.rend() && it->at > since; ++it)
+            if (!looped(it->area)) return it->at;
+        return std::nullopt;
+    }
+
     xcb_connection_t* c_;
     xcb_window_t root_ = XCB_NONE;
     xcb_window_t watched_ = XCB_NONE;
     xcb_damage_damage_t damage_ = XCB_NONE;
     int damageNotify_ = -1;
     long frames_ = 0;
-    Clock::time_point lastFrame_;
+    long reports_ = 0;
+    xcb_timestamp_t lastReportTime_ = 0;
+    int height_ = 0;  // the watched window's
+    std::deque<Frame> history_;
     std::optional<Clock::time_point> lastMap_;
     bool ok_ = false;
 };
@@ -330,11 +417,12 @@ void BM_X11DockSweep(benchmark::State& state) {
     const qint64 pid = desktop.program->processId();
 
     double cpu = 0, seconds = 0;
-    long frames = 0;
+    long frames = 0, reports = 0;
     for (auto _ : state) {
         observer.movePointer(from, y);
         observer.pump(Clock::now() + 1s);
         const long framesBefore = observer.frames();
+        const long reportsBefore = observer.reports();
         const std::optional<double> before = cpuSeconds(pid);
         const auto start = Clock::now();
         auto next = start;
@@ -348,6 +436,7 @@ void BM_X11DockSweep(benchmark::State& state) {
         const std::optional<double> after = cpuSeconds(pid);
         seconds = std::chrono::duration<double>(Clock::now() - start).count();
         frames = observer.frames() - framesBefore;
+        reports = observer.reports() - reportsBefore;
         if (!before || !after || !desktop.program->isRunning()) return state.SkipWithError("the program ended");
         cpu = *after - *before;
         state.SetIterationTime(cpu);
@@ -357,6 +446,7 @@ void BM_X11DockSweep(benchmark::State& state) {
     state.counters["frames_per_s"] = double(frames) / seconds;
     state.counters["cpu_ms_per_frame"] = frames > 0 ? 1000 * cpu / double(frames) : 0;
     state.counters["sweep_s"] = seconds;
+    state.counters["damage_reports"] = double(reports);
     state.counters["span_px"] = to - from;
 }
 
@@ -413,10 +503,15 @@ void BM_X11DockNewTile(benchmark::State& state) {
     state.counters["cpu_s"] = cpu / measured;
 }
 
-BENCHMARK(BM_X11DockSweep)->Args({8, 0})->Args({8, 1})->Args({40, 0})->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_X11DockSweep)
+    ->Args({8, 0})
+    ->Args({8, 1})
+    ->Args({40, 0})
+    ->Args({40, 1})
+    ->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_X11DockStartup)->Arg(8)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_X11DockNewTile)->Arg(8)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return varomint::bench::runMeasured(argc, argv); }

@@ -4,21 +4,19 @@
 // "mapped_ms") and until its cards are drawn (the time reported): the panel's own pixels, read
 // through the X server, show every card of its first row with its thumbnail and title.
 //   BM_X11SwitcherKeyToCards/8, /60   goal: under 50 ms at 60 windows (median of 9 sessions)
+// A case that cannot measure is reported as an error and the program ends with status 1.
 // With VAROMINT_BENCH_FRAMES=<folder> the frame that counted as drawn is saved there; with
 // VAROMINT_BENCH_PROGRAM=<path> another build of the program is measured (to compare two).
 // The X server redirects every window into its own pixmap (automatic compositing, as a
 // compositing manager would ask), so a window's pixels can be read whatever lies above it.
-#include "Platform/bundle/RealBundles.h"
-#include "Platform/codec/Plist.h"
+#include "MeasuredRun.h"
+
 #include "Platform/core/Value.h"
 #include "fixtures/x11/ChildProcess.h"
+#include "fixtures/x11/ProgramHome.h"
 #include "fixtures/x11/XSession.h"
 
-#include <QDir>
-#include <QFile>
 #include <QImage>
-#include <QProcessEnvironment>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -294,35 +292,15 @@ public:
 
 private:
     bool startProgram() {
-        if (!home_.isValid()) return fail(QStringLiteral("no temporary folder"));
-        const QString config = home_.filePath(QStringLiteral("config"));
-        const QString runtime = home_.filePath(QStringLiteral("runtime"));
-        QDir().mkpath(config + QStringLiteral("/VaroMintPro"));
-        QDir().mkpath(runtime);
-        QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        if (!home_.error().isEmpty()) return fail(home_.error());
         // The switcher on, and its panel shown at once rather than after a quick tap's delay.
         platform::ValueMap settings;
         settings.insert(QStringLiteral("enableAltTabWindowSwitcher"), true);
         settings.insert(QStringLiteral("windowSwitcherPreviewTiming"), QStringLiteral("immediate"));
-        const auto bytes = platform::plist::writeBinary(platform::Value(settings));
-        const QString identifier = platform::RealBundles().mainBundle().bundleIdentifier().value_or(QString());
-        QFile file(QStringLiteral("%1/VaroMintPro/%2.plist").arg(config, identifier));
-        if (!bytes || identifier.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(*bytes) != bytes->size())
-            return fail(QStringLiteral("cannot write the settings"));
-        file.close();
-
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("DISPLAY"), x_.display());
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        env.insert(QStringLiteral("HOME"), home_.path());
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
-        env.insert(QStringLiteral("XDG_DATA_HOME"), home_.filePath(QStringLiteral("data")));
-        env.insert(QStringLiteral("XDG_CACHE_HOME"), home_.filePath(QStringLiteral("cache")));
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
-        env.remove(QStringLiteral("XAUTHORITY"));
+        if (!home_.writeSettings(settings)) return fail(QStringLiteral("cannot write the settings"));
         const QString other = qEnvironmentVariable("VAROMINT_BENCH_PROGRAM");
         program_ = ChildProcess::start(other.isEmpty() ? QStringLiteral(VAROMINT_PROGRAM) : other, {},
-                                       env.toStringList(), ChildProcess::StandardError::discarded);
+                                       home_.environment(x_.display()), ChildProcess::StandardError::discarded);
         if (!program_) return fail(QStringLiteral("cannot start the program"));
         return true;
     }
@@ -336,7 +314,7 @@ private:
     const QRgb thumbnail_ = qRgb(0x30, 0x60, 0xa0);
     XSession x_{XSession::WindowManagerKeys::none};
     std::unique_ptr<Observer> observer_;
-    QTemporaryDir home_;
+    varomint::test::ProgramHome home_;
     std::unique_ptr<ChildProcess> program_;
     QString error_;
 };
@@ -373,10 +351,5 @@ BENCHMARK(BM_X11SwitcherKeyToCards)
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    desktops().clear();
-    benchmark::Shutdown();
-    return 0;
+    return varomint::bench::runMeasured(argc, argv, [] { desktops().clear(); });
 }

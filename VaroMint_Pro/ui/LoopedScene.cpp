@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace varomint {
 
@@ -41,6 +42,41 @@ QList<QImage> renderLoopedFrames(const LoopedSceneSource& source, double width, 
         frames.append(frame);
     }
     return frames;
+}
+
+namespace {
+
+QRect changedArea(const QImage& from, const QImage& to) {
+    if (from.size() != to.size() || from.format() != to.format()) return to.rect();
+    const qsizetype lineBytes = qsizetype(to.width()) * to.depth() / 8;
+    const int bytesPerPixel = std::max(to.depth() / 8, 1);
+    int top = to.height(), bottom = -1, left = to.width(), right = -1;
+    for (int y = 0; y < to.height(); ++y) {
+        const uchar* a = from.constScanLine(y);
+        const uchar* b = to.constScanLine(y);
+        if (std::memcmp(a, b, size_t(lineBytes)) == 0) continue;
+        top = std::min(top, y);
+        bottom = y;
+        int first = 0, last = to.width() - 1;
+        while (first < left && std::memcmp(a + first * bytesPerPixel, b + first * bytesPerPixel, size_t(bytesPerPixel)) == 0)
+            ++first;
+        while (last > right && std::memcmp(a + last * bytesPerPixel, b + last * bytesPerPixel, size_t(bytesPerPixel)) == 0)
+            --last;
+        left = std::min(left, first);
+        right = std::max(right, last);
+    }
+    if (bottom < 0) return {};
+    return QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+}  // namespace
+
+QList<QRect> loopedFrameChanges(const QList<QImage>& frames) {
+    QList<QRect> changes;
+    changes.reserve(frames.size());
+    for (qsizetype i = 0; i < frames.size(); ++i)
+        changes.append(changedArea(frames.at((i + frames.size() - 1) % frames.size()), frames.at(i)));
+    return changes;
 }
 
 int loopedFrameIndex(int frameCount, int fps, double phase, double elapsed) {

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QList>
+#include <QRect>
 
 #include <functional>
 #include <memory>
@@ -36,6 +37,11 @@ int loopedSceneFrameCount(const LoopedSceneSource& source);
 // answers true (it is asked before each frame). Any thread.
 QList<QImage> renderLoopedFrames(const LoopedSceneSource& source, double width, double height, double screenScale,
                                  const std::function<bool()>& cancelled = {});
+
+// Where each frame differs from the one played before it (the last before the first), in the
+// frames' pixels: the bounding rectangle of the pixels that changed, empty where none did, the
+// whole frame where the sizes differ. Any thread.
+QList<QRect> loopedFrameChanges(const QList<QImage>& frames);
 
 // Which frame shows `elapsed` seconds after playback of `frameCount` frames at `fps` started
 // from `phase`: the loop lasts frameCount ÷ fps, and playback starts at the phase's remainder

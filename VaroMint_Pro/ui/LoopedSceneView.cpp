@@ -6,23 +6,31 @@
 #include "Platform/exec/Queue.h"
 
 #include <QGuiApplication>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 
 namespace varomint {
 
 namespace {
 constexpr double kScaleWithoutScreen = 2;
-}
+// Timers may fire a little early: waking this much after a frame's start finds it shown.
+constexpr double kFrameWakeSlack = 0.002;
+// No more often than the display can show.
+constexpr int kShortestFrameMs = 16;
+}  // namespace
 
 LoopedSceneView::LoopedSceneView(std::shared_ptr<const LoopedSceneSource> source, Placeholder placeholder,
                                  QWidget* parent, platform::Platform* platform)
     : QWidget(parent), platform_(platform ? *platform : platform::Platform::current()), source_(std::move(source)),
       placeholder_(std::move(placeholder)), repaint_(new QTimer(this)) {
-    connect(repaint_, &QTimer::timeout, this, qOverload<>(&QWidget::update));
+    repaint_->setSingleShot(true);
+    repaint_->setTimerType(Qt::PreciseTimer);
+    connect(repaint_, &QTimer::timeout, this, &LoopedSceneView::nextFrame);
 }
 
 LoopedSceneView::~LoopedSceneView() {
@@ -44,6 +52,47 @@ void LoopedSceneView::resizeEvent(QResizeEvent* event) {
 void LoopedSceneView::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     renderIfNeeded();
+    scheduleNextFrame();
+}
+
+void LoopedSceneView::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    repaint_->stop();
+}
+
+double LoopedSceneView::elapsed() const {
+    return std::chrono::duration<double>(platform_.clock().uptime() - playStart_).count();
+}
+
+void LoopedSceneView::scheduleNextFrame() {
+    if (frames_.size() < 2 || !isVisible()) {
+        repaint_->stop();
+        return;
+    }
+    // Frames last 1 / fps each, counted from the phase.
+    const double position = (phase_ + elapsed()) * fps_;
+    const double wait = (std::floor(position) + 1 - position) / fps_ + kFrameWakeSlack;
+    repaint_->start(std::max(int(std::ceil(wait * 1000)), kShortestFrameMs));
+}
+
+void LoopedSceneView::nextFrame() {
+    const int frame = currentFrame();
+    const int count = int(frames_.size());
+    if (frame != shownFrame_ && shownFrame_ >= 0 && frame == (shownFrame_ + 1) % count && frame < changes_.size()) {
+        // The next frame in turn: only what it changes, from the frame's pixels to the view's
+        // points, taking in the pixels its stretching smooths into.
+        const QRect changed = changes_.at(frame);
+        const QImage& image = frames_.at(frame);
+        if (!changed.isEmpty() && !image.isNull()) {
+            const double sx = double(width()) / image.width(), sy = double(height()) / image.height();
+            const QRectF area(changed.x() * sx, changed.y() * sy, changed.width() * sx, changed.height() * sy);
+            update(area.toAlignedRect().adjusted(-1, -1, 1, 1) & rect());
+        }
+        shownFrame_ = frame;  // its unchanged pixels are on screen already
+    } else if (frame != shownFrame_) {
+        update();
+    }
+    scheduleNextFrame();
 }
 
 void LoopedSceneView::renderIfNeeded() {
@@ -59,23 +108,23 @@ void LoopedSceneView::renderIfNeeded() {
         [this, &platform = platform_, source = source_, width, height, scale, cancelled, weak = std::weak_ptr<bool>(alive_)] {
             // Only the source and the platform are touched here; the view only back on main.
             QList<QImage> frames = renderLoopedFrames(*source, width, height, scale, [cancelled] { return cancelled->load(); });
-            platform.executor().main().post([this, source, frames = std::move(frames), cancelled, weak] {
+            QList<QRect> changes = loopedFrameChanges(frames);
+            platform.executor().main().post([this, source, frames = std::move(frames), changes = std::move(changes),
+                                             cancelled, weak] {
                 if (!weak.lock() || cancelled->load()) return;
                 phase_ = source->phase();
                 fps_ = std::max(source->fps(), 1);
                 frames_ = frames;
+                changes_ = changes;
                 playStart_ = platform_.clock().uptime();
-                if (frames_.size() > 1) repaint_->start(std::max(1000 / fps_, 16));
-                else repaint_->stop();
+                shownFrame_ = -1;
+                scheduleNextFrame();
                 update();
             });
         });
 }
 
-int LoopedSceneView::currentFrame() const {
-    const double elapsed = std::chrono::duration<double>(platform_.clock().uptime() - playStart_).count();
-    return loopedFrameIndex(int(frames_.size()), fps_, phase_, elapsed);
-}
+int LoopedSceneView::currentFrame() const { return loopedFrameIndex(int(frames_.size()), fps_, phase_, elapsed()); }
 
 void LoopedSceneView::setOpacity(double opacity) {
     opacity = std::clamp(opacity, 0.0, 1.0);
@@ -84,14 +133,19 @@ void LoopedSceneView::setOpacity(double opacity) {
     update();
 }
 
-void LoopedSceneView::paintEvent(QPaintEvent*) {
+void LoopedSceneView::paintEvent(QPaintEvent* event) {
     if (opacity_ <= 0) return;
     QPainter p(this);
     p.setOpacity(opacity_);
     if (placeholder_) placeholder_(p, rect());
     if (frames_.isEmpty()) return;
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.drawImage(QRectF(rect()), frames_.at(currentFrame()));  // stretched to the view
+    const int frame = currentFrame();
+    // A frame later than the one the view asked for: the pixels outside this paint's area show
+    // an older one.
+    if (frame != shownFrame_ && !(QRegion(rect()) - event->region()).isEmpty()) update();
+    shownFrame_ = frame;
+    p.drawImage(QRectF(rect()), frames_.at(frame));  // stretched to the view
 }
 
 }  // namespace varomint

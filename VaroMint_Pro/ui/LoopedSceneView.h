@@ -18,7 +18,8 @@ namespace varomint {
 // Shows a looped scene: its frames are rendered in the background for the widget's whole-point
 // size and the screen's scale, then played from the scene's phase; `placeholder` is drawn
 // beneath, and alone until frames exist. A new size or scene renders anew; the old frames stay
-// until the new ones replace them, and frames of a superseded render are never shown. [main]
+// until the new ones replace them, and frames of a superseded render are never shown. Only the
+// pixels a new frame changes are drawn again, when it is due, and nothing while hidden. [main]
 class LoopedSceneView : public QWidget {
     Q_OBJECT
 
@@ -40,15 +41,22 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
     void renderIfNeeded();
+    // Waits until the frame shown changes, when there are frames to play and the view is shown.
+    void scheduleNextFrame();
+    void nextFrame();
+    double elapsed() const;
 
     platform::Platform& platform_;
     std::shared_ptr<const LoopedSceneSource> source_;
     Placeholder placeholder_;
     QList<QImage> frames_;
+    // Where each frame differs from the one before it, in its pixels.
+    QList<QRect> changes_;
     double phase_ = 0;
     double opacity_ = 1;
     int fps_ = 1;
@@ -57,6 +65,8 @@ private:
     QSize renderedSize_;
     std::shared_ptr<std::atomic<bool>> currentRender_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    // The frame last drawn; -1 before the first.
+    int shownFrame_ = -1;
     QTimer* repaint_ = nullptr;
 };
 

@@ -1,6 +1,7 @@
 #include "VaroMint_Pro/dock/view/DockContentScaler.h"
 
 #include <QGraphicsEffect>
+#include <QPaintEngine>
 #include <QPainter>
 
 #include <cmath>
@@ -69,7 +70,18 @@ void DockContentScalerView::drawScaled(QPainter& p) {
     p.translate(QRectF(rect()).center());
     p.scale(g.scale, g.scale);
     p.translate(-g.layoutSize.width() / 2, -g.layoutSize.height() / 2);
-    content_->render(&p, QPoint(), QRegion(), QWidget::DrawChildren | QWidget::DrawWindowBackground);
+    // Only the content under the area Qt draws now (its system clip): a part that changed
+    // leaves the rest of the content unpainted.
+    QRegion area;
+    bool invertible = false;
+    const QTransform back = p.deviceTransform().inverted(&invertible);
+    const QRegion device = p.paintEngine() ? p.paintEngine()->systemClip() : QRegion();
+    if (invertible)
+        for (const QRect& r : device) area += back.mapRect(QRectF(r)).toAlignedRect().adjusted(-1, -1, 1, 1);
+    area &= content_->rect();
+    if (!invertible || device.isEmpty()) area = content_->rect();
+    if (!area.isEmpty())
+        content_->render(&p, area.boundingRect().topLeft(), area, QWidget::DrawChildren | QWidget::DrawWindowBackground);
     p.restore();
 }
 

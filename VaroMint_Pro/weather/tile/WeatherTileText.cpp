@@ -5,6 +5,7 @@
 #include "VaroMint_Pro/ui/MonospacedDigits.h"
 #include "VaroMint_Pro/ui/SystemFont.h"
 
+#include <QEvent>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QLineF>
@@ -209,7 +210,18 @@ void WeatherTileText::setContent(WeatherTileLayout layout, Texts texts) {
     if (layout == layout_ && texts == texts_) return;
     layout_ = layout;
     texts_ = std::move(texts);
+    pictures_.reset();
     update();
+}
+
+void WeatherTileText::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    pictures_.reset();
+}
+
+void WeatherTileText::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange) pictures_.reset();  // the texts' fonts follow the application's
 }
 
 void WeatherTileText::setOpacity(double opacity) {
@@ -217,8 +229,7 @@ void WeatherTileText::setOpacity(double opacity) {
     update();
 }
 
-void WeatherTileText::paintEvent(QPaintEvent*) {
-    if (texts_.temperature.isEmpty() && texts_.title.isEmpty()) return;
+WeatherTileText::Pictures WeatherTileText::drawPictures() const {
     // Tall tiles and the notice keep clear of the sides.
     const bool inset = layout_.kind == WeatherTileLayout::Kind::tall || texts_.temperature.isEmpty();
     const QRectF area = QRectF(rect()).adjusted(inset ? kTallInset : 0, 0, inset ? -kTallInset : 0, 0);
@@ -255,6 +266,15 @@ void WeatherTileText::paintEvent(QPaintEvent*) {
         tint.setCompositionMode(QPainter::CompositionMode_SourceIn);
         tint.fillRect(QRectF(QPointF(), QSizeF(size())), Qt::black);
     }
+    return {std::move(texts), std::move(shadow), dpr};
+}
+
+void WeatherTileText::paintEvent(QPaintEvent*) {
+    if (texts_.temperature.isEmpty() && texts_.title.isEmpty()) return;
+    // Laid out and drawn once for its texts and size: the sky beneath plays its frames.
+    if (!pictures_ || pictures_->scale != devicePixelRatioF()) pictures_ = drawPictures();
+    const QImage& texts = pictures_->texts;
+    const QImage& shadow = pictures_->shadow;
     QPainter p(this);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     // A soft shadow 1 point down: the shape spread over a small disc, darkest (60 %) beneath it.

@@ -2,8 +2,11 @@
 
 #include "VaroMint_Pro/weather/tile/WeatherTileLayout.h"
 
+#include <QImage>
 #include <QString>
 #include <QWidget>
+
+#include <optional>
 
 namespace varomint {
 
@@ -36,11 +39,22 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    // The texts in white and their shape in black (for the shadow), at a pixel ratio.
+    struct Pictures {
+        QImage texts;
+        QImage shadow;
+        double scale;
+    };
+    Pictures drawPictures() const;
+
     WeatherTileLayout layout_;
     Texts texts_;
     double opacity_ = 1;
+    std::optional<Pictures> pictures_;
 };
 
 }  // namespace varomint

@@ -3,6 +3,7 @@
 #include "DockProgramFixture.h"
 #include "fixtures/QtWarnings.h"
 
+#include "VaroMint_Pro/dock/icons/DockIcon.h"
 #include "VaroMint_Pro/dockmodel/DockProfileManager.h"
 #include "VaroMint_Pro/dockmodel/WeatherSettings.h"
 #include "VaroMint_Pro/dockmodel/WidgetStackConfig.h"
@@ -313,6 +314,51 @@ TEST_F(WeatherProgramTest, APressedWeatherTileDrawsItsSkyInEveryFrameWithoutAQtW
         (void)window->grab();
     }
     EXPECT_TRUE(warnings.messages().isEmpty()) << qPrintable(warnings.messages().join(u'\n'));
+}
+
+namespace {
+
+// Counts the paint events of the widgets it watches.
+class PaintCounter : public QObject {
+public:
+    void watch(QWidget& widget) {
+        widget.installEventFilter(this);
+        for (QWidget* child : widget.findChildren<QWidget*>()) child->installEventFilter(this);
+    }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+}  // namespace
+
+// The sky plays its frames on its own: the dock's application tiles beside it are not drawn
+// again for them.
+TEST_F(WeatherProgramTest, ThePlayingSkyLeavesTheOtherTilesUndrawn) {
+    server.serve(kPath, answer(21.5, QStringLiteral("rain")), 200, "application/json");
+    launch();
+    ASSERT_TRUE(pumpUntil([&] { return shows("weather-a", "22°") && shows("weather-b", "22°"); }));
+    varomint::WeatherScene* sky = content("weather-a")->scene();
+    ASSERT_TRUE(sky);
+    ASSERT_TRUE(pumpUntil([&] { return sky->frameCount() > 1; })) << "the sky's frames are rendered";
+    advance(2s);
+    varomint::DockContainerView* c = container(mainKey());
+    ASSERT_TRUE(c);
+    const QList<varomint::DockIcon*> applications = c->findChildren<varomint::DockIcon*>();
+    ASSERT_FALSE(applications.isEmpty());
+    PaintCounter others, played;
+    for (varomint::DockIcon* icon : applications) others.watch(*icon);
+    played.watch(*sky);
+
+    const int first = sky->currentFrame();
+    for (int step = 0; step < 12; ++step) advance(100ms);
+    EXPECT_NE(sky->currentFrame(), first);
+    EXPECT_GE(played.paints, 6) << "the sky plays";
+    EXPECT_EQ(others.paints, 0) << "the application tiles did not change";
 }
 
 // The same two stacks with no forecast service of the program's own set: forecasts come from the

@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
+#include <QPalette>
 #include <QScreen>
 #include <QEvent>
 
@@ -249,6 +250,64 @@ TEST(LayerHostPictureTest, AContentUpdateReachesTheWholeMagnifiedDrawingOnScreen
     const QImage after = shown();
     EXPECT_EQ(after.pixelColor(100, 100), QColor(Qt::blue));
     EXPECT_EQ(after.pixelColor(60, 60), QColor(Qt::blue)) << "the magnified margin shows the new look too";
+}
+
+}  // namespace
+
+namespace {
+
+// A tile's content of two parts side by side, as a tile's animated picture beside its label.
+struct TwoPartContent {
+    QWidget* root = new QWidget;
+    CountingContent* left = new CountingContent;
+    CountingContent* right = new CountingContent;
+    TwoPartContent() {
+        left->setParent(root);
+        right->setParent(root);
+        left->setGeometry(0, 0, 24, 48);
+        right->setGeometry(24, 0, 24, 48);
+        right->colour = Qt::green;
+    }
+};
+
+// An unmagnified layer draws the content where it lies: a part's own update draws that part
+// again, alone and without a second full drawing, and what it leaves clear is clear on screen.
+TEST(LayerHostPictureTest, AnUnmagnifiedPartsUpdateDrawsThatPartAlone) {
+    platform::test::SimScope sim;
+    QWidget window;
+    window.resize(200, 200);
+    window.setAutoFillBackground(true);
+    window.setPalette(QPalette(Qt::white));
+    auto* host = new MagnificationLayerHostView(&window);
+    TwoPartContent content;
+    host->setRootView(content.root, false);
+    host->setGeometry(76, 76, 48, 48);
+    window.show();
+    const auto shown = [&] {
+        for (int i = 0; i < 4; ++i) {
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+        }
+        return window.screen()->grabWindow(window.winId()).toImage();
+    };
+    const QImage before = shown();
+    ASSERT_EQ(before.pixelColor(88, 100), QColor(Qt::red));
+    ASSERT_EQ(before.pixelColor(112, 100), QColor(Qt::green));
+    const int leftPaints = content.left->paints, rightPaints = content.right->paints;
+
+    struct Step {
+        QColor colour;
+        QColor seen;  // on the white window
+    };
+    for (const Step& step : {Step{Qt::blue, Qt::blue}, Step{Qt::transparent, Qt::white}, Step{Qt::red, Qt::red}}) {
+        content.left->colour = step.colour;
+        content.left->update();
+        const QImage after = shown();
+        EXPECT_EQ(after.pixelColor(88, 100), step.seen) << step.seen.name().toStdString();
+        EXPECT_EQ(after.pixelColor(112, 100), QColor(Qt::green)) << step.seen.name().toStdString();
+    }
+    EXPECT_EQ(content.left->paints - leftPaints, 3) << "each update draws the part once";
+    EXPECT_EQ(content.right->paints, rightPaints) << "the part that did not change is not drawn again";
 }
 
 }  // namespace

@@ -245,6 +245,35 @@ TEST(LoopedScene, PlaybackStartsAtThePhaseWithinTheLoop) {
     EXPECT_EQ(varomint::loopedFrameIndex(1, 1, 5, 7), 0);
 }
 
+// A played frame redraws only what it changes from the frame before it, the loop's last before
+// its first: the changes must take in every pixel that differs.
+TEST(LoopedScene, EachFrameNamesWhereItDiffersFromTheOneBefore) {
+    const auto frame = [](QSize size, std::initializer_list<QPoint> marks) {
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::blue);
+        for (const QPoint at : marks) image.setPixel(at, qRgb(255, 255, 255));
+        return image;
+    };
+    const QSize s(20, 10);
+    const struct {
+        const char* what;
+        QList<QImage> frames;
+        QList<QRect> changes;
+    } cases[] = {
+        {"a still loop", {frame(s, {}), frame(s, {})}, {QRect(), QRect()}},
+        {"one pixel, and back at the loop's end",
+         {frame(s, {}), frame(s, {{3, 4}})},
+         {QRect(3, 4, 1, 1), QRect(3, 4, 1, 1)}},
+        {"pixels apart take in the span between them",
+         {frame(s, {{1, 8}}), frame(s, {{1, 8}, {17, 2}}), frame(s, {{0, 0}, {1, 8}, {17, 2}})},
+         {QRect(0, 0, 18, 3), QRect(17, 2, 1, 1), QRect(0, 0, 1, 1)}},
+        {"the last column and row", {frame(s, {}), frame(s, {{19, 9}})}, {QRect(19, 9, 1, 1), QRect(19, 9, 1, 1)}},
+        {"another size is all of it", {frame(s, {}), frame(QSize(8, 8), {})}, {QRect(0, 0, 20, 10), QRect(0, 0, 8, 8)}},
+        {"one frame alone", {frame(s, {{2, 2}})}, {QRect()}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(varomint::loopedFrameChanges(c.frames), c.changes) << c.what;
+}
+
 TEST(CapsuleButton, TheCornerRadiusFollowsThePanelsLessFourAtLeastEight) {
     for (const auto& [panel, radius] : std::initializer_list<std::pair<double, double>>{{10, 8}, {20, 16}, {12, 8}, {0, 8}})
         EXPECT_EQ(varomint::capsuleCornerRadius(panel), radius) << panel;

@@ -53,26 +53,39 @@ protected:
         // A repaint the content asks for covers only its own, unmagnified area: the magnified
         // drawing beyond it would keep the frame before (a page's old look around the new one).
         // Such a partial drawing is followed by one of the whole reach; that one asks for no
-        // other, so a reach the window always clips cannot start a loop.
+        // other, so a reach the window always clips cannot start a loop. A layer drawn as laid
+        // out puts the content's pixels where Qt repaints them, so it needs none.
         const QRectF reach = boundingRectFor(QRectF(surface_->rect()));
         // Qt hands a widget's effect the area to draw as the paint engine's system clip.
         const QRegion drawn = painter->paintEngine() ? painter->paintEngine()->systemClip() : QRegion();
         const QRect deviceReach = painter->deviceTransform().mapRect(reach).toAlignedRect();
         const bool partial = (!drawn.isEmpty() && !(QRegion(deviceReach) - drawn).isEmpty()) ||
                              (painter->hasClipping() && !painter->clipBoundingRect().contains(reach));
-        if (partial && !followingUp_) {
+        if (partial && !followingUp_ && !host_->drawsAsLaidOut()) {
             followingUp_ = true;
             QMetaObject::invokeMethod(surface_, "update", Qt::QueuedConnection);
         } else {
             followingUp_ = false;
         }
+        const QPoint hostOffset = host_ == surface_ ? QPoint() : host_->mapTo(surface_, QPoint(0, 0));
         painter->save();
-        if (host_ != surface_) painter->translate(host_->mapTo(surface_, QPoint(0, 0)));
-        host_->paintLayer(*painter);
+        painter->translate(hostOffset);
+        host_->paintLayer(*painter, partial ? hostArea(*painter, drawn) : QRegion());
         painter->restore();
     }
 
 private:
+    // The drawn device area in the coordinates of the painter (the host's), taking in every
+    // partly covered point; empty when it cannot be mapped back.
+    static QRegion hostArea(const QPainter& painter, const QRegion& device) {
+        bool invertible = false;
+        const QTransform back = painter.deviceTransform().inverted(&invertible);
+        if (!invertible || device.isEmpty()) return {};
+        QRegion area;
+        for (const QRect& r : device) area += back.mapRect(QRectF(r)).toAlignedRect();
+        return area;
+    }
+
     MagnificationLayerHostView* host_;
     QWidget* surface_;
     bool followingUp_ = false;
@@ -284,6 +297,21 @@ QPixmap MagnificationLayerHostView::renderContent() const {
     return picture;
 }
 
+void MagnificationLayerHostView::renderContentInto(const QRegion& area) {
+    const QRegion within = area & rect();
+    if (within.isEmpty() || picture_.isNull() || !content_ || picture_.size() != (QSizeF(size()) * picture_.devicePixelRatio()).toSize() ||
+        ContentsScaleBoost::needsRescale(picture_.devicePixelRatio(), targetRenderScale())) {
+        pictureStale_ = true;
+        return;
+    }
+    {
+        QPainter clear(&picture_);
+        clear.setCompositionMode(QPainter::CompositionMode_Source);
+        for (const QRect& r : within) clear.fillRect(r, Qt::transparent);
+    }
+    content_->render(&picture_, within.boundingRect().topLeft(), within, QWidget::DrawChildren);
+}
+
 void MagnificationLayerHostView::ensurePicture() {
     const bool continuous = renderSyncActive_ && continuousRenderSync;
     if (!pictureStale_ && !continuous && !picture_.isNull() &&
@@ -330,10 +358,19 @@ QRectF MagnificationLayerHostView::drawnRect() const {
     return layer_.paintTransform().mapRect(drawn);
 }
 
-void MagnificationLayerHostView::paintLayer(QPainter& painter) {
+bool MagnificationLayerHostView::drawsAsLaidOut() const {
+    return layer_.paintTransform().isIdentity() && !reflectionGeometry_ && !crossfade_.isRunning();
+}
+
+void MagnificationLayerHostView::paintLayer(QPainter& painter, const QRegion& changed) {
     // A repaint the layer did not ask for comes from the content (or the window): the picture
-    // is rendered again. One that only moves the layer draws the picture it has.
-    if (!transformOnlyRepaint_) pictureStale_ = true;
+    // is rendered again, only where it was asked for when that is known and the layer is drawn
+    // as laid out (elsewhere the picture lands transformed). One that only moves the layer draws
+    // the picture it has.
+    if (!transformOnlyRepaint_) {
+        if (!changed.isEmpty() && drawsAsLaidOut() && !pictureStale_) renderContentInto(changed);
+        else pictureStale_ = true;
+    }
     transformOnlyRepaint_ = false;
     ensurePicture();
     if (picture_.isNull()) return;

@@ -11,6 +11,7 @@
 
 #include <QPixmap>
 #include <QPointer>
+#include <QRegion>
 #include <QVariant>
 #include <QWidget>
 
@@ -107,8 +108,12 @@ public:
     // Where the drawing lies now, in the host's coordinates.
     QRectF drawnRect() const;
     // Draws the content picture through the layer's current transform; the painter is in the
-    // host's coordinates.
-    void paintLayer(QPainter& painter);
+    // host's coordinates. `changed` is where the content asked to be drawn again, in those
+    // coordinates; empty when that is not known (then all of it is rendered again).
+    void paintLayer(QPainter& painter, const QRegion& changed = {});
+    // Whether the layer draws the content where it is laid out: no transform, no mirrored copy,
+    // no crossfade.
+    bool drawsAsLaidOut() const;
 
     QSize sizeHint() const override;
 
@@ -124,6 +129,9 @@ private:
     std::optional<double> backingScale() const;
     double targetRenderScale() const;
     QPixmap renderContent() const;
+    // Renders the content again into the picture within `area` (host coordinates); marks the
+    // picture stale when it cannot.
+    void renderContentInto(const QRegion& area);
     void ensurePicture();
     void applyStoredTransform(bool animated);
     void presentationChanged();
