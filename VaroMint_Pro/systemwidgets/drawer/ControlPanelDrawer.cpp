@@ -103,7 +103,8 @@ void ControlPanelDrawer::rebuildStrip() {
                                         this);
     auto* row = static_cast<QHBoxLayout*>(layout());
     if (strip_) {
-        row->replaceWidget(strip_, strip);
+        // The layout hands back the old strip's item, which is ours to delete.
+        delete row->replaceWidget(strip_, strip);
         strip_->hide();
         strip_->deleteLater();
         strip->show();
