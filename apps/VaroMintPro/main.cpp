@@ -12,10 +12,12 @@
 #include "Platform/core/DefaultPlatform.h"
 #include "Platform/core/Platform.h"
 #include "Platform/defaults/UserDefaults.h"
+#include "Platform/exec/Constants.h"
 #include "Platform/exec/Executor.h"
 #include "Platform/exec/Queue.h"
 
 #include <QApplication>
+#include <QThreadPool>
 
 #include <cstdio>
 
@@ -66,6 +68,9 @@ int main(int argc, char** argv) {
         return command.exitCode;
     }
 
+    // Qt's painting and image scaling borrow its shared pool for the first frames; those threads
+    // should not stay for half a minute after.
+    QThreadPool::globalInstance()->setExpiryTimeout(int(platform::kIdleThreadExpiry.count()));
     // An accessory application runs until it is told to quit, whatever windows it closes.
     QApplication::setQuitOnLastWindowClosed(false);
     platform::Platform::install(platform::makeDefaultPlatform());
