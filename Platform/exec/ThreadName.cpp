@@ -17,9 +17,12 @@ QByteArray threadNameFor(QStringView label) {
     QByteArray name = part.toUtf8();
     if (name.size() > kLongestName) {
         name.truncate(kLongestName);
-        // A cut through a multi-byte character would leave an invalid name.
-        while (!name.isEmpty() && (uchar(name.back()) & 0xC0) == 0x80) name.chop(1);
-        if (!name.isEmpty() && uchar(name.back()) >= 0xC0) name.chop(1);
+        // A cut through a multi-byte character would leave an invalid name: drop its first bytes.
+        qsizetype lead = name.size() - 1;
+        while (lead > 0 && (uchar(name[lead]) & 0xC0) == 0x80) --lead;
+        const uchar first = uchar(name[lead]);
+        const qsizetype length = first >= 0xF0 ? 4 : first >= 0xE0 ? 3 : first >= 0xC0 ? 2 : 1;
+        if (lead + length > name.size()) name.truncate(lead);
     }
     return name;
 }
