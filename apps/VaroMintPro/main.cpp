@@ -68,8 +68,9 @@ int main(int argc, char** argv) {
         return command.exitCode;
     }
 
-    // Qt's painting and image scaling borrow its shared pool for the first frames; those threads
-    // should not stay for half a minute after.
+    // Qt's painting and image conversion split large areas over its shared pool, one thread per
+    // core; the dock's areas are small, and the threads would stay awake between repaints.
+    QThreadPool::globalInstance()->setMaxThreadCount(2);
     QThreadPool::globalInstance()->setExpiryTimeout(int(platform::kIdleThreadExpiry.count()));
     // An accessory application runs until it is told to quit, whatever windows it closes.
     QApplication::setQuitOnLastWindowClosed(false);
