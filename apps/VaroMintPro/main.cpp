@@ -19,11 +19,15 @@
 #include <QApplication>
 #include <QThreadPool>
 
+#include <chrono>
 #include <cstdio>
+
+#include <malloc.h>
 
 namespace {
 
 constexpr QLatin1StringView kProgramName{"VaroMintPro"};
+constexpr std::chrono::seconds kStartUpSettled{5};
 
 // Without a graphical session there is no display to connect to; the program still starts
 // (and answers --help) on Qt's offscreen platform instead of aborting.
@@ -92,6 +96,8 @@ int main(int argc, char** argv) {
 
         varomint::AppDelegate delegate(platform, {command.newInstance, [&debugLog] { debugLog.beginSession(); }});
         platform.executor().main().post([&delegate] { delegate.applicationDidFinishLaunching(); });
+        // What start-up freed goes back to the system once the dock has settled.
+        platform.executor().main().postAfter(kStartUpSettled, [] { malloc_trim(0); });
 
         // Quitting and SIGTERM/SIGINT both end the loop through the platform's application.
         QApplication::exec();
