@@ -4,6 +4,8 @@
 
 #include <QLatin1StringView>
 
+#include <chrono>
+
 namespace platform {
 
 inline constexpr QLatin1StringView kMainQueueLabel{"com.apple.main-thread"};
@@ -21,6 +23,9 @@ constexpr QLatin1StringView globalQueueLabel(QoS qos) {
 }
 
 inline constexpr int kQoSCount = 5;
+
+// A pooled thread idle this long ends; the next work starts one again.
+inline constexpr std::chrono::milliseconds kIdleThreadExpiry{3000};
 
 constexpr int qosIndex(QoS qos) { return static_cast<int>(qos); }
 

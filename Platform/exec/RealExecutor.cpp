@@ -16,6 +16,20 @@ namespace platform {
 namespace {
 constexpr qsizetype kKeptViolations = 100;
 const QString kTimersLabel = QStringLiteral("platform.exec.timers");
+
+// Each pool is as wide as its work: the user-initiated one runs window discovery and the
+// per-item look-ups beside one another; utility work (file moves, menu reads) may block a while,
+// so one more thread keeps a second item moving; the rest see a handful of short items.
+int poolWidth(QoS qos) {
+    switch (qos) {
+    case QoS::userInitiated: return 4;
+    case QoS::utility:
+    case QoS::defaultQoS: return 2;
+    case QoS::background:
+    case QoS::userInteractive: return 1;
+    }
+    return 1;
+}
 }  // namespace
 
 RealExecutor::RealExecutor(const Clock& clock)
@@ -23,7 +37,8 @@ RealExecutor::RealExecutor(const Clock& clock)
       main_(std::make_unique<RealMainQueue>(*this)),
       timers_(std::make_unique<RealSerialQueue>(*this, kTimersLabel)) {
     for (int i = 0; i < kQoSCount; ++i)
-        globals_[i] = std::make_unique<RealGlobalQueue>(*this, QString(globalQueueLabel(QoS(i))), *timers_);
+        globals_[i] = std::make_unique<RealGlobalQueue>(*this, QString(globalQueueLabel(QoS(i))), *timers_,
+                                                        poolWidth(QoS(i)), kIdleThreadExpiry);
 }
 
 RealExecutor::~RealExecutor() {

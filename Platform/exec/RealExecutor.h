@@ -20,7 +20,8 @@ class RealMainQueue;
 class RealSerialQueue;
 
 // Queues on real threads: main on the GUI thread, each serial queue on a thread of its own, the
-// global queues on one thread pool per QoS. Build, shut down and destroy it on the GUI thread.
+// global queues on one thread pool per QoS, sized to its work, whose idle threads end. Build,
+// shut down and destroy it on the GUI thread.
 class RealExecutor final : public Executor {
 public:
     explicit RealExecutor(const Clock& clock);

@@ -3,6 +3,7 @@
 #include "Platform/exec/Executor.h"
 #include "Platform/exec/RealSerialQueue.h"
 #include "Platform/exec/detail/RunningQueue.h"
+#include "Platform/exec/ThreadName.h"
 
 #include <QThreadPool>
 
@@ -10,8 +11,12 @@
 
 namespace platform {
 
-RealGlobalQueue::RealGlobalQueue(Executor& owner, QString label, RealSerialQueue& timers)
-    : owner_(owner), label_(std::move(label)), timers_(timers), pool_(std::make_unique<QThreadPool>()) {}
+RealGlobalQueue::RealGlobalQueue(Executor& owner, QString label, RealSerialQueue& timers, int maxThreads,
+                                 std::chrono::milliseconds idleExpiry)
+    : owner_(owner), label_(std::move(label)), timers_(timers), pool_(std::make_unique<QThreadPool>()) {
+    pool_->setMaxThreadCount(std::max(1, maxThreads));
+    pool_->setExpiryTimeout(int(idleExpiry.count()));
+}
 
 RealGlobalQueue::~RealGlobalQueue() { stop(); }
 
@@ -28,6 +33,7 @@ void RealGlobalQueue::start(Fn work, std::shared_ptr<WorkItem::State> item) {
     if (stopped_) return;
     pool_->start([this, shared, item = std::move(item)] {
         if (item && item->cancelled.load(std::memory_order_acquire)) return;
+        nameCurrentThread(label_);
         detail::RunningQueue running(this);
         (*shared)();
     });

@@ -2,6 +2,7 @@
 
 #include "Platform/exec/Queue.h"
 
+#include <chrono>
 #include <memory>
 #include <mutex>
 
@@ -12,11 +13,13 @@ namespace platform {
 class Executor;
 class RealSerialQueue;
 
-// A concurrent queue over a thread pool of its own. Delayed work waits on `timers`, a serial
-// queue that only hands due items over to the pool.
+// A concurrent queue over a thread pool of its own, at most `maxThreads` wide; its threads end
+// after `idleExpiry` without work and start again with the next. Delayed work waits on `timers`,
+// a serial queue that only hands due items over to the pool.
 class RealGlobalQueue final : public Queue {
 public:
-    RealGlobalQueue(Executor& owner, QString label, RealSerialQueue& timers);
+    RealGlobalQueue(Executor& owner, QString label, RealSerialQueue& timers, int maxThreads,
+                    std::chrono::milliseconds idleExpiry);
     ~RealGlobalQueue() override;
     RealGlobalQueue(const RealGlobalQueue&) = delete;
     RealGlobalQueue& operator=(const RealGlobalQueue&) = delete;

@@ -3,6 +3,7 @@
 #include "Platform/exec/Executor.h"
 #include "Platform/exec/detail/RunningQueue.h"
 #include "Platform/exec/detail/SyncGate.h"
+#include "Platform/exec/ThreadName.h"
 
 #include <algorithm>
 
@@ -77,6 +78,7 @@ void RealSerialQueue::stop() {
 }
 
 void RealSerialQueue::loop() {
+    nameCurrentThread(label_);
     detail::RunningQueue running(this);
     std::unique_lock lock(mutex_);
     while (!stopping_) {

@@ -1,5 +1,7 @@
 #include "Platform/x11/ProcessExitWatcher.h"
 
+#include "Platform/exec/ThreadName.h"
+
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <sys/syscall.h>
@@ -47,6 +49,7 @@ bool ProcessExitWatcher::watch(qint32 pid) {
 }
 
 void ProcessExitWatcher::run() {
+    nameCurrentThread(u"process-exits");
     while (true) {
         std::vector<pollfd> polled{{wakeFd_, POLLIN, 0}};
         std::vector<qint32> pids{0};

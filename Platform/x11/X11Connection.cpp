@@ -1,5 +1,7 @@
 #include "Platform/x11/X11Connection.h"
 
+#include "Platform/exec/ThreadName.h"
+
 #include <xcb/composite.h>
 #include <xcb/damage.h>
 #include <xcb/randr.h>
@@ -197,6 +199,7 @@ void X11Connection::flush() {
 }
 
 void X11Connection::run() {
+    nameCurrentThread(u"x11-events");
     while (true) {
         xcb_generic_event_t* event = xcb_wait_for_event(connection_);
         if (!event) {

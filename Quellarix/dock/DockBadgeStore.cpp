@@ -14,7 +14,6 @@
 #include <QLocale>
 #include <QRegularExpression>
 
-#include <charconv>
 #include <cmath>
 
 namespace quellarix {
@@ -34,18 +33,21 @@ bool isDotMark(const QString& text) {
 }
 
 // An optional sign and one or more ASCII digits that fit in 64 bits.
-std::optional<qint64> plainInteger(const QString& text) {
-    qsizetype start = 0;
-    if (!text.isEmpty() && (text[0] == u'+' || text[0] == u'-')) start = 1;
-    if (start == text.size()) return std::nullopt;
-    for (qsizetype i = start; i < text.size(); ++i) {
-        if (text[i] < u'0' || text[i] > u'9') return std::nullopt;
-    }
-    // from_chars takes a minus sign but no plus sign.
-    const QByteArray ascii = (text[0] == u'+' ? text.mid(1) : text).toLatin1();
+std::optional<qint64> plainInteger(QStringView text) {
+    qsizetype i = 0;
+    const bool negative = !text.isEmpty() && text[0] == u'-';
+    if (negative || (!text.isEmpty() && text[0] == u'+')) i = 1;
+    if (i == text.size()) return std::nullopt;
     qint64 value = 0;
-    const auto [end, error] = std::from_chars(ascii.constData(), ascii.constData() + ascii.size(), value);
-    if (error != std::errc() || end != ascii.constData() + ascii.size()) return std::nullopt;
+    for (; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < u'0' || c > u'9') return std::nullopt;
+        const int digit = c - u'0';
+        // Negative numbers are built downwards, so the most negative one fits too.
+        if (__builtin_mul_overflow(value, 10, &value) ||
+            (negative ? __builtin_sub_overflow(value, digit, &value) : __builtin_add_overflow(value, digit, &value)))
+            return std::nullopt;
+    }
     return value;
 }
 
@@ -108,6 +110,7 @@ QSet<qint32> DockBadgeStore::removeAllBadges() {
 void DockBadgeStore::invalidateElementCache() {
     std::lock_guard lock(lock_);
     cachedDockElements_.clear();
+    ++cacheVersion_;
     lastRebuildTime_ = 0;
     ++cacheGeneration_;
 }
@@ -116,6 +119,15 @@ void DockBadgeStore::invalidateElementCache() {
 
 bool DockBadgeStore::setPIDBadge(qint32 pid, const std::optional<QString>& label) {
     std::lock_guard lock(lock_);
+    return setPIDBadgeLocked(pid, label);
+}
+
+bool DockBadgeStore::setIdentityBadge(const QList<DockAppKey>& keys, const std::optional<QString>& label) {
+    std::lock_guard lock(lock_);
+    return setIdentityBadgeLocked(keys, label);
+}
+
+bool DockBadgeStore::setPIDBadgeLocked(qint32 pid, const std::optional<QString>& label) {
     const auto it = badges_.find(pid);
     if (!label) {
         if (it == badges_.end()) return false;
@@ -131,8 +143,7 @@ bool DockBadgeStore::setPIDBadge(qint32 pid, const std::optional<QString>& label
     return true;
 }
 
-bool DockBadgeStore::setIdentityBadge(const QList<DockAppKey>& keys, const std::optional<QString>& label) {
-    std::lock_guard lock(lock_);
+bool DockBadgeStore::setIdentityBadgeLocked(const QList<DockAppKey>& keys, const std::optional<QString>& label) {
     bool changed = false;
     for (const DockAppKey& key : keys) {
         const auto it = identityBadges_.find(key);
@@ -196,14 +207,36 @@ bool DockBadgeStore::refreshBadgeForBundleURL(const QUrl& url) {
 DockBadgeRefreshChanges DockBadgeStore::refreshBadges(const QList<qint32>& pids, const QList<QString>& bundleIdentifiers,
                                                       const QList<QUrl>& urls) {
     DockBadgeRefreshChanges changes;
+    std::lock_guard identitiesLock(identitiesLock_);
+    const quint64 refresh = ++refreshes_;
 
-    QHash<qint32, QList<DockAppKey>> processKeys;
+    struct Process {
+        qint32 pid;
+        ProcessIdentity* identity;  // into identities_, whose nodes stay put
+        bool resolved = false;
+    };
+    std::vector<Process> processes;
+    processes.reserve(std::size_t(pids.size()));
     for (const qint32 pid : pids) {
         const platform::RunningApplicationRef app = platform_.workspace().runningApplication(pid);
         if (!app) continue;
-        QList<DockAppKey> keys = identityKeys(*app);
-        if (!keys.isEmpty()) processKeys.insert(pid, std::move(keys));
+        std::optional<QString> identifier = app->bundleIdentifier();
+        std::optional<QUrl> url = app->bundleURL();
+        std::optional<QString> name = app->localizedName();
+        ProcessIdentity& known = identities_[pid];
+        if (known.refresh == 0 || known.bundleIdentifier != identifier || known.bundleURL != url ||
+            known.localizedName != name) {
+            QList<DockAppKey> keys = keysOf(identifier, url, name);
+            known = ProcessIdentity{std::move(identifier), std::move(url), std::move(name), std::move(keys)};
+        }
+        if (known.refresh == refresh) continue;  // asked for twice
+        known.refresh = refresh;
+        if (!known.keys.isEmpty()) processes.push_back(Process{pid, &known});
     }
+    // Processes no longer asked for are forgotten once they are the greater part.
+    if (identities_.size() > 2 * processes.size() + 16)
+        std::erase_if(identities_, [refresh](const auto& entry) { return entry.second.refresh != refresh; });
+
     QHash<QString, DockAppKey> identifierKeys;
     for (const QString& identifier : bundleIdentifiers) {
         const QString trimmed = identifier.trimmed();
@@ -214,7 +247,7 @@ DockBadgeRefreshChanges DockBadgeStore::refreshBadges(const QList<qint32>& pids,
         if (const std::optional<QString> path = bundlePathValue(url))
             pathKeys.insert(*path, DockAppKey{DockAppKey::Kind::bundlePath, *path});
     }
-    if (processKeys.isEmpty() && identifierKeys.isEmpty() && pathKeys.isEmpty()) return changes;
+    if (processes.empty() && identifierKeys.isEmpty() && pathKeys.isEmpty()) return changes;
 
     bool cacheEmpty = false;
     {
@@ -222,7 +255,13 @@ DockBadgeRefreshChanges DockBadgeStore::refreshBadges(const QList<qint32>& pids,
         cacheEmpty = cachedDockElements_.isEmpty();
     }
     if (cacheEmpty) rebuildElementCache();
-    const Cache cache = cachedDockElements();
+    Cache cache;
+    quint64 cacheVersion = 0;
+    {
+        std::lock_guard lock(lock_);
+        cache = cachedDockElements_;
+        cacheVersion = cacheVersion_;
+    }
     // An unreadable Dock changes no label.
     if (cache.isEmpty()) return changes;
 
@@ -234,22 +273,34 @@ DockBadgeRefreshChanges DockBadgeStore::refreshBadges(const QList<qint32>& pids,
         return values;
     };
 
-    QSet<qint32> resolved;
-    for (auto it = processKeys.constBegin(); it != processKeys.constEnd(); ++it) {
-        const std::optional<AXElement> element = uniqueCachedElement(it.value(), cache);
-        if (!element) continue;
-        const std::optional<QString> label = readLabel(*element);
-        if (setPIDBadge(it.key(), label)) changes.pids.insert(it.key());
-        if (setIdentityBadge(it.value(), label)) {
-            for (const QString& value : bundleIdentifierValues(it.value())) changes.bundleIdentifiers.insert(value);
+    for (Process& process : processes) {
+        ProcessIdentity& identity = *process.identity;
+        if (identity.cacheVersion != cacheVersion) {
+            identity.element = uniqueCachedElement(identity.keys, cache);
+            identity.cacheVersion = cacheVersion;
         }
-        resolved.insert(it.key());
+        if (!identity.element) continue;
+        const std::optional<QString> label = readLabel(*identity.element);
+        bool pidChanged = false;
+        bool identityChanged = false;
+        {
+            // Both maps in one step: this runs for every process of every poll.
+            std::lock_guard lock(lock_);
+            pidChanged = setPIDBadgeLocked(process.pid, label);
+            identityChanged = setIdentityBadgeLocked(identity.keys, label);
+        }
+        if (pidChanged) changes.pids.insert(process.pid);
+        if (identityChanged) {
+            for (const QString& value : bundleIdentifierValues(identity.keys)) changes.bundleIdentifiers.insert(value);
+        }
+        process.resolved = true;
     }
-    for (auto it = processKeys.constBegin(); it != processKeys.constEnd(); ++it) {
-        if (resolved.contains(it.key())) continue;
-        if (setPIDBadge(it.key(), std::nullopt)) changes.pids.insert(it.key());
-        if (removeIdentityBadges(it.value())) {
-            for (const QString& value : bundleIdentifierValues(it.value())) changes.bundleIdentifiers.insert(value);
+    for (const Process& process : processes) {
+        if (process.resolved) continue;
+        if (setPIDBadge(process.pid, std::nullopt)) changes.pids.insert(process.pid);
+        if (removeIdentityBadges(process.identity->keys)) {
+            for (const QString& value : bundleIdentifierValues(process.identity->keys))
+                changes.bundleIdentifiers.insert(value);
         }
     }
 
@@ -303,6 +354,7 @@ void DockBadgeStore::rebuildElementCache() {
     std::lock_guard lock(lock_);
     if (generation != cacheGeneration_) return;  // invalidated while the Dock was read
     cachedDockElements_ = std::move(cache);
+    ++cacheVersion_;
 }
 
 DockBadgeStore::Cache DockBadgeStore::cachedDockElements() const {
@@ -316,16 +368,22 @@ double DockBadgeStore::lastRebuildTime() const {
 }
 
 QList<DockAppKey> DockBadgeStore::identityKeys(const platform::RunningApplication& application) const {
+    return keysOf(application.bundleIdentifier(), application.bundleURL(), application.localizedName());
+}
+
+QList<DockAppKey> DockBadgeStore::keysOf(const std::optional<QString>& bundleIdentifier,
+                                         const std::optional<QUrl>& bundleURL,
+                                         const std::optional<QString>& localizedName) {
     QList<DockAppKey> keys;
-    if (const std::optional<QString> identifier = application.bundleIdentifier()) {
-        const QString trimmed = identifier->trimmed();
+    if (bundleIdentifier) {
+        const QString trimmed = bundleIdentifier->trimmed();
         if (!trimmed.isEmpty()) keys.append({DockAppKey::Kind::bundleIdentifier, trimmed});
     }
-    if (const std::optional<QUrl> url = application.bundleURL()) {
-        if (const std::optional<QString> path = bundlePathValue(*url)) keys.append({DockAppKey::Kind::bundlePath, *path});
+    if (bundleURL) {
+        if (const std::optional<QString> path = bundlePathValue(*bundleURL)) keys.append({DockAppKey::Kind::bundlePath, *path});
     }
-    if (const std::optional<QString> name = application.localizedName()) {
-        const QString trimmed = name->trimmed();
+    if (localizedName) {
+        const QString trimmed = localizedName->trimmed();
         if (!trimmed.isEmpty()) keys.append({DockAppKey::Kind::localizedName, trimmed});
     }
     return keys;
@@ -378,9 +436,11 @@ std::optional<QList<AXElement>> DockBadgeStore::cachedElementsLocked(const QList
 }
 
 std::optional<QString> DockBadgeStore::readLabel(const AXElement& item) {
-    const std::optional<QString> raw = dock::readString(item, platform::kAXStatusLabelAttribute);
-    if (!raw) return std::nullopt;
-    return normalizeBadgeLabel(*raw);
+    // Read on every item of every poll: the attribute's name is made once.
+    static const QString statusLabel(platform::kAXStatusLabelAttribute);
+    const AXRead<QString> raw = stringAttribute(item, statusLabel);
+    if (!raw || !*raw) return std::nullopt;
+    return normalizeBadgeLabel(**raw);
 }
 
 DockBadgeStore::AgreedLabel DockBadgeStore::agreedLabel(const QList<AXElement>& items) {

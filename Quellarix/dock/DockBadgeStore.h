@@ -14,6 +14,7 @@
 
 #include <mutex>
 #include <optional>
+#include <unordered_map>
 
 namespace platform {
 class RunningApplication;
@@ -110,6 +111,24 @@ public:
     static std::optional<QString> bundlePathValue(const QUrl& url);
 
 private:
+    // What a process's identity read at the last batch refresh, the keys made of it and the Dock
+    // item they matched in the element cache of `cacheVersion`: a poll that finds the same
+    // identity and cache makes no keys and looks nothing up again.
+    struct ProcessIdentity {
+        std::optional<QString> bundleIdentifier;
+        std::optional<QUrl> bundleURL;
+        std::optional<QString> localizedName;
+        QList<DockAppKey> keys;
+        quint64 cacheVersion = 0;
+        std::optional<platform::AXElement> element;
+        quint64 refresh = 0;  // the last batch refresh that asked for the process
+    };
+
+    // With lock_ held.
+    bool setPIDBadgeLocked(qint32 pid, const std::optional<QString>& label);
+    bool setIdentityBadgeLocked(const QList<DockAppKey>& keys, const std::optional<QString>& label);
+    static QList<DockAppKey> keysOf(const std::optional<QString>& bundleIdentifier,
+                                    const std::optional<QUrl>& bundleURL, const std::optional<QString>& localizedName);
     std::optional<platform::AXElement> uniqueCachedElementLocked(const QList<DockAppKey>& keys) const;
     std::optional<QList<platform::AXElement>> cachedElementsLocked(const QList<DockAppKey>& keys) const;
     bool removeIdentityBadges(const QList<DockAppKey>& keys);
@@ -124,6 +143,13 @@ private:
     // Bumped by invalidation, so a rebuild that read the Dock meanwhile does not put back a
     // cache the caller meant to drop.
     quint64 cacheGeneration_ = 0;
+    // Bumped whenever the element cache changes; a process's remembered item is of one version.
+    quint64 cacheVersion_ = 1;
+
+    // Batch refreshes only; held for a whole one, never by a label reader.
+    std::mutex identitiesLock_;
+    std::unordered_map<qint32, ProcessIdentity> identities_;
+    quint64 refreshes_ = 0;
 };
 
 }  // namespace quellarix

@@ -43,6 +43,7 @@
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
 #include "VaroMint_Pro/settings/keys/ApplicationKeys.h"
+#include "VaroMint_Pro/settings/keys/DockContentKeys.h"
 #include "VaroMint_Pro/settings/keys/ShortcutAndControlKeys.h"
 #include "VaroMint_Pro/switcher/WindowSwitcherController.h"
 #include "VaroMint_Pro/ui/ApplicationAppearance.h"
@@ -79,7 +80,14 @@ const QString kStatusItemSymbol = QStringLiteral("dock.rectangle");
 const QString kStatusItemDescription = QStringLiteral("VaroMintPro");
 
 // Which installed widgets have a newer build; a failure leaves the dock's marks as they were.
-platform::Task<void> checkForWidgetUpdates() {
+// With no marketplace widget installed none can have one: the network is left alone.
+platform::Task<void> checkForWidgetUpdates(platform::Platform& platform) {
+    const Defaults defaults(platform.defaults().standard());
+    if (defaults.get(SettingsKeys::installedMarketplaceWidgetHashes()).isEmpty()) {
+        if (!defaults.get(SettingsKeys::marketplaceWidgetIdsWithUpdates()).isEmpty())
+            defaults.set(SettingsKeys::marketplaceWidgetIdsWithUpdates(), {});
+        co_return;
+    }
     (void)co_await WidgetMarketplace::shared().checkForUpdates();
 }
 
@@ -145,7 +153,7 @@ void AppDelegate::applicationDidFinishLaunching() {
     // The user keeps the system Dock hidden: hide it again when something brought it back.
     nativeDock_->hideIfDisabled();
     migrateDisplayDictionaries();
-    (void)platform::spawn(platform_.executor().main(), checkForWidgetUpdates());
+    (void)platform::spawn(platform_.executor().main(), checkForWidgetUpdates(platform_));
 
     // Onboarding finishes on the set-up page, which then starts the services. Without a settings
     // window nothing would ever start them: they then start at once, and onboarding stays to be done.

@@ -12,16 +12,22 @@
 #include "Platform/core/DefaultPlatform.h"
 #include "Platform/core/Platform.h"
 #include "Platform/defaults/UserDefaults.h"
+#include "Platform/exec/Constants.h"
 #include "Platform/exec/Executor.h"
 #include "Platform/exec/Queue.h"
 
 #include <QApplication>
+#include <QThreadPool>
 
+#include <chrono>
 #include <cstdio>
+
+#include <malloc.h>
 
 namespace {
 
 constexpr QLatin1StringView kProgramName{"VaroMintPro"};
+constexpr std::chrono::seconds kStartUpSettled{5};
 
 // Without a graphical session there is no display to connect to; the program still starts
 // (and answers --help) on Qt's offscreen platform instead of aborting.
@@ -66,6 +72,10 @@ int main(int argc, char** argv) {
         return command.exitCode;
     }
 
+    // Qt's painting and image conversion split large areas over its shared pool, one thread per
+    // core; the dock's areas are small, and the threads would stay awake between repaints.
+    QThreadPool::globalInstance()->setMaxThreadCount(2);
+    QThreadPool::globalInstance()->setExpiryTimeout(int(platform::kIdleThreadExpiry.count()));
     // An accessory application runs until it is told to quit, whatever windows it closes.
     QApplication::setQuitOnLastWindowClosed(false);
     platform::Platform::install(platform::makeDefaultPlatform());
@@ -86,6 +96,8 @@ int main(int argc, char** argv) {
 
         varomint::AppDelegate delegate(platform, {command.newInstance, [&debugLog] { debugLog.beginSession(); }});
         platform.executor().main().post([&delegate] { delegate.applicationDidFinishLaunching(); });
+        // What start-up freed goes back to the system once the dock has settled.
+        platform.executor().main().postAfter(kStartUpSettled, [] { malloc_trim(0); });
 
         // Quitting and SIGTERM/SIGINT both end the loop through the platform's application.
         QApplication::exec();

@@ -12,6 +12,7 @@
 #include <QUrl>
 
 #include <chrono>
+#include <limits>
 #include <optional>
 
 using namespace std::chrono_literals;
@@ -53,7 +54,12 @@ INSTANTIATE_TEST_SUITE_P(Labels, BadgeLabelTest,
                                            LabelCase{"Unread.", "", std::nullopt},
                                            LabelCase{"NOTIFICATIONS", "", std::nullopt},
                                            LabelCase{"...", "...", std::nullopt}, LabelCase{"   ", "", std::nullopt},
-                                           LabelCase{"99999999999999999999", "99999999999999999999", std::nullopt}));
+                                           LabelCase{"99999999999999999999", "99999999999999999999", std::nullopt},
+                                           LabelCase{"9223372036854775807", "9223372036854775807", 9223372036854775807},
+                                           LabelCase{"-9223372036854775808", "-9223372036854775808",
+                                                     std::numeric_limits<qint64>::min()},
+                                           LabelCase{"9223372036854775808", "9223372036854775808", std::nullopt},
+                                           LabelCase{"+", "+", std::nullopt}, LabelCase{"-0", "-0", 0}));
 
 class DockBadgeStoreTest : public ::testing::Test {
 protected:
@@ -222,6 +228,64 @@ TEST_F(DockBadgeStoreTest, AmbiguousKeysNeverDecide) {
     EXPECT_EQ(store.badgeForPID(703), std::nullopt);
     EXPECT_EQ(store.cachedDockElements().value(DockAppKey{DockAppKey::Kind::localizedName, QStringLiteral("Twin")}).elements.size(),
               4);
+}
+
+// Between two polls a process id may come to stand for another application, and the Dock may
+// start again with new items: each poll reads the item of what the process is now.
+TEST_F(DockBadgeStoreTest, BatchRefreshFollowsWhatAProcessIsNow) {
+    struct App {
+        qint64 pid;
+        const char* identifier;
+        const char* label;
+    };
+    struct Case {
+        const char* name;
+        App before;
+        App after;
+        bool dockRestarted;
+    };
+    const Case cases[] = {
+        {"another application under the same process id", {801, "com.example.first", "1"},
+         {801, "com.example.other", "5"}, false},
+        {"the same application after the Dock started again", {802, "com.example.kept", "1"},
+         {802, "com.example.kept", "4"}, true},
+        {"another application after the Dock started again", {803, "com.example.before", "1"},
+         {803, "com.example.after", "6"}, true},
+    };
+    const auto launch = [&](const App& app) {
+        platform::sim::ApplicationState state;
+        state.pid = app.pid;
+        state.bundleIdentifier = QString::fromUtf8(app.identifier);
+        state.name = QString::fromUtf8(app.identifier).section(u'.', -1);
+        state.path = QStringLiteral("/Applications/%1.app").arg(state.name);
+        ASSERT_TRUE(sim.desktop().launchApplication(state)) << app.identifier;
+        sim.exec().runUntilIdle();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const bool otherApplication = qstrcmp(c.before.identifier, c.after.identifier) != 0;
+        // Another process keeps the later application's item in the Dock from the start.
+        if (otherApplication) launch({c.after.pid + 100, c.after.identifier, c.after.label});
+        launch(c.before);
+        ASSERT_TRUE(sim.desktop().setDockBadge(QString::fromUtf8(c.before.identifier), QString::fromUtf8(c.before.label)));
+        DockBadgeStore fresh{sim.platform()};
+        fresh.refreshBadges({qint32(c.before.pid)}, {}, {});
+        ASSERT_EQ(fresh.badgeForPID(qint32(c.before.pid)), QString::fromUtf8(c.before.label));
+
+        if (otherApplication) {
+            ASSERT_TRUE(sim.desktop().terminateApplication(c.before.pid));
+            launch(c.after);
+        }
+        ASSERT_TRUE(sim.desktop().setDockBadge(QString::fromUtf8(c.after.identifier), QString::fromUtf8(c.after.label)));
+        if (c.dockRestarted) {
+            ASSERT_NE(sim.desktop().restartDock(), 0);
+            sim.exec().runUntilIdle();
+            fresh.invalidateElementCache();
+        }
+        EXPECT_TRUE(fresh.refreshBadges({qint32(c.after.pid)}, {}, {}).pids.contains(qint32(c.after.pid)));
+        EXPECT_EQ(fresh.badgeForPID(qint32(c.after.pid)), QString::fromUtf8(c.after.label));
+        EXPECT_EQ(fresh.badgeForBundleIdentifier(QString::fromUtf8(c.after.identifier)), QString::fromUtf8(c.after.label));
+    }
 }
 
 TEST_F(DockBadgeStoreTest, IdentityRefreshStoresTheAgreedLabel) {

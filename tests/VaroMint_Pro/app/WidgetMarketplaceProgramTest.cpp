@@ -17,8 +17,12 @@
 #include "http/RunTask.h"
 #include "http/ZipWriter.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
 
 #include <chrono>
@@ -185,3 +189,55 @@ TEST_F(WidgetMarketplaceProgramTest, AnInstalledPlugInDrawsItsDockStackAndItsRem
     EXPECT_FALSE(std::ranges::any_of(profiles.widgetStackLibrary(),
                                      [&](const varomint::WidgetStackConfig& s) { return s.id == stack.id; }));
 }
+
+namespace {
+
+struct LaunchCheckCase {
+    const char* name;
+    QMap<QString, QString> installedHashes;
+    qsizetype manifestRequests;
+    QSet<QString> markedForUpdate;
+};
+
+// The launch's check for newer widget builds: it asks the marketplace only when one of its
+// widgets is installed, and the dock's update marks follow what it finds.
+class LaunchUpdateCheckProgramTest : public WidgetMarketplaceProgramTest,
+                                     public ::testing::WithParamInterface<LaunchCheckCase> {
+protected:
+    // The sample plug-in as an earlier install left it in the widgets folder.
+    void placeSample() {
+        const QString from = QStringLiteral(VAROMINT_WIDGET_BUNDLES_DIR "/SampleWidget.bundle");
+        const QString to = sim.platform().locations().applicationSupport() + QStringLiteral("/Widgets/SampleWidget.bundle");
+        QDirIterator it(from, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+        ASSERT_TRUE(QDir().mkpath(to));
+        while (it.hasNext()) {
+            const QFileInfo entry(it.next());
+            const QString target = to + entry.filePath().mid(from.size());
+            if (entry.isDir()) ASSERT_TRUE(QDir().mkpath(target));
+            else ASSERT_TRUE(QDir().mkpath(QFileInfo(target).path()) && QFile::copy(entry.filePath(), target));
+        }
+    }
+};
+
+TEST_P(LaunchUpdateCheckProgramTest, AsksTheMarketplaceOnlyForInstalledWidgets) {
+    const LaunchCheckCase& c = GetParam();
+    if (!c.installedHashes.isEmpty()) placeSample();
+    set(keys::installedMarketplaceWidgetHashes(), c.installedHashes);
+    set(keys::marketplaceWidgetIdsWithUpdates(), {QStringLiteral("com.example.uninstalled")});
+    launch();
+    QDeadlineTimer guard(20000);
+    while (get(keys::marketplaceWidgetIdsWithUpdates()) != c.markedForUpdate && !guard.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        sim.exec().runUntilIdle();
+    }
+    EXPECT_EQ(get(keys::marketplaceWidgetIdsWithUpdates()), c.markedForUpdate);
+    EXPECT_EQ(server.count(QStringLiteral("manifest.json")), c.manifestRequests);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Launch, LaunchUpdateCheckProgramTest,
+    ::testing::Values(LaunchCheckCase{"nothingInstalled", {}, 0, {}},
+                      LaunchCheckCase{"anOlderBuildInstalled", {{kSampleId, QStringLiteral("0000")}}, 1, {kSampleId}}),
+    [](const ::testing::TestParamInfo<LaunchCheckCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
