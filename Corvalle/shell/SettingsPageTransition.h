@@ -48,6 +48,9 @@ public:
 private:
     QPointer<QWidget> window_;
     QPixmap outgoing_;
+    // What the parent draws under the old page, kept for a new page in the same place.
+    QPixmap ground_;
+    QRect groundArea_;
 };
 
 // Starts the switch away from `outgoing`, which is about to be replaced or removed where it
