@@ -23,6 +23,22 @@ void SettingsTintedLabel::setFixedColor(std::optional<QColor> color) {
     apply();
 }
 
+int SettingsTintedLabel::heightForWidth(int width) const {
+    if (!wordWrap()) return QLabel::heightForWidth(width);
+    Heights& h = heights_;
+    if (h.text != text() || h.font != font() || h.margins != contentsMargins() || h.margin != margin() ||
+        h.indent != indent()) {
+        h = {text(), font(), contentsMargins(), margin(), indent(), {}};
+    }
+    for (const auto& [measuredWidth, height] : h.byWidth)
+        if (measuredWidth == width) return height;
+    const int height = QLabel::heightForWidth(width);
+    // A few widths are enough: a layout settles on one width, its neighbours try one or two more.
+    if (h.byWidth.size() >= 8) h.byWidth.removeFirst();
+    h.byWidth.append({width, height});
+    return height;
+}
+
 void SettingsTintedLabel::changeEvent(QEvent* event) {
     QLabel::changeEvent(event);
     if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ParentChange) apply();

@@ -122,6 +122,12 @@ SettingsPageSwitchLook settingsPageSwitchLook(double progress) {
 SettingsPageSwitch::SettingsPageSwitch(QWidget* outgoing) {
     if (!outgoing || !outgoing->isVisible()) return;
     window_ = outgoing->window();
+    // Only the window's own mark: its widgets keep theirs, so they draw, and a picture taken
+    // leaves them alone. The mark would stay on a page put straight into the window.
+    if (window_->updatesEnabled() && outgoing->parentWidget() != window_) {
+        window_->setAttribute(Qt::WA_UpdatesDisabled);
+        holdsUpdates_ = true;
+    }
     QWidget* parent = outgoing->parentWidget();
     if (parent && paintsAllOfItself(*parent)) {
         // Only the page and what lies over it drawn, not the whole window.
@@ -131,6 +137,10 @@ SettingsPageSwitch::SettingsPageSwitch(QWidget* outgoing) {
     } else {
         outgoing_ = window_->grab(areaInWindow(*outgoing));
     }
+}
+
+SettingsPageSwitch::~SettingsPageSwitch() {
+    if (holdsUpdates_ && window_) window_->setAttribute(Qt::WA_UpdatesDisabled, false);
 }
 
 void SettingsPageSwitch::bringIn(QWidget* incoming) {

@@ -150,9 +150,9 @@ void SimpleSettingsView::followQuery() {
 
 void SimpleSettingsView::showPage() {
     // The title and the page cross-fade with the ones they replace.
+    SettingsPageSwitch pageSwitch(page_);
     fadeOutSettingsPage(*title_);
     title_->setText(model_.currentTitle().value_or(QString()));
-    SettingsPageSwitch pageSwitch(page_);
     if (page_) {
         page_->hide();
         page_->deleteLater();
