@@ -1,11 +1,6 @@
 #pragma once
 
-#include <QFont>
 #include <QLabel>
-#include <QList>
-#include <QMargins>
-
-#include <utility>
 
 #include <optional>
 
@@ -23,9 +18,11 @@ public:
     void setFixedColor(std::optional<QColor> color);
     QColor textColor() const { return palette().color(QPalette::WindowText); }
 
-    // Layouts ask a wrapped text for its height at the same widths over and over; each answer
-    // lays the whole text out anew.
+    // A wrapped text is laid out anew for every size asked, and layouts ask often, and again for
+    // each new page: the answers are kept for the text, font and margins they were measured for.
     int heightForWidth(int width) const override;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -33,16 +30,8 @@ protected:
 private:
     void apply();
 
-    // The heights measured for the text, font and margins they were measured with.
-    struct Heights {
-        QString text;
-        QFont font;
-        QMargins margins;
-        int margin = 0;
-        int indent = 0;
-        QList<std::pair<int, int>> byWidth;
-    };
-    mutable Heights heights_;
+    struct Measures;
+    Measures* measures() const;
 
     double opacity_;
     std::optional<QColor> fixed_;
