@@ -140,7 +140,11 @@ SettingsPageSwitch::SettingsPageSwitch(QWidget* outgoing) {
 }
 
 SettingsPageSwitch::~SettingsPageSwitch() {
-    if (holdsUpdates_ && window_) window_->setAttribute(Qt::WA_UpdatesDisabled, false);
+    if (!holdsUpdates_ || !window_) return;
+    window_->setAttribute(Qt::WA_UpdatesDisabled, false);
+    // A widget put straight into the window meanwhile took the mark over; it is not meant to keep it.
+    for (QWidget* child : window_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!child->updatesEnabled() && !child->testAttribute(Qt::WA_ForceUpdatesDisabled)) child->setUpdatesEnabled(true);
 }
 
 void SettingsPageSwitch::bringIn(QWidget* incoming) {

@@ -218,6 +218,35 @@ TEST_P(GroundedPageSwitchTest, TheGroundShowsThroughBothPicturesAndWhatLiesOverT
 
 INSTANTIATE_TEST_SUITE_P(WindowOrParent, GroundedPageSwitchTest, ::testing::Bool());
 
+// What a new page brings along straight into the window during the switch, a window of its own
+// or not, takes updates once the switch is over.
+TEST(PageSwitchTest, WidgetsPutIntoTheWindowDuringASwitchTakeUpdatesAfterIt) {
+    platform::test::SimScope sim;
+    for (const bool ownWindow : {false, true}) {
+        SCOPED_TRACE(ownWindow ? "own window" : "child");
+        QWidget window;
+        auto* column = new QWidget(&window);
+        auto* layout = new QVBoxLayout(column);
+        QWidget* old = new QWidget;
+        layout->addWidget(old);
+        window.resize(120, 120);
+        column->resize(120, 120);
+        window.show();
+        QWidget* brought = nullptr;
+        {
+            SettingsPageSwitch pageSwitch(old);
+            old->hide();
+            brought = new QWidget(&window, ownWindow ? Qt::Tool : Qt::Widget);
+            QWidget* next = new QWidget;
+            layout->addWidget(next);
+            next->show();
+            pageSwitch.bringIn(next);
+        }
+        EXPECT_TRUE(window.updatesEnabled());
+        EXPECT_TRUE(brought->updatesEnabled());
+    }
+}
+
 TEST(TabBarSlideTest, TheCapsuleSlidesToTheNewButtonOnTheBarsCurve) {
     platform::test::SimScope sim;
     int selection = 1;
