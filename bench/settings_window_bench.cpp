@@ -82,6 +82,29 @@ void BM_SettingsPageSwitch(benchmark::State& state) {
 }
 BENCHMARK(BM_SettingsPageSwitch)->Unit(benchmark::kMillisecond);
 
+// From the Placement & Hiding page to the page `page` (5: Appearance, the largest) and its first
+// frame, the event loop's work done between switches as in the running program: pages that went
+// are gone by the next switch.
+void BM_SettingsPageSwitchTo(benchmark::State& state) {
+    RunningProgram program;
+    const int from = 4;
+    const int to = int(state.range(0));
+    program.opener().openSettingsWindow(from, false);
+    program.sim.processQtEvents();
+    for (auto _ : state) {
+        program.view().root().model().selectTab(to);
+        benchmark::DoNotOptimize(program.window().grab());
+        state.PauseTiming();
+        program.sim.exec().advance(std::chrono::seconds(1));  // the switch's animation ends
+        program.sim.processQtEvents();
+        program.view().root().model().selectTab(from);
+        program.sim.exec().advance(std::chrono::seconds(1));
+        program.sim.processQtEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_SettingsPageSwitchTo)->Arg(0)->Arg(5)->Arg(7)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {

@@ -2,6 +2,11 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QHash>
+#include <QList>
+
+#include <optional>
+#include <utility>
 
 namespace corvalle {
 
@@ -21,6 +26,74 @@ void SettingsTintedLabel::setPrimaryOpacity(double opacity) {
 void SettingsTintedLabel::setFixedColor(std::optional<QColor> color) {
     fixed_ = color;
     apply();
+}
+
+namespace {
+
+// What a wrapped label's sizes follow from.
+struct MeasuredAs {
+    QString text;
+    QFont font;
+    QMargins margins;
+    int margin = 0;
+    int indent = 0;
+    int frameWidth = 0;
+    int maximumWidth = 0;
+    int dpiX = 0;
+    int dpiY = 0;
+    Qt::Alignment alignment;
+    Qt::TextFormat format = Qt::PlainText;
+
+    bool operator==(const MeasuredAs&) const = default;
+};
+
+size_t qHash(const MeasuredAs& m, size_t seed = 0) {
+    return qHashMulti(seed, m.text, m.font, m.margin, m.indent, m.maximumWidth, m.dpiY, m.margins.left(),
+                      m.margins.right());
+}
+
+}  // namespace
+
+struct SettingsTintedLabel::Measures {
+    std::optional<QSize> hint;
+    std::optional<QSize> minimumHint;
+    QList<std::pair<int, int>> heights;
+};
+
+SettingsTintedLabel::Measures* SettingsTintedLabel::measures() const {
+    if (!wordWrap()) return nullptr;
+    ensurePolished();  // polishing may change the font
+    // Main thread only, as every widget; the texts of the settings pages are a few hundred.
+    static QHash<MeasuredAs, Measures> kept;
+    if (kept.size() > 4000) kept.clear();
+    return &kept[MeasuredAs{text(), font(), contentsMargins(), margin(), indent(), frameWidth(), maximumWidth(),
+                            logicalDpiX(), logicalDpiY(), alignment(), textFormat()}];
+}
+
+int SettingsTintedLabel::heightForWidth(int width) const {
+    Measures* m = measures();
+    if (!m) return QLabel::heightForWidth(width);
+    for (const auto& [measuredWidth, height] : m->heights)
+        if (measuredWidth == width) return height;
+    const int height = QLabel::heightForWidth(width);
+    // A few widths are enough: a layout settles on one width, its neighbours try one or two more.
+    if (m->heights.size() >= 8) m->heights.removeFirst();
+    m->heights.append({width, height});
+    return height;
+}
+
+QSize SettingsTintedLabel::sizeHint() const {
+    Measures* m = measures();
+    if (!m) return QLabel::sizeHint();
+    if (!m->hint) m->hint = QLabel::sizeHint();
+    return *m->hint;
+}
+
+QSize SettingsTintedLabel::minimumSizeHint() const {
+    Measures* m = measures();
+    if (!m) return QLabel::minimumSizeHint();
+    if (!m->minimumHint) m->minimumHint = QLabel::minimumSizeHint();
+    return *m->minimumHint;
 }
 
 void SettingsTintedLabel::changeEvent(QEvent* event) {

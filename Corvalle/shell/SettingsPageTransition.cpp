@@ -46,6 +46,8 @@ public:
         : QWidget(parent), ground_(std::move(ground)), incoming_(std::move(incoming)), outgoing_(std::move(outgoing)),
           crossFadeOnly_(crossFadeOnly) {
         setAttribute(Qt::WA_TransparentForMouseEvents);
+        // The ground covers the page beneath, which need not be drawn while the pictures show.
+        if (!ground_.isNull()) setAttribute(Qt::WA_OpaquePaintEvent);
         progress_.setChanged([this] {
             update();
             if (!progress_.isMoving()) deleteLater();
@@ -81,6 +83,36 @@ QRect areaInWindow(const QWidget& widget) {
     return QRect(widget.mapTo(widget.window(), QPoint(0, 0)), widget.size());
 }
 
+// Whether `widget` covers all of itself when it draws, so nothing behind it shows through.
+bool paintsAllOfItself(const QWidget& widget) { return widget.testAttribute(Qt::WA_OpaquePaintEvent); }
+
+// What `parent` draws itself at `area` (its coordinates), none of its children.
+QPixmap groundOf(QWidget& parent, const QRect& area) {
+    const qreal ratio = parent.devicePixelRatioF();
+    QPixmap ground(area.size() * ratio);
+    ground.setDevicePixelRatio(ratio);
+    ground.fill(Qt::transparent);
+    parent.render(&ground, QPoint(), QRegion(area), QWidget::RenderFlags());
+    return ground;
+}
+
+// `widget` drawn over `ground` as its parent draws it: its own background only when it fills it.
+QPixmap onGround(QPixmap ground, QWidget& widget) {
+    widget.render(&ground, QPoint(), QRegion(), QWidget::DrawChildren);
+    return ground;
+}
+
+// `picture` of `widget` with the siblings stacked over it drawn on it where they cross it.
+QPixmap withWhatLiesOver(const QWidget& widget, QPixmap picture) {
+    const QObjectList& siblings = widget.parentWidget()->children();
+    for (qsizetype i = siblings.indexOf(&widget) + 1; i < siblings.size(); ++i) {
+        auto* over = qobject_cast<QWidget*>(siblings.at(i));
+        if (!over || over->isWindow() || !over->isVisible() || !over->geometry().intersects(widget.geometry())) continue;
+        over->render(&picture, over->pos() - widget.pos(), QRegion(), QWidget::DrawChildren);
+    }
+    return picture;
+}
+
 }  // namespace
 
 SettingsPageSwitchLook settingsPageSwitchLook(double progress) {
@@ -90,7 +122,29 @@ SettingsPageSwitchLook settingsPageSwitchLook(double progress) {
 SettingsPageSwitch::SettingsPageSwitch(QWidget* outgoing) {
     if (!outgoing || !outgoing->isVisible()) return;
     window_ = outgoing->window();
-    outgoing_ = window_->grab(areaInWindow(*outgoing));
+    // Only the window's own mark: its widgets keep theirs, so they draw, and a picture taken
+    // leaves them alone. The mark would stay on a page put straight into the window.
+    if (window_->updatesEnabled() && outgoing->parentWidget() != window_) {
+        window_->setAttribute(Qt::WA_UpdatesDisabled);
+        holdsUpdates_ = true;
+    }
+    QWidget* parent = outgoing->parentWidget();
+    if (parent && paintsAllOfItself(*parent)) {
+        // Only the page and what lies over it drawn, not the whole window.
+        groundArea_ = outgoing->geometry();
+        ground_ = groundOf(*parent, groundArea_);
+        outgoing_ = withWhatLiesOver(*outgoing, onGround(ground_, *outgoing));
+    } else {
+        outgoing_ = window_->grab(areaInWindow(*outgoing));
+    }
+}
+
+SettingsPageSwitch::~SettingsPageSwitch() {
+    if (!holdsUpdates_ || !window_) return;
+    window_->setAttribute(Qt::WA_UpdatesDisabled, false);
+    // A widget put straight into the window meanwhile took the mark over; it is not meant to keep it.
+    for (QWidget* child : window_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!child->updatesEnabled() && !child->testAttribute(Qt::WA_ForceUpdatesDisabled)) child->setUpdatesEnabled(true);
 }
 
 void SettingsPageSwitch::bringIn(QWidget* incoming) {
@@ -98,12 +152,21 @@ void SettingsPageSwitch::bringIn(QWidget* incoming) {
     QWidget* parent = incoming->parentWidget();
     if (parent->layout()) parent->layout()->activate();
     if (!incoming->isVisible()) return;
-    const QRect area = areaInWindow(*incoming);
-    // The ground under the new page, and the new page on it, as the window draws them.
-    incoming->hide();
-    const QPixmap ground = window_->grab(area);
-    incoming->show();
-    const QPixmap picture = window_->grab(area);
+    QPixmap ground;
+    QPixmap picture;
+    if (paintsAllOfItself(*parent)) {
+        // The parent's own drawing is all there is under the page: no need to hide the page to see it.
+        ground = !ground_.isNull() && groundArea_ == incoming->geometry() ? ground_
+                                                                           : groundOf(*parent, incoming->geometry());
+        picture = onGround(ground, *incoming);
+    } else {
+        // The ground under the new page, and the new page on it, as the window draws them.
+        const QRect area = areaInWindow(*incoming);
+        incoming->hide();
+        ground = window_->grab(area);
+        incoming->show();
+        picture = window_->grab(area);
+    }
     auto* pictures = new SwitchPictures(parent, ground, picture, outgoing_, false);
     pictures->setGeometry(incoming->geometry());
     pictures->show();

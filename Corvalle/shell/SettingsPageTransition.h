@@ -40,14 +40,25 @@ SettingsPageSwitchLook settingsPageSwitchLook(double progress);
 // growing in from a blur as the old one fades, and takes no input. Pictures rather than
 // effects on the pages, since the pages' own views draw with effects of their own, which Qt
 // cannot nest.
+// The window's updates are held from the start of the switch to its end: each picture taken of
+// a shown widget otherwise turns the updates of the whole window off and on again, widget by
+// widget.
 class SettingsPageSwitch {
 public:
     explicit SettingsPageSwitch(QWidget* outgoing);
+    ~SettingsPageSwitch();
+    SettingsPageSwitch(const SettingsPageSwitch&) = delete;
+    SettingsPageSwitch& operator=(const SettingsPageSwitch&) = delete;
+
     void bringIn(QWidget* incoming);
 
 private:
     QPointer<QWidget> window_;
+    bool holdsUpdates_ = false;
     QPixmap outgoing_;
+    // What the parent draws under the old page, kept for a new page in the same place.
+    QPixmap ground_;
+    QRect groundArea_;
 };
 
 // Starts the switch away from `outgoing`, which is about to be replaced or removed where it

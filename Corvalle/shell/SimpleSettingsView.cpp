@@ -56,6 +56,8 @@ SimpleSettingsView::SimpleSettingsView(QList<SettingsTab> tabs, int currentPage,
       title_(new QLabel(this)),
       header_(header),
       pageColumn_(new QVBoxLayout) {
+    // It fills all of itself with the window's ground (see paintEvent).
+    setAttribute(Qt::WA_OpaquePaintEvent);
     environment_->install(*this);
     environment_->setNavigate([this](int tab, const std::optional<QString>& target) { model_.navigate(tab, target); });
     sidebar_->setTabs(tabs);
@@ -148,9 +150,9 @@ void SimpleSettingsView::followQuery() {
 
 void SimpleSettingsView::showPage() {
     // The title and the page cross-fade with the ones they replace.
+    SettingsPageSwitch pageSwitch(page_);
     fadeOutSettingsPage(*title_);
     title_->setText(model_.currentTitle().value_or(QString()));
-    SettingsPageSwitch pageSwitch(page_);
     if (page_) {
         page_->hide();
         page_->deleteLater();

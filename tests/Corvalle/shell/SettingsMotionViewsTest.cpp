@@ -10,6 +10,7 @@
 #include <QAccessible>
 #include <QCoreApplication>
 #include <QImage>
+#include <QPainter>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -143,6 +144,107 @@ TEST(PageSwitchTest, ASwitchShowsTheOldPageFirstAndTheNewOneAloneOnceItEnds) {
     sim.exec().advance(250ms);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(centre(), QColor(Qt::blue));
+}
+
+// A window ground of green, under pages that leave parts of it showing; the ground is drawn by
+// the window's background or by the pages' parent, which then covers all of itself.
+class GroundedPageSwitchTest : public ::testing::TestWithParam<bool> {};
+
+class PaintedGround : public QWidget {
+protected:
+    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), Qt::green); }
+};
+
+TEST_P(GroundedPageSwitchTest, TheGroundShowsThroughBothPicturesAndWhatLiesOverTheOldPageGoesWithIt) {
+    platform::test::SimScope sim;
+    const bool parentPaintsAllOfItself = GetParam();
+    QWidget window;
+    window.setAutoFillBackground(true);
+    window.setPalette(QPalette(parentPaintsAllOfItself ? Qt::black : Qt::green));
+    QWidget* parent = &window;
+    auto* windowLayout = new QVBoxLayout(&window);
+    windowLayout->setContentsMargins(0, 0, 0, 0);
+    if (parentPaintsAllOfItself) {
+        parent = new PaintedGround;
+        parent->setAttribute(Qt::WA_OpaquePaintEvent);
+        windowLayout->addWidget(parent);
+    }
+    auto* layout = parent == &window ? windowLayout : new QVBoxLayout(parent);
+    layout->setContentsMargins(10, 10, 10, 10);
+    // A page painting `color` over its left half only.
+    class HalfPage : public QWidget {
+    public:
+        explicit HalfPage(QColor color) : color_(color) {}
+
+    protected:
+        void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(0, 0, width() / 2, height(), color_); }
+
+    private:
+        QColor color_;
+    };
+    QWidget* old = new HalfPage(Qt::red);
+    layout->addWidget(old);
+    auto* over = new QWidget(parent);  // lies over the old page's top left corner
+    over->setAutoFillBackground(true);
+    over->setPalette(QPalette(Qt::yellow));
+    over->setGeometry(10, 10, 30, 30);
+    window.resize(200, 200);
+    window.show();
+    layout->activate();
+    const auto at = [&](int x, int y) { return window.grab().toImage().pixelColor(x, y); };
+    ASSERT_EQ(at(20, 20), QColor(Qt::yellow));
+
+    SettingsPageSwitch pageSwitch(old);
+    old->hide();
+    old->deleteLater();
+    over->hide();
+    QWidget* next = new HalfPage(Qt::blue);
+    layout->addWidget(next);
+    next->show();
+    pageSwitch.bringIn(next);
+    EXPECT_EQ(at(20, 20), QColor(Qt::yellow));  // the old picture, as the window showed it
+    EXPECT_EQ(at(60, 100), QColor(Qt::red));
+    EXPECT_EQ(at(150, 100), QColor(Qt::green));
+    sim.exec().advance(60ms);
+    const QColor left = at(60, 100);
+    EXPECT_GT(left.red(), 20);
+    EXPECT_GT(left.blue(), 20);
+    EXPECT_EQ(at(150, 100), QColor(Qt::green));  // the ground under both pages' pictures
+    sim.exec().advance(250ms);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(at(60, 100), QColor(Qt::blue));
+    EXPECT_EQ(at(150, 100), QColor(Qt::green));
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowOrParent, GroundedPageSwitchTest, ::testing::Bool());
+
+// What a new page brings along straight into the window during the switch, a window of its own
+// or not, takes updates once the switch is over.
+TEST(PageSwitchTest, WidgetsPutIntoTheWindowDuringASwitchTakeUpdatesAfterIt) {
+    platform::test::SimScope sim;
+    for (const bool ownWindow : {false, true}) {
+        SCOPED_TRACE(ownWindow ? "own window" : "child");
+        QWidget window;
+        auto* column = new QWidget(&window);
+        auto* layout = new QVBoxLayout(column);
+        QWidget* old = new QWidget;
+        layout->addWidget(old);
+        window.resize(120, 120);
+        column->resize(120, 120);
+        window.show();
+        QWidget* brought = nullptr;
+        {
+            SettingsPageSwitch pageSwitch(old);
+            old->hide();
+            brought = new QWidget(&window, ownWindow ? Qt::Tool : Qt::Widget);
+            QWidget* next = new QWidget;
+            layout->addWidget(next);
+            next->show();
+            pageSwitch.bringIn(next);
+        }
+        EXPECT_TRUE(window.updatesEnabled());
+        EXPECT_TRUE(brought->updatesEnabled());
+    }
 }
 
 TEST(TabBarSlideTest, TheCapsuleSlidesToTheNewButtonOnTheBarsCurve) {
