@@ -326,10 +326,10 @@ void DockRootView::createRow() {
         connect(state, &DockMagnificationState::changed, row_, [this, state] {
             row_->setMaskSpread(state->leadingExpansion(), state->trailingExpansion(), state->leadingInnerOcclusion(),
                                 state->trailingInnerOcclusion(), state->elasticEaseSession());
-            placeRow();
+            placeRowFrame();
         });
         // The mask eased to rest gives up the room it kept on its way.
-        connect(row_, &DockRowView::overflowSettled, this, &DockRootView::placeRow);
+        connect(row_, &DockRowView::overflowSettled, this, &DockRootView::placeRowFrame);
     }
     // Outside drops into the pinned section, its frame and the floating copy of a dragged tile.
     dropAreaHooks_ = new ProfileEditDropAreaHooks(row_->pinnedDropAreaHost(), *editor_,
@@ -643,7 +643,11 @@ void DockRootView::updateDragToApp() {
     dragToApp_->setExclusion(rowDropExclusion());
 }
 
-void DockRootView::placeRow() {
+void DockRootView::placeRow() { layOutRow(true); }
+
+void DockRootView::placeRowFrame() { layOutRow(false); }
+
+void DockRootView::layOutRow(bool tilesMayBeNew) {
     const double padding = DockViewRules::kDockPadding;
     // The dock is as large as its row and its open footer zone; what the row lets overflow it
     // (magnified tiles) lies beyond the dock's padding.
@@ -678,7 +682,7 @@ void DockRootView::placeRow() {
         QEvent layoutRequest(QEvent::LayoutRequest);
         QCoreApplication::sendEvent(this, &layoutRequest);
     }
-    followTooltips();
+    if (tilesMayBeNew) followTooltips();
     if (inputs_.onIconsFrameChange && window())
         inputs_.onIconsFrameChange(QRectF(QPointF(mapTo(window(), QPoint(overflow_.left() + int(rowAt.x()),
                                                                           overflow_.top() + int(rowAt.y())))),

@@ -132,8 +132,12 @@ private:
     bool profileButtonIsCompact() const;
     // Tells the keyboard navigation a new count of stops.
     void followNavigableCount();
-    // Places the row and the footer zone and sizes the view around them.
+    // Places the row and the footer zone and sizes the view around them; the row's tiles may
+    // be new, so their tooltips are followed.
     void placeRow();
+    // The same for a row whose tiles stay (magnification spreading or settling them).
+    void placeRowFrame();
+    void layOutRow(bool tilesMayBeNew);
     void createFooter();
     FooterZoneInputs footerInputs() const;
     void configurationChanged();
