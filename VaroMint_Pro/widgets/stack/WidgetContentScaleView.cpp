@@ -43,6 +43,9 @@ WidgetContentScaleView::WidgetContentScaleView(double scale, QWidget* content, Q
     setGraphicsEffect(new ScaledDrawing(*this));
 }
 
+// The drawing reads this view: it goes before the widget's own teardown can ask it for bounds.
+WidgetContentScaleView::~WidgetContentScaleView() { setGraphicsEffect(nullptr); }
+
 void WidgetContentScaleView::resizeEvent(QResizeEvent* event) {
     content_->resize(size());
     QWidget::resizeEvent(event);

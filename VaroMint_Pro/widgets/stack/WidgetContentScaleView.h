@@ -15,6 +15,7 @@ class WidgetContentScaleView : public QWidget {
 public:
     // `content` becomes a child of the view, shown with it.
     WidgetContentScaleView(double scale, QWidget* content, QWidget* parent = nullptr);
+    ~WidgetContentScaleView() override;
 
     double scale() const { return scale_; }
     QWidget* content() const { return content_; }

@@ -40,7 +40,6 @@ namespace {
 class FileTrayProgramTest : public DockProgramTest {
 protected:
     FileTrayProgramTest() { varomint::FileTrayStorage::resetSharedForTesting(); }
-    ~FileTrayProgramTest() override { varomint::FileTrayStorage::resetSharedForTesting(); }
 
     varomint::FileTrayView* tray() {
         varomint::DockContainerView* c = container(mainKey());

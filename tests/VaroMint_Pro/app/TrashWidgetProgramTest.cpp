@@ -51,7 +51,6 @@ protected:
         profiles.setProfiles({profile("home", {app("com.apple.mail", "Mail"), varomint::DockItem::WidgetStackReference{stack.id}})});
         profiles.setActiveProfile(QStringLiteral("home"));
     }
-    ~TrashWidgetProgramTest() override { varomint::FileTrayStorage::resetSharedForTesting(); }
 
     void start() {
         QDir().mkpath(trash().homeTrash() + QStringLiteral("/files"));

@@ -35,7 +35,6 @@ namespace {
 class TrayTrashProgramTest : public DockProgramTest {
 protected:
     TrayTrashProgramTest() { varomint::FileTrayStorage::resetSharedForTesting(); }
-    ~TrayTrashProgramTest() override { varomint::FileTrayStorage::resetSharedForTesting(); }
 
     void start() {
         launch();
