@@ -64,6 +64,8 @@ SettingsTintedLabel::Measures* SettingsTintedLabel::measures() const {
     if (!wordWrap()) return nullptr;
     ensurePolished();  // polishing may change the font
     // Main thread only, as every widget; the texts of the settings pages are a few hundred.
+    // Callers look their entry up again after measuring: a pointer into the table does not
+    // outlive another entry being added meanwhile.
     static QHash<MeasuredAs, Measures> kept;
     if (kept.size() > 4000) kept.clear();
     return &kept[MeasuredAs{text(), font(), contentsMargins(), margin(), indent(), frameWidth(), maximumWidth(),
@@ -71,29 +73,34 @@ SettingsTintedLabel::Measures* SettingsTintedLabel::measures() const {
 }
 
 int SettingsTintedLabel::heightForWidth(int width) const {
-    Measures* m = measures();
+    const Measures* m = measures();
     if (!m) return QLabel::heightForWidth(width);
     for (const auto& [measuredWidth, height] : m->heights)
         if (measuredWidth == width) return height;
     const int height = QLabel::heightForWidth(width);
+    QList<std::pair<int, int>>& heights = measures()->heights;
     // A few widths are enough: a layout settles on one width, its neighbours try one or two more.
-    if (m->heights.size() >= 8) m->heights.removeFirst();
-    m->heights.append({width, height});
+    if (heights.size() >= 8) heights.removeFirst();
+    heights.append({width, height});
     return height;
 }
 
 QSize SettingsTintedLabel::sizeHint() const {
-    Measures* m = measures();
+    const Measures* m = measures();
     if (!m) return QLabel::sizeHint();
-    if (!m->hint) m->hint = QLabel::sizeHint();
-    return *m->hint;
+    if (m->hint) return *m->hint;
+    const QSize hint = QLabel::sizeHint();
+    measures()->hint = hint;
+    return hint;
 }
 
 QSize SettingsTintedLabel::minimumSizeHint() const {
-    Measures* m = measures();
+    const Measures* m = measures();
     if (!m) return QLabel::minimumSizeHint();
-    if (!m->minimumHint) m->minimumHint = QLabel::minimumSizeHint();
-    return *m->minimumHint;
+    if (m->minimumHint) return *m->minimumHint;
+    const QSize hint = QLabel::minimumSizeHint();
+    measures()->minimumHint = hint;
+    return hint;
 }
 
 void SettingsTintedLabel::changeEvent(QEvent* event) {
