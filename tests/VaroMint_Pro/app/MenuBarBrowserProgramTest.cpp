@@ -20,6 +20,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 
 namespace {
 
@@ -185,10 +186,13 @@ TEST_F(MenuBarBrowserProgramTest, EscapeLeavesTheCategoryThenClearsTheTextThenCl
     press(kEscape);
     EXPECT_FALSE(browserShown()) << "the third Escape closes the browser";
     ASSERT_TRUE(actionsPanelShown()) << "but not the actions panel below it";
-    auto* chevron =
+    // The pointer rested in the browser; it comes back to the actions panel, which stays.
+    sim.input().moveTo(panel().frame().center());
+    QPointer<varomint::ChildPanelChevron> chevron =
         qobject_cast<varomint::ChildPanelChevron*>(rowTitled(panel().window(), QStringLiteral("Browse Commands"))->trailing());
-    ASSERT_NE(chevron, nullptr);
+    ASSERT_FALSE(chevron.isNull());
     settle(500ms);
+    ASSERT_FALSE(chevron.isNull()) << "the same row, the panel kept";
     EXPECT_DOUBLE_EQ(chevron->angle(), 0) << "the row's chevron turns back";
 }
 

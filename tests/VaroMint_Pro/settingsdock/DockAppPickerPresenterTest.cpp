@@ -168,11 +168,12 @@ TEST_F(DockAppPickerPresenterTest, ANewGroupGathersThePickedApplications) {
 
     page->setPickerContext(kNewGroup);
     presenter().confirm(kNewGroup, {mail, notes});
-    ASSERT_EQ(pinned().size(), 1);
-    const DockItem::AppGroup* made = pinned().front().as<DockItem::AppGroup>();
+    const QList<DockItem> after = pinned();
+    ASSERT_EQ(after.size(), 1);
+    const DockItem::AppGroup* made = after.front().as<DockItem::AppGroup>();
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(ids(made->items), (QStringList{u"app:com.apple.mail"_s, u"app:com.apple.Notes"_s}));
-    EXPECT_EQ(page->selectedItemId(), pinned().front().id());
+    EXPECT_EQ(page->selectedItemId(), after.front().id());
     EXPECT_EQ(page->pickerContext(), std::nullopt);
 }
 

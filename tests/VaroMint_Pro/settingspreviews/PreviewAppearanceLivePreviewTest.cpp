@@ -132,7 +132,8 @@ TEST_F(LivePreviewTest, TheSwitcherCardKeepsOneHorizontalTrackWithinTheScreenWha
     set(K::previewHoverActionDelay(), 1.75);
     settle();
     auto preview = make(PreviewContext::altTabWindowSwitcher);
-    const PreviewConfiguration& c = preview->panelContent()->configuration();
+    // A copy: a rebuild below replaces the content that holds the configuration.
+    const PreviewConfiguration c = preview->panelContent()->configuration();
     EXPECT_EQ(c.gridScrollDirection, varomint::PreviewPanelScrollDirection::horizontal);
     EXPECT_EQ(c.maxGridTracks, 1);
     EXPECT_FALSE(c.ignoresScreenLimit);
