@@ -56,21 +56,18 @@ public:
         const std::unique_ptr<DIR, int (*)(DIR*)> folder(::opendir(root.constData()), ::closedir);
         if (!folder) return;
         while (const dirent* entry = ::readdir(folder.get())) {
-            const QByteArrayView name(entry->d_name);
-            if (name == "." || name == "..") continue;
-            const QByteArray child = root + '/' + QByteArray(entry->d_name);
+            if (qstrcmp(entry->d_name, ".") == 0 || qstrcmp(entry->d_name, "..") == 0) continue;
+            const QByteArray child = root + '/' + entry->d_name;
+            unsigned char type = entry->d_type;
             struct stat st {};
-            const bool isLink = entry->d_type == DT_LNK || (entry->d_type == DT_UNKNOWN &&
-                                                            ::lstat(child.constData(), &st) == 0 && S_ISLNK(st.st_mode));
-            if (isLink) {
-                if (::stat(child.constData(), &st) == 0 && S_ISDIR(st.st_mode)) add(child, kTreeMask);
-                continue;
+            if (type == DT_UNKNOWN && ::lstat(child.constData(), &st) == 0)
+                type = S_ISLNK(st.st_mode) ? DT_LNK : S_ISDIR(st.st_mode) ? DT_DIR : DT_REG;
+            if (type == DT_DIR) {
+                add(child, kTreeMask);
+                addTree(child);
+            } else if (type == DT_LNK && ::stat(child.constData(), &st) == 0 && S_ISDIR(st.st_mode)) {
+                add(child, kTreeMask);
             }
-            const bool isFolder = entry->d_type == DT_DIR || (entry->d_type == DT_UNKNOWN &&
-                                                              ::lstat(child.constData(), &st) == 0 && S_ISDIR(st.st_mode));
-            if (!isFolder) continue;
-            add(child, kTreeMask);
-            addTree(child);
         }
     }
 
