@@ -3,6 +3,7 @@
 #include "Platform/exec/Executor.h"
 #include "Platform/exec/Queue.h"
 #include "Platform/files/AtomicWriteTemporaries.h"
+#include "Platform/files/NativePath.h"
 #include "Platform/thumbnails/Constants.h"
 #include "Platform/thumbnails/ThumbnailPng.h"
 #include "Platform/thumbnails/Thumbnailer1Client.h"
@@ -38,12 +39,13 @@ struct Source {
     qint64 size = 0;
 };
 
+// The file is examined by its bytes, so a name that is not UTF-8 names its own file.
 std::optional<Source> sourceOf(const QString& path) {
-    const QFileInfo info(path);
-    if (!info.isFile()) return std::nullopt;
-    const QString absolute = info.absoluteFilePath();
-    return Source{absolute, freedesktopThumbnailUri(absolute),
-                  QByteArray::number(info.lastModified().toSecsSinceEpoch()), info.size()};
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    struct stat st {};
+    if (::stat(nativePath(absolute).constData(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    return Source{absolute, freedesktopThumbnailUri(absolute), QByteArray::number(qint64(st.st_mtim.tv_sec)),
+                  qint64(st.st_size)};
 }
 
 // The entry at `file` if it was made from this very version of the source and fits in a square
@@ -128,8 +130,16 @@ Attempt thumbnailOf(const QString& folder, const QString& path, int pixelSide, c
         folder + u'/' + kThumbnailsFailFolder + u'/' + kThumbnailsFailProgramFolder, source->path);
     if (validEntry(failEntry, *source, side)) return {std::unexpected(generationFailed(QStringLiteral("failed before")))};
 
-    QImageReader reader(source->path);
-    const QByteArray mime = QMimeDatabase().mimeTypeForFile(source->path).name().toLatin1();
+    // Opened by its bytes: QFile would open the file of another name when this one is not UTF-8.
+    // One that cannot be read stays closed, so its type comes from its name alone.
+    QFile file;
+    if (const int fd = ::open(nativePath(source->path).constData(), O_RDONLY | O_CLOEXEC);
+        fd >= 0 && !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+        ::close(fd);
+    const QByteArray mime =
+        QMimeDatabase().mimeTypeForFileNameAndData(QFileInfo(source->path).fileName(), &file).name().toLatin1();
+    file.reset();
+    QImageReader reader(&file);
     if (reader.format().isEmpty()) {
         if (service && service->supports(QString::fromLatin1(mime)))
             return {std::unexpected(generationFailed(QString())),
@@ -159,7 +169,7 @@ Attempt thumbnailOf(const QString& folder, const QString& path, int pixelSide, c
 }  // namespace
 
 QByteArray freedesktopThumbnailUri(const QString& path) {
-    return QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toEncoded();
+    return fileUrl(QFileInfo(path).absoluteFilePath()).toEncoded();
 }
 
 QString freedesktopThumbnailPath(const QString& flavourFolder, const QString& path) {

@@ -39,7 +39,8 @@ private:
 
 // The file a thumbnail of `path` has in `flavourFolder` (normal, large or fail/<program>).
 QString freedesktopThumbnailPath(const QString& flavourFolder, const QString& path);
-// The URI a thumbnail records for `path`: file:// with the absolute path percent-encoded.
+// The URI a thumbnail records for `path`: file:// with the bytes of the absolute path
+// percent-encoded.
 QByteArray freedesktopThumbnailUri(const QString& path);
 
 }  // namespace platform

@@ -1,17 +1,19 @@
 #include "Platform/watch/InotifyFolderWatcher.h"
 
 #include "Platform/exec/Queue.h"
+#include "Platform/files/NativePath.h"
 #include "Platform/watch/LatencyGate.h"
 
-#include <QDirIterator>
-#include <QFile>
 #include <QSocketNotifier>
 
 #include <cerrno>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/inotify.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <memory>
 #include <unordered_map>
 
 namespace platform {
@@ -48,10 +50,25 @@ public:
         return true;
     }
 
+    // Every folder below `root`, hidden ones too, by the bytes of their names. A link to a folder
+    // is watched where it stands but not walked into, so no loop of links is followed.
     void addTree(const QByteArray& root) {
-        QDirIterator it(QFile::decodeName(root), QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden,
-                        QDirIterator::Subdirectories);
-        while (it.hasNext()) add(QFile::encodeName(it.next()), kTreeMask);
+        const std::unique_ptr<DIR, int (*)(DIR*)> folder(::opendir(root.constData()), ::closedir);
+        if (!folder) return;
+        while (const dirent* entry = ::readdir(folder.get())) {
+            if (qstrcmp(entry->d_name, ".") == 0 || qstrcmp(entry->d_name, "..") == 0) continue;
+            const QByteArray child = root + '/' + entry->d_name;
+            unsigned char type = entry->d_type;
+            struct stat st {};
+            if (type == DT_UNKNOWN && ::lstat(child.constData(), &st) == 0)
+                type = S_ISLNK(st.st_mode) ? DT_LNK : S_ISDIR(st.st_mode) ? DT_DIR : DT_REG;
+            if (type == DT_DIR) {
+                add(child, kTreeMask);
+                addTree(child);
+            } else if (type == DT_LNK && ::stat(child.constData(), &st) == 0 && S_ISDIR(st.st_mode)) {
+                add(child, kTreeMask);
+            }
+        }
     }
 
     void listen(Cb<> onReadable) {
@@ -117,7 +134,7 @@ std::optional<Subscription> InotifyFolderWatcher::start(const QString& path, std
     if (fd < 0) return std::nullopt;
     const bool tree = latency.has_value();
     auto watch = std::make_shared<Watch>(fd, main_, latency, std::move(onEvent));
-    const QByteArray root = QFile::encodeName(path);
+    const QByteArray root = nativePath(path);
     if (!watch->add(root, tree ? kTreeMask : kNodeMask)) return std::nullopt;
     if (tree) watch->addTree(root);
 

@@ -2,6 +2,7 @@
 
 #include "Platform/core/Subscribers.h"
 #include "Platform/log/SystemLog.h"
+#include "Platform/process/DetachedProcess.h"
 #include "Platform/workspace/Constants.h"
 #include "Platform/workspace/SystemSettingsCommand.h"
 #include "Platform/x11/ApplicationGroups.h"
@@ -249,7 +250,8 @@ struct X11Workspace::Shared : std::enable_shared_from_this<X11Workspace::Shared>
             logRefusal(SystemLog::Type::debug, QStringLiteral("Not starting %1: %2").arg(path, launch.error()));
             return false;
         }
-        return QProcess::startDetached(launch->program, launch->arguments, QDir::homePath());
+        // A file whose name is not UTF-8 reaches the program by its own bytes.
+        return startDetachedProcess(launch->program, launch->arguments, QDir::homePath());
     }
 
     // Starts a desktop entry, with `files` passed through its file code.

@@ -2,6 +2,7 @@
 
 #include "Platform/core/Platform.h"
 #include "Platform/files/FileSystem.h"
+#include "Platform/files/NativePath.h"
 #include "Platform/workspace/Workspace.h"
 
 #include <QHashFunctions>
@@ -21,7 +22,7 @@ FileItem::FileItem(const QUuid& id, const QUrl& originalURL, const QDateTime& da
 FileItem::FileItem(const QUuid& id, const QUrl& originalURL, const QDateTime& dateAdded, platform::Platform& platform)
     : id_(id), originalURL_(originalURL), dateAdded_(dateAdded) {
     if (originalURL.isLocalFile()) {
-        const QString path = originalURL.toLocalFile();
+        const QString path = platform::filePathOfUrl(originalURL);
         // A folder has no file size of its own; its entry's block size is none.
         if (auto attributes = platform.fileSystem().attributes(path); attributes && !attributes->isDirectory)
             sizeInBytes_ = attributes->size;

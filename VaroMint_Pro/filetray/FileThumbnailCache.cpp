@@ -5,6 +5,7 @@
 #include "Platform/exec/Queue.h"
 #include "Platform/files/FileSystem.h"
 #include "Platform/files/LocalFileUrl.h"
+#include "Platform/files/NativePath.h"
 #include "Platform/screens/Screens.h"
 #include "Platform/thumbnails/Thumbnailer.h"
 
@@ -52,7 +53,7 @@ QString FileThumbnailCache::cacheKey(const QString& path, const std::optional<QD
 }
 
 QString FileThumbnailCache::cacheKey(const QUrl& url) {
-    const QString path = url.isLocalFile() ? url.toLocalFile() : url.path();
+    const QString path = url.isLocalFile() ? platform::filePathOfUrl(url) : url.path();
     std::optional<QDateTime> modified;
     if (url.isLocalFile())
         if (const platform::Result<platform::FileAttributes> attributes =

@@ -4,6 +4,7 @@
 #include "Platform/exec/Clock.h"
 #include "Platform/exec/Executor.h"
 #include "Platform/exec/Queue.h"
+#include "Platform/files/NativePath.h"
 #include "Platform/watch/FolderWatcher.h"
 #include "VaroMint_Pro/folders/FolderContentEntry.h"
 
@@ -105,7 +106,7 @@ void FileTrayFolderScanner::startMonitoring() {
     if (monitorSource_) return;
     std::weak_ptr<FileTrayFolderScanner> weak = weak_from_this();
     std::optional<platform::Subscription> watch =
-        watcher_.watchNode(folderURL_.toLocalFile(), [weak] {
+        watcher_.watchNode(platform::filePathOfUrl(folderURL_), [weak] {
             if (const std::shared_ptr<FileTrayFolderScanner> self = weak.lock()) self->scheduleRescan();
         });
     if (!watch) return;

@@ -3,6 +3,7 @@
 #include "Platform/core/Platform.h"
 #include "Platform/files/FileBookmark.h"
 #include "Platform/files/FileSystem.h"
+#include "Platform/files/NativePath.h"
 #include "VaroMint_Pro/filetray/PinnedFolderBookmarkCache.h"
 #include "VaroMint_Pro/settings/JsonFields.h"
 
@@ -31,11 +32,11 @@ JsonDecoded<QByteArray> base64Data(const platform::Value& value) {
     return std::move(*decoded);
 }
 
-QUrl directoryUrl(const QString& path) { return QUrl::fromLocalFile(path); }
+QUrl directoryUrl(const QString& path) { return platform::fileUrl(path); }
 
 // A URL's path as Foundation gives it: without the slash that marks a directory.
 QString urlPath(const QUrl& url) {
-    QString path = url.toLocalFile();
+    QString path = platform::filePathOfUrl(url);
     while (path.size() > 1 && path.endsWith(u'/')) path.chop(1);
     return path;
 }
@@ -65,7 +66,7 @@ QUrl FileTrayPinnedFolder::resolvedURL() const {
 QString FileTrayPinnedFolder::resolvedPath() const { return urlPath(resolvedURL()); }
 
 bool FileTrayPinnedFolder::isAccessibleDirectory() const {
-    return platform::Platform::current().fileSystem().isDirectory(resolvedURL().toLocalFile()).value_or(false);
+    return platform::Platform::current().fileSystem().isDirectory(platform::filePathOfUrl(resolvedURL())).value_or(false);
 }
 
 QString FileTrayPinnedFolder::displayNameAtPath(const QString& path) {

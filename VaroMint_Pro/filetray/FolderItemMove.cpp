@@ -5,6 +5,7 @@
 #include "Platform/exec/Queue.h"
 #include "Platform/files/CopyIntoPlace.h"
 #include "Platform/files/FileSystem.h"
+#include "Platform/files/NativePath.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -18,7 +19,7 @@ bool occupied(const platform::FileSystem& files, const QString& path) {
     return files.exists(path) || files.attributes(path).has_value();
 }
 
-QString standardizedPath(const QUrl& url) { return QDir::cleanPath(url.toLocalFile()); }
+QString standardizedPath(const QUrl& url) { return QDir::cleanPath(platform::filePathOfUrl(url)); }
 
 bool onOtherVolume(const platform::FileSystem& files, const QString& path, const QString& folder) {
     const auto source = files.attributes(path), target = files.attributes(folder);
@@ -44,7 +45,7 @@ qint64 treeEntryCount(const platform::FileSystem& files, const QString& path) {
 }
 
 QUrl childURL(const QUrl& folder, const QString& name) {
-    return QUrl::fromLocalFile(standardizedPath(folder) + u'/' + name);
+    return platform::fileUrl(standardizedPath(folder) + u'/' + name);
 }
 
 }  // namespace
@@ -52,13 +53,13 @@ QUrl childURL(const QUrl& folder, const QString& name) {
 QUrl uniqueDestinationURL(const QString& name, const QUrl& folder, platform::Platform& platform) {
     const platform::FileSystem& files = platform.fileSystem();
     const QUrl plain = childURL(folder, name);
-    if (!occupied(files, plain.toLocalFile())) return plain;
+    if (!occupied(files, platform::filePathOfUrl(plain))) return plain;
     const auto [base, extension] = splitExtension(name);
     for (qint64 number = 2;; ++number) {
         QString candidate = base + u' ' + QString::number(number);
         if (!extension.isEmpty()) candidate += u'.' + extension;
         const QUrl url = childURL(folder, candidate);
-        if (!occupied(files, url.toLocalFile())) return url;
+        if (!occupied(files, platform::filePathOfUrl(url))) return url;
     }
 }
 
@@ -68,7 +69,7 @@ std::optional<QUrl> moveItemIntoFolder(const QUrl& source, const QUrl& folder, p
     if (!source.isLocalFile() || !folder.isLocalFile() || !occupied(files, sourcePath)) return std::nullopt;
     if (QFileInfo(sourcePath).path() == standardizedPath(folder)) return std::nullopt;
     const QUrl destination = uniqueDestinationURL(QFileInfo(sourcePath).fileName(), folder, platform);
-    const QString destinationPath = destination.toLocalFile();
+    const QString destinationPath = platform::filePathOfUrl(destination);
     if (destinationPath == sourcePath) return std::nullopt;
     // Across volumes a rename cannot work; the copy below is then undone should the source stay.
     if (!onOtherVolume(files, sourcePath, standardizedPath(folder))) {

@@ -6,6 +6,7 @@
 #include "Platform/exec/Clock.h"
 #include "Platform/exec/Queue.h"
 #include "Platform/files/FileSystem.h"
+#include "Platform/files/NativePath.h"
 #include "Platform/locale/Localizer.h"
 #include "VaroMint_Pro/dock/interaction/DragPasteboard.h"
 #include "VaroMint_Pro/filetray/FileItem.h"
@@ -71,15 +72,15 @@ TrayCopyResult writeDroppedData(const TrayStorageFolders& folders, platform::Pla
     if (!drops) return std::unexpected(TrayCopyError::failed);
     platform::FileSystem& files = platform.fileSystem();
     const QString uuid = QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
-    const QString incoming = drops->toLocalFile() + QStringLiteral("/.incoming-") + uuid;
-    (void)files.createDirectory(drops->toLocalFile(), 0700);
+    const QString incoming = platform::filePathOfUrl(*drops) + QStringLiteral("/.incoming-") + uuid;
+    (void)files.createDirectory(platform::filePathOfUrl(*drops), 0700);
     if (!files.createDirectory(incoming, 0700)) return std::unexpected(TrayCopyError::failed);
     const QString path = incoming + QStringLiteral("/DroppedFile-") + uuid + u'.' + suffixFor(mimeType);
     TrayCopyResult result = std::unexpected(TrayCopyError::failed);
     if (const auto written = files.writeAtomically(path, data); !written)
         result = std::unexpected(written.error().code == platform::kFileWriteOutOfSpace ? TrayCopyError::notEnoughSpace
                                                                                        : TrayCopyError::failed);
-    else result = folders.moveDroppedFileIntoTray(QUrl::fromLocalFile(path));
+    else result = folders.moveDroppedFileIntoTray(platform::fileUrl(path));
     (void)files.remove(incoming);
     return result;
 }

@@ -11,6 +11,7 @@
 #include "Platform/files/CopyIntoPlace.h"
 #include "Platform/files/FileSystem.h"
 #include "Platform/files/Locations.h"
+#include "Platform/files/NativePath.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -40,7 +41,7 @@ QString uuidString() { return QUuid::createUuid().toString(QUuid::WithoutBraces)
 
 QString standardized(const QString& path) { return QDir::cleanPath(path); }
 
-QString pathOf(const QUrl& url) { return standardized(url.toLocalFile()); }
+QString pathOf(const QUrl& url) { return standardized(platform::filePathOfUrl(url)); }
 
 QString parentOf(const QString& path) { return QFileInfo(path).path(); }
 
@@ -95,13 +96,13 @@ bool TrayStorageFolders::persistItems() const {
 }
 
 QUrl TrayStorageFolders::trayShelfDirectory() const {
-    return QUrl::fromLocalFile(platform_.locations().applicationSupport() + u'/' + kShelfFolderName);
+    return platform::fileUrl(platform_.locations().applicationSupport() + u'/' + kShelfFolderName);
 }
 
 std::optional<QUrl> TrayStorageFolders::temporaryDropsDirectory() const {
     const platform::Result<QString> temporary = platform_.locations().temporary();
     if (!temporary) return std::nullopt;
-    return QUrl::fromLocalFile(*temporary + u'/' + kDropsFolderName);
+    return platform::fileUrl(*temporary + u'/' + kDropsFolderName);
 }
 
 std::optional<QUrl> TrayStorageFolders::dropsDirectory() const {
@@ -162,13 +163,13 @@ TrayCopyResult TrayStorageFolders::copyWhole(const QString& source, const QStrin
     // entry; the launch clean-up removes such leftovers.
     if (const platform::Result<void> copied = platform::copyIntoPlace(fs, source, destination); !copied)
         return std::unexpected(copyErrorOf(copied.error()));
-    return QUrl::fromLocalFile(destination);
+    return platform::fileUrl(destination);
 }
 
 TrayCopyResult TrayStorageFolders::moveWhole(const QString& source, const QString& destination) const {
     platform::FileSystem& fs = platform_.fileSystem();
     if (isSameVolume(source, parentOf(destination))) {
-        if (fs.move(source, destination)) return QUrl::fromLocalFile(destination);
+        if (fs.move(source, destination)) return platform::fileUrl(destination);
         return std::unexpected(TrayCopyError::failed);
     }
     // Across volumes a move is a copy; it goes through the checked copy, and the source then.
@@ -184,7 +185,7 @@ TrayCopyResult TrayStorageFolders::moveDroppedFileIntoTray(const QUrl& source) c
     const QString folder = pathOf(*folderURL);
     (void)fs.createDirectory(folder);
 
-    const QString sourcePath = source.toLocalFile();
+    const QString sourcePath = platform::filePathOfUrl(source);
     const QString name = plainVisibleName(lastComponent(sourcePath)).value_or(kDroppedFilePrefix + uuidString());
     QString destination = folder + u'/' + name;
     if (occupied(fs, destination)) {
@@ -207,16 +208,16 @@ TrayCopyResult TrayStorageFolders::writeDroppedImage(const QByteArray& data, con
     const QString destination = folder + u'/' + kDroppedImagePrefix + uuidString() + u'.' + extension;
     if (const platform::Result<void> written = fs.writeAtomically(destination, data); !written)
         return std::unexpected(copyErrorOf(written.error()));
-    return QUrl::fromLocalFile(destination);
+    return platform::fileUrl(destination);
 }
 
 QUrl TrayStorageFolders::uniqueShelfURL(const QString& fileName) const {
     const QString shelf = pathOf(trayShelfDirectory());
     const QString name = plainVisibleName(fileName).value_or(uuidString());
     const QString candidate = shelf + u'/' + name;
-    if (!occupied(platform_.fileSystem(), candidate)) return QUrl::fromLocalFile(candidate);
+    if (!occupied(platform_.fileSystem(), candidate)) return platform::fileUrl(candidate);
     const SplitName split = splitName(name);
-    return QUrl::fromLocalFile(shelf + u'/' + joinName(split.base, uuidString().left(kShortUuidLength), split.extension));
+    return platform::fileUrl(shelf + u'/' + joinName(split.base, uuidString().left(kShortUuidLength), split.extension));
 }
 
 std::optional<QUrl> TrayStorageFolders::relocateIntoShelf(const QUrl& url) const {
@@ -246,11 +247,11 @@ bool TrayStorageFolders::writeWebloc(const FileItem& item) const {
     if (name.isEmpty()) name = kLinkFileName;
     name.replace(u'/', u'-');
     const QUrl destination = uniqueShelfURL(name + u'.' + kWeblocExtension);
-    return platform_.fileSystem().writeAtomically(destination.toLocalFile(), *data).has_value();
+    return platform_.fileSystem().writeAtomically(platform::filePathOfUrl(destination), *data).has_value();
 }
 
 std::optional<QUrl> TrayStorageFolders::readWebloc(const QUrl& entry) const {
-    const platform::Result<QByteArray> data = platform_.fileSystem().readRegularFile(entry.toLocalFile(), kMaxWeblocBytes);
+    const platform::Result<QByteArray> data = platform_.fileSystem().readRegularFile(platform::filePathOfUrl(entry), kMaxWeblocBytes);
     if (!data) return std::nullopt;
     const platform::Result<platform::Value> list = platform::plist::parse(*data);
     if (!list || !list->isMap()) return std::nullopt;
@@ -265,7 +266,7 @@ std::optional<QUrl> TrayStorageFolders::readWebloc(const QUrl& entry) const {
 
 std::optional<QUrl> TrayStorageFolders::resolveShelfEntry(const QUrl& entry, bool isSymbolicLink) const {
     platform::FileSystem& fs = platform_.fileSystem();
-    const QString path = entry.toLocalFile();
+    const QString path = platform::filePathOfUrl(entry);
     if (isSymbolicLink) {
         const platform::Result<QString> destination = fs.destinationOfSymbolicLink(path);
         if (!destination) return std::nullopt;
@@ -273,7 +274,7 @@ std::optional<QUrl> TrayStorageFolders::resolveShelfEntry(const QUrl& entry, boo
                                                 ? *destination
                                                 : pathOf(trayShelfDirectory()) + u'/' + *destination);
         if (!fs.exists(target)) return std::nullopt;
-        return QUrl::fromLocalFile(target);
+        return platform::fileUrl(target);
     }
     if (QFileInfo(path).suffix() == kWeblocExtension) return readWebloc(entry);
     return entry;
@@ -317,7 +318,7 @@ bool TrayStorageFolders::saveShelf(const QList<FileItem>& items) const {
         const QString path = shelf + u'/' + name;
         const platform::Result<platform::FileAttributes> attributes = fs.attributes(path);
         const bool isLink = attributes && attributes->isSymbolicLink;
-        const std::optional<QUrl> resolved = resolveShelfEntry(QUrl::fromLocalFile(path), isLink);
+        const std::optional<QUrl> resolved = resolveShelfEntry(platform::fileUrl(path), isLink);
         if (resolved) {
             const QString key = identityKey(*resolved, &known);
             if (wanted.contains(key)) {
@@ -339,7 +340,7 @@ bool TrayStorageFolders::saveShelf(const QList<FileItem>& items) const {
         if (present.contains(identityKey(url, &known))) continue;
         if (url.isLocalFile()) {
             if (isSameOrInside(url, shelfURL)) continue;  // a copy of the Shelf's own
-            if (!fs.createSymbolicLink(uniqueShelfURL(lastComponent(url.toLocalFile())).toLocalFile(), pathOf(url)))
+            if (!fs.createSymbolicLink(platform::filePathOfUrl(uniqueShelfURL(lastComponent(platform::filePathOfUrl(url)))), pathOf(url)))
                 kept = false;
         } else if (!writeWebloc(item)) {
             kept = false;
@@ -368,7 +369,7 @@ QList<FileItem> TrayStorageFolders::loadShelf() const {
         const platform::Result<platform::FileAttributes> attributes = fs.attributes(path);
         const QDateTime created = attributes && attributes->created.isValid() ? attributes->created : distantPast();
         const bool isLink = attributes && attributes->isSymbolicLink;
-        const std::optional<QUrl> resolved = resolveShelfEntry(QUrl::fromLocalFile(path), isLink);
+        const std::optional<QUrl> resolved = resolveShelfEntry(platform::fileUrl(path), isLink);
         if (!resolved) {
             (void)fs.remove(path);
             continue;
@@ -378,7 +379,7 @@ QList<FileItem> TrayStorageFolders::loadShelf() const {
     // A copy the Shelf holds may be the only one there is, while a link to it is but a second
     // entry for it: of entries that stand for the same thing, a copy stays and links go.
     std::ranges::stable_partition(resolvedEntries,
-                                  [](const Entry& entry) { return entry.resolved == QUrl::fromLocalFile(entry.path); });
+                                  [](const Entry& entry) { return entry.resolved == platform::fileUrl(entry.path); });
 
     struct Loaded {
         FileItem item;
@@ -433,7 +434,7 @@ void TrayStorageFolders::removeStoredCopy(const QUrl& url) const {
     if (parent.isEmpty()) return;
     const auto holds = [&](const QUrl& folder) {
         const QString resolved = QFileInfo(pathOf(folder)).canonicalFilePath();
-        return !resolved.isEmpty() && isSameOrInside(QUrl::fromLocalFile(parent), QUrl::fromLocalFile(resolved));
+        return !resolved.isEmpty() && isSameOrInside(platform::fileUrl(parent), platform::fileUrl(resolved));
     };
     const std::optional<QUrl> drops = temporaryDropsDirectory();
     if ((drops && holds(*drops)) || holds(trayShelfDirectory())) (void)platform_.fileSystem().remove(pathOf(url));

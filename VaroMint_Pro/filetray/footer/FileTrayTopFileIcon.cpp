@@ -7,13 +7,15 @@
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/DockContentKeys.h"
 
+#include "Platform/files/NativePath.h"
+
 #include <QDir>
 #include <QMimeData>
 
 namespace varomint {
 
 QString FileTrayTopFileIcon::iconId(const QUrl& originalURL) {
-    return QStringLiteral("top-file-") + QDir::cleanPath(originalURL.toLocalFile());
+    return QStringLiteral("top-file-") + QDir::cleanPath(platform::filePathOfUrl(originalURL));
 }
 
 void FileTrayTopFileIcon::openFile(platform::Platform& platform, const QUrl& originalURL) {

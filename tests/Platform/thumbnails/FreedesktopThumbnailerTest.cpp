@@ -3,8 +3,11 @@
 #include "Platform/exec/Executor.h"
 #include "Platform/exec/Queue.h"
 #include "Platform/exec/VirtualExecutor.h"
+#include "Platform/files/NativePath.h"
 #include "Platform/test/SimScope.h"
 
+#include <QBuffer>
+#include <QColor>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -18,7 +21,10 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -225,6 +231,55 @@ TEST_F(FreedesktopThumbnailerTest, AnImageThatCannotBeReadIsRecordedAsFailedAndN
     const auto answer = request(path, {240, 240});
     ASSERT_TRUE(answer && answer->has_value());
     EXPECT_EQ((*answer)->size(), QSize(20, 20));
+}
+
+// A file whose name is not UTF-8 is read by its own bytes, never as the file whose name reads
+// the same, and its cache entries are found by its URI: those bytes percent-encoded.
+TEST_F(FreedesktopThumbnailerTest, AFileWhoseNameIsNotUtf8IsThumbnailedAndLookedUpByItsOwnBytes) {
+    const QByteArray folder = QFile::encodeName(root.path()) + "/files";
+    ASSERT_TRUE(QDir().mkpath(QFile::decodeName(folder)));
+    const auto put = [&](const QByteArray& name, Qt::GlobalColor colour) {
+        QImage picture(QSize(30, 20), QImage::Format_RGB32);
+        picture.fill(colour);
+        QByteArray png;
+        QBuffer buffer(&png);
+        EXPECT_TRUE(buffer.open(QIODevice::WriteOnly) && picture.save(&buffer, "PNG"));
+        const int fd = ::open((folder + '/' + name).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        EXPECT_GE(fd, 0);
+        EXPECT_EQ(::write(fd, png.constData(), size_t(png.size())), png.size());
+        ::close(fd);
+        struct stat st {};
+        EXPECT_EQ(::stat((folder + '/' + name).constData(), &st), 0);
+        return QByteArray::number(qint64(st.st_mtim.tv_sec));
+    };
+    const auto entryOfUri = [&](const char* flavour, const QByteArray& uri) {
+        return cache() + "/" + flavour + "/" +
+               QString::fromLatin1(QCryptographicHash::hash(uri, QCryptographicHash::Md5).toHex()) + ".png";
+    };
+    const QByteArray uri = "file://" + folder.toPercentEncoding("/") + "/a%FF.png";
+    const QByteArray mtime = put("a\xff.png", Qt::blue);
+    put("a\xef\xbf\xbd.png", Qt::red);
+
+    const auto made = request(platform::pathFromNative(folder + "/a\xff.png"), {240, 240});
+    ASSERT_TRUE(made && made->has_value()) << (made && !made->has_value() ? qPrintable(made->error().text) : "");
+    EXPECT_EQ((*made)->pixelColor(0, 0), QColor(Qt::blue));
+    const QString written = entryOfUri("large", uri);
+    ASSERT_TRUE(QFileInfo::exists(written));
+    EXPECT_EQ(textChunks(written).value("Thumb::URI"), uri);
+    EXPECT_EQ(textChunks(written).value("Thumb::MTime"), mtime);
+
+    // An entry another program made for that URI is read as it is.
+    const QByteArray otherUri = "file://" + folder.toPercentEncoding("/") + "/b%FE.png";
+    const QByteArray otherMtime = put("b\xfe.png", Qt::blue);
+    QImage thumb(QSize(12, 10), QImage::Format_RGB32);
+    thumb.fill(Qt::green);
+    thumb.setText("Thumb::URI", QString::fromLatin1(otherUri));
+    thumb.setText("Thumb::MTime", QString::fromLatin1(otherMtime));
+    ASSERT_TRUE(thumb.save(entryOfUri("large", otherUri), "PNG"));
+    const auto cached = request(platform::pathFromNative(folder + "/b\xfe.png"), {240, 240});
+    ASSERT_TRUE(cached && cached->has_value());
+    EXPECT_EQ((*cached)->size(), QSize(12, 10));
+    EXPECT_EQ((*cached)->pixelColor(0, 0), QColor(Qt::green));
 }
 
 TEST_F(FreedesktopThumbnailerTest, ACancelledRequestDeliversNothingAndWritesNothing) {

@@ -1,6 +1,7 @@
 #include "Platform/exec/Executor.h"
 #include "Platform/exec/Queue.h"
 #include "Platform/exec/VirtualExecutor.h"
+#include "Platform/files/NativePath.h"
 #include "Platform/test/SimScope.h"
 #include "Platform/thumbnails/FreedesktopThumbnailer.h"
 #include "Platform/thumbnails/Thumbnailer1Client.h"
@@ -22,6 +23,10 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -59,7 +64,8 @@ public slots:
         const uint handle = ++last_;
         QTimer::singleShot(0, this, [this, handle, uris, flavour] {
             for (const QString& uri : uris) {
-                const QString path = QUrl(uri).toLocalFile();
+                // The file the URI names by its bytes, as the desktop's service reads it.
+                const QString path = platform::filePathOfUrl(QUrl(uri));
                 if (path.contains(u"broken")) {
                     emit Error(handle, {uri}, 1, u"cannot read"_s);
                     continue;
@@ -67,7 +73,12 @@ public slots:
                 QImage made(flavour == u"large" ? 256 : 128, 90, QImage::Format_RGB32);
                 made.fill(Qt::darkCyan);
                 made.setText(u"Thumb::URI"_s, uri);
-                made.setText(u"Thumb::MTime"_s, QString::number(QFileInfo(path).lastModified().toSecsSinceEpoch()));
+                struct stat st {};
+                if (::stat(platform::nativePath(path).constData(), &st) != 0) {
+                    emit Error(handle, {uri}, 1, u"no such file"_s);
+                    continue;
+                }
+                made.setText(u"Thumb::MTime"_s, QString::number(qint64(st.st_mtim.tv_sec)));
                 const QString entry = cache_ + u'/' + flavour + u'/' +
                                       QString::fromLatin1(QCryptographicHash::hash(uri.toUtf8(), QCryptographicHash::Md5).toHex()) +
                                       u".png"_s;
@@ -176,6 +187,24 @@ TEST_F(Thumbnailer1ServiceTest, AFileNoImageReaderKnowsGetsTheThumbnailTheServic
     const auto again = thumbnailOf(*t, pdf);
     ASSERT_TRUE(again.has_value() && again->has_value());
     EXPECT_EQ(requests.seen.size(), 1);
+}
+
+// A file whose name is not UTF-8 is handed to the service by a URI of its own bytes, never as the
+// file whose name reads the same.
+TEST_F(Thumbnailer1ServiceTest, AFileWhoseNameIsNotUtf8IsAskedForByItsOwnBytes) {
+    const auto t = thumbnailer(clientSide.name());
+    const QString lookalike = file(u"report\uFFFD.pdf"_s);
+    const QByteArray folder = QFile::encodeName(QFileInfo(lookalike).path());
+    const int fd = ::open((folder + "/report\xff.pdf").constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::write(fd, "%PDF-1.4\n", 9), 9);
+    ::close(fd);
+    const auto answer = thumbnailOf(*t, platform::pathFromNative(folder + "/report\xff.pdf"));
+    ASSERT_TRUE(answer.has_value()) << "no answer came";
+    ASSERT_TRUE(answer->has_value()) << answer->error().text.toStdString();
+    EXPECT_EQ((*answer)->pixelColor(5, 5), QColor(Qt::darkCyan));
+    EXPECT_EQ(requests.seen, QStringList{u"file://"_s + QString::fromLatin1(folder.toPercentEncoding("/")) +
+                                         u"/report%FF.pdf application/pdf large default"_s});
 }
 
 TEST_F(Thumbnailer1ServiceTest, AFileTheServiceFailsOrCannotServeFailsInsteadOfWaiting) {

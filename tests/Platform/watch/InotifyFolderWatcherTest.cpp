@@ -1,6 +1,7 @@
 #include "../exec/ExecutorHarness.h"
 
 #include "Platform/exec/Queue.h"
+#include "Platform/files/NativePath.h"
 #include "Platform/watch/InotifyFolderWatcher.h"
 
 #include <QDir>
@@ -10,6 +11,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform::testing {
 namespace {
@@ -100,6 +105,38 @@ TEST_F(InotifyFolderWatcherTest, ATreeWatchSeesDeepChangesAndFoldersMadeAfterItS
     EXPECT_TRUE(reported([&] { return QDir(path("watched")).mkpath("later"); }));
     harness.pass(30ms);  // past the latency, so the next change is not held back
     EXPECT_TRUE(reported([&] { return touch("watched/later/x.txt"); }));
+}
+
+// Folders are found by the bytes of their names: a root or a folder below it whose name is not
+// UTF-8 is watched as any other.
+TEST_F(InotifyFolderWatcherTest, FoldersWhoseNamesAreNotUtf8AreWatched) {
+    const QByteArray base = QFile::encodeName(dir.path());
+    const auto made = [&](const QByteArray& name) { return ::mkdir((base + '/' + name).constData(), 0700) == 0; };
+    const auto created = [&](const QByteArray& name) {
+        const int fd = ::open((base + '/' + name).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        return fd >= 0 && ::close(fd) == 0;
+    };
+    ASSERT_TRUE(made("caf\xe9"));
+    ASSERT_TRUE(made("caf\xe9/a\xff"));
+    ASSERT_TRUE(made("watched/b\xfe"));
+    const struct {
+        const char* what;
+        QByteArray folder;
+        std::optional<Duration> latency;
+        QByteArray change;  // a file made below the folder
+    } cases[] = {
+        {"the folder", "caf\xe9", {}, "caf\xe9/new"},
+        {"a tree's root", "caf\xe9", 10ms, "caf\xe9/a\xff/deep"},
+        {"a folder inside a tree", "watched", 10ms, "watched/b\xfe/deep"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto subscription = watch(pathFromNative(c.folder), c.latency);
+        ASSERT_TRUE(subscription);
+        EXPECT_TRUE(reported([&] { return created(c.change); }));
+        subscription->cancel();
+        harness.pass(30ms);  // past the latency, so nothing of this case is reported in the next
+    }
 }
 
 TEST_F(InotifyFolderWatcherTest, NoEventArrivesAfterCancelling) {

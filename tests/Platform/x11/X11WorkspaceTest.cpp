@@ -3,6 +3,7 @@
 #include "X11Fixture.h"
 
 #include "Platform/exec/Executor.h"
+#include "Platform/files/NativePath.h"
 #include "Platform/workspace/Constants.h"
 #include "Platform/workspace/FileManagerQueries.h"
 #include "Platform/workspace/Workspace.h"
@@ -132,6 +133,45 @@ TEST_F(X11WorkspaceTest, OpeningADesktopEntryStartsItsProgramWithoutAShell) {
     EXPECT_TRUE(workspace().openURL(QUrl::fromLocalFile(entry.fileName())));
     EXPECT_TRUE(pumpUntil([&] { return QFile::exists(marker + ";rm -rf x"); }));
     EXPECT_FALSE(workspace().openURL(QUrl::fromLocalFile(data_.path() + "/missing.desktop")));
+}
+
+// A file handed to an application through its entry's file code reaches the program by its own
+// bytes, a name that is not UTF-8 included, never as the name that reads the same.
+TEST_F(X11WorkspaceTest, FilesHandedToAnEntryReachItsProgramByTheirOwnBytes) {
+    const QByteArray folder = QFile::encodeName(data_.path());
+    const QByteArray raw = folder + "/a\xff", lookalike = folder + "/a\xef\xbf\xbd";
+    const QByteArray url = QUrl::fromLocalFile(data_.path()).toEncoded();
+    const QString marker = data_.path() + "/argv";
+    // A stand-in viewer: its arguments, each ended by a NUL, written whole to the marker file.
+    QFile tool(data_.path() + "/argv-tool");
+    ASSERT_TRUE(tool.open(QIODevice::WriteOnly));
+    tool.write(QStringLiteral("#!/bin/sh\nprintf '%s\\0' \"$@\" > \"%1.part\" && mv \"%1.part\" \"%1\"\n").arg(marker).toUtf8());
+    tool.close();
+    ASSERT_TRUE(tool.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    const QList<QUrl> files{platform::fileUrl(platform::pathFromNative(raw)), platform::fileUrl(platform::pathFromNative(lookalike))};
+    const struct {
+        const char* code;
+        QByteArray argv;
+    } cases[] = {
+        {"%f", raw + '\0'},
+        {"%F", raw + '\0' + lookalike + '\0'},
+        {"%U", url + "/a%FF" + '\0' + url + "/a%EF%BF%BD" + '\0'},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        QFile::remove(marker);
+        QFile entry(data_.path() + "/applications/viewer.desktop");
+        ASSERT_TRUE(entry.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        entry.write(QStringLiteral("[Desktop Entry]\nType=Application\nName=Viewer\nExec=%1 %2\n")
+                        .arg(tool.fileName(), QLatin1StringView(c.code))
+                        .toUtf8());
+        entry.close();
+        ASSERT_TRUE(workspace().openURLs(c.code == QByteArrayView("%f") ? files.mid(0, 1) : files, QUrl::fromLocalFile(entry.fileName())));
+        ASSERT_TRUE(pumpUntil([&] { return QFile::exists(marker); }));
+        QFile written(marker);
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+        EXPECT_EQ(written.readAll(), c.argv);
+    }
 }
 
 TEST_F(X11WorkspaceTest, ApplicationsForAContentTypeOrAnAddressComeFromTheMimeLists) {

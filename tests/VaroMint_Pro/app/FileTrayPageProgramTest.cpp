@@ -1,6 +1,7 @@
 #include "DockProgramFixture.h"
 
 #include "Platform/files/Locations.h"
+#include "Platform/files/NativePath.h"
 #include "Platform/sim/Journal.h"
 #include "Platform/sim/SimFolderWatcher.h"
 #include "Platform/sim/SimSharing.h"
@@ -18,6 +19,7 @@
 #include "Quellarix/Quellarix.h"
 
 #include "fixtures/files/ImmutableFolder.h"
+#include "fixtures/files/NativeNames.h"
 
 #include <QDir>
 #include <QDropEvent>
@@ -124,6 +126,33 @@ TEST_F(FileTrayPageProgramTest, APinnedFolderSectionFollowsItsFolderAndTakesDrop
     settleAll();
     EXPECT_TRUE(page()->folderSections().front()->body()->isShowingUnavailable());
     EXPECT_EQ(get(varomint::SettingsKeys::fileTrayPinnedFolders()).size(), 1);
+}
+
+// A dropped name that is not UTF-8 is moved by its own bytes, never the file whose name reads the
+// same; so is a clash with it in the folder.
+TEST_F(FileTrayPageProgramTest, ANameThatIsNotUtf8DroppedOnAPinnedFolderIsMovedByItsOwnBytes) {
+    const QList<QByteArray> names = NativeNames::colliding();
+    ASSERT_EQ(names.size(), 2);
+    const QByteArray& raw = names[0];
+    const QByteArray& lookalike = names[1];
+    const QString projects = folder("Projects");
+    ASSERT_TRUE(NativeNames::create(projects, raw, "kept"));
+    const QString downloads = folder("Downloads");
+    ASSERT_TRUE(NativeNames::create(downloads, raw, "moved"));
+    ASSERT_TRUE(NativeNames::create(downloads, lookalike));
+    set(varomint::SettingsKeys::fileTrayPinnedFolders(),
+        {{.id = "projects", .path = projects, .displayName = "Projects"}});
+    launch();
+    openFooter();
+    ASSERT_NE(pinnedContents(), nullptr);
+
+    drop(*pinnedContents(), {platform::fileUrl(platform::pathFromNative(NativeNames::path(downloads, raw)))});
+    settleAll();
+    EXPECT_FALSE(NativeNames::present(downloads, raw));
+    EXPECT_TRUE(NativeNames::present(downloads, lookalike)) << "the file whose name reads the same stays";
+    EXPECT_FALSE(NativeNames::present(projects, lookalike));
+    EXPECT_EQ(NativeNames::read(projects, raw), "kept");
+    EXPECT_EQ(NativeNames::read(projects, raw + " 2"), "moved");
 }
 
 TEST_F(FileTrayPageProgramTest, AFolderDroppedOnAPinnedFolderOfAnotherVolumeStaysWholeWhenItsSourceGoesOnlyInPart) {

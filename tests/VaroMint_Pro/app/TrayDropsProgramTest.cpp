@@ -9,9 +9,12 @@
 #include "VaroMint_Pro/app/UpdaterState.h"
 
 #include "Platform/files/Locations.h"
+#include "Platform/files/NativePath.h"
 #include "Platform/sim/Journal.h"
 #include "Platform/sim/SimWorkspace.h"
 #include "Quellarix/Quellarix.h"
+
+#include "fixtures/files/NativeNames.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -95,6 +98,31 @@ TEST_F(TrayDropsProgramTest, FilesLinksAndImagesDroppedOnOneDisplaysTrayAreEvery
     EXPECT_EQ(after.size(), 3);
     EXPECT_TRUE(after.contains(QUrl("https://example.com/article")));
     EXPECT_EQ(QFile(QUrl::fromLocalFile(report).toLocalFile()).exists(), true);
+}
+
+// A dropped file whose name is not UTF-8 is kept by its own bytes, across a restart too, and
+// never turns into the file whose name reads the same.
+TEST_F(TrayDropsProgramTest, AFileWhoseNameIsNotUtf8IsKeptByItsOwnBytesAcrossARestart) {
+    const QList<QByteArray> names = NativeNames::colliding();
+    ASSERT_EQ(names.size(), 2);
+    const QString documents = sim.platform().locations().home() + "/Documents";
+    ASSERT_TRUE(NativeNames::create(documents, names[0]));
+    ASSERT_TRUE(NativeNames::create(documents, names[1]));
+    const QUrl raw = platform::fileUrl(platform::pathFromNative(NativeNames::path(documents, names[0])));
+    set(K::fileTrayPersistItems(), true);
+    launch();
+    varomint::FileTrayState* tray = trayOf(0);
+    ASSERT_TRUE(tray);
+    QMimeData files;
+    files.setUrls({raw});
+    varomint::ingestTrayDrop(&files, *tray);
+    settle();
+    EXPECT_EQ(trayURLs(), QList<QUrl>{raw});
+
+    restart();
+    EXPECT_EQ(trayURLs(), QList<QUrl>{raw});
+    EXPECT_TRUE(NativeNames::present(documents, names[0]));
+    EXPECT_TRUE(NativeNames::present(documents, names[1]));
 }
 
 TEST_F(TrayDropsProgramTest, SharingFromTheRunningDockGoesToTheChosenApplicationElseToAirDrop) {

@@ -1,8 +1,13 @@
 #include "ScannerFixture.h"
 
+#include "Platform/files/NativePath.h"
 #include "Platform/watch/InotifyFolderWatcher.h"
 #include "VaroMint_Pro/filetray/FileTrayFolderScanner.h"
 #include "fixtures/x11/MainLoop.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace varomint {
 namespace {
@@ -42,6 +47,27 @@ TEST_F(FileTrayFolderScannerInotifyTest, FilesWrittenRenamedAndDeletedAreFollowe
     EXPECT_TRUE(settles([&] { return names(scanner->files()) == QStringList{"renamed.txt", "second.txt"}; }));
     ASSERT_TRUE(QFile::remove(folder() + "/second.txt"));
     EXPECT_TRUE(settles([&] { return names(scanner->files()) == QStringList{"renamed.txt"}; }));
+}
+
+// A pinned folder whose name is not UTF-8 is listed and followed by its own bytes.
+TEST_F(FileTrayFolderScannerInotifyTest, AFolderWhoseNameIsNotUtf8IsFollowed) {
+    const QByteArray raw = QFile::encodeName(sim.sandbox()) + "/caf\xe9";
+    ASSERT_EQ(::mkdir(raw.constData(), 0700), 0);
+    const auto created = [&](const char* name) {
+        const int fd = ::open((raw + '/' + name).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        return fd >= 0 && ::close(fd) == 0;
+    };
+    ASSERT_TRUE(created("first.txt"));
+    auto s = FileTrayFolderScanner::make(sim.platform(), inotify, platform::fileUrl(platform::pathFromNative(raw)),
+                                         FolderSortOrder::name, FolderSortDirection::descending, 12);
+    s->scan();
+    s->startMonitoring();
+    sim.exec().runUntilIdle();
+    ASSERT_TRUE(s->isMonitoring());
+    ASSERT_EQ(names(s->files()), QStringList{"first.txt"});
+    ASSERT_TRUE(created("second.txt"));
+    EXPECT_TRUE(settles([&] { return names(s->files()) == QStringList{"first.txt", "second.txt"}; }));
+    s->stopMonitoring();
 }
 
 TEST_F(FileTrayFolderScannerInotifyTest, TheFolderRenamedOrRemovedUnderTheWatchEmptiesTheList) {

@@ -3,6 +3,7 @@
 #include "Platform/defaults/InMemoryDefaultsDomain.h"
 #include "Platform/exec/RealClock.h"
 #include "Platform/exec/RealExecutor.h"
+#include "Platform/files/NativePath.h"
 #include "Platform/files/RealFileSystem.h"
 #include "Platform/watch/InotifyFolderWatcher.h"
 #include "VaroMint_Pro/folders/DirectoryMonitor.h"
@@ -22,6 +23,12 @@
 
 #include <algorithm>
 #include <functional>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
 
 namespace varomint {
 namespace {
@@ -93,6 +100,40 @@ TEST_F(FolderFanOutDesktopTest, InotifyBringsCreatedRenamedAndRemovedFilesIntoTh
     for (const Step& s : steps) {
         SCOPED_TRACE(s.name);
         s.change();
+        EXPECT_TRUE(runUntil([&] { return namesOf(model->displayItems()) == s.shown; }))
+            << namesOf(model->displayItems()).join(u',').toStdString();
+    }
+    model->viewHidden();
+}
+
+// A folder whose name is not UTF-8 is followed as any other, and so is a file of such a name in it.
+TEST_F(FolderFanOutDesktopTest, InotifyFollowsAFolderWhoseNameIsNotUtf8) {
+    const QByteArray folder = QFile::encodeName(dir.path()) + "/caf\xe9";
+    ASSERT_EQ(::mkdir(folder.constData(), 0700), 0);
+    const QString sub = platform::pathFromNative(folder);
+    auto model = make();
+    model->viewShown();
+    model->navigateInto(sub, u"caf\uFFFD"_s);
+    ASSERT_TRUE(runUntil([&] { return model->navigationStack().size() == 1; }));
+    ASSERT_TRUE(model->displayItems().isEmpty());
+
+    const auto native = [&](const char* name) { return folder + '/' + name; };
+    struct Step {
+        const char* name;
+        std::function<bool()> change;
+        QStringList shown;
+    };
+    const Step steps[] = {
+        {"created", [&] {
+             const int fd = ::open(native("a\xff").constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+             return fd >= 0 && ::close(fd) == 0;
+         }, {u"a\uFFFD"_s}},
+        {"renamed", [&] { return ::rename(native("a\xff").constData(), native("b.txt").constData()) == 0; }, {"b.txt"}},
+        {"removed", [&] { return ::unlink(native("b.txt").constData()) == 0; }, {}},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.name);
+        ASSERT_TRUE(s.change());
         EXPECT_TRUE(runUntil([&] { return namesOf(model->displayItems()) == s.shown; }))
             << namesOf(model->displayItems()).join(u',').toStdString();
     }

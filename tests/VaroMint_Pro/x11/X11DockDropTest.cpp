@@ -22,6 +22,8 @@
 
 #include <xcb/xcb.h>
 
+#include <fcntl.h>
+
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -49,9 +51,17 @@ bool writeFile(const QString& path, const QByteArray& bytes) {
     return QDir().mkpath(QFileInfo(path).path()) && file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
-// With drops meant for applications, a file dropped on the pinned viewer's tile starts the
-// viewer with that file; the drag source hears that its drop was taken as a copy.
-TEST(X11DockDrop, AFileDroppedFromAnotherApplicationOnAPinnedApplicationOpensItWithIt) {
+// What a drop on the pinned viewer's tile led to: the arguments the viewer was started with (one a
+// line, as bytes), what the drag source heard, and the dropped file's path.
+struct ViewerDrop {
+    QByteArray opened;
+    QString status;
+    QByteArray dropped;
+};
+
+// With drops meant for applications, drops the file `name` of Documents, dragged by its URL as
+// a file manager drags it, on the pinned viewer's tile of the running program.
+void dropOnThePinnedViewer(const QByteArray& name, ViewerDrop& drop) {
     XSession x;
     ASSERT_TRUE(x.error().isEmpty()) << qPrintable(x.error());
     varomint::test::ProgramHome home;
@@ -59,8 +69,14 @@ TEST(X11DockDrop, AFileDroppedFromAnotherApplicationOnAPinnedApplicationOpensItW
     const QDir base = QFileInfo(home.configFolder()).dir();
     const QString opened = base.filePath(QStringLiteral("opened.txt"));
     const QString status = base.filePath(QStringLiteral("drag-status.txt"));
-    const QString dropped = base.filePath(QStringLiteral("Documents/notes.txt"));
-    ASSERT_TRUE(writeFile(dropped, "notes\n"));
+    ASSERT_TRUE(QDir().mkpath(base.filePath(QStringLiteral("Documents"))));
+    drop.dropped = QFile::encodeName(base.filePath(QStringLiteral("Documents"))) + '/' + name;
+    QFile file;
+    const int fd = ::open(drop.dropped.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    ASSERT_TRUE(fd >= 0 && file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle));
+    ASSERT_EQ(file.write("notes\n"), 6);
+    file.close();
+    const QString dragged = QString::fromLatin1("file://" + drop.dropped.toPercentEncoding("/"));
     // The viewer writes the files it is started with.
     const QString viewer = base.filePath(QStringLiteral("bin/drop-viewer"));
     ASSERT_TRUE(writeFile(viewer, "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + opened.toUtf8() + "'\n"));
@@ -80,7 +96,7 @@ TEST(X11DockDrop, AFileDroppedFromAnotherApplicationOnAPinnedApplicationOpensItW
 
     // The drag source first, so that its own tile is in the dock before the dock settles.
     ChildProcess* source = x.start(QStringLiteral(VAROMINT_X11_DRAG_SOURCE),
-                                   {dropped, status, QStringLiteral("100"), QStringLiteral("100"), QStringLiteral("240"),
+                                   {dragged, status, QStringLiteral("100"), QStringLiteral("100"), QStringLiteral("240"),
                                     QStringLiteral("160")});
     ASSERT_NE(source, nullptr);
     ASSERT_TRUE(waitFor([&] { return contents(status).contains(u"ready"); }, 20s));
@@ -119,8 +135,28 @@ TEST(X11DockDrop, AFileDroppedFromAnotherApplicationOnAPinnedApplicationOpensItW
     ASSERT_TRUE(taken) << "the viewer is started; the source heard:\n" << qPrintable(contents(status))
                        << "the program logged:\n"
                        << qPrintable(contents(home.temporaryFolder() + QStringLiteral("/VaroMintPro-Debug.log")));
-    EXPECT_EQ(contents(opened).trimmed(), dropped);
-    EXPECT_TRUE(contents(status).trimmed().endsWith(u"done copy")) << qPrintable(contents(status));
+    QFile written(opened);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    drop.opened = written.readAll();
+    drop.status = contents(status);
+}
+
+// The viewer is started with the dropped file; the drag source hears that its drop was taken as
+// a copy.
+TEST(X11DockDrop, AFileDroppedFromAnotherApplicationOnAPinnedApplicationOpensItWithIt) {
+    ViewerDrop drop;
+    dropOnThePinnedViewer("notes.txt", drop);
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(QString::fromUtf8(drop.opened).trimmed(), QString::fromUtf8(drop.dropped));
+    EXPECT_TRUE(drop.status.trimmed().endsWith(u"done copy")) << qPrintable(drop.status);
+}
+
+// A dropped file whose name is not UTF-8 reaches the viewer by its own bytes.
+TEST(X11DockDrop, AFileWhoseNameIsNotUtf8DroppedOnAPinnedApplicationReachesItByItsOwnBytes) {
+    ViewerDrop drop;
+    dropOnThePinnedViewer("a\xff", drop);
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(drop.opened, drop.dropped + '\n');
 }
 
 }  // namespace
