@@ -8,11 +8,13 @@
 #include "Platform/files/FileSystem.h"
 #include "Platform/files/Locations.h"
 #include "VaroMint_Pro/settings/SettingsKeys.h"
+#include "VaroMint_Pro/settingspages/search/SearchRows.h"
 #include "VaroMint_Pro/settingspages/search/SettingsSearchCatalog.h"
 
 #include <QDir>
 #include <QSet>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 
@@ -108,14 +110,22 @@ protected:
         return nullptr;
     }
 
-    // Searches each offered entry by its title, chooses it and looks for its row; the rows of
-    // `hiddenOnThePage` are offered but not shown where the page stands, which the page says.
-    // Hands back the ids it checked.
-    QSet<QString> chooseEveryOfferedEntry(const QSet<QString>& hiddenOnThePage = {}) {
-        QSet<QString> checked;
+    // The ids of the entries the search offers now.
+    static QSet<QString> offeredEntries() {
+        QSet<QString> offered;
+        for (const corvalle::SettingsSearchItem& item : varomint::SettingsSearchCatalog::allItems())
+            if (varomint::SettingsSearchCatalog::isAvailable(item)) offered.insert(item.id);
+        return offered;
+    }
+
+    // Searches each offered entry of `tab` by its title, chooses it and looks for its row; the rows
+    // of `hiddenOnThePage` are offered but not shown where the page stands, which the page says.
+    // Hands back how many it checked.
+    int chooseEveryOfferedEntryOf(int tab, const QSet<QString>& hiddenOnThePage = {}) {
+        int checked = 0;
         for (const corvalle::SettingsSearchItem& item : varomint::SettingsSearchCatalog::allItems()) {
-            if (!varomint::SettingsSearchCatalog::isAvailable(item)) continue;
-            checked.insert(item.id);
+            if (item.tab != tab || !varomint::SettingsSearchCatalog::isAvailable(item)) continue;
+            ++checked;
             const std::optional<corvalle::SettingsSearchResult> result = searchFor(item);
             if (!result) {
                 ADD_FAILURE() << item.id.toStdString() << ": typing its title \"" << item.title.toStdString()
@@ -139,14 +149,40 @@ protected:
     }
 };
 
-TEST_F(SettingsSearchProgramTest, EveryOfferedEntryIsFoundByItsTitleAndLeadsToItsShownRow) {
+// Every page that holds settings the search leads to; each page's entries are one test, so that
+// the pages are checked side by side.
+constexpr int kTabsWithEntries[] = {
+    varomint::search::tabs::appsAndProfiles, varomint::search::tabs::stacks,       varomint::search::tabs::controlCenter,
+    varomint::search::tabs::fileTray,        varomint::search::tabs::placement,    varomint::search::tabs::appearance,
+    varomint::search::tabs::windowPreviews,  varomint::search::tabs::interactions, varomint::search::tabs::shortcuts,
+    varomint::search::tabs::about,           varomint::search::tabs::windowSwitcher, varomint::search::tabs::sharedStyle,
+    varomint::search::tabs::marketplace,     varomint::search::tabs::installed,    varomint::search::tabs::glance};
+
+// An entry on a page the list above misses would be checked by no test.
+void expectEveryEntryOnAListedPage() {
+    for (const corvalle::SettingsSearchItem& item : varomint::SettingsSearchCatalog::allItems())
+        EXPECT_NE(std::ranges::find(kTabsWithEntries, item.tab), std::end(kTabsWithEntries))
+            << item.id.toStdString() << " is on page " << item.tab;
+}
+
+TEST_F(SettingsSearchProgramTest, EverySettingIsOfferedWithEveryRowSwitchedOn) {
     turnEverythingOn();
     startWithTheWindowOpen();
     ASSERT_NE(settingsView(), nullptr);
-    const QSet<QString> checked = chooseEveryOfferedEntry();
+    expectEveryEntryOnAListedPage();
+    const QSet<QString> checked = offeredEntries();
     EXPECT_GT(checked.size(), 300);
     for (const corvalle::SettingsSearchItem& item : varomint::SettingsSearchCatalog::aboutItems())
         EXPECT_TRUE(checked.contains(item.id)) << item.id.toStdString() << " was not offered";
+}
+
+class SettingsSearchPageProgramTest : public SettingsSearchProgramTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(SettingsSearchPageProgramTest, EveryOfferedEntryIsFoundByItsTitleAndLeadsToItsShownRow) {
+    turnEverythingOn();
+    startWithTheWindowOpen();
+    ASSERT_NE(settingsView(), nullptr);
+    EXPECT_GT(chooseEveryOfferedEntryOf(GetParam()), 0) << "page " << GetParam() << " offers nothing";
 }
 
 TEST_F(SettingsSearchProgramTest, EveryAboutEntryIsFoundByItsKeywordsTogether) {
@@ -159,18 +195,29 @@ TEST_F(SettingsSearchProgramTest, EveryAboutEntryIsFoundByItsKeywordsTogether) {
     }
 }
 
-TEST_F(SettingsSearchProgramTest, WithTheOtherStylesEveryOfferedEntryLeadsToItsShownRow) {
+TEST_F(SettingsSearchProgramTest, WithTheOtherStylesTheirOwnSettingsAreOffered) {
     turnEverythingOn();
     chooseTheOtherStyles();
     startWithTheWindowOpen();
     ASSERT_NE(settingsView(), nullptr);
-    const QSet<QString> checked = chooseEveryOfferedEntry({QStringLiteral("dock.showSeparatorAfterLeadingWidgets")});
+    const QSet<QString> checked = offeredEntries();
     for (const char* id : {"appearance.cardOpacity", "appearance.solidBackgroundColor", "appearance.widgetCardColor",
                            "appearance.anchoredEnd", "interactions.singleWindowFallback", "previews.compactIconSize",
                            "previews.hoverActionDelay", "interactions.quitAfterLastWindowClosesApps",
                            "dock.showSeparatorBeforeTrailingWidgets", "dock.showSeparatorAfterLeadingWidgets"})
         EXPECT_TRUE(checked.contains(QString::fromLatin1(id))) << id << " was not offered";
 }
+
+TEST_P(SettingsSearchPageProgramTest, WithTheOtherStylesEveryOfferedEntryLeadsToItsShownRow) {
+    turnEverythingOn();
+    chooseTheOtherStyles();
+    startWithTheWindowOpen();
+    ASSERT_NE(settingsView(), nullptr);
+    EXPECT_GT(chooseEveryOfferedEntryOf(GetParam(), {QStringLiteral("dock.showSeparatorAfterLeadingWidgets")}), 0)
+        << "page " << GetParam() << " offers nothing";
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, SettingsSearchPageProgramTest, ::testing::ValuesIn(kTabsWithEntries));
 
 // A taskbar whose profile holds one application and nothing else still offers both separator
 // rows in the search, as every dock with edge zones does.
