@@ -166,6 +166,31 @@ struct SimAX::Shared {
     // The Dock's item serials as its observers last saw them, per Dock pid.
     std::map<qint64, QSet<quint64>> dockItemsSeen;
 
+    // Each application's menus flattened once per version of them: every element of a menu is
+    // resolved against the whole tree, which for a large menu bar is read thousands of times.
+    struct FlatMenus {
+        Value menus;  // held, so that the list it was made from stays the same list
+        QList<MenuEntry> entries;
+        QList<qsizetype> bar;
+    };
+    mutable std::mutex flatMenusMutex;
+    mutable std::map<qint64, std::shared_ptr<const FlatMenus>> flatMenus;
+
+    std::shared_ptr<const FlatMenus> flattened(qint64 pid, const Value& menus) const {
+        const auto same = [&](const FlatMenus& f) {
+            return f.menus.isList() && menus.isList() && &f.menus.list() == &menus.list();
+        };
+        std::lock_guard lock(flatMenusMutex);
+        std::shared_ptr<const FlatMenus>& slot = flatMenus[pid];
+        if (!slot || !same(*slot)) {
+            auto made = std::make_shared<FlatMenus>();
+            made->menus = menus;
+            made->bar = flattenMenus(made->menus, made->entries);
+            slot = std::move(made);
+        }
+        return slot;
+    }
+
     bool trusted() const { return desktop.permissions().accessibility == PermissionStatus::granted; }
 
     void pass(Duration d) const {
@@ -224,8 +249,9 @@ struct SimAX::Shared {
     }
 
     std::expected<Target, AXError> resolveMenu(const AXElement& element, ApplicationState app) const {
-        QList<MenuEntry> entries;
-        const QList<qsizetype> bar = flattenMenus(app.menus, entries);
+        const std::shared_ptr<const FlatMenus> flat = flattened(app.pid, app.menus);
+        const QList<MenuEntry>& entries = flat->entries;
+        const QList<qsizetype>& bar = flat->bar;
         Target t;
         t.app = std::move(app);
         if (element.id() == kMenuBarId) {
