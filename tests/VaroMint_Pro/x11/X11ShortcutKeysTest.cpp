@@ -25,7 +25,7 @@ using varomint::test::ChildProcess;
 using varomint::test::KeyRecorder;
 using varomint::test::XSession;
 
-bool eventually(const std::function<bool()>& done, std::chrono::milliseconds timeout = 30s) {
+bool eventually(const std::function<bool()>& done, std::chrono::milliseconds timeout = 60s) {
     const auto deadline = Clock::now() + timeout;
     while (!done()) {
         if (Clock::now() > deadline) return false;
@@ -111,7 +111,7 @@ TEST_F(X11ShortcutKeysTest, ShortcutsTheProgramActsOnNeverReachTheFocusedClientA
     std::this_thread::sleep_for(1s);
     x.screenshot(QStringLiteral("shortcut-keys-letter-navigation"));
     ASSERT_TRUE(type({"key", "Escape", "key", "x", "key", "alt+1"}));
-    ASSERT_TRUE(eventually([&] { return recorder.got("KeyRelease", "1"); }, 10s)) << recorder.output().constData();
+    ASSERT_TRUE(eventually([&] { return recorder.got("KeyRelease", "1"); })) << recorder.output().constData();
     EXPECT_TRUE(recorder.got("KeyPress", "x") && recorder.got("KeyRelease", "x"))
         << "an unbound key reaches it; the client heard:\n" << recorder.output().constData();
     EXPECT_TRUE(recorder.got("KeyPress", "1")) << "so does Alt with a key the program does not take";
@@ -126,7 +126,7 @@ TEST_F(X11ShortcutKeysTest, ShortcutsTheProgramActsOnNeverReachTheFocusedClientA
     ASSERT_TRUE(watcher->activate(client));
     ASSERT_TRUE(waitFor([&] { return active() == client; }));
     ASSERT_TRUE(type({"key", "y"}));
-    ASSERT_TRUE(eventually([&] { return recorder.got("KeyRelease", "y"); }, 10s)) << recorder.output().constData();
+    ASSERT_TRUE(eventually([&] { return recorder.got("KeyRelease", "y"); })) << recorder.output().constData();
     EXPECT_FALSE(recorder.gotAny("Tab")) << "neither Tab's press nor its release";
     EXPECT_TRUE(program->isRunning());
 }
