@@ -8,11 +8,9 @@
 #include "Platform/core/Platform.h"
 #include "Platform/pasteboard/Pasteboard.h"
 
-#include <QApplication>
 #include <QDrag>
 #include <QEvent>
 #include <QMimeData>
-#include <QMouseEvent>
 
 namespace varomint {
 
@@ -172,6 +170,10 @@ void FooterFileIconCore::startDrag() {
 
 bool FooterFileIconCore::eventFilter(QObject* watched, QEvent* event) {
     if (watched != icon_) return QWidget::eventFilter(watched, event);
+    if (dragStart_.follow(*event)) {
+        startDrag();
+        return true;
+    }
     switch (event->type()) {
     case QEvent::Resize:
     case QEvent::LayoutRequest:
@@ -182,23 +184,6 @@ bool FooterFileIconCore::eventFilter(QObject* watched, QEvent* event) {
         break;
     case QEvent::Leave:
         *hovered_ = false;
-        break;
-    case QEvent::MouseButtonPress: {
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        pressed_ = mouse->button() == Qt::LeftButton;
-        pressedAt_ = mouse->position();
-        break;
-    }
-    case QEvent::MouseMove: {
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (!pressed_ || !(mouse->buttons() & Qt::LeftButton)) break;
-        if ((mouse->position() - pressedAt_).manhattanLength() < QApplication::startDragDistance()) break;
-        pressed_ = false;
-        startDrag();
-        return true;
-    }
-    case QEvent::MouseButtonRelease:
-        pressed_ = false;
         break;
     default:
         break;
