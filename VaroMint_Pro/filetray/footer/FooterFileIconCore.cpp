@@ -144,17 +144,15 @@ DockIconInputs FooterFileIconCore::inputs() const {
 }
 
 void FooterFileIconCore::showActions() {
-    if (!services_.panels || !fields_.panelContent) return;
-    RightClickPanelModifier::Fields f;
-    f.anchorId = fields_.iconId;
-    f.dockPosition = fields_.dockPosition;
-    f.expansionController = fields_.expansionController;
-    f.magnificationCoordinator = fields_.hoverIntentCoordinator;
-    f.keepsMagnificationLive = fields_.keepMagnificationWithPanels;
-    f.panelContent = fields_.panelContent;
-    f.anchorHovered = hovered_;
-    RightClickPanelModifier(std::move(f), *services_.panels, services_.frameRegistry, services_.panelScreen)
-        .presentPanel();
+    if (!fields_.panelContent) return;
+    RightClickPanelModifier::presentPanel({.anchorId = fields_.iconId,
+                                           .dockPosition = fields_.dockPosition,
+                                           .expansionController = fields_.expansionController,
+                                           .magnificationCoordinator = fields_.hoverIntentCoordinator,
+                                           .keepsMagnificationLive = fields_.keepMagnificationWithPanels,
+                                           .panelContent = fields_.panelContent,
+                                           .anchorHovered = hovered_},
+                                          {services_.panels, services_.frameRegistry, services_.panelScreen});
 }
 
 void FooterFileIconCore::startDrag() {
