@@ -4,7 +4,6 @@
 #include "Corvalle/controls/SettingsColors.h"
 #include "Corvalle/controls/SettingsReorderableRow.h"
 
-#include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -178,21 +177,17 @@ bool SettingsReorderableList::eventFilter(QObject* watched, QEvent* event) {
     auto* row = qobject_cast<QWidget*>(watched);
     const QString id = row ? rows_.key(row) : QString();
     if (id.isEmpty()) return QWidget::eventFilter(watched, event);
+    const bool dragStarts = dragStart_.follow(*event);
     switch (event->type()) {
-    case QEvent::MouseButtonPress: {
-        auto* e = static_cast<QMouseEvent*>(event);
-        if (e->button() == Qt::LeftButton) {
-            pressed_ = id;
-            pressAt_ = e->globalPosition().toPoint();
-        }
+    case QEvent::MouseButtonPress:
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) pressed_ = id;
         break;
-    }
     case QEvent::MouseMove: {
         auto* e = static_cast<QMouseEvent*>(event);
         if (!(e->buttons() & Qt::LeftButton) || !pressed_) break;
-        const QPoint global = e->globalPosition().toPoint();
-        if (!dragging_ && (global - pressAt_).manhattanLength() >= QApplication::startDragDistance()) beginDrag(*pressed_);
+        if (dragStarts) beginDrag(*pressed_);
         if (!dragging_) break;
+        const QPoint global = e->globalPosition().toPoint();
         // The pressed row keeps the pointer; the row under it is found by position.
         const QPoint inBox = rowsBox_->mapFromGlobal(global);
         for (auto it = rows_.cbegin(); it != rows_.cend(); ++it)

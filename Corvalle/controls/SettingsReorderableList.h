@@ -4,8 +4,9 @@
 #include "Corvalle/controls/SettingsMotion.h"
 #include "Corvalle/controls/ValueBinding.h"
 
+#include "Platform/input/DragStartGesture.h"
+
 #include <QHash>
-#include <QPoint>
 #include <QStringList>
 #include <QWidget>
 
@@ -77,7 +78,7 @@ private:
     std::optional<SettingsSpring> nextSpring_;
     std::optional<QString> dragging_;
     std::optional<QString> pressed_;
-    QPoint pressAt_;
+    platform::DragStartGesture dragStart_{platform::DragStartGesture::Coordinates::screen};
     SettingsEdgeScrollTimer edgeTimer_;
 };
 

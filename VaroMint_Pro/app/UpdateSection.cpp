@@ -13,6 +13,7 @@
 #include "VaroMint_Pro/settings/UpdateChannel.h"
 #include "VaroMint_Pro/settingspages/SettingsRows.h"
 #include "VaroMint_Pro/settingspages/general/ComputedValue.h"
+#include "VaroMint_Pro/ui/WidgetRetirement.h"
 
 #include "Platform/core/Platform.h"
 #include "Platform/exec/Clock.h"
@@ -135,10 +136,7 @@ void UpdateSection::showStatus() {
     const QString text = statusText();
     if (text == shownStatus_ && !status_->layout()->isEmpty()) return;
     shownStatus_ = text;
-    while (QLayoutItem* item = status_->layout()->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
+    retireLayoutItems(*status_->layout());
     status_->layout()->addWidget(
         new corvalle::SettingsInfoRow(platform_.localizer().localized(QStringLiteral("Status"), kTitleComment), text));
 }

@@ -1,5 +1,6 @@
 #include "VaroMint_Pro/ui/WidgetRetirement.h"
 
+#include <QLayout>
 #include <QWidget>
 
 namespace varomint {
@@ -9,6 +10,13 @@ void retireWidget(QWidget* widget) {
     widget->hide();
     widget->setParent(nullptr);  // leaves its parent's layout and children lists now
     widget->deleteLater();
+}
+
+void retireLayoutItems(QLayout& layout) {
+    while (QLayoutItem* item = layout.takeAt(0)) {
+        retireWidget(item->widget());
+        delete item;
+    }
 }
 
 }  // namespace varomint

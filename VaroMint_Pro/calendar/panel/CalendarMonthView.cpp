@@ -11,6 +11,7 @@
 #include "VaroMint_Pro/ui/Material.h"
 #include "VaroMint_Pro/ui/NumericTextLabel.h"
 #include "VaroMint_Pro/ui/SystemFont.h"
+#include "VaroMint_Pro/ui/WidgetRetirement.h"
 
 #include <QBoxLayout>
 #include <QGraphicsOpacityEffect>
@@ -174,11 +175,8 @@ void CalendarMonthView::refresh() {
 }
 
 void CalendarMonthView::rebuildGrid() {
-    while (QLayoutItem* item = weekdays_->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
-    for (QWidget* w : cells_) delete w;
+    retireLayoutItems(*weekdays_);
+    for (QWidget* w : cells_) retireWidget(w);
     cells_.clear();
 
     const QLocale locale;

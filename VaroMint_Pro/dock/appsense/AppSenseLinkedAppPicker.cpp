@@ -8,6 +8,7 @@
 #include "VaroMint_Pro/dockmodel/DockProfileManager.h"
 #include "VaroMint_Pro/settings/AppDisplayNameForBundleID.h"
 #include "VaroMint_Pro/settings/SafeLocalizedFormat.h"
+#include "VaroMint_Pro/ui/WidgetRetirement.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -98,7 +99,7 @@ void AppSenseLinkedAppPicker::setProfile(const DockProfile& profile) {
 }
 
 void AppSenseLinkedAppPicker::rebuildButtons() {
-    for (corvalle::SettingsSecondaryButton* button : buttonList_) delete button;
+    retireLayoutItems(*buttons_->layout());
     buttonList_.clear();
     const QPointer<AppSenseLinkedAppPicker> self(this);
     const auto add = [self] {

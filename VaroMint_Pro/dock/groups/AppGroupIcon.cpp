@@ -269,19 +269,14 @@ std::unique_ptr<QWidget> AppGroupIcon::actionsPanelContent(std::function<void()>
 }
 
 void AppGroupIcon::showActions() {
-    if (!services_.panels) return;
-    RightClickPanelModifier::Fields f;
-    f.anchorId = tileID();
-    f.dockPosition = fields_.dockPosition;
-    f.expansionController = services_.expansionController;
-    f.magnificationCoordinator = fields_.magnificationCoordinator;
-    f.keepsMagnificationLive = fields_.keepMagnificationWithPanels;
-    const QPointer<AppGroupIcon> self(this);
-    f.panelContent = [self](std::function<void()> dismiss) -> std::unique_ptr<QWidget> {
-        return self ? self->actionsPanelContent(std::move(dismiss)) : nullptr;
-    };
-    f.anchorHovered = hovered_;  // followed while the panel shows, not copied
-    RightClickPanelModifier(std::move(f), *services_.panels, services_.frameRegistry, services_.panelScreen).presentPanel();
+    RightClickPanelModifier::presentPanel({.anchorId = tileID(),
+                                           .dockPosition = fields_.dockPosition,
+                                           .expansionController = services_.expansionController,
+                                           .magnificationCoordinator = fields_.magnificationCoordinator,
+                                           .keepsMagnificationLive = fields_.keepMagnificationWithPanels,
+                                           .panelContent = RightClickPanelModifier::actionsPanelOf(*this),
+                                           .anchorHovered = hovered_},  // followed while the panel shows
+                                          {services_.panels, services_.frameRegistry, services_.panelScreen});
 }
 
 void AppGroupIcon::paintOverlay(QPainter& painter, const QRectF& core) const {

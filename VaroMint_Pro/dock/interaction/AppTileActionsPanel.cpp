@@ -195,16 +195,17 @@ void AppTileActionsPanel::presentAt(const Anchor& anchor, const Services& servic
         .bulkPanel = [services, selection = anchor.selection](const QList<DockAppState>& selected,
                                                               AppIconActionsPanelModifier::Dismiss dismiss)
             -> std::unique_ptr<QWidget> { return selectionPanel(selected, selection, services, std::move(dismiss)); }};
-    RightClickPanelModifier::Fields fields;
-    fields.anchorId = anchor.iconId;
-    fields.dockPosition = anchor.dockPosition;
-    fields.expansionController = services.expansion;
-    fields.magnificationCoordinator = services.magnification;
-    fields.keepsMagnificationLive = anchor.keepsMagnificationLive;
-    fields.panelContent = [state = anchor.state, selection = anchor.selection, builders](std::function<void()> dismiss) {
-        return AppIconActionsPanelModifier(state, selection, builders).panelContent(std::move(dismiss), 0);
-    };
-    RightClickPanelModifier(std::move(fields), *services.panels, services.frames, services.screen).presentPanel();
+    RightClickPanelModifier::presentPanel(
+        {.anchorId = anchor.iconId,
+         .dockPosition = anchor.dockPosition,
+         .expansionController = services.expansion,
+         .magnificationCoordinator = services.magnification,
+         .keepsMagnificationLive = anchor.keepsMagnificationLive,
+         .panelContent = [state = anchor.state, selection = anchor.selection,
+                          builders](std::function<void()> dismiss) {
+             return AppIconActionsPanelModifier(state, selection, builders).panelContent(std::move(dismiss), 0);
+         }},
+        {services.panels, services.frames, services.screen});
 }
 
 }  // namespace varomint

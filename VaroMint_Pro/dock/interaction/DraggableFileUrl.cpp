@@ -5,10 +5,8 @@
 #include "Platform/core/Platform.h"
 #include "Platform/pasteboard/Pasteboard.h"
 
-#include <QApplication>
 #include <QDrag>
 #include <QMimeData>
-#include <QMouseEvent>
 #include <QWidget>
 
 namespace varomint {
@@ -45,25 +43,9 @@ std::unique_ptr<QMimeData> DraggableFileUrl::beginDrag() {
 }
 
 bool DraggableFileUrl::eventFilter(QObject*, QEvent* event) {
-    switch (event->type()) {
-    case QEvent::MouseButtonPress: {
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        pressed_ = mouse->button() == Qt::LeftButton;
-        pressedAt_ = mouse->position();
-        break;
-    }
-    case QEvent::MouseMove: {
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (!pressed_ || !(mouse->buttons() & Qt::LeftButton)) break;
-        if ((mouse->position() - pressedAt_).manhattanLength() < QApplication::startDragDistance()) break;
-        pressed_ = false;
-        startDrag_(source_, beginDrag());
-        return true;
-    }
-    case QEvent::MouseButtonRelease: pressed_ = false; break;
-    default: break;
-    }
-    return false;
+    if (!dragStart_.follow(*event)) return false;
+    startDrag_(source_, beginDrag());
+    return true;
 }
 
 }  // namespace varomint

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "Platform/input/DragStartGesture.h"
+
 #include <QObject>
-#include <QPointF>
 #include <QUrl>
 
 #include <functional>
@@ -40,8 +41,7 @@ private:
     PendingDraggedFile& pending_;
     std::function<void()> onDragStarted_;
     StartDrag startDrag_;
-    bool pressed_ = false;
-    QPointF pressedAt_;
+    platform::DragStartGesture dragStart_;
 };
 
 }  // namespace varomint

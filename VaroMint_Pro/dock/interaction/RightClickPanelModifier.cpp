@@ -13,6 +13,11 @@ RightClickPanelModifier::RightClickPanelModifier(Fields fields, PanelCoordinator
                                                  std::optional<platform::Screen> panelScreen)
     : fields_(std::move(fields)), panels_(&panels), frameRegistry_(frameRegistry), screen_(std::move(panelScreen)) {}
 
+void RightClickPanelModifier::presentPanel(Fields fields, const Services& services) {
+    if (!services.panels) return;
+    RightClickPanelModifier(std::move(fields), *services.panels, services.frameRegistry, services.panelScreen).presentPanel();
+}
+
 void RightClickPanelModifier::presentPanel() {
     if (!panels_) return;
     const QString id = panelId(fields_.anchorId);

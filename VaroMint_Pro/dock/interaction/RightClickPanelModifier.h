@@ -39,10 +39,28 @@ public:
         std::shared_ptr<const bool> anchorHovered;
     };
 
+    // Where the tile's panel shows.
+    struct Services {
+        PanelCoordinator* panels = nullptr;  // none: the tile has no panel
+        const DockFrameRegistry* frameRegistry = nullptr;
+        std::optional<platform::Screen> panelScreen;
+    };
+
     RightClickPanelModifier(Fields fields, PanelCoordinator& panels, const DockFrameRegistry* frameRegistry,
                             std::optional<platform::Screen> panelScreen);
 
     static QString panelId(const QString& anchorId) { return anchorId + QStringLiteral("-actions"); }
+
+    // A tile's right click.
+    static void presentPanel(Fields fields, const Services& services);
+
+    // The actions panel `tile` builds, for as long as the tile lives.
+    template <typename Tile>
+    static Content actionsPanelOf(Tile& tile) {
+        return [self = QPointer<Tile>(&tile)](std::function<void()> dismiss) -> std::unique_ptr<QWidget> {
+            return self ? self->actionsPanelContent(std::move(dismiss)) : nullptr;
+        };
+    }
 
     void presentPanel();
 

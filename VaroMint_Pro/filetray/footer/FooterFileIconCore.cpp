@@ -8,11 +8,9 @@
 #include "Platform/core/Platform.h"
 #include "Platform/pasteboard/Pasteboard.h"
 
-#include <QApplication>
 #include <QDrag>
 #include <QEvent>
 #include <QMimeData>
-#include <QMouseEvent>
 
 namespace varomint {
 
@@ -146,17 +144,15 @@ DockIconInputs FooterFileIconCore::inputs() const {
 }
 
 void FooterFileIconCore::showActions() {
-    if (!services_.panels || !fields_.panelContent) return;
-    RightClickPanelModifier::Fields f;
-    f.anchorId = fields_.iconId;
-    f.dockPosition = fields_.dockPosition;
-    f.expansionController = fields_.expansionController;
-    f.magnificationCoordinator = fields_.hoverIntentCoordinator;
-    f.keepsMagnificationLive = fields_.keepMagnificationWithPanels;
-    f.panelContent = fields_.panelContent;
-    f.anchorHovered = hovered_;
-    RightClickPanelModifier(std::move(f), *services_.panels, services_.frameRegistry, services_.panelScreen)
-        .presentPanel();
+    if (!fields_.panelContent) return;
+    RightClickPanelModifier::presentPanel({.anchorId = fields_.iconId,
+                                           .dockPosition = fields_.dockPosition,
+                                           .expansionController = fields_.expansionController,
+                                           .magnificationCoordinator = fields_.hoverIntentCoordinator,
+                                           .keepsMagnificationLive = fields_.keepMagnificationWithPanels,
+                                           .panelContent = fields_.panelContent,
+                                           .anchorHovered = hovered_},
+                                          {services_.panels, services_.frameRegistry, services_.panelScreen});
 }
 
 void FooterFileIconCore::startDrag() {
@@ -172,6 +168,10 @@ void FooterFileIconCore::startDrag() {
 
 bool FooterFileIconCore::eventFilter(QObject* watched, QEvent* event) {
     if (watched != icon_) return QWidget::eventFilter(watched, event);
+    if (dragStart_.follow(*event)) {
+        startDrag();
+        return true;
+    }
     switch (event->type()) {
     case QEvent::Resize:
     case QEvent::LayoutRequest:
@@ -182,23 +182,6 @@ bool FooterFileIconCore::eventFilter(QObject* watched, QEvent* event) {
         break;
     case QEvent::Leave:
         *hovered_ = false;
-        break;
-    case QEvent::MouseButtonPress: {
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        pressed_ = mouse->button() == Qt::LeftButton;
-        pressedAt_ = mouse->position();
-        break;
-    }
-    case QEvent::MouseMove: {
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (!pressed_ || !(mouse->buttons() & Qt::LeftButton)) break;
-        if ((mouse->position() - pressedAt_).manhattanLength() < QApplication::startDragDistance()) break;
-        pressed_ = false;
-        startDrag();
-        return true;
-    }
-    case QEvent::MouseButtonRelease:
-        pressed_ = false;
         break;
     default:
         break;

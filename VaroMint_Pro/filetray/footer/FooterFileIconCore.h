@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/input/DragStartGesture.h"
 #include "Platform/screens/Screen.h"
 #include "VaroMint_Pro/dock/icons/DockIconEnvironment.h"
 #include "VaroMint_Pro/dock/icons/DockIconState.h"
@@ -99,8 +100,7 @@ private:
     DockIcon* icon_ = nullptr;
     FileThumbnailView* thumbnail_ = nullptr;  // child of the tile
     std::shared_ptr<bool> hovered_ = std::make_shared<bool>(false);
-    bool pressed_ = false;
-    QPointF pressedAt_;
+    platform::DragStartGesture dragStart_;
 };
 
 }  // namespace varomint

@@ -313,20 +313,14 @@ PinnedItemActionsPanel PinnedItemIcon::actionsPanel(std::function<void()> dismis
 }
 
 void PinnedItemIcon::showActions() {
-    if (!services_.panels) return;
-    RightClickPanelModifier::Fields f;
-    f.anchorId = panelID();
-    f.dockPosition = fields_.dockPosition;
-    f.expansionController = fields_.expansionController;
-    f.magnificationCoordinator = fields_.magnificationCoordinator;
-    f.keepsMagnificationLive = fields_.keepMagnificationWithPanels;
-    const QPointer<PinnedItemIcon> self(this);
-    f.panelContent = [self](std::function<void()> dismiss) -> std::unique_ptr<QWidget> {
-        return self ? self->actionsPanelContent(std::move(dismiss)) : nullptr;
-    };
-    f.anchorHovered = hovered_;
-    RightClickPanelModifier(std::move(f), *services_.panels, services_.frameRegistry, services_.panelScreen)
-        .presentPanel();
+    RightClickPanelModifier::presentPanel({.anchorId = panelID(),
+                                           .dockPosition = fields_.dockPosition,
+                                           .expansionController = fields_.expansionController,
+                                           .magnificationCoordinator = fields_.magnificationCoordinator,
+                                           .keepsMagnificationLive = fields_.keepMagnificationWithPanels,
+                                           .panelContent = RightClickPanelModifier::actionsPanelOf(*this),
+                                           .anchorHovered = hovered_},
+                                          {services_.panels, services_.frameRegistry, services_.panelScreen});
 }
 
 void PinnedItemIcon::paintIcon(QPainter& painter, const QRectF& rect) const {

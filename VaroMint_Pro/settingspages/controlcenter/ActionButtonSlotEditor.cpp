@@ -23,6 +23,7 @@
 #include "VaroMint_Pro/settingspages/SettingsSymbolField.h"
 #include "VaroMint_Pro/settingspages/controlcenter/SlotEditorFieldBinding.h"
 #include "VaroMint_Pro/ui/ResolvedAccentColor.h"
+#include "VaroMint_Pro/ui/WidgetRetirement.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -52,10 +53,7 @@ void mark(QWidget& row, const QString& id) {
 // Replaces what a slot for a rebuilt row holds.
 void replaceRow(QWidget& slot, QWidget* row) {
     QLayout* layout = slot.layout();
-    while (QLayoutItem* item = layout->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
+    retireLayoutItems(*layout);
     if (row) layout->addWidget(row);
 }
 

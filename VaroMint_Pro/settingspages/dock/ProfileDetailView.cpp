@@ -62,10 +62,7 @@ public:
         setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     }
     void setLabel(SettingsInlineActionLabel* label) {
-        while (QLayoutItem* item = layout()->takeAt(0)) {
-            retireWidget(item->widget());
-            delete item;
-        }
+        retireLayoutItems(*layout());
         label->setParent(this);
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
         layout()->addWidget(label);

@@ -16,6 +16,7 @@
 #include "VaroMint_Pro/settings/keys/ApplicationKeys.h"
 #include "VaroMint_Pro/settingspages/general/DisplayDockRules.h"
 #include "VaroMint_Pro/ui/ResolvedAccentColor.h"
+#include "VaroMint_Pro/ui/WidgetRetirement.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -132,13 +133,7 @@ void DisplayDockRows::update(const DisplayDockRowsState& state) {
 
 void DisplayDockRows::rebuildOverrideRows() {
     // The rows go later: a write from one of them is what brought us here.
-    while (QLayoutItem* item = overridesLayout_->takeAt(0)) {
-        if (QWidget* w = item->widget()) {
-            w->hide();
-            w->deleteLater();
-        }
-        delete item;
-    }
+    retireLayoutItems(*overridesLayout_);
     edge_ = nullptr;
     profile_ = nullptr;
     anchorOffset_ = nullptr;

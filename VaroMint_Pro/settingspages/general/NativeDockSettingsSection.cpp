@@ -23,6 +23,7 @@
 #include "VaroMint_Pro/settingspages/general/DockWindowsRebuild.h"
 #include "VaroMint_Pro/ui/SettingBinding.h"
 #include "VaroMint_Pro/ui/SettingValueBinding.h"
+#include "VaroMint_Pro/ui/WidgetRetirement.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
@@ -83,10 +84,7 @@ QWidget* column(QWidget* parent, QVBoxLayout*& layout, int spacing = 0) {
 // Puts a note with `text` in `layout` in place of what it held; none for an empty text.
 void replaceNote(QWidget* holder, QVBoxLayout* layout, const QString& text, const QString& symbol,
                  corvalle::SettingsNote::NoteStyle style) {
-    while (QLayoutItem* item = layout->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
+    retireLayoutItems(*layout);
     if (!text.isEmpty()) layout->addWidget(new corvalle::SettingsNote(text, symbol, style, holder));
     holder->setVisible(!text.isEmpty());
 }

@@ -25,6 +25,7 @@
 #include "VaroMint_Pro/ui/ScreenFunctions.h"
 #include "VaroMint_Pro/ui/SettingBinding.h"
 #include "VaroMint_Pro/ui/SettingValueBinding.h"
+#include "VaroMint_Pro/ui/WidgetRetirement.h"
 
 #include <QHash>
 #include <QVBoxLayout>
@@ -196,10 +197,7 @@ void PerDisplayDockSettingsSection::refresh() {
             : localized("Connect another display to set per-display visibility, edge, and profile overrides.",
                         "Single-display configuration note");
     if (noteText != displaysNoteText_) {
-        while (QLayoutItem* item = displaysNoteLayout_->takeAt(0)) {
-            delete item->widget();
-            delete item;
-        }
+        retireLayoutItems(*displaysNoteLayout_);
         displaysNoteLayout_->addWidget(
             new corvalle::SettingsNote(noteText, QStringLiteral("display.2"), corvalle::SettingsNote::NoteStyle::info, displaysNote_));
         displaysNoteText_ = noteText;
@@ -270,10 +268,7 @@ void PerDisplayDockSettingsSection::refreshDisplayGroups() {
         }
     }
     // Displays that went away; their entries stay in the settings.
-    for (DisplayDockRows* gone : std::as_const(existing)) {
-        gone->hide();
-        gone->deleteLater();
-    }
+    for (DisplayDockRows* gone : std::as_const(existing)) retireWidget(gone);
 }
 
 }  // namespace varomint

@@ -29,6 +29,7 @@
 #include "VaroMint_Pro/settingspages/keyboard/ResettableKeyboardShortcutRecorder.h"
 #include "VaroMint_Pro/settingspages/keyboard/SingleKeyRecorder.h"
 #include "VaroMint_Pro/ui/SettingValueBinding.h"
+#include "VaroMint_Pro/ui/WidgetRetirement.h"
 
 namespace varomint {
 
@@ -194,7 +195,7 @@ QWidget* KeyboardShortcutsSettingsPage::row(const QString& searchId) const {
 }
 
 void KeyboardShortcutsSettingsPage::rebuild() {
-    for (const ShownSection& shown : sections_) delete shown.section.data();
+    for (const ShownSection& shown : sections_) retireWidget(shown.section.data());
     sections_.clear();
 
     const Defaults& store = Defaults::standard();

@@ -18,6 +18,7 @@
 #include "VaroMint_Pro/settingspages/marketplace/InstalledWidgetText.h"
 #include "VaroMint_Pro/settingspages/marketplace/MarketplaceOperations.h"
 #include "VaroMint_Pro/ui/SettingBinding.h"
+#include "VaroMint_Pro/ui/WidgetRetirement.h"
 
 #include <QHBoxLayout>
 #include <QSet>
@@ -133,12 +134,8 @@ void InstalledWidgetsSection::present(QList<InstalledWidgetInfo> widgets, bool a
             continue;
         }
         QWidget* row = it.value();
-        if (animated && !kept.contains(it.key())) {
-            animateOut(row, oldIndex.value(it.key()));
-        } else {
-            row->hide();
-            row->deleteLater();
-        }
+        if (animated && !kept.contains(it.key())) animateOut(row, oldIndex.value(it.key()));
+        else retireWidget(row);
         shown_.remove(it.key());
         it = rows_.erase(it);
     }
@@ -198,10 +195,7 @@ void InstalledWidgetsSection::animateOut(QWidget* row, int index) {
     };
     springTo(*state->animation, kRemovalSpring, state->amount, 0, changed, [state] {
         state->finished = true;
-        if (state->row) {
-            state->row->hide();
-            state->row->deleteLater();
-        }
+        retireWidget(state->row);
     });
 }
 

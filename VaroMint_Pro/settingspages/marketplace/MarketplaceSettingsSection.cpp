@@ -15,6 +15,7 @@
 #include "VaroMint_Pro/settingspages/marketplace/MarketplaceSettingsState.h"
 #include "VaroMint_Pro/settingspages/marketplace/ProgressSpinner.h"
 #include "VaroMint_Pro/settingspages/marketplace/ProminentSmallButton.h"
+#include "VaroMint_Pro/ui/WidgetRetirement.h"
 
 #include <QHBoxLayout>
 #include <QPointer>
@@ -148,13 +149,7 @@ void MarketplaceSettingsSection::hideEvent(QHideEvent* event) {
 void MarketplaceSettingsSection::rebuildContent() {
     refresh_->setEnabled(!state_->isLoading());
     // A row's button may be what asked for this rebuild: old rows go once their events are done.
-    while (QLayoutItem* item = contentLayout_->takeAt(0)) {
-        if (QWidget* widget = item->widget()) {
-            widget->hide();
-            widget->deleteLater();
-        }
-        delete item;
-    }
+    retireLayoutItems(*contentLayout_);
     switch (state_->content()) {
     case Content::nothing: break;
     case Content::loading: contentLayout_->addWidget(loadingRow()); break;

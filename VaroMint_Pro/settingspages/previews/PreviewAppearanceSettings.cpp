@@ -21,6 +21,7 @@
 #include "VaroMint_Pro/settingspages/previews/PreviewCompactAppearanceSettings.h"
 #include "VaroMint_Pro/settingspages/previews/PreviewContextKeys.h"
 #include "VaroMint_Pro/ui/SettingValueBinding.h"
+#include "VaroMint_Pro/ui/WidgetRetirement.h"
 
 #include <QFontMetricsF>
 #include <QLabel>
@@ -262,10 +263,7 @@ QWidget* PreviewAppearanceSettings::makeWindowControlsSection() {
 
 void PreviewAppearanceSettings::refreshWindowControlsPreview() {
     QLayout* layout = controlsPreview_->layout();
-    while (QLayoutItem* item = layout->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
+    retireLayoutItems(*layout);
     const QList<PreviewAction> actions = uniqued(stored(keys_.enabledActionOrder));
     if (actions.isEmpty()) {
         layout->addWidget(noActionsSymbol());

@@ -4,6 +4,7 @@
 #include "VaroMint_Pro/settingspages/setup/SemiboldFont.h"
 #include "VaroMint_Pro/settings/LocalizedText.h"
 #include "VaroMint_Pro/settings/SafeLocalizedFormat.h"
+#include "VaroMint_Pro/ui/WidgetRetirement.h"
 
 #include "Corvalle/controls/SettingsColors.h"
 #include "Corvalle/controls/SettingsFont.h"
@@ -25,10 +26,7 @@ namespace {
 // Puts a fresh symbol into `holder` in place of the one it had.
 void replaceSymbol(QWidget* holder, const QString& name, double points, const QColor& tint) {
     QLayout* layout = holder->layout();
-    while (QLayoutItem* item = layout->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
+    retireLayoutItems(*layout);
     layout->addWidget(corvalle::settingsSymbol(name, points, tint, holder));
 }
 
@@ -145,10 +143,7 @@ void PermissionsOverview::rebuild() {
                                           {qint64(granted), qint64(total)}));
     replaceSymbol(chevronHolder_, chevronSymbol(), 12, colors.primaryAt(corvalle::kIconOpacity));
 
-    while (QLayoutItem* item = listLayout_->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
+    retireLayoutItems(*listLayout_);
     contextLabel_ = nullptr;
     list_->setVisible(expanded_);
     if (!expanded_) return;

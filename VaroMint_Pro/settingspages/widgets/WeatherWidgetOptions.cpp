@@ -15,6 +15,7 @@
 #include "VaroMint_Pro/settingspages/SettingsRows.h"
 #include "VaroMint_Pro/settingspages/widgets/WidgetOptionRows.h"
 #include "VaroMint_Pro/settingspages/widgets/WidgetSettingsField.h"
+#include "VaroMint_Pro/ui/WidgetRetirement.h"
 #include "VaroMint_Pro/weather/WeatherClient.h"
 #include "VaroMint_Pro/weather/WeatherLocationService.h"
 
@@ -286,11 +287,7 @@ void WeatherWidgetOptions::search(const QString& text) {
 
 void WeatherWidgetOptions::setResults(QList<GeocodingResult> results) {
     results_ = std::move(results);
-    for (QAbstractButton* button : resultButtons()) {
-        resultLayout_->removeWidget(button);
-        button->hide();
-        button->deleteLater();
-    }
+    for (QAbstractButton* button : resultButtons()) retireWidget(button);
     for (const GeocodingResult& result : results_) {
         auto* row = new ResultRow(result.displayName(), resultList_);
         row->setObjectName(result.id());

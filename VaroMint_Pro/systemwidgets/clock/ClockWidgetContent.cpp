@@ -11,6 +11,7 @@
 #include "VaroMint_Pro/ui/Material.h"
 #include "VaroMint_Pro/ui/ShrinkingLabel.h"
 #include "VaroMint_Pro/ui/SystemFont.h"
+#include "VaroMint_Pro/ui/WidgetRetirement.h"
 
 #include <QBoxLayout>
 
@@ -165,10 +166,7 @@ void ClockWidgetContent::tick(const QDateTime& now) {
 
 void ClockWidgetContent::fillTextColumn() {
     auto* rows = static_cast<QVBoxLayout*>(column_->layout());
-    while (QLayoutItem* item = rows->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
+    retireLayoutItems(*rows);
     const ColorScheme scheme = systemColorScheme();
     const Qt::Alignment along = settings_.showDate ? Qt::AlignHCenter : Qt::AlignRight;
     // The period heads the column only when the date takes the row below the time.

@@ -5,6 +5,7 @@
 #include "VaroMint_Pro/settings/LocalizedText.h"
 #include "VaroMint_Pro/systemwidgets/audio/AudioDeviceServiceProtocol.h"
 #include "VaroMint_Pro/systemwidgets/audio/widget/AudioDeviceRow.h"
+#include "VaroMint_Pro/ui/WidgetRetirement.h"
 
 #include <QPointer>
 #include <QVBoxLayout>
@@ -54,7 +55,7 @@ void AudioDevicePanel::loadDevices() {
 
 void AudioDevicePanel::rebuildRows() {
     for (QList<DrawerActionRow*>* rows : {&outputRows_, &inputRows_}) {
-        qDeleteAll(*rows);
+        for (DrawerActionRow* row : *rows) retireWidget(row);
         rows->clear();
     }
     const QPointer<AudioDevicePanel> self(this);
