@@ -106,10 +106,13 @@ bool PrivateAccessibilityBus::startLauncher() {
     const QDBusConnection session(connectionName_);
     QDeadlineTimer deadline(10s);
     while (!deadline.hasExpired()) {
-        const QDBusMessage reply = session.call(
-            QDBusMessage::createMethodCall(QString(atspi::kA11yBusService), QString(atspi::kA11yBusPath),
-                                           QString(atspi::kA11yBusInterface), QString(atspi::kGetAddressMethod)),
-            QDBus::Block, 2'000);
+        // Asked without activation: until our launcher holds the name, the bus would start the
+        // system's own launcher for it, in the tester's runtime folder, where launchers of other
+        // tests running at the same time meet it.
+        QDBusMessage ask = QDBusMessage::createMethodCall(QString(atspi::kA11yBusService), QString(atspi::kA11yBusPath),
+                                                          QString(atspi::kA11yBusInterface), QString(atspi::kGetAddressMethod));
+        ask.setAutoStartService(false);
+        const QDBusMessage reply = session.call(ask, QDBus::Block, 2'000);
         if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty() &&
             !reply.arguments().constFirst().toString().isEmpty()) {
             accessibilityAddress_ = reply.arguments().constFirst().toString();
