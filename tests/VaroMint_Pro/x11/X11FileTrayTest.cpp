@@ -5,7 +5,6 @@
 // as well, turned up and down as most wheels turn, or sideways away from the edge.
 
 #include "fixtures/kdeconnect/FakeKdeConnectProcess.h"
-#include "fixtures/mpris/PrivateSessionBus.h"
 #include "fixtures/x11/ChildProcess.h"
 #include "fixtures/x11/Polling.h"
 #include "fixtures/x11/ProgramHome.h"
@@ -17,6 +16,7 @@
 #include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
 #include "VaroMint_Pro/settings/keys/ApplicationKeys.h"
 #include "VaroMint_Pro/settings/keys/DockContentKeys.h"
+#include "support/PrivateSessionBus.h"
 
 #include <QDir>
 #include <QFile>
