@@ -3,7 +3,7 @@
 
 #include "DeskProgramFixture.h"
 
-#include "VaroMint_Pro/menubarservice/MenuBarDesk.h"
+#include "tests/VaroMint_Pro/menubarservice/MenuBarDesk.h"
 
 #include "VaroMint_Pro/app/AppContainer.h"
 #include "VaroMint_Pro/menubar/MenuBarService.h"

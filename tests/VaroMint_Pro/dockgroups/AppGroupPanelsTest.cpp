@@ -1,4 +1,4 @@
-#include "VaroMint_Pro/panels/PanelTestSupport.h"
+#include "tests/VaroMint_Pro/panels/PanelTestSupport.h"
 
 #include "Platform/sim/SimInput.h"
 #include "Quellarix/Quellarix.h"

@@ -1,7 +1,8 @@
+#include "PanelTestSupport.h"
+
 #include "Platform/core/Platform.h"
 #include "Platform/test/SimScope.h"
 #include "Platform/workspace/Workspace.h"
-#include "VaroMint_Pro/dockinteraction/PanelTestSupport.h"
 #include "VaroMint_Pro/dock/interaction/AppActionsPanelView.h"
 #include "VaroMint_Pro/dock/interaction/PerWindowList.h"
 #include "VaroMint_Pro/menubar/MenuCommandRow.h"

@@ -1,5 +1,5 @@
-#include "VaroMint_Pro/dockinteraction/PanelTestSupport.h"
-#include "VaroMint_Pro/docklaunch/DockDeskFixture.h"
+#include "PanelTestSupport.h"
+#include "tests/VaroMint_Pro/docklaunch/DockDeskFixture.h"
 
 #include "Platform/core/Platform.h"
 #include "Platform/screens/Screens.h"

@@ -1,4 +1,4 @@
-#include "VaroMint_Pro/dockprofiles/ProfileStoreTestSupport.h"
+#include "tests/VaroMint_Pro/dockprofiles/ProfileStoreTestSupport.h"
 
 #include "VaroMint_Pro/systemwidgets/drawer/ControlPanelDrawer.h"
 #include "VaroMint_Pro/dock/view/controls/DockProfileButton.h"

@@ -1,6 +1,6 @@
 #include "RowModels.h"
 
-#include "VaroMint_Pro/dockprofiles/ProfileStoreTestSupport.h"
+#include "tests/VaroMint_Pro/dockprofiles/ProfileStoreTestSupport.h"
 
 #include "VaroMint_Pro/dock/icons/DockTileLookEffect.h"
 #include "VaroMint_Pro/dock/icons/UtilityDockIcon.h"

@@ -1,4 +1,4 @@
-#include "VaroMint_Pro/dockview/DockRootViewFixture.h"
+#include "DockRootViewFixture.h"
 #include "fixtures/QtWarnings.h"
 
 #include "Platform/files/Locations.h"

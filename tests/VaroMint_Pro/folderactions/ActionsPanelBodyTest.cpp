@@ -1,4 +1,4 @@
-#include "VaroMint_Pro/dockinteraction/PanelTestSupport.h"
+#include "tests/VaroMint_Pro/dockinteraction/PanelTestSupport.h"
 
 #include "Platform/core/Platform.h"
 #include "Platform/files/Locations.h"

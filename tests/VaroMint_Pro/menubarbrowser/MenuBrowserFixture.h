@@ -3,7 +3,7 @@
 // Command rows and the browser over the simulated desktop's Safari, whose menus MenuBarDesk.h
 // describes, read through the real service so that presses reach the simulated application.
 
-#include "VaroMint_Pro/menubarservice/MenuBarDesk.h"
+#include "tests/VaroMint_Pro/menubarservice/MenuBarDesk.h"
 
 #include "Platform/core/Platform.h"
 #include "Platform/exec/VirtualExecutor.h"

@@ -1,4 +1,4 @@
-#include "VaroMint_Pro/dockbackgrounds/GlassSystem.h"
+#include "tests/VaroMint_Pro/dockbackgrounds/GlassSystem.h"
 
 #include "Corvalle/controls/SettingsAdvancedSection.h"
 #include "Corvalle/controls/SettingsCGFloatSlider.h"

@@ -1,6 +1,6 @@
 // The interactions page on the running program: what it changes, the dock does next.
 
-#include "VaroMint_Pro/app/DeskProgramFixture.h"
+#include "tests/VaroMint_Pro/app/DeskProgramFixture.h"
 
 #include "Corvalle/controls/SettingsAdvancedSection.h"
 #include "Corvalle/controls/SettingsFoldState.h"

@@ -2,8 +2,8 @@
 // typed into its row's field switches the dock until the row is removed, and the modifier side
 // picked on the page decides which physical key the very next press must be held with.
 
-#include "VaroMint_Pro/app/AppShellFixture.h"
-#include "VaroMint_Pro/app/DeskScenario.h"
+#include "tests/VaroMint_Pro/app/AppShellFixture.h"
+#include "tests/VaroMint_Pro/app/DeskScenario.h"
 
 #include "Platform/shortcuts/ShortcutStore.h"
 #include "Platform/sim/SimKeyboard.h"

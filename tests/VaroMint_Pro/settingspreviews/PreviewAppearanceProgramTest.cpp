@@ -1,8 +1,8 @@
 // The running program's dock previews follow the dock preview appearance settings: a change
 // made in the settings view shows on the next panel opened from a tile.
 
-#include "VaroMint_Pro/app/AppShellFixture.h"
-#include "VaroMint_Pro/app/DeskScenario.h"
+#include "tests/VaroMint_Pro/app/AppShellFixture.h"
+#include "tests/VaroMint_Pro/app/DeskScenario.h"
 
 #include "Corvalle/controls/SettingsSwitch.h"
 #include "Corvalle/controls/SettingsToggle.h"

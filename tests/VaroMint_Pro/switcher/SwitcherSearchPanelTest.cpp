@@ -1,4 +1,4 @@
-#include "VaroMint_Pro/panels/PanelTestSupport.h"
+#include "tests/VaroMint_Pro/panels/PanelTestSupport.h"
 
 #include "Platform/windows/WindowAttributes.h"
 #include "VaroMint_Pro/panels/ChildPanelRecord.h"

@@ -17,7 +17,7 @@
 #include "VaroMint_Pro/settingspages/marketplace/TextFieldRow.h"
 #include "VaroMint_Pro/settingspages/marketplace/ToggleRow.h"
 #include "VaroMint_Pro/widgets/marketplace/WidgetMarketplace.h"
-#include "VaroMint_Pro/widgetoptions/OptionsTestSupport.h"
+#include "OptionsTestSupport.h"
 
 #include <QComboBox>
 #include <QLabel>

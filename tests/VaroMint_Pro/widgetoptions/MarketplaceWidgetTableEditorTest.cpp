@@ -7,7 +7,7 @@
 #include "Platform/test/SimScope.h"
 #include "VaroMint_Pro/settingspages/marketplace/MarketplaceWidgetTableEditor.h"
 #include "VaroMint_Pro/widgets/marketplace/PluginWidgetOptionStore.h"
-#include "VaroMint_Pro/widgetoptions/OptionsTestSupport.h"
+#include "OptionsTestSupport.h"
 
 #include <QApplication>
 #include <QComboBox>
