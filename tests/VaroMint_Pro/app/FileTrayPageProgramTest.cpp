@@ -18,13 +18,13 @@
 #include "Quellarix/Quellarix.h"
 
 #include "fixtures/files/ImmutableFolder.h"
+#include "support/PointerEvents.h"
 
 #include <QDir>
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QMimeData>
 #include <QTemporaryDir>
-#include <QWheelEvent>
 
 #include <chrono>
 
@@ -65,9 +65,7 @@ protected:
         const QRect row = static_cast<QWidget*>(root()->row())->geometry();
         const QPointF at = root()->mapTo(dock().window(), QPointF(row.center()));
         for (int i = 0; i < 4; ++i) {
-            QWheelEvent notch(at, dock().window()->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton,
-                              Qt::NoModifier, Qt::NoScrollPhase, false);
-            QCoreApplication::sendEvent(dock().window()->windowHandle(), &notch);
+            pointer::wheelInWindow(*dock().window(), at, QPoint(0, 120));
         }
         sim.exec().advance(1s);
         settleAll();

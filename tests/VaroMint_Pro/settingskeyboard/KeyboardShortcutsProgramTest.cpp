@@ -18,10 +18,9 @@
 #include "VaroMint_Pro/settingspages/keyboard/KeyboardShortcutsSettingsPage.h"
 
 #include "Corvalle/controls/SettingsPicker.h"
+#include "support/KeyEvents.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QKeyEvent>
 #include <QMenu>
 
 #include <chrono>
@@ -88,8 +87,7 @@ TEST_F(KeyboardShortcutsProgramTest, ADirectProfileShortcutSwitchesTheDockUntilI
     field->setFocus(Qt::MouseFocusReason);
     settle();
     ASSERT_TRUE(field->hasFocus());
-    QKeyEvent typed(QEvent::KeyPress, Qt::Key_1, Qt::AltModifier);
-    QApplication::sendEvent(field, &typed);
+    keyboard::press(*field, Qt::Key_1, Qt::AltModifier);
     settle();
     ASSERT_EQ(sim.platform().shortcuts().shortcut(varomint::ShortcutNames::directDockProfile("work")),
               (platform::Shortcut{k1, platform::kCarbonOptionKey}));
