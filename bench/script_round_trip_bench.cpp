@@ -1,7 +1,7 @@
 // One script command's round trip over D-Bus: the built program on a private session bus, get
 // help called as a script calls it. Goal: under 5 ms.
 #include "VaroMint_Pro/scripting/ScriptingDictionary.h"
-#include "fixtures/mpris/PrivateSessionBus.h"
+#include "support/PrivateSessionBus.h"
 
 #include <QCoreApplication>
 #include <QDBusConnectionInterface>

@@ -8,11 +8,10 @@
 
 #include "Platform/exec/VirtualExecutor.h"
 #include "Platform/test/SimScope.h"
+#include "support/PointerEvents.h"
 
 #include <QAccessible>
-#include <QCoreApplication>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -109,21 +108,18 @@ TEST_F(FoldWidgetTest, DisclosureHeaderClickTogglesTheCallersFlag) {
     disclosure.show();
     QWidget* header = disclosure.header();
     const QPointF at(20, 10);
-    QMouseEvent press(QEvent::MouseButtonPress, at, header->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(header, &press);
+    pointer::press(*header, at);
     EXPECT_TRUE(disclosure.isHeaderPressed());
-    QMouseEvent release(QEvent::MouseButtonRelease, at, header->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(header, &release);
+    pointer::release(*header, at);
     EXPECT_TRUE(expanded->value());
     EXPECT_FALSE(disclosure.body()->isFolded());
 
     // A press that strays more than 10 points is no click.
-    QCoreApplication::sendEvent(header, &press);
+    pointer::press(*header, at);
     const QPointF away(40, 10);
-    QMouseEvent move(QEvent::MouseMove, away, header->mapToGlobal(away), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(header, &move);
+    pointer::move(*header, away, Qt::LeftButton);
     EXPECT_FALSE(disclosure.isHeaderPressed());
-    QCoreApplication::sendEvent(header, &release);
+    pointer::release(*header, at);
     EXPECT_TRUE(expanded->value());
 
     expanded->setValue(false);  // the caller folds it
@@ -139,13 +135,11 @@ TEST_F(FoldWidgetTest, AClickOpensTheBodyAndTurnsTheChevronOnSpringsWhileAReveal
     ASSERT_GT(natural, 20);
     QWidget* header = disclosure.header();
     const QPointF at(20, 10);
-    QMouseEvent press(QEvent::MouseButtonPress, at, header->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, header->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(header, &press);
+    pointer::press(*header, at);
     sim.exec().advance(50ms);
     EXPECT_GT(disclosure.pressAmount(), 0.5);  // the ground shrinks in on the press spring
     EXPECT_GT(disclosure.groundAmount(), 0.3);
-    QCoreApplication::sendEvent(header, &release);
+    pointer::release(*header, at);
     EXPECT_EQ(disclosure.chevronTurn(), 0);
     sim.exec().advance(67ms);
     EXPECT_GT(disclosure.chevronTurn(), 20);

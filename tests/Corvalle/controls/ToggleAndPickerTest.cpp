@@ -10,12 +10,11 @@
 
 #include "Platform/exec/VirtualExecutor.h"
 #include "Platform/test/SimScope.h"
+#include "support/KeyEvents.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QCoreApplication>
-#include <QKeyEvent>
 
 #include <gtest/gtest.h>
 
@@ -108,10 +107,7 @@ TEST_F(BoundControlsTest, TextFieldWritesEveryKeystrokeAndStaysNarrow) {
     auto name = localValue(QStringLiteral("Do"));
     SettingsTextField field(QStringLiteral("Name"), QStringLiteral("Name"), name);
     field.resize(600, 40);
-    for (const QChar c : QStringLiteral("ck")) {
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-        QCoreApplication::sendEvent(field.field(), &press);
-    }
+    keyboard::type(*field.field(), QStringLiteral("ck"));
     EXPECT_EQ(name->value(), QStringLiteral("Dock"));  // caret at the end after the first text
     EXPECT_LE(field.field()->width(), 200);
     name->setValue(QStringLiteral("Bar"));

@@ -15,9 +15,9 @@
 #include "Platform/exec/VirtualExecutor.h"
 #include "Platform/sim/Scenario.h"
 #include "Platform/test/SimScope.h"
+#include "support/KeyEvents.h"
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QToolButton>
@@ -171,11 +171,7 @@ TEST_F(SettingsShellViewsTest, EscapeEmptiesTheQueryThenGivesUpFocus) {
     EXPECT_EQ(field->lineEdit()->text(), "  ");
     EXPECT_TRUE(field->showsClearButton());
 
-    const auto escape = [field] {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-        QApplication::sendEvent(field->lineEdit(), &press);
-        return press.isAccepted();
-    };
+    const auto escape = [field] { return keyboard::press(*field->lineEdit(), Qt::Key_Escape); };
     EXPECT_TRUE(escape());
     EXPECT_TRUE(engine.query().isEmpty());
     EXPECT_FALSE(field->showsClearButton());

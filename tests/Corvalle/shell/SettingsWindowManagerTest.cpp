@@ -8,9 +8,8 @@
 #include "Platform/sim/SimInput.h"
 #include "Platform/test/SimScope.h"
 #include "Platform/windows/OwnWindows.h"
+#include "support/KeyEvents.h"
 
-#include <QApplication>
-#include <QKeyEvent>
 #include <QLabel>
 
 #include <gtest/gtest.h>
@@ -29,8 +28,7 @@ protected:
         return {c.x() - 1040 / 2.0, c.y() - 680 / 2.0, 1040, 680};
     }
     void press(int key, Qt::KeyboardModifiers modifiers) {
-        QKeyEvent event(QEvent::KeyPress, key, modifiers);
-        QApplication::sendEvent(manager.window(), &event);
+        keyboard::press(*manager.window(), Qt::Key(key), modifiers);
     }
 
     platform::test::SimScope sim{"two-displays"};

@@ -7,7 +7,7 @@
 #include "Platform/test/DBusMockProcess.h"
 #include "Platform/test/PrivatePulseServer.h"
 
-#include "fixtures/mpris/PrivateSessionBus.h"
+#include "support/PrivateSessionBus.h"
 
 #include <QApplication>
 #include <QDBusMessage>

@@ -1,8 +1,8 @@
 #include "Platform/ui/QtModalUI.h"
 
 #include "fixtures/WhenModalShown.h"
+#include "support/KeyEvents.h"
 
-#include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
@@ -10,7 +10,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QKeyEvent>
 
 #include <gtest/gtest.h>
 
@@ -78,8 +77,7 @@ TEST(QtModalUI, EscapeAndTheCloseButtonAnswerTheCancelButton) {
         SCOPED_TRACE(c.name);
         WhenModalShown responder([&c](QWidget* w) {
             if (c.escape) {
-                QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-                QApplication::sendEvent(w, &escape);
+                keyboard::press(*w, Qt::Key_Escape);
             } else {
                 w->close();
             }

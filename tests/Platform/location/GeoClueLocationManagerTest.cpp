@@ -3,8 +3,8 @@
 #include "Platform/exec/RealClock.h"
 
 #include "fixtures/geoclue/FakeGeoClueProcess.h"
-#include "fixtures/mpris/PrivateSessionBus.h"
-#include "fixtures/mpris/TestPlayerProcess.h"
+#include "support/PrivateSessionBus.h"
+#include "support/PumpUntil.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,9 @@
 #include "Platform/core/Platform.h"
 #include "Platform/nowplaying/MprisNowPlaying.h"
 
-#include "fixtures/mpris/PrivateSessionBus.h"
 #include "fixtures/mpris/TestPlayerProcess.h"
+#include "support/PrivateSessionBus.h"
+#include "support/PumpUntil.h"
 
 #include <QBuffer>
 #include <QDir>

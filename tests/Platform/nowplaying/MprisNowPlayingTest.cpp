@@ -7,8 +7,9 @@
 #include "Platform/sim/SimPlatform.h"
 #include "Platform/test/SimScope.h"
 
-#include "fixtures/mpris/PrivateSessionBus.h"
 #include "fixtures/mpris/TestPlayerProcess.h"
+#include "support/PrivateSessionBus.h"
+#include "support/PumpUntil.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

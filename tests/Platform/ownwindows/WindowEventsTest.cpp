@@ -8,9 +8,9 @@
 #include "Platform/test/SimScope.h"
 #include "Platform/windows/OwnWindows.h"
 #include "Platform/windowserver/WindowServer.h"
+#include "support/PointerEvents.h"
 
 #include <QCoreApplication>
-#include <QEnterEvent>
 #include <QMouseEvent>
 #include <QWidget>
 #include <QWindow>
@@ -60,8 +60,7 @@ protected:
     // Sends the event to the window, as the window system hands it to Qt.
     void send(QEvent::Type type, QPoint at, Qt::MouseButton button = Qt::NoButton, Qt::MouseButtons held = {},
               Qt::KeyboardModifiers modifiers = {}) {
-        QMouseEvent e(type, at, at, window.mapToGlobal(at), button, held, modifiers);
-        QCoreApplication::sendEvent(window.windowHandle(), &e);
+        pointer::sendToWindow(window, type, at, button, held, modifiers);
     }
     void click(QPoint at, Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers modifiers = {}) {
         send(QEvent::MouseButtonPress, at, button, button, modifiers);
@@ -235,8 +234,7 @@ TEST_F(WindowEventsTest, ATrackingAreaReportsEnteringAndLeavingItsRect) {
     send(QEvent::MouseMove, {20, 70});
     send(QEvent::MouseMove, {20, 20});
     send(QEvent::MouseMove, {20, 90});
-    QEvent leave(QEvent::Leave);
-    QCoreApplication::sendEvent(window.windowHandle(), &leave);
+    pointer::leaveWindow(window);
     EXPECT_EQ(notices, (std::vector<QString>{QStringLiteral("entered"), QStringLiteral("exited"), QStringLiteral("entered"),
                                              QStringLiteral("exited")}));
 

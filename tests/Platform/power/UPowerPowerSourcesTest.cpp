@@ -8,8 +8,8 @@
 #include "Platform/test/SimScope.h"
 
 #include "Platform/test/UPowerMock.h"
-#include "fixtures/mpris/PrivateSessionBus.h"
-#include "fixtures/mpris/TestPlayerProcess.h"
+#include "support/PrivateSessionBus.h"
+#include "support/PumpUntil.h"
 
 #include <QDBusVariant>
 

@@ -1,5 +1,5 @@
 #include "Platform/scripting/DBusScriptChannel.h"
-#include "fixtures/mpris/PrivateSessionBus.h"
+#include "support/PrivateSessionBus.h"
 
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>

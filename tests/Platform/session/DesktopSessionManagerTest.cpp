@@ -1,7 +1,7 @@
 #include "Platform/session/DesktopSessionManager.h"
 #include "Platform/test/DBusMockProcess.h"
 
-#include "fixtures/mpris/PrivateSessionBus.h"
+#include "support/PrivateSessionBus.h"
 
 #include <gtest/gtest.h>
 

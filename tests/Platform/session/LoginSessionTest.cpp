@@ -11,7 +11,7 @@
 #include "Platform/test/LogindMock.h"
 #include "Platform/test/SimScope.h"
 
-#include "fixtures/mpris/PrivateSessionBus.h"
+#include "support/PrivateSessionBus.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "Platform/sharing/KdeConnectSharing.h"
 
 #include "fixtures/kdeconnect/FakeKdeConnectProcess.h"
-#include "fixtures/mpris/PrivateSessionBus.h"
-#include "fixtures/mpris/TestPlayerProcess.h"
+#include "support/PrivateSessionBus.h"
+#include "support/PumpUntil.h"
 
 #include <gtest/gtest.h>
 

@@ -8,6 +8,7 @@
 #include "Platform/sim/Journal.h"
 #include "Platform/sim/SimKeyboard.h"
 #include "Platform/test/SimScope.h"
+#include "support/KeyEvents.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -227,17 +228,15 @@ TEST(ShortcutRecorderFieldFocus, TheFocusAWindowHandsOutOnActivationStartsNoReco
     EXPECT_FALSE(field->isRecording());
     EXPECT_FALSE(sim.platform().shortcuts().isPaused());
     EXPECT_FALSE(sim.keyboard().isHeld());
-    QKeyEvent typed(QEvent::KeyPress, Qt::Key_W, Qt::ControlModifier);
-    QApplication::sendEvent(field, &typed);
+    const bool taken = keyboard::press(*field, Qt::Key_W, Qt::ControlModifier);
     EXPECT_TRUE(recorded.empty());
-    EXPECT_FALSE(typed.isAccepted()) << "the key goes on to the window";
+    EXPECT_FALSE(taken) << "the key goes on to the window";
 
     // A click on the field, focused already, records.
     field->click();
     EXPECT_TRUE(field->isRecording());
     EXPECT_TRUE(sim.keyboard().isHeld());
-    QKeyEvent combination(QEvent::KeyPress, Qt::Key_K, Qt::AltModifier);
-    QApplication::sendEvent(field, &combination);
+    keyboard::press(*field, Qt::Key_K, Qt::AltModifier);
     EXPECT_EQ(recorded, (std::vector<std::optional<Shortcut>>{Shortcut{kK, kCarbonOption}}));
 }
 

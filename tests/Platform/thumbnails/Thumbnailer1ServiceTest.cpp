@@ -6,8 +6,8 @@
 #include "Platform/thumbnails/FreedesktopThumbnailer.h"
 #include "Platform/thumbnails/Thumbnailer1Client.h"
 
-#include "fixtures/mpris/PrivateSessionBus.h"
-#include "fixtures/mpris/TestPlayerProcess.h"
+#include "support/PrivateSessionBus.h"
+#include "support/PumpUntil.h"
 
 #include <QCryptographicHash>
 #include <QDBusAbstractAdaptor>

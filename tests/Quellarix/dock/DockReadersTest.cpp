@@ -10,9 +10,9 @@
 #include "Quellarix/dock/DockAXObserver.h"
 #include "Quellarix/dock/DockHandoffTracker.h"
 #include "Quellarix/dock/OrphanedWindowTracker.h"
-#include "Quellarix/support/LogCapture.h"
-#include "Quellarix/support/SimWindows.h"
 #include "Quellarix/system/Logger.h"
+#include "tests/Quellarix/support/LogCapture.h"
+#include "tests/Quellarix/support/SimWindows.h"
 
 #include <gtest/gtest.h>
 

@@ -9,13 +9,13 @@
 #include "Platform/sim/Scenario.h"
 #include "Platform/test/SimScope.h"
 #include "Platform/workspace/Workspace.h"
-#include "Quellarix/support/SimWindows.h"
 #include "Quellarix/Quellarix.h"
 #include "Quellarix/facade/AppWindowState.h"
 #include "Quellarix/store/WindowRepository.h"
 #include "Quellarix/system/Logger.h"
 #include "Quellarix/system/SystemPermissions.h"
 #include "Quellarix/tracking/WindowTracker.h"
+#include "tests/Quellarix/support/SimWindows.h"
 
 #include <gtest/gtest.h>
 

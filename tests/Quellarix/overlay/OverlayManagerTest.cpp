@@ -1,4 +1,4 @@
-#include "Quellarix/support/LogCapture.h"
+#include "tests/Quellarix/support/LogCapture.h"
 
 #include "Platform/core/Platform.h"
 #include "Platform/exec/VirtualExecutor.h"

@@ -4,8 +4,8 @@
 #include "Quellarix/spaces/SkyLightSpaceOperator.h"
 #include "Quellarix/spaces/WindowSpaces.h"
 #include "Quellarix/windowserver/WindowServerBridge.h"
-#include "Quellarix/support/LogCapture.h"
 #include "SpacesScenario.h"
+#include "tests/Quellarix/support/LogCapture.h"
 
 #include <gtest/gtest.h>
 

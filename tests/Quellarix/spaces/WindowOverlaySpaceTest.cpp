@@ -7,8 +7,8 @@
 #include "Platform/sim/SimSkyLight.h"
 #include "Platform/test/SimScope.h"
 #include "Quellarix/spaces/WindowOverlaySpace.h"
-#include "Quellarix/support/LogCapture.h"
 #include "SpacesScenario.h"
+#include "tests/Quellarix/support/LogCapture.h"
 
 #include <QWidget>
 

@@ -6,13 +6,13 @@
 #include "Platform/sim/Desktop.h"
 #include "Platform/sim/Scenario.h"
 #include "Platform/test/SimScope.h"
-#include "Quellarix/support/SimWindows.h"
 #include "Quellarix/Quellarix.h"
 #include "Quellarix/store/WindowRepository.h"
 #include "Quellarix/system/SystemPermissions.h"
 #include "Quellarix/windowserver/ScreenshotService.h"
 #include "Quellarix/system/Logger.h"
 #include "Quellarix/tracking/WindowTracker.h"
+#include "tests/Quellarix/support/SimWindows.h"
 
 #include <gtest/gtest.h>
 

@@ -21,10 +21,10 @@
 #include "VaroMint_Pro/settingspages/about/SupportSection.h"
 #include "VaroMint_Pro/settingspages/setup/PermissionOverviewRow.h"
 #include "VaroMint_Pro/settingspages/setup/PermissionsOverview.h"
+#include "support/PointerEvents.h"
 
 #include <QComboBox>
 #include <QLabel>
-#include <QMouseEvent>
 
 #include <chrono>
 
@@ -46,13 +46,6 @@ protected:
         for (QWidget* w : page->findChildren<QWidget*>())
             if (corvalle::settings_search::searchTargetId(*w) == id) return w;
         return nullptr;
-    }
-    static void click(QWidget& widget) {
-        const QPointF at = QRectF(widget.rect()).center();
-        QMouseEvent press(QEvent::MouseButtonPress, at, widget.mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, {});
-        QMouseEvent release(QEvent::MouseButtonRelease, at, widget.mapToGlobal(at), Qt::LeftButton, Qt::NoButton, {});
-        QCoreApplication::sendEvent(&widget, &press);
-        QCoreApplication::sendEvent(&widget, &release);
     }
     varomint::UpdateServiceProtocol& service() { return delegate->container().updateService; }
 };
@@ -104,7 +97,7 @@ TEST_F(AboutUpdatesProgramTest, ChannelAndAutomaticChecksReachTheServiceAtOnceAn
     // The simulated desktop lets the program update itself.
     ASSERT_TRUE(section->automaticToggle()->isEnabled());
     const bool automatic = service().automaticChecksEnabled();
-    click(*section->automaticToggle()->toggle());
+    pointer::click(*section->automaticToggle()->toggle());
     settle();
     EXPECT_EQ(service().automaticChecksEnabled(), !automatic);
     // A change made elsewhere shows at once.
@@ -143,7 +136,7 @@ TEST_F(AboutUpdatesProgramTest, TheStatusSaysUpToDateOnlyAfterACheck) {
     section = qobject_cast<UpdateSection*>(openPage()->updateSection());
     ASSERT_NE(section, nullptr);
     ASSERT_TRUE(service().canCheckForUpdates());
-    click(*section->checkNowButton());
+    pointer::click(*section->checkNowButton());
     pass(3s);
     ASSERT_NE(section->lastCheckText(), QStringLiteral("Never checked"));
     EXPECT_EQ(section->statusText(), QStringLiteral("Up to date"));
@@ -179,7 +172,7 @@ TEST_F(AboutUpdatesProgramTest, APermissionRowAsksTheDesktopForItsOwnSettingsPag
             if (r->entry().id == QLatin1StringView(c.row)) row = r;
         ASSERT_NE(row, nullptr);
         const qsizetype before = sim.journal().entries(QStringLiteral("workspace.openURL")).size();
-        click(*row);
+        pointer::click(*row);
         settle();
         const auto entries = sim.journal().entries(QStringLiteral("workspace.openURL"));
         ASSERT_EQ(entries.size(), before + 1);

@@ -24,11 +24,13 @@
 #include "Platform/sim/SimModalUI.h"
 #include "Platform/sim/SimWorkspace.h"
 #include "Platform/trash/Trash.h"
+#include "support/KeyEvents.h"
+#include "support/PointerEvents.h"
 
 #include <QDir>
+#include <QEnterEvent>
 #include <QFileInfo>
 #include <QFontMetricsF>
-#include <QKeyEvent>
 #include <QMessageBox>
 
 #include <chrono>
@@ -105,10 +107,7 @@ protected:
         for (auto* row : rows())
             if (row->options().title == title || (title.endsWith(u'*') && row->options().title.startsWith(title.chopped(1)))) {
                 const QPointF at(row->width() / 2.0, row->height() / 2.0);
-                QMouseEvent down(QEvent::MouseButtonPress, at, row->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, {});
-                QApplication::sendEvent(row, &down);
-                QMouseEvent up(QEvent::MouseButtonRelease, at, row->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, {});
-                QApplication::sendEvent(row, &up);
+                pointer::click(*row, at);
                 settle();
                 return;
             }
@@ -374,8 +373,7 @@ TEST_F(ActionsPanelsProgramTest, AnEmptyTrashConfirmationSentAwayWithoutAChoiceK
         WhenModalShown dismiss([&](QWidget* box) {
             if (const auto* alert = qobject_cast<QMessageBox*>(box)) asked = alert->text();
             if (escape) {
-                QKeyEvent key(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-                QApplication::sendEvent(box, &key);
+                keyboard::press(*box, Qt::Key_Escape);
             } else {
                 box->close();
             }

@@ -6,8 +6,8 @@
 #include "VaroMint_Pro/systemwidgets/battery/BatteryIcon.h"
 #include "VaroMint_Pro/systemwidgets/battery/BatteryWidgetContent.h"
 #include "VaroMint_Pro/widgets/stack/WidgetStackView.h"
-#include "fixtures/mpris/PrivateSessionBus.h"
-#include "fixtures/mpris/TestPlayerProcess.h"
+#include "support/PrivateSessionBus.h"
+#include "support/PumpUntil.h"
 
 #include <chrono>
 #include <memory>

@@ -24,6 +24,7 @@
 #include "Platform/sim/SimBundles.h"
 #include "Platform/sim/SimFolderWatcher.h"
 #include "Platform/sim/SimWorkspace.h"
+#include "support/PointerEvents.h"
 
 #include <QDir>
 #include <QFile>
@@ -132,13 +133,10 @@ protected:
         varomint::WidgetStackView* view = stackView();
         ASSERT_TRUE(view);
         const QPointF at(view->width() / 2.0, view->height() / 2.0);
-        QEnterEvent enter(at, at, view->mapToGlobal(at));
-        QCoreApplication::sendEvent(view, &enter);
-        QMouseEvent press(QEvent::MouseButtonPress, at, view->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, {});
-        QCoreApplication::sendEvent(view, &press);
+        pointer::enter(*view, at);
+        pointer::press(*view, at);
         advance(1s);
-        QMouseEvent release(QEvent::MouseButtonRelease, at, view->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, {});
-        QCoreApplication::sendEvent(view, &release);
+        pointer::release(*view, at);
         advance(100ms);
     }
     static QList<int> markedDays(const varomint::CalendarPanel& p) {
@@ -253,10 +251,7 @@ TEST_F(CalendarProgramTest, ASecondTapOnTheSelectedDayClosesThePanelAndOpensTheC
     ASSERT_TRUE(day);
     // A real click on the cell, through the panel's window.
     const QPointF at = QRectF(day->rect()).center();
-    QMouseEvent press(QEvent::MouseButtonPress, at, day->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, {});
-    QCoreApplication::sendEvent(day, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, day->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, {});
-    QCoreApplication::sendEvent(day, &release);
+    pointer::click(*day, at);
     advance(1s);
     EXPECT_EQ(varomint::PanelCoordinator::shared().currentlyDisplayedID(), std::nullopt);
     EXPECT_EQ(openedApplications(), QStringList{kCalendarEntry});

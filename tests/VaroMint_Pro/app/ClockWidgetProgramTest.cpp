@@ -15,6 +15,7 @@
 
 #include "Platform/exec/VirtualClock.h"
 #include "Platform/sim/Journal.h"
+#include "support/PointerEvents.h"
 
 #include <QTimeZone>
 
@@ -90,9 +91,7 @@ protected:
     }
     void mouse(QWidget& widget, QEvent::Type type, Qt::MouseButton button) {
         const QPointF at(widget.width() / 2.0, widget.height() / 2.0);
-        QMouseEvent event(type, at, widget.mapToGlobal(at), button,
-                          type == QEvent::MouseButtonRelease ? Qt::NoButton : button, Qt::NoModifier);
-        QCoreApplication::sendEvent(&widget, &event);
+        pointer::send(widget, type, at, button, type == QEvent::MouseButtonRelease ? Qt::NoButton : button);
         settle();
     }
     void click(QWidget& widget, Qt::MouseButton button = Qt::LeftButton) {
@@ -102,8 +101,7 @@ protected:
     // The pointer rests on the stack and holds the button down until its panel opens.
     void hold(QWidget& widget) {
         const QPointF at(widget.width() / 2.0, widget.height() / 2.0);
-        QEnterEvent enter(at, at, widget.mapToGlobal(at));
-        QCoreApplication::sendEvent(&widget, &enter);
+        pointer::enter(widget, at);
         mouse(widget, QEvent::MouseButtonPress, Qt::LeftButton);
         advance(1s);
         mouse(widget, QEvent::MouseButtonRelease, Qt::LeftButton);

@@ -10,10 +10,10 @@
 #include "VaroMint_Pro/systemwidgets/drawer/DrawerPowerRow.h"
 #include "VaroMint_Pro/systemwidgets/drawer/audio/DrawerAudioSection.h"
 #include "VaroMint_Pro/widgets/system/ControlPanelSection.h"
+#include "support/PointerEvents.h"
 
 #include <QCoreApplication>
 #include <QList>
-#include <QMouseEvent>
 
 // The running dock's control panel drawer, opened as a user opens it: a click on the profile
 // button. `Desk` is the program fixture the test's desktop comes from.
@@ -26,11 +26,7 @@ protected:
     void click(QWidget& widget) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         const QPointF at(widget.width() / 2.0, widget.height() / 2.0);
-        for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-            QMouseEvent event(type, at, widget.mapToGlobal(at), Qt::LeftButton,
-                              type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-            QCoreApplication::sendEvent(&widget, &event);
-        }
+        pointer::click(widget, at);
         this->settle();
     }
     // The drawer the shared panel shows, if any.

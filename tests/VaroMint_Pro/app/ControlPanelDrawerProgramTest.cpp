@@ -21,6 +21,7 @@
 #include "VaroMint_Pro/systemwidgets/drawer/DrawerPowerRow.h"
 #include "VaroMint_Pro/ui/CapsuleButton.h"
 #include "VaroMint_Pro/widgets/system/ControlPanelSection.h"
+#include "support/PointerEvents.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -97,8 +98,7 @@ TEST_F(ControlPanelDrawerProgramTest, TheProfileButtonTheNavigationCommandAndAQu
     ASSERT_TRUE(quick);
     restPointerOn(*quick);
     const QPointF at = QRectF(quick->rect()).center();
-    QMouseEvent press(QEvent::MouseButtonPress, at, quick->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(quick, &press);
+    pointer::press(*quick, at);
     letTimePass();
     EXPECT_EQ(varomint::PanelCoordinator::shared().currentlyDisplayedID(), QStringLiteral("widgetStack-quick"));
     ControlPanelDrawer* fromStack = shownDrawer();

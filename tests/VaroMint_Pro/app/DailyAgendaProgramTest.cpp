@@ -19,6 +19,7 @@
 #include "VaroMint_Pro/panels/ChildPanelWindow.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
 #include "VaroMint_Pro/widgets/stack/WidgetStackView.h"
+#include "support/PointerEvents.h"
 
 #include <QDir>
 #include <QUrl>
@@ -111,9 +112,8 @@ protected:
     void click(QWidget& widget) {
         const QPointF at(widget.width() / 2.0, widget.height() / 2.0);
         for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-            QMouseEvent event(type, at, widget.mapToGlobal(at), Qt::LeftButton,
-                              type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
-            QCoreApplication::sendEvent(&widget, &event);
+            pointer::send(widget, type, at, Qt::LeftButton,
+                          type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton);
             settle();
         }
     }

@@ -13,9 +13,9 @@
 #include "VaroMint_Pro/dockmodel/DockProfileManager.h"
 #include "VaroMint_Pro/panels/DockFrameRegistry.h"
 #include "VaroMint_Pro/settings/SettingsKeys.h"
+#include "support/PointerEvents.h"
 
 #include <QApplication>
-#include <QEnterEvent>
 
 #include <chrono>
 
@@ -73,11 +73,9 @@ protected:
         if (frame) sim.input().moveTo(inside ? frame->center() : frame->center() + QPointF(0, 400));
         for (QWidget* target : {static_cast<QWidget*>(&view), static_cast<QWidget*>(&view.dockIcon())}) {
             if (inside) {
-                QEnterEvent enter(QPointF(10, 10), QPointF(10, 10), QPointF(10, 10));
-                QCoreApplication::sendEvent(target, &enter);
+                pointer::enter(*target, QPointF(10, 10));
             } else {
-                QEvent leave(QEvent::Leave);
-                QCoreApplication::sendEvent(target, &leave);
+                pointer::leave(*target);
             }
         }
     }

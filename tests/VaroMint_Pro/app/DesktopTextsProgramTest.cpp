@@ -12,9 +12,9 @@
 #include "VaroMint_Pro/settingspages/SymbolPickerButton.h"
 #include "VaroMint_Pro/settingspages/dock/PinnedItemsEditor.h"
 #include "VaroMint_Pro/settingspages/marketplace/InstalledWidgetsSection.h"
-#include "VaroMint_Pro/widgetplugins/WidgetPluginFixture.h"
 #include "VaroMint_Pro/widgets/marketplace/WidgetMarketplace.h"
 #include "fixtures/TestPictures.h"
+#include "tests/VaroMint_Pro/widgetplugins/WidgetPluginFixture.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

@@ -28,6 +28,7 @@
 #include "VaroMint_Pro/settingspages/dock/PinnedItemRow.h"
 #include "VaroMint_Pro/settingspages/dock/PinnedItemsEditor.h"
 #include "fixtures/TestPictures.h"
+#include "support/PointerEvents.h"
 
 #include <QAction>
 #include <QDialog>
@@ -36,7 +37,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
-#include <QMouseEvent>
 #include <QPointer>
 
 #include <chrono>
@@ -99,10 +99,7 @@ protected:
             ASSERT_NE(row, nullptr) << name.toStdString() << " among " << shown.join(u", ").toStdString() << " / "
                                     << view->emptyText().toStdString();
             const QPointF at(20, row->height() / 2.0);
-            QMouseEvent press(QEvent::MouseButtonPress, at, row->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, {});
-            QMouseEvent release(QEvent::MouseButtonRelease, at, row->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, {});
-            QApplication::sendEvent(row, &press);
-            QApplication::sendEvent(row, &release);
+            pointer::click(*row, at);
         }
         view->confirmButton()->click();
         settle();

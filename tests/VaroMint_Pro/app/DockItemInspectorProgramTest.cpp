@@ -24,12 +24,11 @@
 #include "VaroMint_Pro/settingspages/dock/WebLinkEditor.h"
 #include "VaroMint_Pro/settingspages/widgets/CustomIconPickerRow.h"
 #include "fixtures/TestPictures.h"
+#include "support/KeyEvents.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QComboBox>
 #include <QImage>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -101,8 +100,7 @@ TEST_F(DockItemInspectorProgramTest, AnEdgeAFoldersStyleAndBadgeReachTheDockAtOn
     QComboBox* edge = safari->itemZonePicker()->menu();
     ASSERT_EQ(edge->currentIndex(), int(varomint::DockZonePlacement::center));
     const QPointer<QComboBox> menu(edge);
-    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
-    QApplication::sendEvent(edge, &down);
+    keyboard::press(*edge, Qt::Key_Down);
     EXPECT_TRUE(menu) << "the menu is not taken away while it tells its choice";
     settle();
     const QList<DockItem> moved{app("com.apple.mail", "Mail"), downloads(), news(), tools(),

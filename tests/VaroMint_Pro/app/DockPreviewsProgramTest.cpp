@@ -35,9 +35,9 @@
 #include "Platform/sim/SimInput.h"
 #include "Platform/sim/SimKeyboard.h"
 #include "Quellarix/system/SystemPermissions.h"
+#include "support/PointerEvents.h"
 
 #include <QApplication>
-#include <QEnterEvent>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -200,8 +200,7 @@ TEST_F(DockPreviewsProgramTest, ARevealedDockHoldsAfterAWindowIsPickedInItsPrevi
     ASSERT_NE(safari, nullptr);
     QWidget* window = c->window();
     const auto moveInWindow = [window](QPointF at) {
-        QMouseEvent move(QEvent::MouseMove, at, at, QPointF(window->mapToGlobal(at.toPoint())), Qt::NoButton, {}, {});
-        QCoreApplication::sendEvent(window->windowHandle(), &move);
+        pointer::sendToWindow(*window, QEvent::MouseMove, at, Qt::NoButton, {});
     };
     hover(*safari, true);
     const QPointF onTile = safari->dockIcon().mapTo(window, QRectF(safari->dockIcon().rect()).center());
@@ -227,8 +226,7 @@ TEST_F(DockPreviewsProgramTest, ARevealedDockHoldsAfterAWindowIsPickedInItsPrevi
     // The pointer goes up, off the dock, at once.
     hover(*safari, false);
     sim.input().moveTo(QPointF(720, 700));
-    QEvent leave(QEvent::Leave);
-    QCoreApplication::sendEvent(tracker, &leave);
+    pointer::leave(*tracker);
     settle(400ms);
     EXPECT_EQ(c->fullscreenPhase().phase(), varomint::FullscreenDockPhase::revealed) << "the dock holds";
     settle(2s);
@@ -251,8 +249,7 @@ TEST_F(DockPreviewsProgramTest, DraggingATileToANewPlaceClosesItsPreviews) {
 
     QWidget* window = dock()->window();
     const auto send = [window](QEvent::Type type, QPointF at, Qt::MouseButton button, Qt::MouseButtons held) {
-        QMouseEvent e(type, at, at, QPointF(window->mapToGlobal(at.toPoint())), button, held, {});
-        QCoreApplication::sendEvent(window->windowHandle(), &e);
+        pointer::sendToWindow(*window, type, at, button, held);
     };
     const QPointF from = mail->dockIcon().mapTo(window, QRectF(mail->dockIcon().rect()).center());
     const QPointF to = notes->dockIcon().mapTo(window, QRectF(notes->dockIcon().rect()).center());
@@ -293,7 +290,6 @@ TEST_F(DockPreviewsProgramTest, TheKeyboardOffersPreviewsOnlyWhereThePreviewServ
     EXPECT_EQ(previewable(QStringLiteral("Safari")), true);
     EXPECT_EQ(previewable(QStringLiteral("Terminal")), false) << "single-window applications left out";
 }
-
 
 // Mail with forty windows shows them as a compact list taller than its panel: walking the
 // windows with the keyboard glides the selected row to the middle of the panel, each row of a

@@ -14,14 +14,12 @@
 #include "VaroMint_Pro/panels/DockFrameRegistry.h"
 #include "VaroMint_Pro/widgets/stack/WidgetStackView.h"
 #include "Platform/sim/SimInput.h"
+#include "support/PointerEvents.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QEnterEvent>
 #include <QImage>
 #include <QFile>
-#include <QMouseEvent>
-#include <QWheelEvent>
 #include <QWindow>
 
 // The whole program on a desk of two displays (the main one 1440 x 900, Mail, Safari and
@@ -53,8 +51,7 @@ protected:
         ASSERT_TRUE(frame);
         sim.input().moveTo(frame->center());
         const QPointF at = QRectF(view.rect()).center();
-        QEnterEvent enter(at, view.mapTo(view.window(), at), view.mapToGlobal(at));
-        QCoreApplication::sendEvent(&view, &enter);
+        pointer::enter(view, at);
     }
 
     // The main dock's shown tile of the widget stack `stackId`.
@@ -70,10 +67,7 @@ protected:
         restPointerOn(view);
         settle();
         const QPointF at = view.mapTo(view.window(), QRectF(view.rect()).center());
-        QWidget* window = view.window();
-        QWheelEvent notch(at, window->mapToGlobal(at), QPoint(), QPoint(0, angle), Qt::NoButton, Qt::NoModifier,
-                          Qt::NoScrollPhase, false);
-        QCoreApplication::sendEvent(window->windowHandle(), &notch);
+        pointer::wheelInWindow(*view.window(), at, QPoint(0, angle));
         settle();
     }
 
@@ -101,9 +95,7 @@ protected:
     // (window points, top-left origin).
     static void send(varomint::DockContainerView& c, QEvent::Type type, QPointF at, Qt::MouseButton button = Qt::NoButton,
                      Qt::MouseButtons held = {}) {
-        QWidget* window = c.window();
-        QMouseEvent e(type, at, at, QPointF(window->mapToGlobal(at.toPoint())), button, held, {});
-        QCoreApplication::sendEvent(window->windowHandle(), &e);
+        pointer::sendToWindow(*c.window(), type, at, button, held);
     }
 
     static varomint::DockItem app(const char* bundleIdentifier, const char* name) {

@@ -16,6 +16,7 @@
 #include "VaroMint_Pro/ui/Crossfade.h"
 
 #include "Platform/sim/Desktop.h"
+#include "support/PointerEvents.h"
 
 #include <QApplication>
 #include <QDir>
@@ -114,8 +115,7 @@ TEST_F(DockRowTilesProgramTest, AMinimizedWindowsTileMagnifiesStaysAndAlwaysTell
     std::optional<varomint::TooltipData> shownTooltip;
     QObject::connect(view, &varomint::DockView::tooltipChanged, view,
             [&shownTooltip](const std::optional<varomint::TooltipData>& t) { shownTooltip = t; });
-    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
-    QCoreApplication::sendEvent(tile.data(), &enter);
+    pointer::enter(*tile, QPointF(5, 5));
     sim.processQtEvents();
     ASSERT_TRUE(shownTooltip.has_value()) << "the dock shows the window's name";
     EXPECT_EQ(shownTooltip->name, QStringLiteral("Draft"));
@@ -222,11 +222,7 @@ TEST_F(DockRowTilesProgramTest, TheProfileButtonsStyledImageIsADockIconThatOpens
 
     // A click at the icon's centre.
     const QPointF at = QRectF(icon.rect()).center();
-    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-        QMouseEvent click(type, at, icon.mapToGlobal(at), Qt::LeftButton,
-                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(&icon, &click);
-    }
+    pointer::click(icon, at);
     advance(100ms);
     EXPECT_EQ(varomint::PanelCoordinator::shared().currentlyDisplayedID(), QStringLiteral("profileButton"))
         << "the button's drawer opens";

@@ -3,9 +3,8 @@
 #include "SettingsWindowProgramFixture.h"
 
 #include "VaroMint_Pro/settingspages/dock/DockSettingsPage.h"
+#include "support/KeyEvents.h"
 
-#include <QApplication>
-#include <QKeyEvent>
 #include <QLineEdit>
 
 // The desk program whose settings window opens for real, and the "Apps & Profiles" page in it.
@@ -19,11 +18,7 @@ protected:
     static void type(QLineEdit& field, const QString& text) {
         field.setFocus();
         field.selectAll();
-        QKeyEvent erase(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
-        QApplication::sendEvent(&field, &erase);
-        for (const QChar c : text) {
-            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-            QApplication::sendEvent(&field, &press);
-        }
+        keyboard::press(field, Qt::Key_Backspace);
+        keyboard::type(field, text);
     }
 };

@@ -7,9 +7,9 @@
 #include "VaroMint_Pro/settings/SettingsKeys.h"
 
 #include "Platform/sim/Scenario.h"
+#include "support/PointerEvents.h"
 
 #include <QApplication>
-#include <QWheelEvent>
 #include <QWindow>
 
 namespace K = varomint::SettingsKeys;
@@ -26,9 +26,7 @@ QList<varomint::DockWindow*> dockWindows() {
 // A notch of a plain mouse wheel, over the middle of the window.
 void wheelNotch(varomint::DockWindow& window, int angle) {
     const QPointF at(window.width() / 2.0, window.height() - 20.0);
-    QWheelEvent notch(at, window.mapToGlobal(at), QPoint(), QPoint(0, angle), Qt::NoButton, Qt::NoModifier,
-                      Qt::NoScrollPhase, false);
-    QCoreApplication::sendEvent(window.windowHandle(), &notch);
+    pointer::wheelInWindow(window, at, QPoint(0, angle));
 }
 
 }  // namespace

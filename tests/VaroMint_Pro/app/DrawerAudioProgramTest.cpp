@@ -21,8 +21,8 @@
 #include "VaroMint_Pro/systemwidgets/drawer/audio/DrawerInputSummary.h"
 #include "VaroMint_Pro/ui/MarqueeText.h"
 #include "VaroMint_Pro/widgets/stack/WidgetStackView.h"
+#include "support/PointerEvents.h"
 
-#include <QMouseEvent>
 #include <QRegularExpression>
 
 #include <chrono>
@@ -87,9 +87,8 @@ protected:
         return stack ? stack->findChild<varomint::AudioDeviceWidgetContent*>() : nullptr;
     }
     static void mouse(QWidget& widget, QEvent::Type type, QPointF at) {
-        QMouseEvent event(type, at, widget.mapToGlobal(at), Qt::LeftButton,
-                          type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(&widget, &event);
+        pointer::send(widget, type, at, Qt::LeftButton,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton);
     }
     void click(QWidget& widget) {
         // Laid out as shown.

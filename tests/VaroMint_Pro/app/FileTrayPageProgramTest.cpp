@@ -20,13 +20,13 @@
 
 #include "fixtures/files/ImmutableFolder.h"
 #include "fixtures/files/NativeNames.h"
+#include "support/PointerEvents.h"
 
 #include <QDir>
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QMimeData>
 #include <QTemporaryDir>
-#include <QWheelEvent>
 
 #include <chrono>
 
@@ -67,9 +67,7 @@ protected:
         const QRect row = static_cast<QWidget*>(root()->row())->geometry();
         const QPointF at = root()->mapTo(dock().window(), QPointF(row.center()));
         for (int i = 0; i < 4; ++i) {
-            QWheelEvent notch(at, dock().window()->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton,
-                              Qt::NoModifier, Qt::NoScrollPhase, false);
-            QCoreApplication::sendEvent(dock().window()->windowHandle(), &notch);
+            pointer::wheelInWindow(*dock().window(), at, QPoint(0, 120));
         }
         sim.exec().advance(1s);
         settleAll();

@@ -30,12 +30,11 @@
 #include "Corvalle/controls/SettingsSymbolPicker.h"
 #include "VaroMint_Pro/settingspages/SymbolPickerButton.h"
 #include "VaroMint_Pro/settingspages/SymbolPickerSheet.h"
-
+#include "support/PointerEvents.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QWheelEvent>
 
 #include <chrono>
 
@@ -68,9 +67,7 @@ protected:
         const QRect row = static_cast<QWidget*>(root->row())->geometry();
         const QPointF at = root->mapTo(dock().window(), QPointF(row.center()));
         for (int i = 0; i < 4; ++i) {
-            QWheelEvent notch(at, dock().window()->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton,
-                              Qt::NoModifier, Qt::NoScrollPhase, false);
-            QCoreApplication::sendEvent(dock().window()->windowHandle(), &notch);
+            pointer::wheelInWindow(*dock().window(), at, QPoint(0, 120));
         }
         sim.exec().advance(1s);
         settleAll();

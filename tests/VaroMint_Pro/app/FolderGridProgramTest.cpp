@@ -21,10 +21,9 @@
 #include "Platform/sim/SimSkyLight.h"
 #include "Platform/sim/SimThumbnailer.h"
 #include "Platform/windows/OwnWindows.h"
+#include "support/PointerEvents.h"
 
 #include <QDir>
-#include <QEnterEvent>
-#include <QMouseEvent>
 
 #include <chrono>
 
@@ -103,11 +102,9 @@ TEST_F(FolderGridProgramTest, DraggingAFileOutOfTheGridLowersTheDocksSpaceUntilT
     platform::sim::SimInput& input = sim.input();
     input.press(0, platform::sim::SimInput::Target::ownWindow);
     const QPointF from = cell->rect().center();
-    QMouseEvent down(QEvent::MouseButtonPress, from, cell->mapToGlobal(from), Qt::LeftButton, Qt::LeftButton, {});
-    QApplication::sendEvent(cell, &down);
+    pointer::press(*cell, from);
     const QPointF to = from + QPointF(40, 0);
-    QMouseEvent move(QEvent::MouseMove, to, cell->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, {});
-    QApplication::sendEvent(cell, &move);
+    pointer::move(*cell, to, Qt::LeftButton);
     sim.exec().advance(100ms);
     EXPECT_EQ(skyLight.spaceLevel(kOverlaySpace), 0) << "lowered while the drag runs";
 
@@ -154,8 +151,7 @@ TEST_F(FolderGridProgramTest, AFolderInGridStyleShowsItsItemsAsCellsThatAnchorTh
     // A right click on the third cell shows its actions beside it, at the cell's height.
     QWidget* third = grid->grid().cellAt(2);
     const QPointF at(10, 10);
-    QMouseEvent press(QEvent::MouseButtonPress, at, third->mapToGlobal(at), Qt::RightButton, Qt::RightButton, {});
-    QCoreApplication::sendEvent(third, &press);
+    pointer::press(*third, at, Qt::RightButton);
     settle();
     varomint::PanelCoordinator& panel = varomint::PanelCoordinator::shared();
     ASSERT_TRUE(panel.isChildPanelVisible(0));
@@ -212,15 +208,13 @@ protected:
 
     // The pointer enters the cell and rests there; whether its preview is on screen then.
     bool restOn(varomint::DockItemGridCellView& cell) {
-        QEnterEvent enter(QPointF(10, 10), QPointF(10, 10), cell.mapToGlobal(QPointF(10, 10)));
-        QCoreApplication::sendEvent(&cell, &enter);
+        pointer::enter(cell, QPointF(10, 10));
         sim.exec().advance(300ms);
         settle();
         return cell.previewPopover() && cell.previewPopover()->isVisible();
     }
     static void leave(varomint::DockItemGridCellView& cell) {
-        QEvent leave(QEvent::Leave);
-        QCoreApplication::sendEvent(&cell, &leave);
+        pointer::leave(cell);
     }
 
     QString report;

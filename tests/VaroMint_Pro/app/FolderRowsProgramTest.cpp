@@ -25,6 +25,7 @@
 #include "Platform/sim/SimModalUI.h"
 #include "Platform/sim/SimThumbnailer.h"
 #include "Platform/trash/Trash.h"
+#include "support/PointerEvents.h"
 
 #include <QClipboard>
 #include <QDateTime>
@@ -129,10 +130,7 @@ protected:
     }
     static void press(QWidget& widget, Qt::MouseButton button) {
         const QPointF at = QRectF(widget.rect()).center();
-        QMouseEvent down(QEvent::MouseButtonPress, at, widget.mapToGlobal(at), button, button, Qt::NoModifier);
-        QCoreApplication::sendEvent(&widget, &down);
-        QMouseEvent up(QEvent::MouseButtonRelease, at, widget.mapToGlobal(at), button, Qt::NoButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(&widget, &up);
+        pointer::click(widget, at, button);
     }
     QStringList names() {
         QStringList out;
@@ -224,8 +222,7 @@ TEST_F(FolderRowsProgramTest, ARowHoveredAWhileShowsItsThumbnailBesideTheListUnt
     ASSERT_TRUE(view);
     varomint::FilePreviewRow* a = row(*view, "shot.png");
     ASSERT_TRUE(a);
-    QEnterEvent enter(QPointF(20, 10), QPointF(20, 10), a->mapToGlobal(QPointF(20, 10)));
-    QCoreApplication::sendEvent(a, &enter);
+    pointer::enter(*a, QPointF(20, 10));
     step();
     auto* preview = shown<varomint::FolderItemPreviewPanel>();
     ASSERT_TRUE(preview);
@@ -250,8 +247,7 @@ TEST_F(FolderRowsProgramTest, ARowWhoseTypeTheDesktopCannotThumbnailOpensNoPrevi
     ASSERT_TRUE(view);
     varomint::FilePreviewRow* a = row(*view, "a.txt");
     ASSERT_TRUE(a);
-    QEnterEvent enter(QPointF(20, 10), QPointF(20, 10), a->mapToGlobal(QPointF(20, 10)));
-    QCoreApplication::sendEvent(a, &enter);
+    pointer::enter(*a, QPointF(20, 10));
     step();
     EXPECT_FALSE(shown<varomint::FolderItemPreviewPanel>()) << "a text file would wait for ever for its thumbnail";
 }

@@ -21,10 +21,10 @@
 
 #include "Platform/sim/SimInput.h"
 #include "Quellarix/Quellarix.h"
+#include "support/PointerEvents.h"
 
 #include <QImage>
 #include <QUuid>
-#include <QWheelEvent>
 
 #include <chrono>
 
@@ -50,9 +50,7 @@ protected:
         const QRect row = rowRect();
         const QPointF at = root()->mapTo(dock().window(), QPointF(row.center()));
         for (int i = 0; i < 4; ++i) {
-            QWheelEvent notch(at, dock().window()->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton,
-                              Qt::NoModifier, Qt::NoScrollPhase, false);
-            QCoreApplication::sendEvent(dock().window()->windowHandle(), &notch);
+            pointer::wheelInWindow(*dock().window(), at, QPoint(0, 120));
         }
         sim.exec().advance(1s);
         settle();
@@ -154,9 +152,7 @@ TEST_F(FooterZoneProgramTest, ScrollingOverTheIndicatorOpensItsPickerAndKeepsThe
     // The pointer's hover on the tile, as its hover delays hand it over.
     indicator->activateHover();
     ASSERT_TRUE(indicator->pager().isRegistered());
-    QWheelEvent notch(at, dock().window()->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
-                      Qt::NoScrollPhase, false);
-    QCoreApplication::sendEvent(dock().window()->windowHandle(), &notch);
+    pointer::wheelInWindow(*dock().window(), at, QPoint(0, -120));
     settle();
     EXPECT_EQ(varomint::PanelCoordinator::shared().currentlyDisplayedID(),
               std::optional(QStringLiteral("shelfPageIndicator-pagedPicker")));

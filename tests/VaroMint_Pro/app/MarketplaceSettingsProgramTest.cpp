@@ -11,10 +11,10 @@
 #include "VaroMint_Pro/settingspages/marketplace/InstalledWidgetsSection.h"
 #include "VaroMint_Pro/settingspages/marketplace/MarketplaceSettingsSection.h"
 #include "VaroMint_Pro/widgets/marketplace/WidgetMarketplace.h"
-#include "VaroMint_Pro/widgetplugins/WidgetPluginFixture.h"
 #include "Corvalle/controls/SettingsRow.h"
 #include "VaroMint_Pro/settingspages/marketplace/InstalledWidgetText.h"
 #include "fixtures/TestPictures.h"
+#include "tests/VaroMint_Pro/widgetplugins/WidgetPluginFixture.h"
 
 #include <QUrl>
 

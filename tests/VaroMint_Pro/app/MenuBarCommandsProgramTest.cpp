@@ -3,7 +3,7 @@
 
 #include "DeskProgramFixture.h"
 
-#include "VaroMint_Pro/menubarservice/MenuBarDesk.h"
+#include "tests/VaroMint_Pro/menubarservice/MenuBarDesk.h"
 
 #include "VaroMint_Pro/app/AppContainer.h"
 #include "VaroMint_Pro/menubar/MenuBarService.h"
@@ -16,9 +16,9 @@
 #include "VaroMint_Pro/settings/keys/ShortcutAndControlKeys.h"
 
 #include "Platform/sim/Journal.h"
+#include "support/PointerEvents.h"
 
 #include <QWindow>
-#include <QMouseEvent>
 
 #include <chrono>
 
@@ -48,8 +48,7 @@ protected:
         for (const auto& [type, button, held] : {std::tuple{QEvent::MouseMove, Qt::NoButton, Qt::MouseButtons{}},
                                                 std::tuple{QEvent::MouseButtonPress, Qt::RightButton, Qt::MouseButtons{Qt::RightButton}},
                                                 std::tuple{QEvent::MouseButtonRelease, Qt::RightButton, Qt::MouseButtons{}}}) {
-            QMouseEvent e(type, at, at, QPointF(window->mapToGlobal(at.toPoint())), button, held, {});
-            QCoreApplication::sendEvent(window->windowHandle(), &e);
+            pointer::sendToWindow(*window, type, at, button, held);
             sim.exec().advance(50ms);
         }
         settle(500ms);
@@ -68,10 +67,7 @@ protected:
     }
     void click(QWidget& widget) {
         const QPointF at(widget.width() / 2.0, widget.height() / 2.0);
-        QMouseEvent down(QEvent::MouseButtonPress, at, widget.mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, {});
-        QApplication::sendEvent(&widget, &down);
-        QMouseEvent up(QEvent::MouseButtonRelease, at, widget.mapToGlobal(at), Qt::LeftButton, Qt::NoButton, {});
-        QApplication::sendEvent(&widget, &up);
+        pointer::click(widget, at);
         settle(500ms);
     }
     varomint::MenuCommandRow* row(const QString& title) {

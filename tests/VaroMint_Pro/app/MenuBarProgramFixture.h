@@ -6,7 +6,7 @@
 
 #include "DeskProgramFixture.h"
 
-#include "VaroMint_Pro/menubarservice/MenuBarDesk.h"
+#include "tests/VaroMint_Pro/menubarservice/MenuBarDesk.h"
 
 #include "VaroMint_Pro/app/AppContainer.h"
 #include "VaroMint_Pro/menubar/MenuBarService.h"
@@ -15,8 +15,8 @@
 #include "VaroMint_Pro/panels/ChildPanelWindow.h"
 #include "VaroMint_Pro/panels/DrawerActionRow.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
+#include "support/PointerEvents.h"
 
-#include <QMouseEvent>
 #include <QWindow>
 
 #include <chrono>
@@ -49,8 +49,7 @@ protected:
         QWidget* window = widget.window();
         const QPointF at = widget.mapTo(window, QRectF(widget.rect()).center());
         for (const auto& [type, button, held] : events) {
-            QMouseEvent e(type, at, at, QPointF(window->mapToGlobal(at.toPoint())), button, held, {});
-            QCoreApplication::sendEvent(window->windowHandle(), &e);
+            pointer::sendToWindow(*window, type, at, button, held);
             sim.exec().advance(std::chrono::milliseconds(50));
         }
     }

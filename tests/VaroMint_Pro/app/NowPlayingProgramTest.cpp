@@ -25,9 +25,10 @@
 #include "VaroMint_Pro/settings/keys/ShortcutAndControlKeys.h"
 #include "VaroMint_Pro/widgets/stack/WidgetStackView.h"
 
-#include "fixtures/mpris/PrivateSessionBus.h"
 #include "fixtures/mpris/TestPlayerProcess.h"
 #include "http/LoopbackHttpServer.h"
+#include "support/PrivateSessionBus.h"
+#include "support/PumpUntil.h"
 
 #include "Platform/files/Locations.h"
 #include "Platform/nowplaying/NowPlaying.h"

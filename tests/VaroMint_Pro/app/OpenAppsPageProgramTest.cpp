@@ -18,9 +18,7 @@
 
 #include "Platform/sim/Desktop.h"
 #include "Platform/sim/SimLocalizer.h"
-
-#include <QEnterEvent>
-#include <QWheelEvent>
+#include "support/PointerEvents.h"
 
 #include <chrono>
 
@@ -52,9 +50,7 @@ protected:
         QWidget* row = static_cast<QWidget*>(root()->row());
         const QPointF at = root()->mapTo(dock().window(), QPointF(row->geometry().center()));
         for (int i = 0; i < 4; ++i) {
-            QWheelEvent notch(at, dock().window()->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton,
-                              Qt::NoModifier, Qt::NoScrollPhase, false);
-            QCoreApplication::sendEvent(dock().window()->windowHandle(), &notch);
+            pointer::wheelInWindow(*dock().window(), at, QPoint(0, 120));
         }
         sim.exec().advance(1s);
         settle();
@@ -89,8 +85,7 @@ TEST_F(OpenAppsPageProgramTest, TheSecondTierListsTheRunningAppsAsFooterTilesAnd
 
     // The pointer on the second tile (as the window system reports entering it) names it beside
     // the section's title.
-    QEnterEvent enter(QPointF(10, 10), QPointF(10, 10), QPointF(10, 10));
-    QCoreApplication::sendEvent(tiles[1].data(), &enter);
+    pointer::enter(*tiles[1], QPointF(10, 10));
     sim.exec().advance(100ms);
     settle();
     ASSERT_TRUE(section()->horizontalLabel());
@@ -100,8 +95,7 @@ TEST_F(OpenAppsPageProgramTest, TheSecondTierListsTheRunningAppsAsFooterTilesAnd
     EXPECT_TRUE(content.isActive);
 
     // Leaving the tile takes the name away after its short grace.
-    QEvent leave(QEvent::Leave);
-    QCoreApplication::sendEvent(tiles[1].data(), &leave);
+    pointer::leave(*tiles[1]);
     sim.exec().advance(500ms);
     settle();
     EXPECT_FALSE(section()->horizontalLabel()->statusLabel().content().value);

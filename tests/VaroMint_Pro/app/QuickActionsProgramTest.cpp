@@ -10,6 +10,7 @@
 #include "Platform/sim/SimApplication.h"
 #include "VaroMint_Pro/widgets/stack/WidgetStackInteraction.h"
 #include "VaroMint_Pro/widgets/stack/WidgetStackView.h"
+#include "support/PointerEvents.h"
 
 #include <chrono>
 
@@ -60,8 +61,7 @@ protected:
         QWidget& target = *button.parentWidget();
         const QPointF at = QRectF(button.geometry()).center();
         const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::MouseButtons(pressed) : Qt::MouseButtons();
-        QMouseEvent e(type, at, target.mapToGlobal(at), pressed, held, Qt::NoModifier);
-        QCoreApplication::sendEvent(&target, &e);
+        pointer::send(target, type, at, pressed, held);
         settle();
     }
     void clickOn(QWidget& at) {
@@ -133,8 +133,7 @@ TEST_F(QuickActionsProgramTest, TheHoveredButtonsTitleIsTheTilesLabelUntilAMomen
     EXPECT_TRUE(buttonFor(QStringLiteral("Quit App"))->isHovered());
     picture(QStringLiteral("hovered"));
 
-    QEvent leave(QEvent::Leave);
-    QCoreApplication::sendEvent(content(), &leave);
+    pointer::leave(*content());
     sim.exec().advance(50ms);
     settle();
     EXPECT_EQ(view.tooltipText(), "Quit App");

@@ -3,8 +3,8 @@
 #include "DockProgramFixture.h"
 
 #include "VaroMint_Pro/scripting/ScriptingDictionary.h"
-#include "fixtures/mpris/PrivateSessionBus.h"
-#include "fixtures/mpris/TestPlayerProcess.h"
+#include "support/PrivateSessionBus.h"
+#include "support/PumpUntil.h"
 
 #include <QDBusMessage>
 #include <QDBusPendingCall>

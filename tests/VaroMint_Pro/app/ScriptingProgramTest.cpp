@@ -1,6 +1,6 @@
 #include "VaroMint_Pro/scripting/ScriptingDictionary.h"
 #include "VaroMint_Pro/scripting/ScriptingHelp.h"
-#include "fixtures/mpris/PrivateSessionBus.h"
+#include "support/PrivateSessionBus.h"
 
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>

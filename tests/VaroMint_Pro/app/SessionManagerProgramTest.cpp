@@ -8,7 +8,7 @@
 #include "Platform/test/LogindMock.h"
 #include "Platform/ui/Constants.h"
 #include "VaroMint_Pro/systemwidgets/controlpanel/SystemAction.h"
-#include "fixtures/mpris/PrivateSessionBus.h"
+#include "support/PrivateSessionBus.h"
 
 #include <memory>
 

@@ -13,6 +13,7 @@
 #include "VaroMint_Pro/settingspages/general/NativeDockSettingsSection.h"
 #include "VaroMint_Pro/settingspages/general/PerDisplayDockSettingsSection.h"
 #include "VaroMint_Pro/ui/background/DockBackgroundView.h"
+#include "support/PointerEvents.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -81,11 +82,8 @@ TEST_F(SettingsWindowProgramTest, TheDocksSettingsButtonAndASecondStartBringTheW
     varomint::SettingsPillContainer* pill = settingsPill();
     ASSERT_NE(pill, nullptr);
     const QPointF centre = QRectF(pill->rect()).center();
-    QMouseEvent press(QEvent::MouseButtonPress, centre, pill->mapToGlobal(centre), Qt::LeftButton, Qt::LeftButton, {});
-    QMouseEvent release(QEvent::MouseButtonRelease, centre, pill->mapToGlobal(centre), Qt::LeftButton, {}, {});
     const int activations = sim.journal().count(QStringLiteral("application.activate"));
-    QCoreApplication::sendEvent(pill, &press);
-    QCoreApplication::sendEvent(pill, &release);
+    pointer::click(*pill, centre);
     settle();
     EXPECT_EQ(sim.journal().count(QStringLiteral("application.activate")), activations + 1);
     EXPECT_EQ(settingsView()->currentPage(), 5);

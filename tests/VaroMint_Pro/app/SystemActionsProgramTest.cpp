@@ -4,8 +4,8 @@
 #include "Platform/test/LogindMock.h"
 #include "Platform/ui/Constants.h"
 #include "VaroMint_Pro/systemwidgets/controlpanel/SystemAction.h"
-#include "fixtures/mpris/PrivateSessionBus.h"
 #include "fixtures/mpris/TestPlayerProcess.h"
+#include "support/PrivateSessionBus.h"
 
 #include <chrono>
 #include <memory>

@@ -16,11 +16,11 @@
 
 #include "Platform/files/Locations.h"
 #include "Platform/sim/SimModalUI.h"
+#include "support/PointerEvents.h"
 
 #include <QDir>
 #include <QDropEvent>
 #include <QMimeData>
-#include <QMouseEvent>
 
 #include <chrono>
 
@@ -40,13 +40,6 @@ protected:
         QList<QUrl> urls;
         for (const varomint::FileItem& item : varomint::FileTrayStorage::shared().storedFiles()) urls.append(item.originalURL());
         return urls;
-    }
-    static void click(QWidget& widget) {
-        const QPointF at(widget.width() / 2.0, widget.height() / 2.0);
-        QMouseEvent press(QEvent::MouseButtonPress, at, widget.mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(&widget, &press);
-        QMouseEvent release(QEvent::MouseButtonRelease, at, widget.mapToGlobal(at), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(&widget, &release);
     }
 };
 
@@ -78,7 +71,7 @@ TEST_F(TrayWidgetsProgramTest, AFileDroppedOnTheWidgetJoinsTheDocksTrayAndThePan
     const auto panel = varomint::makeFileTrayWidgetPanel(slot().fileTrayState, &expansion, &varomint::PanelCoordinator::shared());
     ASSERT_EQ(panel->rows().size(), 2);
     panel->resize(panel->sizeHint());
-    click(*panel->rows()[0]);
+    pointer::click(*panel->rows()[0]);
     sim.exec().advance(1s);
     settle();
     EXPECT_EQ(expansion.state(), varomint::DockExpansionState::superExpanded);
@@ -88,7 +81,7 @@ TEST_F(TrayWidgetsProgramTest, AFileDroppedOnTheWidgetJoinsTheDocksTrayAndThePan
 
     // "Clear All" asks, and the user's own file stays where it lies.
     static_cast<platform::sim::SimModalUI&>(sim.platform().modalUI()).answer(1000);
-    click(*panel->rows()[1]);
+    pointer::click(*panel->rows()[1]);
     settle();
     EXPECT_TRUE(trayURLs().isEmpty());
     EXPECT_EQ(sim.journal().count("modal.alert"), 1);

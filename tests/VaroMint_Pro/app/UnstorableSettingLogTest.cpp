@@ -1,4 +1,4 @@
-#include "VaroMint_Pro/app/DebugLogFixture.h"
+#include "DebugLogFixture.h"
 
 #include "VaroMint_Pro/settings/CodableColor.h"
 #include "VaroMint_Pro/settings/Defaults.h"

@@ -24,6 +24,7 @@
 #include "Platform/sim/Journal.h"
 #include "Platform/sim/SimInput.h"
 #include "Platform/sim/SimLocationManager.h"
+#include "support/PointerEvents.h"
 
 #include <QDeadlineTimer>
 #include <QJsonArray>
@@ -142,10 +143,7 @@ protected:
         if (!frame) return nullptr;
         sim.input().moveTo(frame->center());
         const QPointF at(view->width() / 2.0, view->height() / 2.0);
-        QMouseEvent press(QEvent::MouseButtonPress, at, view->mapToGlobal(at), Qt::RightButton, Qt::RightButton, {});
-        QCoreApplication::sendEvent(view, &press);
-        QMouseEvent release(QEvent::MouseButtonRelease, at, view->mapToGlobal(at), Qt::RightButton, {}, {});
-        QCoreApplication::sendEvent(view, &release);
+        pointer::click(*view, at, Qt::RightButton);
         settle();
         varomint::PanelCoordinator& panels = varomint::PanelCoordinator::shared();
         return panels.currentlyDisplayedID() ? panels.window().findChild<varomint::WeatherPanel*>() : nullptr;
@@ -243,8 +241,7 @@ TEST_F(WeatherProgramTest, HoveringAWeatherTileFetchesItsForecastOnceTheHeldOneI
         ASSERT_TRUE(view);
         restPointerOn(*view);
         advance(1s);
-        QEvent leave(QEvent::Leave);
-        QCoreApplication::sendEvent(view, &leave);
+        pointer::leave(*view);
         advance(1s);
     };
 
@@ -293,8 +290,7 @@ TEST_F(WeatherProgramTest, APressedWeatherTileDrawsItsSkyInEveryFrameWithoutAQtW
     const varomint::test::QtWarnings warnings;
     restPointerOn(*view);
     const QPointF at = QRectF(view->rect()).center();
-    QMouseEvent press(QEvent::MouseButtonPress, at, view->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, {});
-    QCoreApplication::sendEvent(view, &press);
+    pointer::press(*view, at);
     for (int frame = 0; frame < 20; ++frame) {
         SCOPED_TRACE(frame);
         advance(16ms);
@@ -307,8 +303,7 @@ TEST_F(WeatherProgramTest, APressedWeatherTileDrawsItsSkyInEveryFrameWithoutAQtW
             << "the tile shows its sky: " << shown.name().toStdString() << " for " << alone.name().toStdString();
     }
     if (varomint::DockContainerView* c = container(mainKey())) save(*c->window(), QStringLiteral("weather-program-pressed-dock"));
-    QMouseEvent release(QEvent::MouseButtonRelease, at, view->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, {});
-    QCoreApplication::sendEvent(view, &release);
+    pointer::release(*view, at);
     for (int frame = 0; frame < 20; ++frame) {
         advance(16ms);
         (void)window->grab();

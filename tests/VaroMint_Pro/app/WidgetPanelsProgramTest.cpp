@@ -12,6 +12,7 @@
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
 #include "VaroMint_Pro/widgets/marketplace/WidgetMarketplace.h"
 #include "VaroMint_Pro/widgets/stack/WidgetStackView.h"
+#include "support/PointerEvents.h"
 
 #include <QLabel>
 
@@ -51,15 +52,12 @@ protected:
     }
     void mouse(QWidget& widget, QEvent::Type type, Qt::MouseButton button) {
         const QPointF at(widget.width() / 2.0, widget.height() / 2.0);
-        QMouseEvent event(type, at, widget.mapToGlobal(at), button, type == QEvent::MouseButtonRelease ? Qt::NoButton : button,
-                          Qt::NoModifier);
-        QCoreApplication::sendEvent(&widget, &event);
+        pointer::send(widget, type, at, button, type == QEvent::MouseButtonRelease ? Qt::NoButton : button);
         settle();
     }
     void enter(QWidget& widget) {
         const QPointF at(widget.width() / 2.0, widget.height() / 2.0);
-        QEnterEvent event(at, at, widget.mapToGlobal(at));
-        QCoreApplication::sendEvent(&widget, &event);
+        pointer::enter(widget, at);
         settle();
     }
     void click(QWidget& widget, Qt::MouseButton button = Qt::LeftButton) {

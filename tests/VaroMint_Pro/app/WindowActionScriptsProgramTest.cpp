@@ -6,7 +6,7 @@
 #include "ScriptProgramFixture.h"
 
 #include "Platform/sim/Desktop.h"
-#include "VaroMint_Pro/scriptactions/DeskWindowReads.h"
+#include "tests/VaroMint_Pro/scriptactions/DeskWindowReads.h"
 
 #include <functional>
 

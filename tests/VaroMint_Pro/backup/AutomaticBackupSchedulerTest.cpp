@@ -1,7 +1,7 @@
 #include "VaroMint_Pro/settings/AutomaticBackupScheduler.h"
 
-#include "VaroMint_Pro/app/DebugLogFixture.h"
 #include "VaroMint_Pro/settings/SettingsBackupManager.h"
+#include "tests/VaroMint_Pro/app/DebugLogFixture.h"
 
 #include "Platform/bundle/Bundle.h"
 #include "Platform/codec/Plist.h"

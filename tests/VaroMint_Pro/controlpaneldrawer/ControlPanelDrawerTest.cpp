@@ -1,7 +1,6 @@
 // The drawer as a whole: its frame, which sections its column holds for the stored list, and
 // the update banner that follows the update while the drawer shows.
 
-#include "VaroMint_Pro/dockprofiles/ProfileStoreTestSupport.h"
 #include "VaroMint_Pro/dock/view/DockUpdateStatus.h"
 #include "VaroMint_Pro/panels/DrawerActionRow.h"
 #include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
@@ -10,6 +9,7 @@
 #include "VaroMint_Pro/systemwidgets/drawer/DrawerActionStrip.h"
 #include "VaroMint_Pro/systemwidgets/drawer/DrawerPowerRow.h"
 #include "VaroMint_Pro/widgets/system/ControlPanelSection.h"
+#include "tests/VaroMint_Pro/dockprofiles/ProfileStoreTestSupport.h"
 
 #include <QLayout>
 

@@ -1,8 +1,8 @@
 // Which applications the drawer lists: the stored choice as it is, else every app pinned in a
 // profile once, sorted by name when asked.
 
-#include "VaroMint_Pro/dockprofiles/ProfileStoreTestSupport.h"
 #include "VaroMint_Pro/systemwidgets/drawer/DrawerAppList.h"
+#include "tests/VaroMint_Pro/dockprofiles/ProfileStoreTestSupport.h"
 
 #include <gtest/gtest.h>
 

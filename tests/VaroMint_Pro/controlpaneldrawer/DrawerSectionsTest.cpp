@@ -1,7 +1,6 @@
 // The drawer's profile card, app list, strip and power row, each built the way the drawer
 // builds it.
 
-#include "VaroMint_Pro/dockprofiles/ProfileStoreTestSupport.h"
 #include "VaroMint_Pro/dockmodel/CustomIconManager.h"
 #include "VaroMint_Pro/dock/interaction/ActionButtonConfiguration.h"
 #include "VaroMint_Pro/filetray/FileItem.h"
@@ -17,6 +16,7 @@
 #include "VaroMint_Pro/systemwidgets/drawer/DrawerPowerRow.h"
 #include "VaroMint_Pro/systemwidgets/drawer/DrawerSymbolFrame.h"
 #include "VaroMint_Pro/ui/CapsuleButton.h"
+#include "tests/VaroMint_Pro/dockprofiles/ProfileStoreTestSupport.h"
 
 #include <QAction>
 #include <QImage>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VaroMint_Pro/app/DebugLogFixture.h"
+#include "tests/VaroMint_Pro/app/DebugLogFixture.h"
 
 #include "Platform/exec/Clock.h"
 #include "Platform/exec/VirtualClock.h"

@@ -3,9 +3,8 @@
 #include "Platform/test/SimScope.h"
 #include "Platform/windows/OwnWindows.h"
 #include "VaroMint_Pro/dock/window/autohide/DockEdgeSensorPanel.h"
+#include "support/PointerEvents.h"
 
-#include <QCoreApplication>
-#include <QMouseEvent>
 #include <QWindow>
 
 #include <gtest/gtest.h>
@@ -20,12 +19,10 @@ protected:
     platform::OwnWindows& own() { return sim.platform().ownWindows(); }
 
     void move(QWidget& window, QPoint at) {
-        QMouseEvent e(QEvent::MouseMove, at, at, window.mapToGlobal(at), Qt::NoButton, {}, {});
-        QCoreApplication::sendEvent(window.windowHandle(), &e);
+        pointer::sendToWindow(window, QEvent::MouseMove, at, Qt::NoButton, {});
     }
     void leave(QWidget& window) {
-        QEvent e(QEvent::Leave);
-        QCoreApplication::sendEvent(window.windowHandle(), &e);
+        pointer::leaveWindow(window);
     }
 
     platform::test::SimScope sim;

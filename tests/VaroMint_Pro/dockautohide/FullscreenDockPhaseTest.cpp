@@ -1,4 +1,4 @@
-#include "VaroMint_Pro/dockautohide/DockAutoHideFixture.h"
+#include "DockAutoHideFixture.h"
 
 #include <gtest/gtest.h>
 

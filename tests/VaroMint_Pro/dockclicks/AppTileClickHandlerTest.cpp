@@ -1,5 +1,5 @@
-#include "VaroMint_Pro/docklaunch/DockDeskFixture.h"
 #include "fixtures/DebugLogLines.h"
+#include "tests/VaroMint_Pro/docklaunch/DockDeskFixture.h"
 
 #include "Platform/sim/Desktop.h"
 #include "Platform/sim/Journal.h"

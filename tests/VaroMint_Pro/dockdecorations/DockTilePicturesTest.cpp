@@ -8,10 +8,10 @@
 #include "VaroMint_Pro/ui/DockBackgroundConfiguration.h"
 #include "VaroMint_Pro/ui/Geometry.h"
 #include "VaroMint_Pro/ui/NamePill.h"
+#include "support/PointerEvents.h"
 
 #include <QApplication>
 #include <QImage>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
 
@@ -62,16 +62,6 @@ protected:
     QPalette saved = QApplication::palette();
     void TearDown() override { QApplication::setPalette(saved); }
 
-    static void press(QWidget& w) {
-        QMouseEvent event(QEvent::MouseButtonPress, QPointF(30, 30), w.mapToGlobal(QPointF(30, 30)), Qt::LeftButton,
-                          Qt::LeftButton, {});
-        QApplication::sendEvent(&w, &event);
-    }
-    static void enter(QWidget& w) {
-        QEnterEvent event(QPointF(5, 5), QPointF(5, 5), w.mapToGlobal(QPointF(5, 5)));
-        QApplication::sendEvent(&w, &event);
-    }
-
     DockTile* tile(ColorScheme scheme, QWidget* parent, const QString& id) {
         return new DockTile({.id = id,
                              .name = "Quarterly Report.pdf",
@@ -104,13 +94,13 @@ protected:
         rest->move(16, kTileTop);
         DockTile* hovered = tile(scheme, &host, "hovered");
         hovered->move(16 + kSlot, kTileTop);
-        enter(*hovered);
+        pointer::enter(*hovered, QPointF(5, 5));
         auto* pill = new NamePill(hovered->tooltip()->name, 11, DockBackgroundConfiguration::current(), &host);
         const QRectF anchor = hovered->tooltip()->anchor;
         pill->move(int(anchor.center().x() - pill->width() / 2.0), int(anchor.top() - pill->height() - 8));
         DockTile* pressed = tile(scheme, &host, "pressed");
         pressed->move(16 + 2 * kSlot, kTileTop);
-        press(*pressed);
+        pointer::press(*pressed, QPointF(30, 30));
 
         nav.setActive(true);
         nav.setActiveScreen("A");

@@ -8,10 +8,8 @@
 #include "VaroMint_Pro/panels/DockFrameRegistry.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
+#include "support/PointerEvents.h"
 
-#include <QApplication>
-#include <QEnterEvent>
-#include <QMouseEvent>
 #include <QPainter>
 
 #include <gtest/gtest.h>
@@ -46,19 +44,6 @@ protected:
                 .insetRatio = 0.075,
                 .longPressDelay = 0.5,
                 .onTap = [this] { ++taps; }};
-    }
-    static void mouse(QWidget& w, QEvent::Type type, QPointF at, Qt::MouseButton button = Qt::LeftButton) {
-        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
-        QMouseEvent event(type, at, w.mapToGlobal(at), button, held, {});
-        QApplication::sendEvent(&w, &event);
-    }
-    static void enter(QWidget& w) {
-        QEnterEvent event(QPointF(5, 5), QPointF(5, 5), w.mapToGlobal(QPointF(5, 5)));
-        QApplication::sendEvent(&w, &event);
-    }
-    static void leave(QWidget& w) {
-        QEvent event(QEvent::Leave);
-        QApplication::sendEvent(&w, &event);
     }
 };
 
@@ -101,7 +86,7 @@ TEST_F(DockTileTest, TooltipFollowsHoverWithoutDelay) {
     QObject::connect(tile, &DockTile::tooltipChanged, [&] { ++changes; });
     EXPECT_FALSE(tile->tooltip());
     for (int round = 0; round < 3; ++round) {
-        enter(*tile);
+        pointer::enter(*tile, QPointF(5, 5));
         const std::optional<TooltipData> shown = tile->tooltip();
         ASSERT_TRUE(shown);
         EXPECT_EQ(*shown, (TooltipData{.name = "Report.pdf",
@@ -111,7 +96,7 @@ TEST_F(DockTileTest, TooltipFollowsHoverWithoutDelay) {
                                        .maxScale = 1.6,
                                        .animationStyle = TooltipAnimationStyle::dockEdge,
                                        .anchorId = "orphan-42"}));
-        leave(*tile);
+        pointer::leave(*tile);
         EXPECT_FALSE(tile->tooltip());
     }
     EXPECT_EQ(changes, 6);
@@ -120,7 +105,7 @@ TEST_F(DockTileTest, TooltipFollowsHoverWithoutDelay) {
     DockTile::Fields quiet = fields();
     quiet.showsTooltip = false;
     DockTile silent(quiet);
-    enter(silent);
+    pointer::enter(silent, QPointF(5, 5));
     EXPECT_TRUE(silent.hoverState().isHovered());
     EXPECT_FALSE(silent.tooltip());
 }
@@ -138,16 +123,16 @@ TEST_F(DockTileTest, PublishesIntoTheDockWindowsTooltips) {
     second->setTooltipRegistry(&registry, 1);
     window.show();
     EXPECT_FALSE(registry.tooltip());
-    enter(*second);
+    pointer::enter(*second, QPointF(5, 5));
     ASSERT_TRUE(registry.tooltip());
     EXPECT_EQ(registry.tooltip()->anchorId, "orphan-43");
     second->move(70, 0);  // the anchor follows
     EXPECT_EQ(registry.tooltip()->anchor.left(), 70);
-    enter(*first);  // earlier in view order
+    pointer::enter(*first, QPointF(5, 5));  // earlier in view order
     EXPECT_EQ(registry.tooltip()->anchorId, "orphan-42");
     delete first;
     EXPECT_EQ(registry.tooltip()->anchorId, "orphan-43");
-    leave(*second);
+    pointer::leave(*second);
     EXPECT_FALSE(registry.tooltip());
 }
 
@@ -155,7 +140,7 @@ TEST_F(DockTileTest, HidingAHoveredTileDropsItsTooltip) {
     QWidget window;
     auto* tile = new DockTile(fields(), &window);
     window.show();
-    enter(*tile);
+    pointer::enter(*tile, QPointF(5, 5));
     ASSERT_TRUE(tile->tooltip());
     tile->hide();  // no leave event comes
     EXPECT_FALSE(tile->tooltip());
@@ -163,12 +148,12 @@ TEST_F(DockTileTest, HidingAHoveredTileDropsItsTooltip) {
 
 TEST_F(DockTileTest, HoldingLongerThanTheDelayStillTaps) {
     DockTile tile(fields());
-    mouse(tile, QEvent::MouseButtonPress, {24, 24});
+    pointer::press(tile, {24, 24});
     EXPECT_TRUE(tile.isPressed());
     advance(1s);
     EXPECT_TRUE(tile.isPressed());
     EXPECT_NEAR(tile.pressEffect().look().scale, 0.92, 1e-3);  // for the whole hold
-    mouse(tile, QEvent::MouseButtonRelease, {24, 24});
+    pointer::release(tile, {24, 24});
     EXPECT_FALSE(tile.isPressed());
     EXPECT_EQ(taps, 1);
     advance(1s);
@@ -177,35 +162,35 @@ TEST_F(DockTileTest, HoldingLongerThanTheDelayStillTaps) {
 
 TEST_F(DockTileTest, DragAfterTheDelayDoesNotTap) {
     DockTile tile(fields());
-    mouse(tile, QEvent::MouseButtonPress, {24, 24});
+    pointer::press(tile, {24, 24});
     advance(600ms);
-    mouse(tile, QEvent::MouseMove, {31, 24});
-    mouse(tile, QEvent::MouseButtonRelease, {31, 24});
+    pointer::move(tile, {31, 24}, Qt::LeftButton);
+    pointer::release(tile, {31, 24});
     EXPECT_EQ(taps, 0);
 }
 
 TEST_F(DockTileTest, MovesBeforeTheDelayStartItAgain) {
     DockTile tile(fields());
-    mouse(tile, QEvent::MouseButtonPress, {24, 24});
+    pointer::press(tile, {24, 24});
     advance(200ms);
-    mouse(tile, QEvent::MouseMove, {27, 24});  // more than 2 points: the delay starts again from here
+    pointer::move(tile, {27, 24}, Qt::LeftButton);  // more than 2 points: the delay starts again from here
     advance(300ms);
-    mouse(tile, QEvent::MouseMove, {32, 24});  // 8 points from the press, but only 5 from the restart
-    mouse(tile, QEvent::MouseButtonRelease, {32, 24});
+    pointer::move(tile, {32, 24}, Qt::LeftButton);  // 8 points from the press, but only 5 from the restart
+    pointer::release(tile, {32, 24});
     EXPECT_EQ(taps, 1);
 }
 
 TEST_F(DockTileTest, MiddleClickRunsOnlyWhenSet) {
     DockTile plain(fields());
-    mouse(plain, QEvent::MouseButtonPress, {24, 24}, Qt::MiddleButton);
-    mouse(plain, QEvent::MouseButtonRelease, {24, 24}, Qt::MiddleButton);
+    pointer::press(plain, {24, 24}, Qt::MiddleButton);
+    pointer::release(plain, {24, 24}, Qt::MiddleButton);
     EXPECT_EQ(taps, 0);
     EXPECT_FALSE(plain.isPressed());
 
     DockTile::Fields closing = fields();
     closing.onMiddleClick = [this] { ++middleClicks; };
     DockTile tile(closing);
-    mouse(tile, QEvent::MouseButtonPress, {24, 24}, Qt::MiddleButton);
+    pointer::press(tile, {24, 24}, Qt::MiddleButton);
     EXPECT_EQ(middleClicks, 1);
     EXPECT_EQ(taps, 0);
 }

@@ -1,10 +1,9 @@
 #include "Platform/exec/VirtualExecutor.h"
 #include "Platform/test/SimScope.h"
 #include "VaroMint_Pro/dock/icons/HoverActionIconOverlayView.h"
+#include "support/PointerEvents.h"
 
-#include <QApplication>
 #include <QImage>
-#include <QMouseEvent>
 #include <QPainter>
 
 #include <gtest/gtest.h>
@@ -55,11 +54,7 @@ protected:
                 .action = [this] { ++plays; }};
     }
     void click(QWidget& w) {
-        for (const auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-            QMouseEvent event(type, QPointF(40, 40), w.mapToGlobal(QPointF(40, 40)), Qt::LeftButton,
-                              type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, {});
-            QApplication::sendEvent(&w, &event);
-        }
+        pointer::click(w, QPointF(40, 40));
     }
 };
 

@@ -1,7 +1,7 @@
 // The drop handling dock tiles share: the targeted flag and magnification's pause, drags out of
 // the file tray, the dock's own file drags, and what reaches a tile's action.
 
-#include "VaroMint_Pro/app/DebugLogFixture.h"
+#include "tests/VaroMint_Pro/app/DebugLogFixture.h"
 
 #include "VaroMint_Pro/dock/interaction/DockDropDelegate.h"
 #include "VaroMint_Pro/dock/interaction/PendingDraggedFile.h"

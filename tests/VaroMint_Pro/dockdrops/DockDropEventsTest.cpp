@@ -1,7 +1,7 @@
 // Qt's drag events over a widget handed to its drop delegate: which drags a widget takes, the
 // operation it proposes, and how its drops are reported to their source.
 
-#include "VaroMint_Pro/app/DebugLogFixture.h"
+#include "tests/VaroMint_Pro/app/DebugLogFixture.h"
 
 #include "VaroMint_Pro/dock/interaction/DockDropEvents.h"
 #include "VaroMint_Pro/filetray/FileTrayState.h"

@@ -6,6 +6,7 @@
 #include "VaroMint_Pro/dock/interaction/DragOnlyDropReceiver.h"
 #include "VaroMint_Pro/dock/interaction/DropReceiverExclusionCapture.h"
 #include "VaroMint_Pro/dock/interaction/DropReceiverExclusionStore.h"
+#include "support/PointerEvents.h"
 
 #include <QCoreApplication>
 #include <QDropEvent>
@@ -128,8 +129,7 @@ TEST_F(DragOnlyDropReceiverTest, ADragThatEndsInsideIsReportedOnceEvenWhenItsSeg
 }
 
 TEST_F(DragOnlyDropReceiverTest, ClicksAndOtherDragsReachTheRowUntouched) {
-    QMouseEvent press(QEvent::MouseButtonPress, QPointF(10, 10), QPointF(10, 10), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(row, &press);
+    pointer::press(*row, QPointF(10, 10));
     EXPECT_EQ(row->presses, 1);
 
     QMimeData text;

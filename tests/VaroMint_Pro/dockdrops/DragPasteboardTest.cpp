@@ -1,8 +1,8 @@
 // What a drag over the dock becomes: its URLs, the pinned items they make, and what a refusal
 // records of it.
 
-#include "VaroMint_Pro/app/DebugLogFixture.h"
-#include "VaroMint_Pro/dockedit/SandboxFile.h"
+#include "tests/VaroMint_Pro/app/DebugLogFixture.h"
+#include "tests/VaroMint_Pro/dockedit/SandboxFile.h"
 
 #include "Platform/bundle/Constants.h"
 #include "Platform/sim/SimBundles.h"

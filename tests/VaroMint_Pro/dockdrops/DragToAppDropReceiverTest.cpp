@@ -1,7 +1,7 @@
 // Files dragged onto an application tile: the target under the pointer, the App Exposé spring and
 // the files opened with the application.
 
-#include "VaroMint_Pro/app/DebugLogFixture.h"
+#include "tests/VaroMint_Pro/app/DebugLogFixture.h"
 
 #include "Platform/exec/VirtualExecutor.h"
 #include "Platform/sim/ApplicationState.h"

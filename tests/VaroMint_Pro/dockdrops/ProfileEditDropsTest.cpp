@@ -1,8 +1,8 @@
 // Things dragged in from outside and dropped on the pinned section while the profile is edited:
 // what is pinned, what is refused, and what the drop answers and records.
 
-#include "VaroMint_Pro/dockedit/ProfileEditFixture.h"
-#include "VaroMint_Pro/dockedit/SandboxFile.h"
+#include "tests/VaroMint_Pro/dockedit/ProfileEditFixture.h"
+#include "tests/VaroMint_Pro/dockedit/SandboxFile.h"
 
 #include "VaroMint_Pro/dock/view/edit/ProfileEditDropReceiver.h"
 

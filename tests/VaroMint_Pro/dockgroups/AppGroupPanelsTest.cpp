@@ -1,4 +1,4 @@
-#include "VaroMint_Pro/panels/PanelTestSupport.h"
+#include "tests/VaroMint_Pro/panels/PanelTestSupport.h"
 
 #include "Platform/sim/SimInput.h"
 #include "Quellarix/Quellarix.h"
@@ -14,10 +14,10 @@
 #include "VaroMint_Pro/panels/DismissalContainer.h"
 #include "VaroMint_Pro/panels/DockFrameRegistry.h"
 #include "VaroMint_Pro/panels/DrawerActionRow.h"
+#include "support/PointerEvents.h"
 
 #include <QApplication>
 #include <QEnterEvent>
-#include <QMouseEvent>
 
 #include <gtest/gtest.h>
 
@@ -136,8 +136,7 @@ TEST_F(AppGroupPanelsTest, AMembersActionsPanelOpensItsOwnChildPanelsBesideIt) {
                                      .state = {.id = QStringLiteral("S"), .key = QStringLiteral("com.x")}},
                                     {quellarix::Quellarix::shared(), sim.exec().main(), {}, nullptr,
                                      AppTileActionsPanel::Services{.panels = &coordinator}});
-    QMouseEvent down(QEvent::MouseButtonPress, QPointF(10, 10), QPointF(10, 10), Qt::RightButton, Qt::RightButton, {});
-    QApplication::sendEvent(&cell.dockIcon(), &down);
+    pointer::press(cell.dockIcon(), QPointF(10, 10), Qt::RightButton);
     pass();
     ASSERT_TRUE(coordinator.isChildPanelVisible(0));
     auto* panel = shownContent<AppActionsPanel>();
@@ -156,8 +155,7 @@ TEST_F(AppGroupPanelsTest, TheActionsPanelClosesWhenThePointerLeavesTheTile) {
     ASSERT_EQ(shown(), icon->tileID() + "-actions");
 
     sim.input().moveTo({100, 600});
-    QEvent leave(QEvent::Leave);
-    QApplication::sendEvent(tile.get(), &leave);
+    pointer::leave(*tile);
     pass(1s);
     EXPECT_EQ(shown(), std::nullopt);
 }

@@ -1,4 +1,4 @@
-#include "VaroMint_Pro/dockinteraction/FakeMenuBarCommands.h"
+#include "tests/VaroMint_Pro/dockinteraction/FakeMenuBarCommands.h"
 
 #include "Platform/exec/VirtualExecutor.h"
 #include "Platform/test/SimScope.h"

@@ -1,6 +1,6 @@
-#include "VaroMint_Pro/dockinteraction/FakeMenuBarCommands.h"
-#include "VaroMint_Pro/dockinteraction/PanelTestSupport.h"
-#include "VaroMint_Pro/docklaunch/DockDeskFixture.h"
+#include "FakeMenuBarCommands.h"
+#include "PanelTestSupport.h"
+#include "tests/VaroMint_Pro/docklaunch/DockDeskFixture.h"
 
 #include "Platform/core/Platform.h"
 #include "Platform/sim/SimKeyboard.h"

@@ -1,6 +1,6 @@
-#include "VaroMint_Pro/dockinteraction/FakeMenuBarCommands.h"
-#include "VaroMint_Pro/dockinteraction/PanelTestSupport.h"
-#include "VaroMint_Pro/docklaunch/DockDeskFixture.h"
+#include "FakeMenuBarCommands.h"
+#include "PanelTestSupport.h"
+#include "tests/VaroMint_Pro/docklaunch/DockDeskFixture.h"
 
 #include "Platform/bundle/Bundle.h"
 #include "Platform/bundle/Constants.h"
@@ -26,10 +26,7 @@
 #include "VaroMint_Pro/panels/ChildPanelRecord.h"
 #include "VaroMint_Pro/panels/ChildPanelWindow.h"
 #include "VaroMint_Pro/ui/CapsuleButton.h"
-
-
-#include <QApplication>
-#include <QMouseEvent>
+#include "support/PointerEvents.h"
 
 namespace dockinteraction_test {
 namespace {
@@ -41,11 +38,9 @@ using varomint::PreviewAction;
 
 void hover(QWidget* w, bool inside) {
     if (inside) {
-        QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), w->mapToGlobal(QPointF(1, 1)));
-        QApplication::sendEvent(w, &enter);
+        pointer::enter(*w, QPointF(1, 1));
     } else {
-        QEvent leave(QEvent::Leave);
-        QApplication::sendEvent(w, &leave);
+        pointer::leave(*w);
     }
 }
 
@@ -79,10 +74,10 @@ TEST(PerWindowListTest, RowsFocusTheirWindowCloseThePanelAndReportTheRowUnderThe
     EXPECT_TRUE(std::holds_alternative<varomint::IconContent::Image>(list.rows()[0]->options().iconContent.value));
     EXPECT_TRUE(std::holds_alternative<varomint::IconContent::None>(list.rows()[1]->options().iconContent.value));
 
-    click(list.rows()[0]);
+    pointer::click(*list.rows()[0]);
     EXPECT_EQ(performed, (QList<QPair<PreviewAction, quint32>>{{PreviewAction::focus, 1201}}));
     EXPECT_EQ(dismissals, 1);
-    click(list.rows()[3]);  // no real window: nothing to focus, the panel still closes
+    pointer::click(*list.rows()[3]);  // no real window: nothing to focus, the panel still closes
     EXPECT_EQ(performed.size(), 1);
     EXPECT_EQ(dismissals, 2);
 
@@ -107,7 +102,7 @@ TEST(PerWindowListTest, RowsFocusTheirWindowCloseThePanelAndReportTheRowUnderThe
                        .performPreviewAction = [&](PreviewAction a, quint32 w) { performed << qMakePair(a, w); }});
     odd.show();
     for (varomint::DrawerActionRow* row : odd.rows()) {
-        click(row);
+        pointer::click(*row);
         hover(row, true);
     }
     EXPECT_TRUE(performed.isEmpty());
@@ -183,7 +178,7 @@ TEST_F(AppActionsPanelTest, TheExposeRowJoinsOnceTheSystemDockHasAnswered) {
     settle();
     DrawerActionRow* expose = row(QStringLiteral("Show Exposé"));
     ASSERT_NE(expose, nullptr);
-    click(expose);
+    pointer::click(*expose);
     settle();
     EXPECT_EQ(desk().journal().count(QStringLiteral("dock.showExpose")), 1);
     EXPECT_EQ(dismissals, 1);
@@ -193,7 +188,7 @@ TEST_F(AppActionsPanelTest, RevealShowsTheApplicationInTheFileManager) {
     showPanel();
     DrawerActionRow* reveal = row(QStringLiteral("Show in Finder"));
     ASSERT_NE(reveal, nullptr);
-    click(reveal);
+    pointer::click(*reveal);
     settle();  // the row acts once its click returned
     EXPECT_EQ(desk().journal().count(QStringLiteral("workspace.revealFiles")), 1);
     EXPECT_EQ(dismissals, 1);
@@ -211,14 +206,14 @@ TEST_F(AppActionsPanelTest, CommandRowsRunTheirCommandAndPinsKeepThePanelOpen) {
                            {Part::Kind::chevron, QStringLiteral("chevron.compact.right")},
                            {Part::Kind::shortcut, QStringLiteral("Super+N")}}));
 
-    click(all<varomint::MenuCommandRow>()[1]->pinButton());
+    pointer::click(*all<varomint::MenuCommandRow>()[1]->pinButton());
     settle();
     EXPECT_EQ(menuBar.pinnedTitles, QStringList{QStringLiteral("Reload")});
     EXPECT_EQ(dismissals, 0);
     ASSERT_EQ(all<varomint::MenuCommandRow>().size(), 2) << "drawn again with its pin";
     EXPECT_TRUE(all<varomint::MenuCommandRow>()[1]->isPinned());
 
-    click(all<varomint::MenuCommandRow>()[0]->row());
+    pointer::click(*all<varomint::MenuCommandRow>()[0]->row());
     EXPECT_TRUE(menuBar.calls.contains(QStringLiteral("used File/New Window com.apple.Safari")));
     EXPECT_EQ(dismissals, 1);
 }
@@ -227,18 +222,18 @@ TEST_F(AppActionsPanelTest, BrowseCommandsOpensItsChildPanelAndASecondClickClose
     showPanel();
     DrawerActionRow* browse = row(QStringLiteral("Browse Commands"));
     ASSERT_NE(browse, nullptr);
-    click(browse);
+    pointer::click(*browse);
     settle();
     EXPECT_TRUE(menuBar.calls.contains(QStringLiteral("browser %1 at 0").arg(kSafari)));
     EXPECT_TRUE(panels.isChildPanelVisible(0));
     EXPECT_EQ(dismissals, 0);
-    click(browse);
+    pointer::click(*browse);
     advance(300ms);
     EXPECT_FALSE(panels.isChildPanelVisible(0));
     EXPECT_EQ(dismissals, 0);
 
     // The desktops open at the same depth: either child panel replaces the other.
-    click(browse);
+    pointer::click(*browse);
     settle();
     auto* move = all<varomint::AppMoveToDesktopRow>().value(0);
     ASSERT_NE(move, nullptr) << "the desk has two desktops";
@@ -284,7 +279,7 @@ TEST_F(AppActionsPanelTest, TheWholePanelListsTheWindowsOffersForceQuitAndRender
         return panel;
     });
 
-    click(quit->trailing());
+    pointer::click(*quit->trailing());
     settle();
     EXPECT_FALSE(desk().application(kSafari)) << "Force ends it without asking";
     EXPECT_EQ(dismissals, 1);

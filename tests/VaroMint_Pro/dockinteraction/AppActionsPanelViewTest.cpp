@@ -1,21 +1,19 @@
+#include "PanelTestSupport.h"
+
 #include "Platform/core/Platform.h"
 #include "Platform/test/SimScope.h"
 #include "Platform/workspace/Workspace.h"
-#include "VaroMint_Pro/dockinteraction/PanelTestSupport.h"
 #include "VaroMint_Pro/dock/interaction/AppActionsPanelView.h"
 #include "VaroMint_Pro/dock/interaction/PerWindowList.h"
 #include "VaroMint_Pro/menubar/MenuCommandRow.h"
 #include "VaroMint_Pro/panels/DrawerActionRow.h"
+#include "support/PointerEvents.h"
 
-#include <QApplication>
-#include <QMouseEvent>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
-
 using namespace varomint;
-using dockinteraction_test::click;
 
 namespace {
 
@@ -37,7 +35,7 @@ TEST(AppActionsPanelViewTest, EachEntryBecomesARowThatReportsItself) {
     view.adjustSize();
     ASSERT_EQ(view.rows().size(), 4);  // Keep in Dock, Don't Show in Dock, Show in Files, Remove from Group
     EXPECT_TRUE(view.rows().last()->options().isDestructive);
-    click(view.rows()[2]);
+    pointer::click(*view.rows()[2]);
     ASSERT_EQ(clicked.size(), 1);
     EXPECT_EQ(clicked[0].row, AppActionsPanelRows::Row::reveal);
 }
@@ -88,8 +86,7 @@ TEST(AppActionsPanelViewTest, RendersInLightAndDark) {
             }
             auto list = std::make_unique<PerWindowList>(PerWindowList::Fields{
                 .previews = previews, .previewActions = {PreviewAction::close, PreviewAction::minimize, PreviewAction::fullscreen}});
-            QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
-            QApplication::sendEvent(list->rows()[1], &enter);
+            pointer::enter(*list->rows()[1], QPointF(1, 1));
             return list;
         }
         return nullptr;

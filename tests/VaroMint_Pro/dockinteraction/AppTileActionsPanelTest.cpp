@@ -1,5 +1,5 @@
-#include "VaroMint_Pro/dockinteraction/PanelTestSupport.h"
-#include "VaroMint_Pro/docklaunch/DockDeskFixture.h"
+#include "PanelTestSupport.h"
+#include "tests/VaroMint_Pro/docklaunch/DockDeskFixture.h"
 
 #include "Platform/core/Platform.h"
 #include "Platform/screens/Screens.h"
@@ -18,11 +18,10 @@
 #include "fixtures/nowplaying/FakeMediaService.h"
 #include "VaroMint_Pro/panels/DockFrameRegistry.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
+#include "support/PointerEvents.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QMouseEvent>
 
 namespace dockinteraction_test {
 namespace {
@@ -86,8 +85,7 @@ TEST_F(AppTileActionsPanelTest, ARightClickOnTheTileOpensItsActionsPanel) {
     varomint::AppStateIconView view(f, {.rightClick = AppTileUnits::rightClick(services)}, facade(),
                                     sim.exec().main(), std::move(env));
     frames.setFrame(view.iconId(), {100, 4, 48, 48});
-    QMouseEvent down(QEvent::MouseButtonPress, QPointF(10, 10), QPointF(10, 10), Qt::RightButton, Qt::RightButton, {});
-    QApplication::sendEvent(&view.dockIcon(), &down);
+    pointer::press(view.dockIcon(), QPointF(10, 10), Qt::RightButton);
     settle();
     EXPECT_EQ(panels.currentlyDisplayedID(), view.iconId() + QStringLiteral("-actions"));
 }
@@ -107,8 +105,7 @@ TEST_F(AppTileActionsPanelTest, TheActionsPanelFollowsTheMagnifiedTileOnlyWhenTh
         varomint::AppStateIconView view(f, {.rightClick = AppTileUnits::rightClick(services)}, facade(),
                                         sim.exec().main(), std::move(env));
         frames.setFrame(view.iconId(), {100, 4, 48, 48});
-        QMouseEvent down(QEvent::MouseButtonPress, QPointF(10, 10), QPointF(10, 10), Qt::RightButton, Qt::RightButton, {});
-        QApplication::sendEvent(&view.dockIcon(), &down);
+        pointer::press(view.dockIcon(), QPointF(10, 10), Qt::RightButton);
         settle();
         ASSERT_EQ(panels.currentlyDisplayedID(), view.iconId() + QStringLiteral("-actions"));
         EXPECT_EQ(panels.followsMagnifiedAnchor(), keep);

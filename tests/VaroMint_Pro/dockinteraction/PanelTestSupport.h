@@ -5,7 +5,6 @@
 
 #include <QApplication>
 #include <QImage>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
 #include <QWidget>
@@ -14,15 +13,6 @@
 #include <functional>
 
 namespace dockinteraction_test {
-
-// A left click in the middle of the widget.
-inline void click(QWidget* w) {
-    const QPointF at(w->width() / 2.0, w->height() / 2.0);
-    QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, {});
-    QApplication::sendEvent(w, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, {});
-    QApplication::sendEvent(w, &release);
-}
 
 // The tile of the running application with that pid and bundle identifier.
 inline varomint::DockAppState runningTile(platform::Workspace& workspace, qint32 pid, const QString& bundle,

@@ -6,17 +6,16 @@
 #include "VaroMint_Pro/dock/interaction/UpdateSizeIfChanged.h"
 #include "VaroMint_Pro/dock/interaction/ZeroDistanceDragReporter.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
+#include "support/PointerEvents.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QMimeData>
-#include <QMouseEvent>
 #include <QWidget>
 
 namespace dockinteraction_test {
 namespace {
-
 
 struct Tag {
     using Value = int;
@@ -49,22 +48,16 @@ TEST(UpdateSizeIfChangedTest, OnlyARealChangeIsWrittenComparedExactly) {
     EXPECT_EQ(binding.height(), 30 + 1e-12);
 }
 
-void send(QWidget& target, QEvent::Type type, QPointF at, Qt::MouseButtons buttons) {
-    QMouseEvent event(type, at, target.mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
-                      buttons, Qt::NoModifier);
-    QApplication::sendEvent(&target, &event);
-}
-
 TEST(ZeroDistanceDragReporterTest, ThePressIsTheFirstChangeAndTheReleaseTheEnd) {
     QWidget target;
     QList<QPointF> changes;
     QList<QPointF> ends;
     new varomint::ZeroDistanceDragReporter(
         target, [&](const auto& v) { changes << v.translation(); }, [&](const auto& v) { ends << v.translation(); });
-    send(target, QEvent::MouseButtonPress, {10, 10}, Qt::LeftButton);
-    send(target, QEvent::MouseMove, {11, 10}, Qt::LeftButton);
-    send(target, QEvent::MouseButtonRelease, {14, 12}, Qt::NoButton);
-    send(target, QEvent::MouseMove, {20, 20}, Qt::NoButton);
+    pointer::press(target, {10, 10});
+    pointer::move(target, {11, 10}, Qt::LeftButton);
+    pointer::release(target, {14, 12});
+    pointer::move(target, {20, 20});
     EXPECT_EQ(changes, (QList<QPointF>{{0, 0}, {1, 0}}));
     EXPECT_EQ(ends, (QList<QPointF>{{4, 2}}));
 }
@@ -79,10 +72,10 @@ TEST(DraggableFileUrlTest, AStartedDragLeavesItsUrlForTheNextDockDrop) {
     QList<QList<QUrl>> dragged;
     new varomint::DraggableFileUrl(cell, file, panel, pending, [&] { ++started; },
                                    [&](QWidget&, std::unique_ptr<QMimeData> data) { dragged << data->urls(); });
-    send(cell, QEvent::MouseButtonPress, {5, 5}, Qt::LeftButton);
-    send(cell, QEvent::MouseMove, {6, 5}, Qt::LeftButton);
+    pointer::press(cell, {5, 5});
+    pointer::move(cell, {6, 5}, Qt::LeftButton);
     EXPECT_EQ(started, 0) << "not yet a drag";
-    send(cell, QEvent::MouseMove, {5.0 + QApplication::startDragDistance() + 1, 5}, Qt::LeftButton);
+    pointer::move(cell, {5.0 + QApplication::startDragDistance() + 1, 5}, Qt::LeftButton);
     EXPECT_EQ(started, 1);
     EXPECT_EQ(dragged, (QList<QList<QUrl>>{{file}}));
     EXPECT_TRUE(panel.isFileDragActive);

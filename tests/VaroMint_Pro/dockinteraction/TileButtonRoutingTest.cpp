@@ -1,13 +1,12 @@
-#include "VaroMint_Pro/docklaunch/DockDeskFixture.h"
+#include "tests/VaroMint_Pro/docklaunch/DockDeskFixture.h"
 
 #include "Platform/core/Platform.h"
 #include "Platform/workspace/Workspace.h"
 #include "VaroMint_Pro/dock/icons/AppStateIconView.h"
 #include "VaroMint_Pro/dock/icons/DockIcon.h"
 #include "VaroMint_Pro/dock/hover/DockIconHoverSuppression.h"
+#include "support/PointerEvents.h"
 
-#include <QApplication>
-#include <QMouseEvent>
 #include <QStringList>
 
 namespace dockinteraction_test {
@@ -22,10 +21,7 @@ protected:
     TileButtonRoutingTest() { startTracking(); }
     void press(QWidget& w, Qt::MouseButton button) {
         const QPointF at(w.width() / 2.0, w.height() / 2.0);
-        QMouseEvent down(QEvent::MouseButtonPress, at, w.mapToGlobal(at), button, button, {});
-        QApplication::sendEvent(&w, &down);
-        QMouseEvent up(QEvent::MouseButtonRelease, at, w.mapToGlobal(at), button, Qt::NoButton, {});
-        QApplication::sendEvent(&w, &up);
+        pointer::click(w, at, button);
         settle();
     }
     varomint::DockIconHoverSuppression suppression;
@@ -57,9 +53,7 @@ TEST_F(TileButtonRoutingTest, EachButtonReachesItsOwnUnit) {
 
     // Without a right-click unit the right button is left to the views below.
     AppStateIconView plain(f, {}, facade(), sim.exec().main(), varomint::DockIconEnvironment{.suppression = &suppression});
-    QMouseEvent down(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::RightButton, Qt::RightButton, {});
-    QApplication::sendEvent(&plain.dockIcon(), &down);
-    EXPECT_FALSE(down.isAccepted());
+    EXPECT_FALSE(pointer::press(plain.dockIcon(), QPointF(5, 5), Qt::RightButton));
 }
 
 }  // namespace

@@ -10,11 +10,11 @@
 #include "Platform/test/SimScope.h"
 #include "Platform/windows/OwnWindows.h"
 #include "Quellarix/Quellarix.h"
+#include "support/PointerEvents.h"
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QMouseEvent>
 #include <QPainterPath>
 
 using namespace varomint;
@@ -134,21 +134,19 @@ TEST_F(TrackedDock, ALeaveOverTheDockCountsOnlyWhenAPanelIsShown) {
     tracker.isPanelShown = [&] { return panelShown; };
     const auto hoverAt = [&](QPointF p) {
         moveTo(p);
-        QMouseEvent move(QEvent::MouseMove, p, tracker.mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(&tracker, &move);
+        pointer::move(tracker, p);
     };
     hoverAt({100, 150});
     hoverEnds = 0;
-    QEvent leave(QEvent::Leave);
-    QCoreApplication::sendEvent(&tracker, &leave);
+    pointer::leave(tracker);
     EXPECT_EQ(hoverEnds, 0);
     panelShown = true;
-    QCoreApplication::sendEvent(&tracker, &leave);
+    pointer::leave(tracker);
     EXPECT_EQ(hoverEnds, 1);
     panelShown = false;
     hoverAt({100, 150});
     moveTo({100, 20});  // really gone
-    QCoreApplication::sendEvent(&tracker, &leave);
+    pointer::leave(tracker);
     EXPECT_EQ(hoverEnds, 2);
 }
 

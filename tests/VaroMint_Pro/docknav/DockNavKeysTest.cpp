@@ -2,7 +2,7 @@
 // arrows move, action keys act on the selected window, releasing Option activates, Escape
 // leaves.
 
-#include "VaroMint_Pro/app/DebugLogFixture.h"
+#include "tests/VaroMint_Pro/app/DebugLogFixture.h"
 
 #include "Platform/defaults/InMemoryDefaultsDomain.h"
 #include "Platform/exec/VirtualExecutor.h"

@@ -1,7 +1,7 @@
 // The keyboard walk through the dock: starting on an icon, stepping through its panel's windows
 // and on to the neighbouring icons, confirming and window actions.
 
-#include "VaroMint_Pro/app/DebugLogFixture.h"
+#include "tests/VaroMint_Pro/app/DebugLogFixture.h"
 
 #include "Platform/test/SimScope.h"
 

@@ -1,5 +1,5 @@
-#include "VaroMint_Pro/dockinteraction/FakeMenuBarCommands.h"
-#include "VaroMint_Pro/glance/GlanceFixture.h"
+#include "tests/VaroMint_Pro/dockinteraction/FakeMenuBarCommands.h"
+#include "tests/VaroMint_Pro/glance/GlanceFixture.h"
 
 #include "Platform/process/TaskInfo.h"
 #include "Platform/screens/Screens.h"

@@ -1,4 +1,4 @@
-#include "VaroMint_Pro/dockprofiles/ProfileStoreTestSupport.h"
+#include "tests/VaroMint_Pro/dockprofiles/ProfileStoreTestSupport.h"
 
 #include "VaroMint_Pro/systemwidgets/drawer/ControlPanelDrawer.h"
 #include "VaroMint_Pro/dock/view/controls/DockProfileButton.h"
@@ -20,10 +20,9 @@
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
 
 #include "Platform/exec/VirtualExecutor.h"
+#include "support/PointerEvents.h"
 
 #include <QApplication>
-#include <QCoreApplication>
-#include <QEnterEvent>
 #include <QPainter>
 #include <QPalette>
 
@@ -282,8 +281,7 @@ TEST_F(DockProfileButtonTest, WhileThePointerIsOnItTheDocksScrollInputPagesItsPr
     auto b = button({.profileButtonMode = ProfileButtonMode::inline_});
     DockScrollRouter router;
     b->setScrollRouter(&router);
-    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
-    QCoreApplication::sendEvent(b.get(), &enter);
+    pointer::enter(*b, QPointF(5, 5));
     EXPECT_EQ(router.overlayOwner, QStringLiteral("profileButtonScroll"));
     ScrollEvent down;
     down.scrollingDeltaY = -1;  // a wheel notch down over a bottom dock
@@ -294,8 +292,7 @@ TEST_F(DockProfileButtonTest, WhileThePointerIsOnItTheDocksScrollInputPagesItsPr
     EXPECT_EQ(b->pager().state().currentIndex(), 1);
     sim.exec().advance(310ms);
     EXPECT_EQ(b->selection().displayProfileIndex(), 1) << "committed once the wheel was still";
-    QEvent leave(QEvent::Leave);
-    QCoreApplication::sendEvent(b.get(), &leave);
+    pointer::leave(*b);
     EXPECT_FALSE(router.overlayOwner);
 }
 

@@ -1,6 +1,6 @@
 #include "RowModels.h"
 
-#include "VaroMint_Pro/dockprofiles/ProfileStoreTestSupport.h"
+#include "tests/VaroMint_Pro/dockprofiles/ProfileStoreTestSupport.h"
 
 #include "VaroMint_Pro/dock/icons/DockTileLookEffect.h"
 #include "VaroMint_Pro/dock/icons/UtilityDockIcon.h"
@@ -18,6 +18,7 @@
 #include "VaroMint_Pro/ui/DockBackgroundConfiguration.h"
 #include "VaroMint_Pro/ui/DockBackgroundPainter.h"
 #include "VaroMint_Pro/ui/DockBackgroundSurface.h"
+#include "support/PointerEvents.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -187,8 +188,7 @@ TEST_F(DockRowViewTest, TilesStandWhereTheGeometryPutsThemAndKeepTheirWidgetsAcr
     pill->setProperty("marked", true);
     row.setPlan(DockRowPlan::assemble(settings(), c));
     EXPECT_TRUE(row.settingsPill()->property("marked").toBool());  // kept while nothing it is built from changes
-    QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
-    QCoreApplication::sendEvent(pill, &enter);
+    pointer::enter(*pill, QPointF(2, 2));
     EXPECT_TRUE(row.settingsPillHoverState().isHovered());
     auto* gear = pill->findChild<DockSettingsButton*>();
     ASSERT_TRUE(gear);

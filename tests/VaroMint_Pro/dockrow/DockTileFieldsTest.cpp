@@ -1,4 +1,4 @@
-#include "VaroMint_Pro/dockprofiles/ProfileStoreTestSupport.h"
+#include "tests/VaroMint_Pro/dockprofiles/ProfileStoreTestSupport.h"
 
 #include "VaroMint_Pro/dock/view/sections/DockTileFields.h"
 #include "VaroMint_Pro/dock/view/sections/WidgetStackBinding.h"

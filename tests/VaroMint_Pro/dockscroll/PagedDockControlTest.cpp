@@ -13,6 +13,7 @@
 #include "VaroMint_Pro/dock/view/DockFrameStore.h"
 #include "VaroMint_Pro/panels/DockFrameRegistry.h"
 #include "VaroMint_Pro/ui/background/DockCardBackground.h"
+#include "support/PointerEvents.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -198,8 +199,7 @@ TEST_F(PagedControlTest, WithTheDocksHoverSuppressionThePointerStillActivatesThe
     sim.exec().advance(30ms);
     EXPECT_TRUE(control->hoverState().isHovered());
     EXPECT_TRUE(control->pager().isRegistered());
-    QEvent leave(QEvent::Leave);
-    QCoreApplication::sendEvent(control.get(), &leave);
+    pointer::leave(*control);
     sim.exec().advance(100ms);
     EXPECT_FALSE(control->pager().isRegistered());
 }

@@ -1,5 +1,5 @@
 #include "FakeDockIconSources.h"
-#include "VaroMint_Pro/docklaunch/DockDeskFixture.h"
+#include "tests/VaroMint_Pro/docklaunch/DockDeskFixture.h"
 
 #include "VaroMint_Pro/dock/view/lists/DockIconListResolver.h"
 

@@ -1,4 +1,4 @@
-#include "VaroMint_Pro/dockview/DockRootViewFixture.h"
+#include "DockRootViewFixture.h"
 #include "fixtures/QtWarnings.h"
 
 #include "Platform/files/Locations.h"
@@ -13,11 +13,10 @@
 #include "VaroMint_Pro/dock/window/autohide/AutoHideController.h"
 #include "VaroMint_Pro/dock/icons/OptimisticLaunchGate.h"
 #include "VaroMint_Pro/settings/DebugModeObservation.h"
+#include "support/PointerEvents.h"
 
 #include <QDropEvent>
-#include <QEnterEvent>
 #include <QMimeData>
-#include <QMouseEvent>
 
 #include <functional>
 
@@ -69,22 +68,15 @@ public:
         if (frame) sim.input().moveTo(inside ? frame->center() : frame->center() + QPointF(0, 400));
         for (QWidget* target : {static_cast<QWidget*>(&view), static_cast<QWidget*>(&view.dockIcon())}) {
             if (inside) {
-                QEnterEvent enter(QPointF(10, 10), QPointF(10, 10), QPointF(10, 10));
-                QCoreApplication::sendEvent(target, &enter);
+                pointer::enter(*target, QPointF(10, 10));
             } else {
-                QEvent leave(QEvent::Leave);
-                QCoreApplication::sendEvent(target, &leave);
+                pointer::leave(*target);
             }
         }
     }
     void click(AppStateIconView& view) {
         const QPointF at = QRectF(view.dockIcon().rect()).center();
-        QMouseEvent press(QEvent::MouseButtonPress, at, view.dockIcon().mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                          Qt::NoModifier);
-        QCoreApplication::sendEvent(&view.dockIcon(), &press);
-        QMouseEvent release(QEvent::MouseButtonRelease, at, view.dockIcon().mapToGlobal(at), Qt::LeftButton,
-                            Qt::NoButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(&view.dockIcon(), &release);
+        pointer::click(view.dockIcon(), at);
         advance(500ms);
         settle();
     }

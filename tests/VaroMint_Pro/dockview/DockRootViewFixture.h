@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VaroMint_Pro/docklaunch/DockDeskFixture.h"
+#include "tests/VaroMint_Pro/docklaunch/DockDeskFixture.h"
 
 #include "VaroMint_Pro/dockmodel/DockProfileManager.h"
 #include "VaroMint_Pro/dock/view/controls/DockProfileButton.h"

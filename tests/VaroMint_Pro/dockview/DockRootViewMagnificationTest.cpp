@@ -1,4 +1,4 @@
-#include "VaroMint_Pro/dockview/DockRootViewFixture.h"
+#include "DockRootViewFixture.h"
 
 #include "VaroMint_Pro/dock/icons/AppStateIconView.h"
 #include "VaroMint_Pro/dock/icons/DockIcon.h"
@@ -15,8 +15,7 @@
 #include "VaroMint_Pro/dock/motion/magnification/MagnificationTransformView.h"
 
 #include "Platform/sim/SimInput.h"
-
-#include <QCoreApplication>
+#include "support/PointerEvents.h"
 
 #include <algorithm>
 
@@ -94,8 +93,7 @@ protected:
     WindowMouseTracker* tracker() const { return window->findChild<WindowMouseTracker*>(); }
     void leave() {
         sim.input().moveTo({-500, -500});
-        QEvent event(QEvent::Leave);
-        QCoreApplication::sendEvent(tracker(), &event);
+        pointer::leave(*tracker());
         advance(2s);
         sim.processQtEvents();
     }

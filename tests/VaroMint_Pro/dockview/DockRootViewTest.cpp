@@ -1,4 +1,4 @@
-#include "VaroMint_Pro/dockview/DockRootViewFixture.h"
+#include "DockRootViewFixture.h"
 
 #include "VaroMint_Pro/app/DockUpdateViews.h"
 #include "VaroMint_Pro/dock/icons/AppStateIconView.h"

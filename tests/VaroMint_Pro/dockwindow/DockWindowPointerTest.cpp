@@ -4,8 +4,8 @@
 #include "Platform/windows/OwnWindows.h"
 #include "VaroMint_Pro/dock/motion/magnification/WindowMouseTracker.h"
 #include "VaroMint_Pro/ui/ClickViewSearch.h"
+#include "support/PointerEvents.h"
 
-#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QWindow>
 
@@ -71,9 +71,7 @@ public:
 
     // Sends the event to the dock window as the window system hands it to Qt (top-left points).
     void send(QEvent::Type type, QPoint at, Qt::MouseButton button = Qt::NoButton, Qt::MouseButtons held = {}) {
-        QWidget* window = coordinator->window(1);
-        QMouseEvent e(type, at, at, window->mapToGlobal(at), button, held, {});
-        QCoreApplication::sendEvent(window->windowHandle(), &e);
+        pointer::sendToWindow(*coordinator->window(1), type, at, button, held);
     }
     std::vector<Recorder::Seen> takeSeen() { return std::exchange(recorder->seen, {}); }
 

@@ -2,7 +2,7 @@
 // previews: the hide-active-window shortcut stashes the frontmost window, which comes back when
 // the dock stops.
 
-#include "VaroMint_Pro/previews/PreviewServiceFixture.h"
+#include "tests/VaroMint_Pro/previews/PreviewServiceFixture.h"
 
 #include "Platform/input/Constants.h"
 #include "Platform/shortcuts/ShortcutStore.h"

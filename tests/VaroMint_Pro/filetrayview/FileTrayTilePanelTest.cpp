@@ -1,4 +1,4 @@
-#include "VaroMint_Pro/panels/PanelTestSupport.h"
+#include "tests/VaroMint_Pro/panels/PanelTestSupport.h"
 
 #include "VaroMint_Pro/dock/icons/DockIcon.h"
 #include "VaroMint_Pro/dock/interaction/AppActionsPanelView.h"

@@ -7,9 +7,9 @@
 #include "VaroMint_Pro/settings/keys/DockContentKeys.h"
 
 #include "TrayFixture.h"
+#include "support/PointerEvents.h"
 
 #include <QMimeData>
-#include <QMouseEvent>
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -149,11 +149,9 @@ TEST_F(FileTrayTileTest, DraggingTheTileCarriesTheItemsURLAndReportsTheEnd) {
     tile->show();
     varomint::DockIcon& icon = tile->icon();
     const QPoint at = icon.rect().center();
-    QMouseEvent press(QEvent::MouseButtonPress, at, icon.mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, {});
-    QApplication::sendEvent(&icon, &press);
+    pointer::press(icon, at);
     const QPoint far = at + QPoint(QApplication::startDragDistance() + 2, 0);
-    QMouseEvent move(QEvent::MouseMove, far, icon.mapToGlobal(far), Qt::NoButton, Qt::LeftButton, {});
-    QApplication::sendEvent(&icon, &move);
+    pointer::move(icon, far, Qt::LeftButton);
     EXPECT_EQ(carried, QList<QUrl>{item.originalURL()});
     EXPECT_EQ(carriedId, item.id());
     ASSERT_TRUE(ended);

@@ -7,13 +7,13 @@
 #include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
 
 #include "TrayFixture.h"
+#include "support/PointerEvents.h"
 
 #include <QApplication>
 #include <QDragEnterEvent>
 #include <QFileInfo>
 #include <QImage>
 #include <QMimeData>
-#include <QMouseEvent>
 
 #include <gtest/gtest.h>
 
@@ -46,8 +46,7 @@ protected:
     std::unique_ptr<FileTrayView> makeView(qint64 visible = 10) { return makeView(*state, visible); }
 
     void mouse(QWidget& w, QEvent::Type type, QPointF at, Qt::MouseButtons held) {
-        QMouseEvent e(type, at, w.mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held, {});
-        QApplication::sendEvent(&w, &e);
+        pointer::send(w, type, at, type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held);
     }
     // The drag enters the tray, or leaves it.
     void dragEnter(QWidget& w, const QMimeData& mime) {

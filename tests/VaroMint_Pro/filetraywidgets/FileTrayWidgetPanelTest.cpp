@@ -10,6 +10,7 @@
 #include "VaroMint_Pro/filetray/widgets/TrayWidgets.h"
 #include "VaroMint_Pro/panels/DrawerActionRow.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
+#include "support/PointerEvents.h"
 
 #include <QFile>
 
@@ -81,7 +82,7 @@ TEST_F(FileTrayWidgetPanelTest, EachRowRunsItsActionThenClosesThePanelAndClearin
                 return c.confirms;
             });
         panel.resize(panel.sizeHint());
-        click(*panel.rows()[c.row]);
+        pointer::click(*panel.rows()[c.row]);
         EXPECT_EQ(runs, c.runs);
     }
 }
@@ -115,14 +116,14 @@ TEST_F(FileTrayWidgetPanelTest, TheStacksPanelOpensTheTrayAndClearsItsOwnCopiesA
     PanelCoordinator coordinator;
     const auto open = makeFileTrayWidgetPanel(state.get(), expansion.get(), &coordinator);
     EXPECT_EQ(open->fileCount(), 2);
-    click(*open->rows()[0]);
+    pointer::click(*open->rows()[0]);
     EXPECT_EQ(expansion->state(), DockExpansionState::superExpanded);
     EXPECT_FALSE(expansion->focusFileTrayOnOpen());
 
     const auto clear = makeFileTrayWidgetPanel(state.get(), expansion.get(), &coordinator);
     ASSERT_EQ(clear->rows().size(), 2);
     modal().answer(1000);
-    click(*clear->rows()[1]);
+    pointer::click(*clear->rows()[1]);
     settle();
     EXPECT_TRUE(storage->storedFiles().isEmpty());
     EXPECT_TRUE(state->selectedFileIds().isEmpty());
@@ -139,9 +140,9 @@ TEST_F(FileTrayWidgetPanelTest, ActionsWhoseObjectsAreGoneDoNothing) {
     expansion.reset();
     state.reset();
     coordinator.reset();
-    click(*panel->rows()[0]);
+    pointer::click(*panel->rows()[0]);
     modal().answer(1000);
-    click(*panel->rows()[1]);
+    pointer::click(*panel->rows()[1]);
     settle();
     EXPECT_EQ(storage->storedFiles().size(), 1);
 }

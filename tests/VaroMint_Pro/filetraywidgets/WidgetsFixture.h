@@ -17,7 +17,6 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
-#include <QMouseEvent>
 #include <QUrl>
 #include <QUuid>
 
@@ -81,15 +80,6 @@ protected:
         event.setAccepted(false);
         QCoreApplication::sendEvent(&widget, &event);
         return event.isAccepted();
-    }
-    static void click(QWidget& widget) {
-        const QPointF at(widget.width() / 2.0, widget.height() / 2.0);
-        QMouseEvent press(QEvent::MouseButtonPress, at, widget.mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                          Qt::NoModifier);
-        QCoreApplication::sendEvent(&widget, &press);
-        QMouseEvent release(QEvent::MouseButtonRelease, at, widget.mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
-                            Qt::NoModifier);
-        QCoreApplication::sendEvent(&widget, &release);
     }
 
     platform::test::SimScope sim;

@@ -15,6 +15,7 @@
 #include "VaroMint_Pro/folders/fanout/FanOutLabelPill.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
+#include "support/PointerEvents.h"
 
 #include <QAction>
 #include <QDir>
@@ -23,7 +24,6 @@
 #include <QMenu>
 #include <QStringList>
 #include <QApplication>
-#include <QMouseEvent>
 #include <QPainter>
 
 #include <gtest/gtest.h>
@@ -236,11 +236,7 @@ TEST_F(FolderAccordionViewTest, ClickingAnItemOpensItAndClosesTheFan) {
     ASSERT_NE(button, nullptr);
     EXPECT_TRUE(button->usesPlainTap());
     const QPointF centre = QRectF(button->rect()).center();
-    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-        QMouseEvent event(type, centre, button->mapToGlobal(centre), Qt::LeftButton,
-                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(button, &event);
-    }
+    pointer::click(*button, centre);
     sim.processQtEvents();
     EXPECT_EQ(journalUrls("workspace.openURL"), QStringList{page.resolvedURL()->toString()});
     EXPECT_EQ(dismissals, 1);

@@ -1,4 +1,4 @@
-#include "VaroMint_Pro/dockinteraction/PanelTestSupport.h"
+#include "tests/VaroMint_Pro/dockinteraction/PanelTestSupport.h"
 
 #include "Platform/core/Platform.h"
 #include "Platform/files/Locations.h"
@@ -9,12 +9,11 @@
 #include "VaroMint_Pro/folders/PreferredFileManagerRoutes.h"
 #include "VaroMint_Pro/panels/DrawerActionRow.h"
 #include "VaroMint_Pro/panels/PanelSection.h"
+#include "support/PointerEvents.h"
 
-#include <QApplication>
 #include <QDir>
 
 #include <gtest/gtest.h>
-
 
 namespace folderactions_test {
 namespace {
@@ -24,7 +23,6 @@ using varomint::DrawerActionRow;
 using varomint::PinnedItemActionsPanel;
 using varomint::TrashActionsPanel;
 
-using dockinteraction_test::click;
 
 class ActionsPanelBodyTest : public ::testing::Test {
 protected:
@@ -65,7 +63,7 @@ TEST_F(ActionsPanelBodyTest, AClickOnARowRunsThatRow) {
     body->resize(body->sizeHint());
     const QList<DrawerActionRow*> rows = body->findChildren<DrawerActionRow*>();
     ASSERT_EQ(rows.size(), 3);  // Open, reveal, Copy Path
-    click(rows[1]);
+    pointer::click(*rows[1]);
     const auto reveals = sim.journal().entries(QStringLiteral("workspace.revealFiles"));
     ASSERT_EQ(reveals.size(), 1);
     EXPECT_EQ(reveals.first().fields.value("url").toString(), QUrl::fromLocalFile(home() + "/Projects").toString());
@@ -93,7 +91,7 @@ TEST_F(ActionsPanelBodyTest, OpenTrashOpensTheTrashInTheFileManager) {
     const QList<DrawerActionRow*> rows = body->findChildren<DrawerActionRow*>();
     ASSERT_EQ(rows.size(), 2);
     EXPECT_TRUE(rows[1]->options().isDestructive);
-    click(rows[0]);
+    pointer::click(*rows[0]);
     const auto opened = sim.journal().entries(QStringLiteral("workspace.openURL"));
     ASSERT_EQ(opened.size(), 1);
     EXPECT_EQ(opened.first().fields.value("url").toString(), varomint::unifiedTrashURL().toString());

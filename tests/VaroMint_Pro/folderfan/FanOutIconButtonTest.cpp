@@ -8,15 +8,13 @@
 #include "Platform/exec/VirtualExecutor.h"
 #include "Platform/sim/Scenario.h"
 #include "Platform/test/SimScope.h"
+#include "support/PointerEvents.h"
 
 #include <QAccessible>
-#include <QCoreApplication>
 #include <QDir>
 #include <QImage>
 #include <QPainter>
-#include <QEnterEvent>
 #include <QMimeData>
-#include <QMouseEvent>
 #include <QPointer>
 
 #include <gtest/gtest.h>
@@ -28,19 +26,6 @@ using namespace varomint;
 using namespace std::chrono_literals;
 
 namespace {
-
-void mouse(QWidget& widget, QEvent::Type type, QPointF at, Qt::MouseButtons buttons) {
-    QMouseEvent event(type, at, widget.mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
-    QCoreApplication::sendEvent(&widget, &event);
-}
-void enter(QWidget& widget, QPointF at = {20, 20}) {
-    QEnterEvent event(at, at, widget.mapToGlobal(at));
-    QCoreApplication::sendEvent(&widget, &event);
-}
-void leave(QWidget& widget) {
-    QEvent event(QEvent::Leave);
-    QCoreApplication::sendEvent(&widget, &event);
-}
 
 // A rounded orange tile as the icon.
 class Tile : public QWidget {
@@ -105,11 +90,11 @@ TEST_F(FanOutIconButtonTest, AClickRunsTheActionAndOnlyDragButtonsWithoutLongPre
         taps = 0;
         auto button = make(c.options);
         EXPECT_EQ(button->usesPlainTap(), c.plainTap);
-        enter(*button);
-        mouse(*button, QEvent::MouseButtonPress, {20, 20}, Qt::LeftButton);
+        pointer::enter(*button, {20, 20});
+        pointer::press(*button, {20, 20});
         EXPECT_EQ(button->isPressed(), !c.plainTap);
         EXPECT_EQ(button->targetScale(), c.plainTap ? FanOutIconButton::kHoveredScale : FanOutIconButton::kPressedScale);
-        mouse(*button, QEvent::MouseButtonRelease, {20, 20}, Qt::NoButton);
+        pointer::release(*button, {20, 20});
         EXPECT_EQ(taps, 1);
         EXPECT_FALSE(button->isPressed());
     }
@@ -118,12 +103,12 @@ TEST_F(FanOutIconButtonTest, AClickRunsTheActionAndOnlyDragButtonsWithoutLongPre
 // A held press runs the long-press action instead of the tap.
 TEST_F(FanOutIconButtonTest, AHeldPressRunsTheLongPressInsteadOfTheTap) {
     auto button = make({.longPress = true});
-    enter(*button);
-    mouse(*button, QEvent::MouseButtonPress, {20, 20}, Qt::LeftButton);
+    pointer::enter(*button, {20, 20});
+    pointer::press(*button, {20, 20});
     advance(350ms);
     EXPECT_EQ(longPresses, 1);
     EXPECT_TRUE(button->didLongPress());
-    mouse(*button, QEvent::MouseButtonRelease, {20, 20}, Qt::NoButton);
+    pointer::release(*button, {20, 20});
     EXPECT_EQ(taps, 0);
 }
 
@@ -131,11 +116,11 @@ TEST_F(FanOutIconButtonTest, AHeldPressRunsTheLongPressInsteadOfTheTap) {
 // every entry and exit.
 TEST_F(FanOutIconButtonTest, LeavingWhilePressedReleasesTheLookAndReportsTheHover) {
     auto button = make({});
-    enter(*button);
-    mouse(*button, QEvent::MouseButtonPress, {20, 20}, Qt::LeftButton);
+    pointer::enter(*button, {20, 20});
+    pointer::press(*button, {20, 20});
     advance(300ms);
     EXPECT_NEAR(button->currentScale(), FanOutIconButton::kPressedScale, 0.01);
-    leave(*button);
+    pointer::leave(*button);
     EXPECT_FALSE(button->isPressed());
     EXPECT_FALSE(button->isHovered());
     EXPECT_EQ(button->targetScale(), 1);
@@ -148,15 +133,15 @@ TEST_F(FanOutIconButtonTest, LeavingWhilePressedReleasesTheLookAndReportsTheHove
 // Hovering lifts the button with a deeper shadow; the corners of its square are not part of it.
 TEST_F(FanOutIconButtonTest, HoverLiftsTheButtonWithinItsRoundedShape) {
     auto button = make({});
-    enter(*button, {1, 1});  // a corner lies outside the rounded square
+    pointer::enter(*button, {1, 1});  // a corner lies outside the rounded square
     EXPECT_FALSE(button->isHovered());
-    mouse(*button, QEvent::MouseMove, {20, 20}, Qt::NoButton);
+    pointer::move(*button, {20, 20});
     EXPECT_TRUE(button->isHovered());
     advance(500ms);
     EXPECT_NEAR(button->currentScale(), FanOutIconButton::kHoveredScale, 0.001);
     EXPECT_EQ(button->currentShadow(), FanOutIconButton::kHoveredShadow);
-    mouse(*button, QEvent::MouseButtonPress, {1, 1}, Qt::LeftButton);
-    mouse(*button, QEvent::MouseButtonRelease, {1, 1}, Qt::NoButton);
+    pointer::press(*button, {1, 1});
+    pointer::release(*button, {1, 1});
     EXPECT_EQ(taps, 0);
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(button.get());
     ASSERT_NE(accessible, nullptr);
@@ -175,10 +160,10 @@ TEST_F(FanOutIconButtonTest, DraggingOffersTheURLAndRunsNoTap) {
         draggedUrls.clear();
         panel.isFileDragActive = false;
         auto button = make({.longPress = longPress, .drag = true});
-        enter(*button);
-        mouse(*button, QEvent::MouseButtonPress, {20, 20}, Qt::LeftButton);
-        mouse(*button, QEvent::MouseMove, {20, 32}, Qt::LeftButton);
-        mouse(*button, QEvent::MouseButtonRelease, {20, 32}, Qt::NoButton);
+        pointer::enter(*button, {20, 20});
+        pointer::press(*button, {20, 20});
+        pointer::move(*button, {20, 32}, Qt::LeftButton);
+        pointer::release(*button, {20, 32});
         EXPECT_EQ(dragStarts, 1);
         EXPECT_TRUE(panel.isFileDragActive);
         const QUrl url = QUrl::fromLocalFile(QStringLiteral("/home/u/Downloads/report.pdf"));
@@ -205,7 +190,7 @@ TEST_F(FanOutIconButtonTest, DrawsAShadowThatDeepensWhileHovered) {
     resting->move(40, 20);
     hovered->move(120, 20);
     host.show();
-    enter(*hovered);
+    pointer::enter(*hovered, {20, 20});
     advance(500ms);
     const QImage picture = host.grab().toImage();
     // Just below each icon, in the middle: the shadow darkens the backdrop.

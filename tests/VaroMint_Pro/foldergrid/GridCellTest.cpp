@@ -14,11 +14,9 @@
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/InteractionKeys.h"
+#include "support/PointerEvents.h"
 
-#include <QCoreApplication>
-#include <QEnterEvent>
 #include <QMimeData>
-#include <QMouseEvent>
 
 #include <gtest/gtest.h>
 
@@ -174,10 +172,7 @@ struct CellFixture : GridCellTest {
     }
     void press(QWidget& w, Qt::MouseButton button) {
         const QPointF at(10, 10);
-        QMouseEvent down(QEvent::MouseButtonPress, at, w.mapToGlobal(at), button, button, Qt::NoModifier);
-        QCoreApplication::sendEvent(&w, &down);
-        QMouseEvent up(QEvent::MouseButtonRelease, at, w.mapToGlobal(at), button, Qt::NoButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(&w, &up);
+        pointer::click(w, at, button);
     }
     PanelCoordinator panel;
     PendingDraggedFile pending;
@@ -231,15 +226,13 @@ TEST_F(CellFixture, ADragCarriesTheFileUrlAndIsNoClick) {
     ASSERT_NE(view->drag(), nullptr);
 
     const QPointF at(10, 10);
-    QMouseEvent down(QEvent::MouseButtonPress, at, view->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(view.get(), &down);
+    pointer::press(*view, at);
     const std::unique_ptr<QMimeData> data = view->drag()->beginDrag();
     EXPECT_EQ(data->urls(), QList<QUrl>{*f.dragURL});
     EXPECT_EQ(drags, 1);
     EXPECT_TRUE(panel.isFileDragActive);
     EXPECT_EQ(pending.url(), f.dragURL);
-    QMouseEvent up(QEvent::MouseButtonRelease, at, view->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(view.get(), &up);
+    pointer::release(*view, at);
     EXPECT_EQ(actions, 0);
 }
 
@@ -269,8 +262,7 @@ TEST_F(CellFixture, TheHoverPreviewOpensBesideTheCellAndClosesWhenThePointerLeav
     auto view = cell({file("photo.png")});
     view->move(100, 100);
     view->show();
-    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), view->mapToGlobal(QPointF(5, 5)));
-    QCoreApplication::sendEvent(view.get(), &enter);
+    pointer::enter(*view, QPointF(5, 5));
     EXPECT_EQ(view->previewPopover(), nullptr);
     sim.exec().advance(300ms);
     ASSERT_NE(view->previewPopover(), nullptr);
@@ -295,8 +287,7 @@ TEST_F(CellFixture, TheHoverPreviewOpensBesideTheCellAndClosesWhenThePointerLeav
     view->show();
     EXPECT_TRUE(view->previewPopover()->isVisible());
 
-    QEvent leave(QEvent::Leave);
-    QCoreApplication::sendEvent(view.get(), &leave);
+    pointer::leave(*view);
     EXPECT_FALSE(view->previewPopover()->isVisible());
 }
 

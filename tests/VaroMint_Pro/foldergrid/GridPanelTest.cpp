@@ -10,9 +10,9 @@
 #include "VaroMint_Pro/panels/PanelContentWrapper.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
+#include "support/PointerEvents.h"
 
 #include <QApplication>
-#include <QMouseEvent>
 #include <QPointer>
 #include <QScrollBar>
 
@@ -192,10 +192,7 @@ TEST_F(GridPanelTest, AClickThatReplacesTheItemsLeavesTheClickedCellAliveUntilIt
     QPointer<QWidget> clicked = panel->grid().cellAt(1);
     ASSERT_TRUE(clicked);
     const QPointF at(10, 10);
-    QMouseEvent down(QEvent::MouseButtonPress, at, clicked->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, {});
-    QCoreApplication::sendEvent(clicked, &down);
-    QMouseEvent up(QEvent::MouseButtonRelease, at, clicked->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, {});
-    QCoreApplication::sendEvent(clicked, &up);
+    pointer::click(*clicked, at);
     EXPECT_EQ(opened, QStringList{"file-1.txt"});
     ASSERT_TRUE(clicked) << "deleted inside its own click";
     EXPECT_FALSE(clicked->isVisible());

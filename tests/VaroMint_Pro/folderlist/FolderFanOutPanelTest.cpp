@@ -13,11 +13,10 @@
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
 #include "VaroMint_Pro/settings/keys/InteractionKeys.h"
 #include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
+#include "support/PointerEvents.h"
 
 #include <QBuffer>
-#include <QCoreApplication>
 #include <QDir>
-#include <QEnterEvent>
 #include <QImage>
 
 namespace varomint::test {
@@ -98,8 +97,7 @@ TEST_F(FolderFanOutPanelTest, RestingOnAnImageOpensItsPreviewBesideThePanelAndAR
     FolderFanOutView& view = present();
     FilePreviewRow* photo = row(view, "photo.png");
     ASSERT_NE(photo, nullptr);
-    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
-    QCoreApplication::sendEvent(photo, &enter);
+    pointer::enter(*photo, QPointF(5, 5));
     sim.exec().advance(300ms);
     settleAll();
     auto* preview = childContent<FolderItemPreviewPanel>();

@@ -8,11 +8,10 @@
 #include "VaroMint_Pro/previews/scroll/ScrollWheelTracker.h"
 #include "VaroMint_Pro/panels/DrawerActionRow.h"
 #include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
+#include "support/PointerEvents.h"
 
 #include <QDir>
-#include <QCoreApplication>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QScrollBar>
 #include <QAbstractButton>
 
@@ -148,10 +147,7 @@ TEST_F(FolderFanOutViewTest, SortControlsReorderTheRowsAndSubfoldersOpenInside) 
         if (row->options().title == u"Name") byName = row;
     ASSERT_NE(byName, nullptr);
     const QPointF at = QRectF(byName->rect()).center();
-    QMouseEvent press(QEvent::MouseButtonPress, at, byName->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, {});
-    QMouseEvent release(QEvent::MouseButtonRelease, at, byName->mapToGlobal(at), Qt::LeftButton, {}, {});
-    QCoreApplication::sendEvent(byName, &press);
-    QCoreApplication::sendEvent(byName, &release);
+    pointer::click(*byName, at);
     sim.processQtEvents();
     EXPECT_EQ(rowTitles(*view), (QStringList{"a.txt", "b.txt", "Sub"}));
     EXPECT_EQ(defaults().get(k::folderSortOrders()).value(folder()), FolderSortOrder::name);

@@ -6,9 +6,9 @@
 #include "VaroMint_Pro/panels/PanelColorScheme.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
 #include "VaroMint_Pro/ui/Material.h"
+#include "support/PointerEvents.h"
 
 #include <QApplication>
-#include <QEnterEvent>
 #include <QMimeData>
 
 #include <gtest/gtest.h>
@@ -50,10 +50,10 @@ protected:
         QWidget& target = r.row();
         const QPointF from(30, target.height() / 2.0);
         const QPointF to = from + QPointF(QApplication::startDragDistance() + 20, 0);
-        mouse(target, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+        pointer::press(target, from);
         pressedDuringPress = r.row().isPressed();
-        mouse(target, QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
-        mouse(target, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+        pointer::move(target, to, Qt::LeftButton);
+        pointer::release(target, to);
     }
 
     platform::test::SimScope sim;
@@ -104,7 +104,7 @@ TEST_F(FilePreviewRowTest, EachButtonReachesOnlyItsOwnCallbackAnywhereOnTheRow) 
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         calls.clear();
-        click(target, c.at, c.button);
+        pointer::click(target, c.at, c.button);
         EXPECT_EQ(calls, c.expected);
     }
     EXPECT_FALSE(target.isPressed()) << "a right click leaves no pressed look";
@@ -113,9 +113,9 @@ TEST_F(FilePreviewRowTest, EachButtonReachesOnlyItsOwnCallbackAnywhereOnTheRow) 
     for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
         calls.clear();
         const QPointF at(80, y);
-        click(target, at, button);
-        mouse(target, QEvent::MouseButtonDblClick, at, button, button);
-        mouse(target, QEvent::MouseButtonRelease, at, button, Qt::NoButton);
+        pointer::click(target, at, button);
+        pointer::send(target, QEvent::MouseButtonDblClick, at, button, button);
+        pointer::release(target, at, button);
         const QString expected = button == Qt::LeftButton ? QStringLiteral("action") : QStringLiteral("rightClick");
         EXPECT_EQ(calls, (QStringList{expected, expected}));
     }
@@ -123,8 +123,7 @@ TEST_F(FilePreviewRowTest, EachButtonReachesOnlyItsOwnCallbackAnywhereOnTheRow) 
 
 TEST_F(FilePreviewRowTest, HoveringReachesTheRowUnderTheOverlay) {
     const auto r = fileRow();
-    QEnterEvent enter(QPointF(40, 10), QPointF(40, 10), QPointF(40, 10));
-    QCoreApplication::sendEvent(&r->row(), &enter);
+    pointer::enter(r->row(), QPointF(40, 10));
     EXPECT_TRUE(r->row().isHovered());
     EXPECT_TRUE(calls.isEmpty());
 }
@@ -140,7 +139,7 @@ TEST_F(FilePreviewRowTest, DraggingARowWithAUrlOffersThatFileOnceAndIsNoClick) {
     EXPECT_FALSE(pressedDuringPress) << "a draggable row shows no pressed effect";
 
     calls.clear();
-    clickCentre(r->row());
+    pointer::click(r->row());
     EXPECT_EQ(calls, QStringList{"action"}) << "the next click is a click again";
 }
 
@@ -154,7 +153,7 @@ TEST_F(FilePreviewRowTest, ARowWithoutAUrlCannotBeDraggedButStillClicks) {
     EXPECT_TRUE(pressedDuringPress) << "the pressed effect instead";
     EXPECT_EQ(calls, QStringList{"action"}) << "released on the row";
     calls.clear();
-    clickCentre(r->row(), Qt::RightButton);
+    pointer::click(r->row(), Qt::RightButton);
     EXPECT_EQ(calls, QStringList{"rightClick"});
 }
 

@@ -14,6 +14,7 @@
 #include "VaroMint_Pro/settings/CodableColor.h"
 #include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
 #include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
+#include "support/PointerEvents.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -165,7 +166,7 @@ TEST_F(FolderItemPanelsTest, CloseCallsOnClose) {
     panel.closeRow()->resize(240, panel.closeRow()->sizeHint().height());
     EXPECT_EQ(panel.closeRow()->options().title, "Close");
     EXPECT_EQ(symbols({panel.closeRow()}), QStringList{"xmark"});
-    clickCentre(*panel.closeRow());
+    pointer::click(*panel.closeRow());
     EXPECT_EQ(closes, 1);
 }
 
@@ -234,7 +235,7 @@ TEST_F(FolderItemPanelsTest, EveryActionRunsAndThenDismissesExactlyOnce) {
         FolderItemActionsPanel panel(DockItem::File{file, QStringLiteral("report.pdf")}, [&] { ++dismissals; });
         varomint::DrawerActionRow& row = *panel.actionRows()[c.row];
         row.resize(240, row.sizeHint().height());
-        clickCentre(row);
+        pointer::click(row);
         EXPECT_EQ(dismissals, 1);
         c.check();
     }
@@ -244,7 +245,7 @@ TEST_F(FolderItemPanelsTest, OpeningAFolderHandsItToTheFileManager) {
     FolderItemActionsPanel panel(DockItem::Folder{folder, QStringLiteral("Documents")}, [&] { ++dismissals; });
     varomint::DrawerActionRow& open = *panel.actionRows()[0];
     open.resize(240, open.sizeHint().height());
-    clickCentre(open);
+    pointer::click(open);
     const auto opened = sim.journal().entries(QStringLiteral("workspace.openURL"));
     ASSERT_EQ(opened.size(), 1);
     EXPECT_EQ(opened.first().fields.value(QStringLiteral("url")).toString(), QUrl::fromLocalFile(folder).toString());
@@ -260,7 +261,7 @@ TEST_F(FolderItemPanelsTest, TrashingAFileThatIsAlreadyGoneDismissesAndThenTells
     varomint::DrawerActionRow& trash = *panel.actionRows()[4];
     trash.resize(240, trash.sizeHint().height());
     sim.modal().answer(1000);
-    clickCentre(trash);
+    pointer::click(trash);
     sim.exec().runUntilIdle();
     EXPECT_EQ(dismissals, 1);
     EXPECT_EQ(trashed(), 0);

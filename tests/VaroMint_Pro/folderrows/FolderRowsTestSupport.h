@@ -6,8 +6,6 @@
 #include "VaroMint_Pro/panels/DrawerActionRow.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 
-#include <QCoreApplication>
-#include <QMouseEvent>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -20,21 +18,6 @@ inline void PrintTo(const QStringList& l, std::ostream* os) { *os << '[' << l.jo
 QT_END_NAMESPACE
 
 namespace folderrowstest {
-
-inline void mouse(QWidget& widget, QEvent::Type type, QPointF at, Qt::MouseButton button, Qt::MouseButtons held) {
-    QMouseEvent event(type, at, widget.mapToGlobal(at), button, held, Qt::NoModifier);
-    QCoreApplication::sendEvent(&widget, &event);
-}
-
-// A press and release of one button at a point.
-inline void click(QWidget& widget, QPointF at, Qt::MouseButton button = Qt::LeftButton) {
-    mouse(widget, QEvent::MouseButtonPress, at, button, button);
-    mouse(widget, QEvent::MouseButtonRelease, at, button, Qt::NoButton);
-}
-
-inline void clickCentre(QWidget& widget, Qt::MouseButton button = Qt::LeftButton) {
-    click(widget, QRectF(widget.rect()).center(), button);
-}
 
 inline QStringList titles(const QList<varomint::DrawerActionRow*>& rows) {
     QStringList out;

@@ -7,6 +7,7 @@
 #include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
 #include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
 #include "Platform/sim/SimLocalizer.h"
+#include "support/PointerEvents.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -80,10 +81,10 @@ TEST_F(FolderSortControlsTest, ClicksReportTheRowsOrderAndTheDirectionButtonWith
     row->resize(row->sizeHint().expandedTo(QSize(240, 0)));
     for (varomint::DrawerActionRow* order : row->orderRows()) {
         order->resize(220, order->sizeHint().height());
-        clickCentre(*order);
+        pointer::click(*order);
     }
     EXPECT_EQ(selected, FolderSortOptionsRow::allOrders()) << "the current order's row reports too";
-    clickCentre(*row->orderRows()[2]);
+    pointer::click(*row->orderRows()[2]);
     EXPECT_EQ(selected.last(), FolderSortOrder::size);
 
     row->directionButton().click();

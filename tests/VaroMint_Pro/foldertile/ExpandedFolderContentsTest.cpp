@@ -1,6 +1,6 @@
 #include "FolderTileFixture.h"
 
-#include "VaroMint_Pro/panels/PanelTestSupport.h"
+#include "tests/VaroMint_Pro/panels/PanelTestSupport.h"
 
 #include "VaroMint_Pro/dock/motion/expansion/DockExpansionController.h"
 #include "VaroMint_Pro/dockmodel/DockItemIconMetrics.h"
@@ -13,6 +13,7 @@
 #include "VaroMint_Pro/settings/Defaults.h"
 
 #include "Platform/sim/Journal.h"
+#include "support/PointerEvents.h"
 
 #include <QApplication>
 #include <QEnterEvent>
@@ -261,8 +262,7 @@ TEST_F(ExpandedFolderSlotTest, FiveItemsShowTheThreeNewestInlineOverTheFoldersCa
     QApplication::sendEvent(s, &enter);
     EXPECT_TRUE(card.fields().isHovered);
     EXPECT_TRUE(s->controller().isHovered());
-    QEvent leave(QEvent::Leave);
-    QApplication::sendEvent(s, &leave);
+    pointer::leave(*s);
     EXPECT_FALSE(card.fields().isHovered);
     EXPECT_FALSE(s->controller().isHovered());
 }
@@ -354,8 +354,7 @@ TEST_F(ExpandedFolderSlotTest, InTheDockTheSlotsTilesStandBesideItAndGoWhereItGo
     QApplication::sendEvent(tiles()[1], &enter);
     EXPECT_TRUE(s->row()->card().fields().isHovered);
     EXPECT_TRUE(s->controller().isHovered());
-    QEvent leave(QEvent::Leave);
-    QApplication::sendEvent(tiles()[1], &leave);
+    pointer::leave(*tiles()[1]);
     EXPECT_FALSE(s->row()->card().fields().isHovered);
     EXPECT_FALSE(s->controller().isHovered());
 

@@ -1,6 +1,6 @@
 #include "FolderTileFixture.h"
 
-#include "VaroMint_Pro/panels/PanelTestSupport.h"
+#include "tests/VaroMint_Pro/panels/PanelTestSupport.h"
 
 #include "VaroMint_Pro/dock/motion/expansion/DockExpansionController.h"
 #include "VaroMint_Pro/dock/navigation/DockSelectionState.h"

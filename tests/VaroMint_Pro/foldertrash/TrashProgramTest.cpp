@@ -4,11 +4,11 @@
 #include "Platform/sim/SimModalUI.h"
 #include "Platform/trash/Trash.h"
 #include "VaroMint_Pro/app/AppDelegate.h"
-#include "VaroMint_Pro/app/DockProgramFixture.h"
 #include "VaroMint_Pro/dock/window/DockContainerView.h"
 #include "VaroMint_Pro/dock/window/ScreenCoordinator.h"
 #include "VaroMint_Pro/folders/TrashActions.h"
 #include "VaroMint_Pro/folders/TrashStatusMonitor.h"
+#include "tests/VaroMint_Pro/app/DockProgramFixture.h"
 
 #include <QDir>
 #include <QFile>

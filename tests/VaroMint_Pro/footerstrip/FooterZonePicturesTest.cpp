@@ -1,6 +1,6 @@
 #include "FooterStripTestTile.h"
 
-#include "VaroMint_Pro/docklaunch/DockDeskFixture.h"
+#include "tests/VaroMint_Pro/docklaunch/DockDeskFixture.h"
 
 #include "VaroMint_Pro/dock/icons/DockHoverStatusState.h"
 #include "VaroMint_Pro/filetray/footer/FooterZoneRunningAppsView.h"

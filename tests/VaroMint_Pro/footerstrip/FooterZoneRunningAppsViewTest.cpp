@@ -1,4 +1,4 @@
-#include "VaroMint_Pro/docklaunch/DockDeskFixture.h"
+#include "tests/VaroMint_Pro/docklaunch/DockDeskFixture.h"
 
 #include "VaroMint_Pro/dock/icons/AppStateIconView.h"
 #include "VaroMint_Pro/dock/icons/DockHoverStatusState.h"
@@ -13,9 +13,9 @@
 #include "Platform/core/Platform.h"
 #include "Platform/exec/Executor.h"
 #include "Platform/sim/SimLocalizer.h"
+#include "support/PointerEvents.h"
 
 #include <QCoreApplication>
-#include <QEnterEvent>
 
 #include <memory>
 
@@ -241,14 +241,12 @@ TEST_F(FooterZoneRunningAppsViewTest, HoveringATileNamesItAndLeavingThePageEmpti
     const varomint::FooterRunningApp app = view->visibleApps().first();
     varomint::AppStateIconView* tile = view->tile(app.id());
     ASSERT_NE(tile, nullptr);
-    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
-    QCoreApplication::sendEvent(tile, &enter);
+    pointer::enter(*tile, QPointF(5, 5));
     EXPECT_EQ(hover.itemName(), app.state.name);
     EXPECT_EQ(hover.itemID(), app.state.id);
 
     // Leaving clears after the grace; a page switch clears at once.
-    QEvent leave(QEvent::Leave);
-    QCoreApplication::sendEvent(tile, &leave);
+    pointer::leave(*tile);
     EXPECT_TRUE(hover.hasPendingClear());
     view->hide();
     EXPECT_FALSE(hover.itemName());

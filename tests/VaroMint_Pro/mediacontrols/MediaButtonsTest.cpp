@@ -5,6 +5,7 @@
 #include "VaroMint_Pro/panels/WidgetIconButton.h"
 #include "VaroMint_Pro/ui/MediaButtonStyle.h"
 #include "VaroMint_Pro/ui/SystemFont.h"
+#include "support/PointerEvents.h"
 
 #include <gtest/gtest.h>
 
@@ -68,7 +69,7 @@ TEST_F(MediaButtonsTest, TheSymbolButtonsSquareLightsUnderThePointerAndStaysTint
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "active " << c.active << " hovered " << c.hovered);
         WidgetIconButton button(QStringLiteral("pin"), WidgetIconButton::Size::medium, c.active, false);
-        if (c.hovered) enter(button);
+        if (c.hovered) pointer::enter(button);
         advance(1s);
         EXPECT_NEAR(button.backgroundOpacity(), c.opacity, 1e-3);
         // The square's corner area, away from the symbol, carries the fill.
@@ -81,7 +82,7 @@ TEST_F(MediaButtonsTest, ADisabledSymbolButtonTakesNoClickAndIsDrawnFaded) {
     const auto clickAndRender = [&](bool disabled) {
         WidgetIconButton button(QStringLiteral("pin"), WidgetIconButton::Size::large, true, disabled);
         QObject::connect(&button, &QAbstractButton::clicked, [&] { ++clicks; });
-        clickCentre(button);
+        pointer::click(button);
         return render(button);
     };
     const QImage enabled = clickAndRender(false);
@@ -111,8 +112,8 @@ TEST_F(MediaButtonsTest, TransportButtonsHaveTheirFramesAndTakeClicksOnlyThere) 
         EXPECT_EQ(MediaControlButton::symbolStyle(c.primary), c.style);
         int clicks = 0;
         QObject::connect(&button, &QAbstractButton::clicked, [&] { ++clicks; });
-        clickCentre(button);
-        click(button, QPointF(button.width() / 2.0, 0.5));
+        pointer::click(button);
+        pointer::click(button, QPointF(button.width() / 2.0, 0.5));
         EXPECT_EQ(clicks, c.widget.height() > 28 ? 1 : 2) << "outside the label is no click";
     }
 }
@@ -142,14 +143,14 @@ TEST_F(MediaButtonsTest, FlippingTheTriggerBouncesTheSymbolOnce) {
 TEST_F(MediaButtonsTest, TheMediaPressLookIgnoresTheAnimationSpeed) {
     setAnimationSpeed(4);
     MediaControlButton button(QStringLiteral("play.fill"), true, false, true);
-    press(button, QRectF(button.rect()).center());
+    pointer::press(button, QRectF(button.rect()).center());
     EXPECT_EQ(button.style().scale(), 1);
     advance(40ms);
     EXPECT_LT(button.style().scale(), 1);
     EXPECT_GT(button.style().scale(), MediaButtonStyle::kPressScale);
     advance(1s);
     EXPECT_NEAR(button.style().scale(), MediaButtonStyle::kPressScale, 1e-3);
-    release(button, QRectF(button.rect()).center());
+    pointer::release(button, QRectF(button.rect()).center());
 }
 
 TEST_F(MediaButtonsTest, MediaButtonSymbolsAreAccentedDimmedOrPlain) {
@@ -170,7 +171,7 @@ TEST_F(MediaButtonsTest, ASkipPressRunsItsActionAtOnceAndThenItsSequence) {
         phaseAtClick = button.phase();
     });
     const QUuid first = button.animationID();
-    clickCentre(button);
+    pointer::click(button);
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(phaseAtClick, 0) << "the action does not wait for the animation";
     EXPECT_NE(button.animationID(), first) << "fresh arrows at every press";
@@ -200,10 +201,10 @@ TEST_F(MediaButtonsTest, ASecondSkipPressCancelsTheRunningSequenceAndStartsOver)
         AnimatedSkipButton button(SkipDirection::backward, true);
         int clicks = 0;
         QObject::connect(&button, &QAbstractButton::clicked, [&] { ++clicks; });
-        clickCentre(button);
+        pointer::click(button);
         advance(c.beforeSecondPress);
         const QUuid id = button.animationID();
-        clickCentre(button);
+        pointer::click(button);
         EXPECT_EQ(clicks, 2) << "the action runs once per press";
         EXPECT_NE(button.animationID(), id);
         EXPECT_EQ(button.scale(), 1) << "back to full size without animation";
@@ -218,7 +219,7 @@ TEST_F(MediaButtonsTest, ASecondSkipPressCancelsTheRunningSequenceAndStartsOver)
 TEST_F(MediaButtonsTest, AtTheFastestSpeedTheSkipSequenceStepsWithoutAnimation) {
     setAnimationSpeed(4);
     AnimatedSkipButton button(SkipDirection::forward, false);
-    clickCentre(button);
+    pointer::click(button);
     advance(16ms);
     EXPECT_EQ(button.phase(), 1);
     EXPECT_EQ(button.transitionProgress(), 1);
@@ -233,7 +234,7 @@ TEST_F(MediaButtonsTest, ADisabledSkipButtonTakesNoPress) {
     button.setEnabled(false);
     int clicks = 0;
     QObject::connect(&button, &QAbstractButton::clicked, [&] { ++clicks; });
-    clickCentre(button);
+    pointer::click(button);
     advance(1s);
     EXPECT_EQ(clicks, 0);
     EXPECT_EQ(button.phase(), 0);

@@ -8,6 +8,7 @@
 #include "VaroMint_Pro/panels/WidgetIconButton.h"
 #include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
 #include "VaroMint_Pro/ui/Material.h"
+#include "support/PointerEvents.h"
 
 #include <QDir>
 #include <QHBoxLayout>
@@ -93,26 +94,26 @@ TEST(MediaControlsRender, TheKitDrawsItsStates) {
     card.resize(300, card.height());
     card.show();
 
-    enter(*hovered);
-    enter(*play);
-    enter(*previous);
-    hoverAt(*hoveredBar, {100, hoveredBar->barContainerRect().center().y()});
+    pointer::enter(*hovered);
+    pointer::enter(*play);
+    pointer::enter(*previous);
+    pointer::move(*hoveredBar, {100, hoveredBar->barContainerRect().center().y()});
     const double y = dragged->barContainerRect().center().y();
-    press(*dragged, {60, y});
-    drag(*dragged, {200, y});
+    pointer::press(*dragged, {60, y});
+    pointer::move(*dragged, {200, y}, Qt::LeftButton);
     sim.exec().advance(1s);
     // Caught 150, 80 and 40 ms into the slide.
-    clickCentre(*slides[0]);
+    pointer::click(*slides[0]);
     sim.exec().advance(70ms);
-    clickCentre(*slides[1]);
+    pointer::click(*slides[1]);
     sim.exec().advance(40ms);
-    clickCentre(*slides[2]);
+    pointer::click(*slides[2]);
     sim.exec().advance(56ms);
     const QImage picture = card.grab().toImage();
     QDir().mkpath(folder);
     ASSERT_TRUE(picture.scaled(picture.size() * 3).save(folder + "/mediacontrols-kit-" + name + ".png"));
     EXPECT_GT(slides[1]->transitionProgress(), 0);
-    release(*dragged, {200, y});
+    pointer::release(*dragged, {200, y});
     }
 }
 
@@ -132,7 +133,7 @@ TEST(MediaControlsRender, TheSkipArrowsSlideOn) {
     const int pitch = button.width() + kGap;
     QImage strip(pitch * kFrames, button.height(), QImage::Format_ARGB32_Premultiplied);
     strip.fill(Qt::white);
-    clickCentre(button);
+    pointer::click(button);
     for (int frame = 0; frame < kFrames; ++frame) {
         QPainter painter(&strip);
         painter.drawImage(frame * pitch, 0, button.grab().toImage());

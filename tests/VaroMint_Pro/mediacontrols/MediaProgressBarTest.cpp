@@ -3,6 +3,7 @@
 #include "fixtures/nowplaying/FakeMediaService.h"
 #include "VaroMint_Pro/nowplaying/controls/MediaProgressBar.h"
 #include "VaroMint_Pro/nowplaying/controls/ProgressTimeText.h"
+#include "support/PointerEvents.h"
 
 #include <gtest/gtest.h>
 
@@ -55,22 +56,22 @@ protected:
 
 TEST_F(MediaProgressBarTest, DraggingShowsThePointerPositionAndSeeksOnlyOnRelease) {
     const auto bar = makeBar(200, 0, true);
-    press(*bar, at(*bar, 0.1));
-    drag(*bar, at(*bar, 0.1) + QPointF(2, 0));
+    pointer::press(*bar, at(*bar, 0.1));
+    pointer::move(*bar, at(*bar, 0.1) + QPointF(2, 0), Qt::LeftButton);
     EXPECT_FALSE(bar->isDragging()) << "two points are not yet a drag";
     EXPECT_EQ(bar->elapsedText(), "0:00");
 
-    drag(*bar, at(*bar, 0.1) + QPointF(-3, 0));
+    pointer::move(*bar, at(*bar, 0.1) + QPointF(-3, 0), Qt::LeftButton);
     EXPECT_TRUE(bar->isDragging()) << "more than two points either way";
     for (const auto& [fraction, text] : {std::pair{0.1, "0:20"}, {0.3, "1:00"}, {1.4, "3:20"}, {-0.2, "0:00"}, {0.5, "1:40"}}) {
-        drag(*bar, at(*bar, fraction));
+        pointer::move(*bar, at(*bar, fraction), Qt::LeftButton);
         EXPECT_EQ(bar->elapsedText(), text);
     }
     EXPECT_DOUBLE_EQ(bar->progress(), 0.5);
     EXPECT_DOUBLE_EQ(bar->barHeight(), MediaProgressBar::kBarHeightExpanded) << "a drag expands at once";
     EXPECT_TRUE(service.commands.isEmpty()) << "no seek while dragging";
 
-    release(*bar, at(*bar, 0.5));
+    pointer::release(*bar, at(*bar, 0.5));
     EXPECT_EQ(service.commands, QStringList{"seek 100.0"});
     EXPECT_FALSE(bar->isDragging());
 }
@@ -92,8 +93,8 @@ TEST_F(MediaProgressBarTest, AClickSeeksToItsPointAndAPausedBarShowsItAtOnce) {
         SCOPED_TRACE(c.name);
         service.commands.clear();
         const auto bar = makeBar(c.duration, 0, false);
-        press(*bar, at(*bar, c.fraction));
-        release(*bar, at(*bar, c.fraction));
+        pointer::press(*bar, at(*bar, c.fraction));
+        pointer::release(*bar, at(*bar, c.fraction));
         EXPECT_EQ(service.commands, QStringList{c.seek});
         EXPECT_FALSE(bar->isDragging()) << "a click never drags";
         EXPECT_EQ(bar->elapsedText(), c.shown);
@@ -103,9 +104,9 @@ TEST_F(MediaProgressBarTest, AClickSeeksToItsPointAndAPausedBarShowsItAtOnce) {
 TEST_F(MediaProgressBarTest, APressOnTheLabelsNeitherSeeksNorDrags) {
     const auto bar = makeBar(200, 0, false);
     const QPointF onLabels(100, bar->barContainerRect().bottom() + 4);
-    press(*bar, onLabels);
-    drag(*bar, onLabels + QPointF(40, 0));
-    release(*bar, onLabels + QPointF(40, 0));
+    pointer::press(*bar, onLabels);
+    pointer::move(*bar, onLabels + QPointF(40, 0), Qt::LeftButton);
+    pointer::release(*bar, onLabels + QPointF(40, 0));
     EXPECT_TRUE(service.commands.isEmpty());
     EXPECT_FALSE(bar->isDragging());
 }
@@ -172,7 +173,7 @@ TEST_F(MediaProgressBarTest, HoverGrowsTheBarAndBrightensTheLabelsOnTheAnimation
         EXPECT_DOUBLE_EQ(bar->barHeight(), MediaProgressBar::kBarHeight);
         EXPECT_DOUBLE_EQ(bar->labelOpacity(), MediaProgressBar::kRestingLabelOpacity);
 
-        hoverAt(*bar, at(*bar, 0.5));
+        pointer::move(*bar, at(*bar, 0.5));
         EXPECT_TRUE(bar->isHovering());
         if (speed == 1) {
             EXPECT_LT(bar->barHeight(), MediaProgressBar::kBarHeightExpanded) << "springs";
@@ -182,11 +183,11 @@ TEST_F(MediaProgressBarTest, HoverGrowsTheBarAndBrightensTheLabelsOnTheAnimation
         EXPECT_DOUBLE_EQ(bar->labelOpacity(), 1);
 
         // A drag released away from the bar settles back.
-        press(*bar, at(*bar, 0.5));
-        drag(*bar, at(*bar, 0.8));
-        leave(*bar);
+        pointer::press(*bar, at(*bar, 0.5));
+        pointer::move(*bar, at(*bar, 0.8), Qt::LeftButton);
+        pointer::leave(*bar);
         EXPECT_DOUBLE_EQ(bar->barHeight(), MediaProgressBar::kBarHeightExpanded) << "still dragging";
-        release(*bar, QPointF(160, -30));
+        pointer::release(*bar, QPointF(160, -30));
         if (speed == 1) advance(1s);
         EXPECT_DOUBLE_EQ(bar->barHeight(), MediaProgressBar::kBarHeight);
         EXPECT_DOUBLE_EQ(bar->labelOpacity(), MediaProgressBar::kRestingLabelOpacity);

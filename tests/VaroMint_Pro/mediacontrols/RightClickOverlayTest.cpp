@@ -3,6 +3,7 @@
 #include "VaroMint_Pro/ui/RightClickOverlay.h"
 
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QWindow>
 
 #include <gtest/gtest.h>

@@ -14,13 +14,12 @@
 #include "VaroMint_Pro/nowplaying/fanout/NowPlayingMediaSourceFanOutView.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
+#include "support/PointerEvents.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QStringList>
@@ -43,12 +42,9 @@ constexpr double kLongPressDelay = 0.4;
 
 void click(QWidget& widget, bool hold = false, platform::test::SimScope* sim = nullptr) {
     const QPointF at(widget.width() / 2.0, widget.height() / 2.0);
-    QMouseEvent press(QEvent::MouseButtonPress, at, widget.mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(&widget, &press);
+    pointer::press(widget, at);
     if (hold && sim) sim->exec().advance(std::chrono::milliseconds(int(kLongPressDelay * 1000) + 100));
-    QMouseEvent release(QEvent::MouseButtonRelease, at, widget.mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
-    QCoreApplication::sendEvent(&widget, &release);
+    pointer::release(widget, at);
 }
 
 MediaSourceApplication source(const QString& id) { return {"org.example." + id, id}; }

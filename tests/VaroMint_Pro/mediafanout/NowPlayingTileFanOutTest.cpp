@@ -14,9 +14,9 @@
 #include "VaroMint_Pro/settings/WidgetStackSettings.h"
 #include "VaroMint_Pro/widgets/stack/WidgetStackView.h"
 #include "fixtures/nowplaying/FakeMediaService.h"
+#include "support/PointerEvents.h"
 
 #include <QCoreApplication>
-#include <QMouseEvent>
 
 #include <gtest/gtest.h>
 
@@ -75,9 +75,8 @@ protected:
     void click() {
         const QPointF at(view->width() / 2.0, view->height() / 2.0);
         for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-            QMouseEvent event(type, at, view->mapToGlobal(at), Qt::LeftButton,
-                              type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
-            QCoreApplication::sendEvent(view.get(), &event);
+            pointer::send(*view, type, at, Qt::LeftButton,
+                          type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton);
             settle();
         }
     }

@@ -7,6 +7,7 @@
 #include "VaroMint_Pro/menubar/PinRevision.h"
 #include "VaroMint_Pro/panels/DrawerActionRow.h"
 #include "VaroMint_Pro/settings/keys/ShortcutAndControlKeys.h"
+#include "support/PointerEvents.h"
 
 #include <QGraphicsOpacityEffect>
 
@@ -72,13 +73,13 @@ TEST_F(BrowserMenuItemRowTest, ADisabledSubmenuIsFadedYetOpensAndShowsItsItems) 
     const auto r = row(submenu("Export", {leaf("PDF"), leaf("Web Archive")}, false));
     EXPECT_DOUBLE_EQ(opacity(r->row()), BrowserMenuItemRow::kDisabledOpacity);
     EXPECT_TRUE(r->childRows().isEmpty());
-    click(*r->row());
+    pointer::click(*r->row());
     settle();
     ASSERT_TRUE(r->isOpen());
     ASSERT_EQ(r->childRows().size(), 2);
     EXPECT_EQ(opacity(r->childRows()[0]->row()), 1.0) << "only the submenu's own row is faded";
     EXPECT_DOUBLE_EQ(r->chevron()->angle(), BrowserMenuItemRow::kOpenAngle);
-    click(*r->row());
+    pointer::click(*r->row());
     settle();
     EXPECT_FALSE(r->isOpen());
     EXPECT_DOUBLE_EQ(r->chevron()->angle(), 0);
@@ -89,7 +90,7 @@ TEST_F(BrowserMenuItemRowTest, SubmenusListTheirItemsDownToDepthThreeEachIndente
     const auto r = row(submenu("Zoom", {submenu("Level 2", {submenu("Level 3", {submenu("Level 4", {leaf("Level 5")})})})}));
     BrowserMenuItemRow* level = r.get();
     for (const char* title : {"Level 2", "Level 3", "Level 4"}) {
-        click(*level->row());
+        pointer::click(*level->row());
         settle();
         BrowserMenuItemRow* next = child(*level, QString::fromLatin1(title));
         ASSERT_NE(next, nullptr) << title;
@@ -99,7 +100,7 @@ TEST_F(BrowserMenuItemRowTest, SubmenusListTheirItemsDownToDepthThreeEachIndente
         level = next;
     }
     ASSERT_EQ(level->fields().depth, 3);
-    click(*level->row());
+    pointer::click(*level->row());
     settle();
     EXPECT_TRUE(level->isOpen());
     EXPECT_DOUBLE_EQ(level->chevron()->angle(), BrowserMenuItemRow::kOpenAngle);
@@ -124,19 +125,19 @@ TEST_F(BrowserMenuItemRowTest, TheSubmenuAnimationFollowsTheGlobalSpeed) {
 TEST_F(BrowserMenuItemRowTest, APinStoresTheTopLevelTitleAndEveryRowOfTheCommandFollowsTheCounter) {
     const auto deep = row(leaf("Level 4"), 3);
     const auto twin = row(leaf("Level 4"), 0);
-    click(*deep->pinButton());
+    pointer::click(*deep->pinButton());
     EXPECT_TRUE(varomint::MenuBarService::isPinned(QStringLiteral("Level 4"), QStringLiteral("View"), kSafariId));
     EXPECT_EQ(revision.value(), 1);
     EXPECT_TRUE(deep->pinButton()->isPinned()) << "at once";
     EXPECT_TRUE(twin->pinButton()->isPinned()) << "the other view of the command reads the store again";
-    click(*twin->pinButton());
+    pointer::click(*twin->pinButton());
     EXPECT_FALSE(deep->pinButton()->isPinned());
     EXPECT_EQ(dismissals, 0);
 }
 
 TEST_F(BrowserMenuItemRowTest, WithoutABundleIdentifierThePinStoresNothingButTheCounterMoves) {
     const auto r = row(leaf("Level 4"), 0, QString());
-    click(*r->pinButton());
+    pointer::click(*r->pinButton());
     EXPECT_TRUE(varomint::Defaults::standard().get(K::menuBarPinnedCommands()).isEmpty());
     EXPECT_EQ(revision.value(), 1);
     EXPECT_FALSE(r->pinButton()->isPinned());
@@ -148,7 +149,7 @@ TEST_F(BrowserMenuItemRowTest, RunningActivatesAndPressesThenCountsAndDismisses)
     ASSERT_TRUE(reload && reload->axElement);
     ASSERT_NE(frontmost(), menubar_test::kSafari);
     const auto r = row(*reload);
-    click(*r->row());
+    pointer::click(*r->row());
     EXPECT_EQ(frontmost(), menubar_test::kSafari);
     EXPECT_EQ(dismissals, 1) << "without waiting for the application's answer";
     settle();

@@ -7,8 +7,8 @@
 #include "VaroMint_Pro/panels/PanelColorScheme.h"
 #include "VaroMint_Pro/ui/Material.h"
 #include "VaroMint_Pro/ui/ResolvedAccentColor.h"
+#include "support/PointerEvents.h"
 
-#include <QEnterEvent>
 #include <QGraphicsOpacityEffect>
 
 namespace {
@@ -79,9 +79,9 @@ TEST_F(MenuCommandRowTest, AnEnabledCommandRunsFromTheRowAndItsPinDoesNotRunIt) 
     EXPECT_EQ(opacity(*r), 1.0);
     EXPECT_EQ(r->row()->options().title, QStringLiteral("New Window"));
     EXPECT_FALSE(r->row()->hasSubtitle());
-    click(*r->row());
+    pointer::click(*r->row());
     EXPECT_EQ(invokes, 1);
-    click(*r->pinButton());
+    pointer::click(*r->pinButton());
     EXPECT_EQ(toggles, 1);
     EXPECT_EQ(invokes, 1) << "the pin's click stays with the pin";
 }
@@ -89,9 +89,9 @@ TEST_F(MenuCommandRowTest, AnEnabledCommandRunsFromTheRowAndItsPinDoesNotRunIt) 
 TEST_F(MenuCommandRowTest, ADisabledCommandIsFadedAndInertButItsPinWorks) {
     auto r = row(false);
     EXPECT_DOUBLE_EQ(opacity(*r), MenuCommandRow::kDisabledOpacity);
-    click(*r->row());
+    pointer::click(*r->row());
     EXPECT_EQ(invokes, 0);
-    click(*r->pinButton());
+    pointer::click(*r->pinButton());
     EXPECT_EQ(toggles, 1);
 }
 
@@ -99,11 +99,9 @@ class CommandPinButtonTest : public MenuBrowserTest {
 protected:
     static void hover(QWidget& w, bool inside) {
         if (inside) {
-            QEnterEvent enter(QPointF(10, 10), QPointF(10, 10), QPointF(10, 10));
-            QApplication::sendEvent(&w, &enter);
+            pointer::enter(w, QPointF(10, 10));
         } else {
-            QEvent leave(QEvent::Leave);
-            QApplication::sendEvent(&w, &leave);
+            pointer::leave(w);
         }
     }
 };
@@ -150,7 +148,7 @@ TEST_F(CommandPinButtonTest, TheHoverSpringsWhateverTheGlobalAnimationSpeed) {
 TEST_F(CommandPinButtonTest, TheBuildersRedrawTurnsThePinAndItsTip) {
     int toggles = 0;
     CommandPinButton button(false, [&] { ++toggles; });
-    click(button);
+    pointer::click(button);
     EXPECT_EQ(toggles, 1);
     EXPECT_FALSE(button.isPinned()) << "the button keeps no pin state of its own";
     button.setPinned(true);

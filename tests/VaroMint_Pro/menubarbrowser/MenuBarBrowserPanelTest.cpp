@@ -13,8 +13,9 @@
 #include "VaroMint_Pro/panels/PanelSection.h"
 #include "VaroMint_Pro/settings/keys/ShortcutAndControlKeys.h"
 #include "fixtures/TestPictures.h"
+#include "support/KeyEvents.h"
+#include "support/PointerEvents.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
@@ -184,7 +185,7 @@ TEST_F(MenuBarBrowserPanelTest, UnpinningUnderPinnedCommandsTurnsThePinOffButKee
     const auto panel = open();
     auto rows = panel->contentView()->findChildren<varomint::MenuCommandRow*>();
     ASSERT_EQ(rows.size(), 2);
-    click(*rows[0]->pinButton());
+    pointer::click(*rows[0]->pinButton());
     EXPECT_FALSE(varomint::MenuBarService::isPinned(QStringLiteral("Reload Page"), QStringLiteral("View"), kSafariId));
     EXPECT_FALSE(rows[0]->isPinned());
     EXPECT_TRUE(rows[1]->isPinned());
@@ -195,7 +196,7 @@ TEST_F(MenuBarBrowserPanelTest, UnpinningUnderPinnedCommandsTurnsThePinOffButKee
 TEST_F(MenuBarBrowserPanelTest, TypingInACategoryShowsResultsOverEveryMenuAndClearingReturnsToIt) {
     cache();
     const auto panel = open();
-    click(*rowTitled(*panel->contentView(), QStringLiteral("File")));
+    pointer::click(*rowTitled(*panel->contentView(), QStringLiteral("File")));
     ASSERT_EQ(panel->content(), Content::category);
     EXPECT_EQ(panel->clearButton()->isVisibleTo(panel.get()), false);
     panel->searchField()->setText(QStringLiteral("level 2"));
@@ -207,7 +208,7 @@ TEST_F(MenuBarBrowserPanelTest, TypingInACategoryShowsResultsOverEveryMenuAndCle
     EXPECT_TRUE(headers(*panel->contentView()).isEmpty());
     ASSERT_NE(panel->contentView()->findChild<QLabel*>(), nullptr);
     EXPECT_EQ(panel->contentView()->findChild<QLabel*>()->text(), QStringLiteral("No results"));
-    click(*panel->clearButton());
+    pointer::click(*panel->clearButton());
     EXPECT_EQ(panel->content(), Content::category);
     EXPECT_EQ(panel->selectedCategory()->title, QStringLiteral("File"));
 }
@@ -230,7 +231,7 @@ TEST_F(MenuBarBrowserPanelTest, AMenuBarReadOnlyInPartSaysSoAtHomeInAMenuAndInRe
         const auto panel = open();
         ASSERT_EQ(panel->content(), Content::home);
         EXPECT_EQ(texts(*panel->contentView()).contains(said), cutShort) << "home";
-        click(*rowTitled(*panel->contentView(), QStringLiteral("File")));
+        pointer::click(*rowTitled(*panel->contentView(), QStringLiteral("File")));
         ASSERT_EQ(panel->content(), Content::category);
         EXPECT_EQ(texts(*panel->contentView()).contains(said), cutShort) << "a menu";
         for (const char* query : {"new", "nothing like it"}) {
@@ -248,14 +249,14 @@ TEST_F(MenuBarBrowserPanelTest, AMenuBarReadOnlyInPartSaysSoAtHomeInAMenuAndInRe
 TEST_F(MenuBarBrowserPanelTest, ChoosingAMenuOrGoingBackClosesEveryOpenSubmenu) {
     cache();
     const auto panel = open();
-    click(*rowTitled(*panel->contentView(), QStringLiteral("View")));
-    click(*rowTitled(*panel->contentView(), QStringLiteral("Zoom")));
+    pointer::click(*rowTitled(*panel->contentView(), QStringLiteral("View")));
+    pointer::click(*rowTitled(*panel->contentView(), QStringLiteral("Zoom")));
     EXPECT_FALSE(panel->expandedMenuIds().isEmpty());
-    click(*rowTitled(*panel->contentView(), QStringLiteral("View")));  // the back row
+    pointer::click(*rowTitled(*panel->contentView(), QStringLiteral("View")));  // the back row
     settle(100ms);
     EXPECT_EQ(panel->content(), Content::home);
     EXPECT_TRUE(panel->expandedMenuIds().isEmpty());
-    click(*rowTitled(*panel->contentView(), QStringLiteral("View")));
+    pointer::click(*rowTitled(*panel->contentView(), QStringLiteral("View")));
     settle(100ms);
     EXPECT_TRUE(panel->expandedMenuIds().isEmpty());
     for (auto* row : panel->contentView()->findChildren<varomint::BrowserMenuItemRow*>())
@@ -294,7 +295,7 @@ TEST_F(MenuBarBrowserPanelTest, OnlyCommandKAloneAndEscapeAreTaken) {
 TEST_F(MenuBarBrowserPanelTest, EscapeGoesHomeBeforeItClearsTheText) {
     cache();
     const auto panel = open();
-    click(*rowTitled(*panel->contentView(), QStringLiteral("File")));
+    pointer::click(*rowTitled(*panel->contentView(), QStringLiteral("File")));
     panel->searchField()->setText(QStringLiteral("new"));
     EXPECT_TRUE(panel->handleKeyEvent(key(MenuBarBrowserPanel::kEscapeKeyCode)));
     EXPECT_FALSE(panel->selectedCategory());
@@ -327,8 +328,7 @@ TEST_F(MenuBarBrowserPanelTest, ReturnInTheFieldDoesNothing) {
     cache();
     const auto panel = open();
     panel->searchField()->setText(QStringLiteral("new window"));
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
-    QApplication::sendEvent(panel->searchField(), &press);
+    keyboard::press(*panel->searchField(), Qt::Key_Return, {}, QStringLiteral("\r"));
     settle(100ms);
     EXPECT_EQ(sim.journal().count(QStringLiteral("menu.pressed")), 0);
     EXPECT_EQ(dismissals, 0);
@@ -342,7 +342,7 @@ TEST_F(MenuBarBrowserPanelTest, ADisabledSubmenuResultIsDimmedAndInert) {
     const auto rows = panel->contentView()->findChildren<varomint::MenuCommandRow*>();
     ASSERT_EQ(rows.size(), 1);
     EXPECT_DOUBLE_EQ(rows[0]->opacity(), varomint::MenuCommandRow::kDisabledOpacity);
-    click(*rows[0]->row());
+    pointer::click(*rows[0]->row());
     EXPECT_EQ(dismissals, 0);
     EXPECT_TRUE(varomint::Defaults::standard().get(K::menuBarCommandUsage()).isEmpty());
 }
@@ -351,7 +351,7 @@ TEST_F(MenuBarBrowserPanelTest, RunningAResultPressesCountsAndDismisses) {
     cache();
     const auto panel = open();
     panel->searchField()->setText(QStringLiteral("reload"));
-    click(*panel->contentView()->findChildren<varomint::MenuCommandRow*>().value(0)->row());
+    pointer::click(*panel->contentView()->findChildren<varomint::MenuCommandRow*>().value(0)->row());
     settle();
     EXPECT_EQ(sim.journal().count(QStringLiteral("menu.pressed")), 1);
     EXPECT_EQ(varomint::Defaults::standard().get(K::menuBarCommandUsage()).value(kSafariId),
@@ -365,7 +365,7 @@ TEST_F(MenuBarBrowserPanelTest, InAnExcludedApplicationARunPressesNothingButCoun
     const auto panel = open();
     ASSERT_EQ(panel->content(), Content::home);
     panel->searchField()->setText(QStringLiteral("reload"));
-    click(*panel->contentView()->findChildren<varomint::MenuCommandRow*>().value(0)->row());
+    pointer::click(*panel->contentView()->findChildren<varomint::MenuCommandRow*>().value(0)->row());
     settle();
     EXPECT_EQ(sim.journal().count(QStringLiteral("menu.pressed")), 0);
     EXPECT_EQ(varomint::Defaults::standard().get(K::menuBarCommandUsage()).value(kSafariId).value(0).count, 1);

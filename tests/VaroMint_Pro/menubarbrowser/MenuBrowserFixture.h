@@ -3,7 +3,7 @@
 // Command rows and the browser over the simulated desktop's Safari, whose menus MenuBarDesk.h
 // describes, read through the real service so that presses reach the simulated application.
 
-#include "VaroMint_Pro/menubarservice/MenuBarDesk.h"
+#include "tests/VaroMint_Pro/menubarservice/MenuBarDesk.h"
 
 #include "Platform/core/Platform.h"
 #include "Platform/exec/VirtualExecutor.h"
@@ -15,8 +15,7 @@
 #include "VaroMint_Pro/settings/keys/DockContentKeys.h"
 #include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
 
-#include <QApplication>
-#include <QMouseEvent>
+#include <QCoreApplication>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -52,13 +51,6 @@ protected:
         sim.exec().advance(time);
         sim.exec().runUntilIdle();
         QCoreApplication::processEvents();
-    }
-    static void click(QWidget& widget) {
-        const QPointF at(widget.width() / 2.0, widget.height() / 2.0);
-        QMouseEvent down(QEvent::MouseButtonPress, at, widget.mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, {});
-        QApplication::sendEvent(&widget, &down);
-        QMouseEvent up(QEvent::MouseButtonRelease, at, widget.mapToGlobal(at), Qt::LeftButton, Qt::NoButton, {});
-        QApplication::sendEvent(&widget, &up);
     }
     qint32 frontmost() {
         const platform::RunningApplicationRef app = sim.platform().workspace().frontmostApplication();

@@ -1,4 +1,4 @@
-#include "VaroMint_Pro/menubarservice/MenuBarDesk.h"
+#include "MenuBarDesk.h"
 
 #include "Platform/ax/AX.h"
 #include "Platform/ax/Constants.h"

@@ -3,10 +3,9 @@
 #include "Platform/exec/VirtualExecutor.h"
 #include "Platform/sim/Desktop.h"
 #include "VaroMint_Pro/nowplaying/panel/MediaSourceIcon.h"
+#include "support/PointerEvents.h"
 
-#include <QCoreApplication>
 #include <QDir>
-#include <QEnterEvent>
 #include <QPainter>
 
 using namespace std::chrono_literals;
@@ -31,11 +30,9 @@ protected:
     }
     static void hover(QWidget& widget, bool inside) {
         if (inside) {
-            QEnterEvent enter(QPointF(20, 20), QPointF(20, 20), widget.mapToGlobal(QPointF(20, 20)));
-            QCoreApplication::sendEvent(&widget, &enter);
+            pointer::enter(widget, QPointF(20, 20));
         } else {
-            QEvent leave(QEvent::Leave);
-            QCoreApplication::sendEvent(&widget, &leave);
+            pointer::leave(widget);
         }
     }
 };

@@ -15,9 +15,7 @@
 #include "VaroMint_Pro/panels/WidgetIconButton.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
-
-#include <QCoreApplication>
-#include <QMouseEvent>
+#include "support/PointerEvents.h"
 
 #include <cmath>
 #include <limits>
@@ -312,9 +310,8 @@ TEST_F(NowPlayingPopoverTest, ReleasingAPressOnTheArtworkBringsTheSourceForward)
     auto* slot = popover->findChild<varomint::NowPlayingArtworkSlot*>();
     ASSERT_NE(slot, nullptr);
     const auto send = [&](QEvent::Type type, QPointF at) {
-        QMouseEvent event(type, at, slot->mapToGlobal(at), Qt::LeftButton,
-                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(slot, &event);
+        pointer::send(*slot, type, at, Qt::LeftButton,
+                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton);
     };
     send(QEvent::MouseButtonPress, {20, 20});
     EXPECT_TRUE(popover->isArtworkPressed());
@@ -350,9 +347,7 @@ TEST_F(NowPlayingPopoverTest, AReadOnlyCardShowsTheTrackButControlsNothing) {
     popover->openSourceApplication();
     auto* slot = popover->findChild<varomint::NowPlayingArtworkSlot*>();
     ASSERT_NE(slot, nullptr);
-    QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), slot->mapToGlobal(QPointF(5, 5)), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(slot, &press);
+    pointer::press(*slot, QPointF(5, 5));
     EXPECT_FALSE(popover->isArtworkPressed());
     EXPECT_TRUE(media.commands.isEmpty()) << media.commands.join(u", ").toStdString();
     EXPECT_EQ(popover->titleText(), QStringLiteral("A"));

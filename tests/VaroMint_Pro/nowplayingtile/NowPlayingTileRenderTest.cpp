@@ -9,12 +9,11 @@
 #include "Platform/exec/VirtualExecutor.h"
 #include "Platform/symbols/Symbols.h"
 #include "Platform/test/SimScope.h"
+#include "support/PointerEvents.h"
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QDir>
-#include <QEnterEvent>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
@@ -112,8 +111,7 @@ TEST(NowPlayingTileRender, EachLayoutDrawsItsCoverOrItsIdleFace) {
         NowPlayingWidgetContent tile(c.size, c.vertical, &service, QStringLiteral("music.quarternote.3"), c.showVolume,
                                      nullptr, &volume);
         if (c.hovered) {
-            QEnterEvent enter(QPointF(10, 10), QPointF(10, 10), QPointF(10, 10));
-            QApplication::sendEvent(&tile, &enter);
+            pointer::enter(tile, QPointF(10, 10));
         }
         sim.exec().advance(1000ms);  // hover springs and fades settle
         const QImage picture = render(tile, c.size);

@@ -14,11 +14,11 @@
 
 #include "Platform/exec/VirtualExecutor.h"
 #include "Platform/test/SimScope.h"
+#include "support/PointerEvents.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QEnterEvent>
 #include <QMouseEvent>
 
 #include <chrono>
@@ -274,8 +274,7 @@ TEST_F(NowPlayingWidgetContentTest, HoveringShowsThePlayOrPauseSymbolOverTheArtw
     const auto tile = make({48, 48}, false);
     ASSERT_NE(tile->hoverOverlay(), nullptr);
     EXPECT_FALSE(tile->hoverOverlay()->overlay().isVisible);
-    QEnterEvent enter(QPointF(10, 10), QPointF(10, 10), QPointF(10, 10));
-    QApplication::sendEvent(tile.get(), &enter);
+    pointer::enter(*tile, QPointF(10, 10));
     EXPECT_TRUE(tile->isHovered());
     const HoverActionIconOverlay& o = tile->hoverOverlay()->overlay();
     EXPECT_TRUE(o.isVisible);
@@ -284,12 +283,11 @@ TEST_F(NowPlayingWidgetContentTest, HoveringShowsThePlayOrPauseSymbolOverTheArtw
     EXPECT_FALSE(o.action);  // the symbol takes no click of its own
     service.setMedia(media(true, true, 1));
     EXPECT_EQ(tile->hoverOverlay()->overlay().systemName, QStringLiteral("pause.fill"));
-    QEvent leave(QEvent::Leave);
-    QApplication::sendEvent(tile.get(), &leave);
+    pointer::leave(*tile);
     EXPECT_FALSE(tile->hoverOverlay()->overlay().isVisible);
 
     service.setMedia({});
-    QApplication::sendEvent(tile.get(), &enter);
+    pointer::enter(*tile, QPointF(10, 10));
     EXPECT_EQ(tile->hoverOverlay(), nullptr);
 }
 

@@ -8,11 +8,9 @@
 
 #include "Platform/exec/VirtualExecutor.h"
 #include "Platform/test/SimScope.h"
+#include "support/PointerEvents.h"
 
 #include <gtest/gtest.h>
-
-#include <QApplication>
-#include <QMouseEvent>
 
 #include <chrono>
 #include <cmath>
@@ -40,12 +38,6 @@ TEST(VolumePercentText, RoundsHalvesAwayFromZero) {
     } cases[] = {{0, "0 %"}, {0.42, "42 %"}, {0.125, "13 %"}, {0.004, "0 %"}, {0.995, "100 %"}, {1, "100 %"}};
     for (const auto& c : cases)
         EXPECT_EQ(NowPlayingIdleVolumeView::volumePercentText(c.volume), QString::fromLatin1(c.text)) << c.volume;
-}
-
-void press(QWidget& widget, QPointF at, QEvent::Type type = QEvent::MouseButtonPress) {
-    QMouseEvent event(type, at, widget.mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
-                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(&widget, &event);
 }
 
 TEST_F(VolumeControlsTest, TheIdleVolumeViewFollowsTheControllerAndItsSliderWritesTheDevice) {
@@ -76,18 +68,18 @@ TEST_F(VolumeControlsTest, TheIdleVolumeViewFollowsTheControllerAndItsSliderWrit
         const QPointF start =
             vertical ? QPointF(slider.width() / 2.0, slider.height() - 1.0) : QPointF(1, slider.height() / 2.0);
         const int before = device.writes();
-        press(slider, start);
+        pointer::press(slider, start);
         EXPECT_EQ(device.level(), 0.0f);
         EXPECT_EQ(view.percentText(), QStringLiteral("0 %"));
         EXPECT_EQ(view.symbolName(), QStringLiteral("speaker.slash.fill"));
         const QPointF end = vertical ? QPointF(slider.width() / 2.0, 0) : QPointF(slider.width(), slider.height() / 2.0);
-        press(slider, end, QEvent::MouseMove);
+        pointer::move(slider, end, Qt::LeftButton);
         EXPECT_EQ(device.level(), 1.0f);
         EXPECT_EQ(view.percentText(), QStringLiteral("100 %"));
         EXPECT_EQ(device.writes(), before + 2);
         // The hidden widest symbol keeps the icon's box for every symbol.
         EXPECT_DOUBLE_EQ(view.speakerRect().width(), width);
-        press(slider, end, QEvent::MouseButtonRelease);
+        pointer::release(slider, end);
     }
 }
 

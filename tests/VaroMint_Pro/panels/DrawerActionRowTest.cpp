@@ -2,11 +2,10 @@
 
 #include "VaroMint_Pro/settings/CodableColor.h"
 #include "VaroMint_Pro/panels/DrawerActionRow.h"
+#include "support/PointerEvents.h"
 
-#include <QCoreApplication>
 #include <QFontInfo>
 #include <QLabel>
-#include <QMouseEvent>
 
 #include <gtest/gtest.h>
 
@@ -14,11 +13,6 @@ using namespace paneltest;
 using namespace varomint;
 
 namespace {
-
-void mouse(QWidget* widget, QEvent::Type type, QPointF at, Qt::MouseButtons held) {
-    QMouseEvent event(type, at, widget->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
-    QCoreApplication::sendEvent(widget, &event);
-}
 
 class DrawerActionRowTest : public ::testing::Test, public PanelFixture {
 protected:
@@ -80,17 +74,17 @@ TEST_F(DrawerActionRowTest, AnEmptySubtitleIsNone) {
 TEST_F(DrawerActionRowTest, AClickRunsTheActionAndMovingFarDropsThePressedLook) {
     DrawerActionRow row(options());
     row.resize(240, 38);
-    mouse(&row, QEvent::MouseButtonPress, {20, 19}, Qt::LeftButton);
+    pointer::press(row, {20, 19});
     EXPECT_TRUE(row.isPressed());
-    mouse(&row, QEvent::MouseMove, {25, 19}, Qt::LeftButton);
+    pointer::move(row, {25, 19}, Qt::LeftButton);
     EXPECT_TRUE(row.isPressed());
-    mouse(&row, QEvent::MouseMove, {40, 19}, Qt::LeftButton);
+    pointer::move(row, {40, 19}, Qt::LeftButton);
     EXPECT_FALSE(row.isPressed());
-    mouse(&row, QEvent::MouseButtonRelease, {40, 19}, Qt::NoButton);
+    pointer::release(row, {40, 19});
     EXPECT_EQ(actions, 1);
 
-    mouse(&row, QEvent::MouseButtonPress, {20, 19}, Qt::LeftButton);
-    mouse(&row, QEvent::MouseButtonRelease, {20, 300}, Qt::NoButton);
+    pointer::press(row, {20, 19});
+    pointer::release(row, {20, 300});
     EXPECT_EQ(actions, 1) << "released off the row";
 }
 

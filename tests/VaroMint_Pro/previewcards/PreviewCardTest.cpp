@@ -14,10 +14,9 @@
 #include "VaroMint_Pro/previews/stats/ProcessStatsInlineText.h"
 #include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
 #include "VaroMint_Pro/ui/MarqueeText.h"
+#include "support/PointerEvents.h"
 
-#include <QApplication>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QRegularExpression>
 
 namespace previewcards_test {
@@ -32,16 +31,6 @@ public:
     std::optional<int> selectedWindowIndex() const override { return std::nullopt; }
     bool isActive() const override { return true; }
 };
-
-void send(QWidget* widget, QEvent::Type type, QPointF at, Qt::MouseButton button, Qt::MouseButtons held) {
-    QMouseEvent event(type, at, widget->mapToGlobal(at), button, held, Qt::NoModifier);
-    QApplication::sendEvent(widget, &event);
-}
-
-void click(QWidget* widget, QPointF at, Qt::MouseButton button = Qt::LeftButton) {
-    send(widget, QEvent::MouseButtonPress, at, button, button);
-    send(widget, QEvent::MouseButtonRelease, at, button, Qt::NoButton);
-}
 
 QList<WindowPreview> threeWindows() {
     QList<WindowPreview> list{makePreview(11, QStringLiteral("Inbox"), windowImage()),
@@ -135,9 +124,8 @@ TEST_F(PreviewCardTest, HoverRuleReportsEveryMoveAndLeavesOthersAlone) {
     WindowPreviewCard card(*panel, 0);
     card.setHooks(recorder.hooks());
     EXPECT_FALSE(card.isHighlighted());
-    QEnterEvent enter(QPointF(20, 20), QPointF(20, 20), card.mapToGlobal(QPointF(20, 20)));
-    QApplication::sendEvent(&card, &enter);
-    send(&card, QEvent::MouseMove, QPointF(30, 30), Qt::NoButton, Qt::NoButton);
+    pointer::enter(card, QPointF(20, 20));
+    pointer::move(card, QPointF(30, 30));
     EXPECT_EQ(recorder.events, (QStringList{"hovered 11", "hovered 11"}));
     EXPECT_EQ(panel->state().hoveredPreviewId, previews[0].id);
     EXPECT_EQ(*panel->state().keyHoveredPreviewId, previews[0].id);
@@ -145,8 +133,7 @@ TEST_F(PreviewCardTest, HoverRuleReportsEveryMoveAndLeavesOthersAlone) {
     // Leaving a card that is not the hovered one changes nothing.
     handlePreviewHover(*panel, previews[2], false);
     EXPECT_EQ(panel->state().hoveredPreviewId, previews[0].id);
-    QEvent leave(QEvent::Leave);
-    QApplication::sendEvent(&card, &leave);
+    pointer::leave(card);
     EXPECT_EQ(panel->state().hoveredPreviewId, std::nullopt);
     EXPECT_EQ(*panel->state().keyHoveredPreviewId, std::nullopt);
     EXPECT_EQ(recorder.events.size(), 2);  // no report on exit
@@ -174,11 +161,9 @@ TEST_F(PreviewCardTest, FullSizePreviewOnHoverOnlyInTheDockWhenConfigured) {
         auto panel = makePanel(threeWindows(), configuration, recorder.callbacks());
         WindowPreviewCard card(*panel, 0);
         card.setHooks(recorder.hooks());
-        QEnterEvent enter(QPointF(20, 20), QPointF(20, 20), card.mapToGlobal(QPointF(20, 20)));
-        QApplication::sendEvent(&card, &enter);
-        send(&card, QEvent::MouseMove, QPointF(30, 30), Qt::NoButton, Qt::NoButton);
-        QEvent leave(QEvent::Leave);
-        QApplication::sendEvent(&card, &leave);
+        pointer::enter(card, QPointF(20, 20));
+        pointer::move(card, QPointF(30, 30));
+        pointer::leave(card);
         EXPECT_EQ(recorder.events, c.expected) << QString(toRaw(c.context)).toStdString();
     }
 }
@@ -189,15 +174,15 @@ TEST_F(PreviewCardTest, ClicksSelectMiddleClicksGoToTheWindowActions) {
     WindowPreviewCard card(*panel, 2);
     card.setHooks(recorder.hooks());
     const QPointF middle(card.width() / 2.0, card.height() / 2.0);
-    click(&card, middle);
+    pointer::click(card, middle);
     // The full-size preview goes before the window is chosen.
     EXPECT_EQ(recorder.events, (QStringList{"hide", "selected 13"}));
     recorder.events.clear();
-    click(&card, middle, Qt::MiddleButton);
+    pointer::click(card, middle, Qt::MiddleButton);
     EXPECT_EQ(recorder.events, (QStringList{"hide", "middle 13"}));
     recorder.events.clear();
     // The rounded corner is not part of the card.
-    click(&card, QPointF(0.5, 0.5));
+    pointer::click(card, QPointF(0.5, 0.5));
     EXPECT_TRUE(recorder.events.isEmpty());
 }
 
@@ -214,7 +199,7 @@ TEST_F(PreviewCardTest, AButtonOnTheCardReachesTheWindowActionsWithItsPreview) {
     // Through the card, as the pointer would deliver it.
     QWidget* target = card.childAt(minimize.toPoint());
     ASSERT_EQ(target, controls);
-    click(controls, PreviewTrafficLightControls::buttonRect(1, 16, false).center());
+    pointer::click(*controls, PreviewTrafficLightControls::buttonRect(1, 16, false).center());
     ASSERT_EQ(recorder.actions.size(), 1);
     EXPECT_EQ(recorder.actions[0], std::pair(PreviewAction::minimize, panel->visiblePreviews()[1].id));
     EXPECT_FALSE(recorder.events.contains(QStringLiteral("selected 12")));  // the button, not the card
@@ -291,16 +276,16 @@ TEST_F(PreviewCardTest, DragStartsPastEightPointsAndEndsWhereReleased) {
     WindowPreviewCard card(*panel, 0);
     card.setHooks(recorder.hooks());
     const QPointF start(60, 80);
-    send(&card, QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
-    send(&card, QEvent::MouseMove, start + QPointF(5, 5), Qt::NoButton, Qt::LeftButton);  // 7.07 points
-    send(&card, QEvent::MouseButtonRelease, start + QPointF(5, 5), Qt::LeftButton, Qt::NoButton);
+    pointer::press(card, start);
+    pointer::move(card, start + QPointF(5, 5), Qt::LeftButton);  // 7.07 points
+    pointer::release(card, start + QPointF(5, 5));
     EXPECT_EQ(recorder.events.filter(QStringLiteral("drag")), QStringList{});
     EXPECT_TRUE(recorder.events.contains(QStringLiteral("selected 11")));  // a short move is still a click
     recorder.events.clear();
-    send(&card, QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
-    send(&card, QEvent::MouseMove, start + QPointF(8, 0), Qt::NoButton, Qt::LeftButton);
-    send(&card, QEvent::MouseMove, start + QPointF(40, 10), Qt::NoButton, Qt::LeftButton);
-    send(&card, QEvent::MouseButtonRelease, start + QPointF(40, 10), Qt::LeftButton, Qt::NoButton);
+    pointer::press(card, start);
+    pointer::move(card, start + QPointF(8, 0), Qt::LeftButton);
+    pointer::move(card, start + QPointF(40, 10), Qt::LeftButton);
+    pointer::release(card, start + QPointF(40, 10));
     const QString radius = QString::number(card.cornerRadius());
     EXPECT_EQ(recorder.events.filter(QRegularExpression(QStringLiteral("^(drag|drop|selected)"))),
               (QStringList{"drag 11 r" + radius, "drag 11 r" + radius, "drop 11"}));
@@ -341,10 +326,9 @@ TEST_F(PreviewCardTest, ACardPastTheEndOfAShrunkListActsOnNothing) {
     inputs.externallyRemovedPreviewIds = {panel->visiblePreviews()[2].id};
     panel->setInputs(inputs);
     host.show();
-    click(card, QPointF(card->width() / 2.0, card->height() / 2.0));
-    click(card, QPointF(card->width() / 2.0, card->height() / 2.0), Qt::MiddleButton);
-    QEnterEvent enter(QPointF(20, 20), QPointF(20, 20), card->mapToGlobal(QPointF(20, 20)));
-    QApplication::sendEvent(card, &enter);
+    pointer::click(*card, QPointF(card->width() / 2.0, card->height() / 2.0));
+    pointer::click(*card, QPointF(card->width() / 2.0, card->height() / 2.0), Qt::MiddleButton);
+    pointer::enter(*card, QPointF(20, 20));
     EXPECT_EQ(recorder.events, QStringList{});
 }
 

@@ -10,23 +10,13 @@
 #include "VaroMint_Pro/settings/EnumTraits.h"
 #include "VaroMint_Pro/ui/ColorShift.h"
 #include "VaroMint_Pro/ui/Material.h"
-
-#include <QApplication>
-#include <QMouseEvent>
+#include "support/PointerEvents.h"
 
 namespace previewcards_test {
 namespace {
 
 using namespace varomint;
 using namespace std::chrono_literals;
-
-void click(QWidget* widget, QPointF at, Qt::MouseButton button = Qt::LeftButton) {
-    const QPointF global = widget->mapToGlobal(at);
-    QMouseEvent press(QEvent::MouseButtonPress, at, global, button, button, Qt::NoModifier);
-    QApplication::sendEvent(widget, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, global, button, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(widget, &release);
-}
 
 TEST(TrafficLightGlyphTest, SizesFollowTheButtonSize) {
     const PreviewActionTrafficLightGlyph glyph{.size = 18};
@@ -122,19 +112,16 @@ TEST_F(TrafficLightControlsTest, PressingAButtonPerformsItsActionOnce) {
     QList<PreviewAction> performed;
     PreviewTrafficLightControls row({PreviewAction::close, PreviewAction::minimize, PreviewAction::quit}, false, true,
                                     16, false, [&](PreviewAction a) { performed.append(a); });
-    click(&row, PreviewTrafficLightControls::buttonRect(1, 16, true).center());
+    pointer::click(row, PreviewTrafficLightControls::buttonRect(1, 16, true).center());
     EXPECT_EQ(performed, QList{PreviewAction::minimize});
-    click(&row, QPointF(2, 2));  // the pill's padding
-    click(&row, PreviewTrafficLightControls::buttonRect(2, 16, true).center(), Qt::RightButton);
+    pointer::click(row, QPointF(2, 2));  // the pill's padding
+    pointer::click(row, PreviewTrafficLightControls::buttonRect(2, 16, true).center(), Qt::RightButton);
     EXPECT_EQ(performed, QList{PreviewAction::minimize});
     // A press that leaves its button before release does nothing.
     const QPointF on = PreviewTrafficLightControls::buttonRect(0, 16, true).center();
     const QPointF off = PreviewTrafficLightControls::buttonRect(2, 16, true).center();
-    QMouseEvent press(QEvent::MouseButtonPress, on, row.mapToGlobal(on), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(&row, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, off, row.mapToGlobal(off), Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
-    QApplication::sendEvent(&row, &release);
+    pointer::press(row, on);
+    pointer::release(row, off);
     EXPECT_EQ(performed, QList{PreviewAction::minimize});
 }
 

@@ -1,7 +1,7 @@
 #include "VaroMint_Pro/previews/capture/PreviewCaptureScheduler.h"
 
 #include "Platform/exec/Await.h"
-#include "VaroMint_Pro/previews/PreviewServiceFixture.h"
+#include "tests/VaroMint_Pro/previews/PreviewServiceFixture.h"
 
 #include <QColor>
 #include <QSet>

@@ -4,9 +4,9 @@
 #include "Platform/windows/OwnWindows.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
 #include "VaroMint_Pro/panels/ChildPanelWindow.h"
-#include "VaroMint_Pro/previews/PreviewServiceFixture.h"
 #include "VaroMint_Pro/previews/fullsize/WindowFullSizePreviewContent.h"
 #include "VaroMint_Pro/previews/fullsize/WindowFullSizePreviewPanel.h"
+#include "tests/VaroMint_Pro/previews/PreviewServiceFixture.h"
 
 #include <QWidget>
 

@@ -3,12 +3,12 @@
 #include "Platform/sim/SimInput.h"
 #include "Platform/windows/OwnWindows.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
-#include "VaroMint_Pro/previews/PreviewServiceFixture.h"
 #include "VaroMint_Pro/previews/drag/WindowDragController.h"
 #include "VaroMint_Pro/previews/drag/WindowDragPreviewPanel.h"
 #include "VaroMint_Pro/previews/drag/WindowDragPreviewView.h"
 #include "VaroMint_Pro/previews/fullsize/WindowFullSizePreviewCoordinator.h"
 #include "VaroMint_Pro/previews/panel/WindowPreviewPanelContent.h"
+#include "tests/VaroMint_Pro/previews/PreviewServiceFixture.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>

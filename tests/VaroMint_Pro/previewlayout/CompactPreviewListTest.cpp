@@ -8,9 +8,8 @@
 #include "VaroMint_Pro/previews/layout/CompactPreviewRowModel.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
+#include "support/PointerEvents.h"
 
-#include <QCoreApplication>
-#include <QMouseEvent>
 #include <QStringList>
 
 namespace previewlayout_test {
@@ -40,15 +39,6 @@ WindowPreviewPanelInputs compactInputs(QList<WindowPreview> list) {
     inputs.compactWidth = 320;
     inputs.screen = screen(1440, 900);
     return inputs;
-}
-
-void click(QWidget* widget, Qt::MouseButton button = Qt::LeftButton) {
-    const QPointF at(widget->width() / 2.0, widget->height() / 2.0);
-    const QPointF global = widget->mapToGlobal(at);
-    QMouseEvent press(QEvent::MouseButtonPress, at, global, button, button, Qt::NoModifier);
-    QCoreApplication::sendEvent(widget, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, global, button, Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(widget, &release);
 }
 
 // Records what the rows hand on, and makes buttons that remember their actions.
@@ -358,25 +348,19 @@ TEST(CompactPreviewList, RowsSelectDragAndFade) {
     EXPECT_EQ(placeholder->content()->options().subtitle, "No Open Windows");
     EXPECT_TRUE(placeholder->isHighlighted());
     EXPECT_FALSE(view.rowFor(5)->isHighlighted());
-    click(placeholder->content());
+    pointer::click(*placeholder->content());
     EXPECT_EQ(recorder.selected, QList<qint64>{-4242});
 
     // A press that travels starts a drag of a real window, never of the windowless row.
     auto drag = [](QWidget* widget) {
         const QPointF from(10, 10);
-        QMouseEvent press(QEvent::MouseButtonPress, from, widget->mapToGlobal(from), Qt::LeftButton, Qt::LeftButton,
-                          Qt::NoModifier);
-        QCoreApplication::sendEvent(widget, &press);
+        pointer::press(*widget, from);
         for (const double dx : {3.0, 20.0}) {
             const QPointF to(10 + dx, 10);
-            QMouseEvent move(QEvent::MouseMove, to, widget->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
-                             Qt::NoModifier);
-            QCoreApplication::sendEvent(widget, &move);
+            pointer::move(*widget, to, Qt::LeftButton);
         }
         const QPointF end(30, 10);
-        QMouseEvent release(QEvent::MouseButtonRelease, end, widget->mapToGlobal(end), Qt::LeftButton, Qt::NoButton,
-                            Qt::NoModifier);
-        QCoreApplication::sendEvent(widget, &release);
+        pointer::release(*widget, end);
     };
     drag(placeholder->content());
     EXPECT_EQ(recorder.drags, 0);

@@ -12,12 +12,10 @@
 #include "VaroMint_Pro/previews/layout/PreviewStripArrangement.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
+#include "support/PointerEvents.h"
 
 #include <QDir>
-#include <QCoreApplication>
-#include <QMouseEvent>
 #include <QScrollBar>
-#include <QWheelEvent>
 
 #include <chrono>
 
@@ -172,15 +170,11 @@ TEST(PreviewArrangements, TheWheelMovesAStripSidewaysOnly) {
     strip.show();
     varomint::PreviewScrollView* view = strip.scrollArea();
     const QPointF at(100, 60);
-    QWheelEvent down(at, view->mapToGlobal(at), QPoint(0, -30), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
-                     Qt::NoScrollPhase, false);
-    QCoreApplication::sendEvent(view->viewport(), &down);
+    pointer::wheel(*view->viewport(), at, QPoint(0, -120), QPoint(0, -30));
     EXPECT_GT(offset(view).x(), 0);
     EXPECT_EQ(offset(view).y(), 0);
     const int moved = offset(view).x();
-    QWheelEvent back(at, view->mapToGlobal(at), QPoint(40, 0), QPoint(120, 0), Qt::NoButton, Qt::NoModifier,
-                     Qt::NoScrollPhase, false);
-    QCoreApplication::sendEvent(view->viewport(), &back);
+    pointer::wheel(*view->viewport(), at, QPoint(120, 0), QPoint(40, 0));
     EXPECT_LT(offset(view).x(), moved);
 }
 
@@ -342,9 +336,7 @@ TEST(PreviewArrangements, ACompactListTheGridMakesLaterKeepsTheGivenHooks) {
     ASSERT_TRUE(grid.isCompact());
     QWidget* row = grid.compactList()->rowFor(104)->content();
     const QPointF at(5, 5);
-    QMouseEvent press(QEvent::MouseButtonPress, at, row->mapToGlobal(at), Qt::MiddleButton, Qt::MiddleButton,
-                      Qt::NoModifier);
-    QCoreApplication::sendEvent(row, &press);
+    pointer::press(*row, at, Qt::MiddleButton);
     EXPECT_EQ(middleClicked, QList<qint64>{104});
 }
 

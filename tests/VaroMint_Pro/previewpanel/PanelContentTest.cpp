@@ -1,4 +1,4 @@
-#include "VaroMint_Pro/previews/PreviewServiceFixture.h"
+#include "tests/VaroMint_Pro/previews/PreviewServiceFixture.h"
 
 #include "VaroMint_Pro/previews/panel/PreviewNavigationSource.h"
 #include "VaroMint_Pro/previews/panel/WindowPreviewPanelContent.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VaroMint_Pro/previews/PreviewServiceFixture.h"
+#include "tests/VaroMint_Pro/previews/PreviewServiceFixture.h"
 
 #include "Platform/sim/SimModalUI.h"
 #include "VaroMint_Pro/previews/panel/PreviewNavigationSource.h"

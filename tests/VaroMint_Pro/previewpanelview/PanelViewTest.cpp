@@ -11,6 +11,7 @@
 #include "VaroMint_Pro/previews/stats/FluidGradientText.h"
 #include "VaroMint_Pro/previews/stats/ProcessStatsInlineText.h"
 #include "VaroMint_Pro/ui/SystemFont.h"
+#include "support/PointerEvents.h"
 
 #include <QCoreApplication>
 #include <QCursor>
@@ -136,8 +137,7 @@ TEST_F(PanelViewTest, TheHeaderShowsWhenBothAllowItAndItsClickActivates) {
 
     // Hovering dims it (at once with animations off).
     set(K::globalAnimationSpeed(), 4.0);
-    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
-    QCoreApplication::sendEvent(header, &enter);
+    pointer::enter(*header, QPointF(5, 5));
     EXPECT_TRUE(panel->state().isHeaderHovered);
     EXPECT_DOUBLE_EQ(header->drawnOpacity(), 0.7);
 

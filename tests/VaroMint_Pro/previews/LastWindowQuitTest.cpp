@@ -1,6 +1,6 @@
 #include "PreviewServiceFixture.h"
 
-#include "Quellarix/support/SimWindows.h"
+#include "tests/Quellarix/support/SimWindows.h"
 
 namespace previews_test {
 namespace {

@@ -13,7 +13,6 @@
 #include "Platform/workspace/Workspace.h"
 #include "Quellarix/Quellarix.h"
 #include "Quellarix/store/WindowRepository.h"
-#include "Quellarix/support/SimWindows.h"
 #include "Quellarix/system/SystemPermissions.h"
 #include "Quellarix/tracking/WindowTracker.h"
 #include "VaroMint_Pro/core/DebugLog.h"
@@ -21,6 +20,7 @@
 #include "VaroMint_Pro/previews/VaroMintService.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/SettingsKeys.h"
+#include "tests/Quellarix/support/SimWindows.h"
 
 #include <QFile>
 #include <QStringList>

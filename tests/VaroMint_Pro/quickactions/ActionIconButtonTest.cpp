@@ -4,13 +4,11 @@
 #include "VaroMint_Pro/settings/keys/ShortcutAndControlKeys.h"
 #include "VaroMint_Pro/systemwidgets/controls/ActionIconButton.h"
 #include "VaroMint_Pro/ui/ResolvedAccentColor.h"
+#include "support/PointerEvents.h"
 
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
-#include <QCoreApplication>
-#include <QEnterEvent>
-#include <QMouseEvent>
 
 #include <memory>
 
@@ -30,20 +28,11 @@ protected:
     static void enter(ActionIconButton& b) {
         QWidget* tracked = b.button() ? static_cast<QWidget*>(b.button()) : &b;
         const QPointF at(2, 2);
-        QEnterEvent e(at, at, tracked->mapToGlobal(at));
-        QCoreApplication::sendEvent(tracked, &e);
-    }
-    static void click(QWidget* w, QPointF at) {
-        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-            QMouseEvent e(type, at, w->mapToGlobal(at), Qt::LeftButton,
-                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-            QCoreApplication::sendEvent(w, &e);
-        }
+        pointer::enter(*tracked, at);
     }
     static void leave(ActionIconButton& b) {
         QWidget* tracked = b.button() ? static_cast<QWidget*>(b.button()) : &b;
-        QEvent e(QEvent::Leave);
-        QCoreApplication::sendEvent(tracked, &e);
+        pointer::leave(*tracked);
     }
 
     platform::test::SimScope sim;
@@ -140,10 +129,10 @@ TEST_F(ActionIconButtonTest, ThePinBadgeSaysWhatItWillDoAndAClickOnItRunsOnlyThe
     ASSERT_TRUE(pinned->pinToggle());
     EXPECT_EQ(pinned->pinBadgeSymbol(), "pin.slash.fill");
     EXPECT_EQ(pinned->pinToggle()->toolTip(), "Unpin from dock");
-    click(pinned->pinToggle(), QPointF(pinned->pinToggle()->rect().center()));
+    pointer::click(*pinned->pinToggle(), QPointF(pinned->pinToggle()->rect().center()));
     EXPECT_EQ(toggles, 1);
     EXPECT_EQ(actions, 0);
-    click(pinned->button(), QPointF(10, 10));
+    pointer::click(*pinned->button(), QPointF(10, 10));
     EXPECT_EQ(actions, 1);
     EXPECT_EQ(toggles, 1);
 

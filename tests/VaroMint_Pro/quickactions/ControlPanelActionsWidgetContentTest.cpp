@@ -7,6 +7,7 @@
 #include "VaroMint_Pro/systemwidgets/quickactions/QuickActionButton.h"
 #include "VaroMint_Pro/ui/PlainTooltip.h"
 #include "VaroMint_Pro/widgets/content/WidgetContent.h"
+#include "support/PointerEvents.h"
 #include <QImage>
 #include <QTextDocument>
 
@@ -93,7 +94,7 @@ TEST_F(ControlPanelActionsWidgetContentTest, NothingPinnedOrOnlyEmptySlotsShowsT
     empty.buttons = {button("empty", ActionButtonAction::None{}, true, 0)};
     auto content = make(empty, {48, 48});
     EXPECT_TRUE(content->showsPlaceholder());
-    click(*content, {24, 24});
+    pointer::click(*content, {24, 24});
     EXPECT_EQ(settingsOpened, 0);
 }
 
@@ -118,41 +119,40 @@ TEST_F(ControlPanelActionsWidgetContentTest, AClickRunsTheButtonsActionUnlessThe
     config.buttons = {button("settings", ActionButtonAction::OpenSettings{}, true, 0),
                       button("tray", ActionButtonAction::FileTrayInfo{}, true, 1)};
     auto content = make(config, {100, 50});
-    click(*content, centreOf(*content, 0));
+    pointer::click(*content, centreOf(*content, 0));
     EXPECT_EQ(settingsOpened, 1);
-    click(*content, centreOf(*content, 1));
+    pointer::click(*content, centreOf(*content, 1));
     EXPECT_EQ(expansion.state(), DockExpansionState::superExpanded) << "the file tray action opens the tier";
 
     longPressed = true;
-    click(*content, centreOf(*content, 0));
+    pointer::click(*content, centreOf(*content, 0));
     EXPECT_EQ(settingsOpened, 1);
     longPressed = false;
 
     // A press that ends on the other button clicks neither.
-    mouse(*content, QEvent::MouseButtonPress, centreOf(*content, 0), Qt::LeftButton);
-    mouse(*content, QEvent::MouseButtonRelease, centreOf(*content, 1), Qt::LeftButton);
+    pointer::press(*content, centreOf(*content, 0));
+    pointer::release(*content, centreOf(*content, 1));
     EXPECT_EQ(settingsOpened, 1);
 }
 
 TEST_F(ControlPanelActionsWidgetContentTest, TheHoveredNameClearsAMomentAfterLeavingUnlessAnotherButtonIsEntered) {
     ActionButtonConfiguration config = ActionButtonConfiguration::makeDefaultConfiguration();
     auto content = make(config, {100, 50});
-    mouse(*content, QEvent::MouseMove, centreOf(*content, 0));
+    pointer::move(*content, centreOf(*content, 0));
     EXPECT_EQ(hoveredName, "Open Settings");
     EXPECT_TRUE(content->buttons()[0]->isHovered());
 
     // Out through the gap and onto the next button within the moment.
-    mouse(*content, QEvent::MouseMove, {50, 25});
+    pointer::move(*content, {50, 25});
     advance(50ms);
     EXPECT_EQ(hoveredName, "Open Settings");
-    mouse(*content, QEvent::MouseMove, centreOf(*content, 1));
+    pointer::move(*content, centreOf(*content, 1));
     EXPECT_EQ(hoveredName, "Quit App");
     advance(200ms);
     EXPECT_EQ(hoveredName, "Quit App") << "the pending clearing was cancelled";
     EXPECT_FALSE(content->buttons()[0]->isHovered());
 
-    QEvent leave(QEvent::Leave);
-    QCoreApplication::sendEvent(content.get(), &leave);
+    pointer::leave(*content);
     advance(70ms);
     EXPECT_EQ(hoveredName, "Quit App");
     advance(20ms);
@@ -169,7 +169,7 @@ TEST_F(ControlPanelActionsWidgetContentTest, AShortcutsNameIsShownAsWrittenNever
     QTextDocument shown;
     shown.setHtml(tip);
     EXPECT_EQ(shown.toPlainText(), "<img src=\"http://example.com/x.png\"> & <b>Go</b>");
-    mouse(*content, QEvent::MouseMove, {24, 24});
+    pointer::move(*content, {24, 24});
     EXPECT_EQ(hoveredName, "<img src=\"http://example.com/x.png\"> & <b>Go</b>") << "the stack's label gets the name itself";
 }
 

@@ -7,8 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-#include <QMouseEvent>
 #include <QWidget>
 
 #include <optional>
@@ -29,18 +27,6 @@ inline varomint::ActionButtonItem button(const char* id, varomint::ActionButtonA
 
 inline varomint::ActionButtonAction shortcut(const char* name) {
     return varomint::ActionButtonAction::RunShortcut{QString::fromUtf8(name)};
-}
-
-// Pointer events as the window system delivers them to `widget`.
-inline void mouse(QWidget& widget, QEvent::Type type, QPointF at, Qt::MouseButton button = Qt::NoButton) {
-    const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::MouseButtons(button) : Qt::MouseButtons();
-    QMouseEvent e(type, at, widget.mapToGlobal(at), button, type == QEvent::MouseMove ? Qt::MouseButtons() : held,
-                  Qt::NoModifier);
-    QCoreApplication::sendEvent(&widget, &e);
-}
-inline void click(QWidget& widget, QPointF at) {
-    mouse(widget, QEvent::MouseButtonPress, at, Qt::LeftButton);
-    mouse(widget, QEvent::MouseButtonRelease, at, Qt::LeftButton);
 }
 
 }  // namespace quickactions_test

@@ -1,7 +1,7 @@
 // The space bodies on the desk of the previews: the main display shows space 1 of 1 and 5, the
 // second display space 9; the pointer starts on the main display.
 
-#include "VaroMint_Pro/previews/PreviewServiceFixture.h"
+#include "tests/VaroMint_Pro/previews/PreviewServiceFixture.h"
 
 #include "Platform/sim/SimInput.h"
 #include "VaroMint_Pro/scripting/SpaceScriptCommands.h"

@@ -1,8 +1,8 @@
 // The window action bodies on the desk of the previews: each answers at once with the window as
 // it was, and the simulated window server shows the action only once the main queue has run.
 
-#include "VaroMint_Pro/previews/PreviewServiceFixture.h"
-#include "VaroMint_Pro/scriptactions/DeskWindowReads.h"
+#include "DeskWindowReads.h"
+#include "tests/VaroMint_Pro/previews/PreviewServiceFixture.h"
 
 #include "VaroMint_Pro/scripting/WindowActionGeometry.h"
 #include "VaroMint_Pro/scripting/WindowActionScriptCommands.h"

@@ -1,4 +1,4 @@
-#include "VaroMint_Pro/switcher/SwitcherFixture.h"
+#include "tests/VaroMint_Pro/switcher/SwitcherFixture.h"
 
 #include "Platform/screens/Screens.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"

@@ -1,4 +1,4 @@
-#include "VaroMint_Pro/settings/SettingsTestTypes.h"
+#include "SettingsTestTypes.h"
 
 #include "Platform/defaults/InMemoryDefaultsDomain.h"
 #include "Platform/exec/AsyncStream.h"

@@ -1,6 +1,6 @@
 // A failed settings save (a full disk) reaches the program's debug log once per streak.
 
-#include "VaroMint_Pro/app/DebugLogFixture.h"
+#include "tests/VaroMint_Pro/app/DebugLogFixture.h"
 
 #include "VaroMint_Pro/settings/SaveFailureLogging.h"
 

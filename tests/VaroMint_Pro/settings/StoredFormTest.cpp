@@ -1,4 +1,4 @@
-#include "VaroMint_Pro/settings/SettingsTestTypes.h"
+#include "SettingsTestTypes.h"
 
 #include "Platform/codec/Json.h"
 #include "VaroMint_Pro/settings/StoredForm.h"

@@ -1,7 +1,7 @@
 // A stored entry of another type than its key's reads as the default, and the debug log says so
 // once, naming the key.
 
-#include "VaroMint_Pro/app/DebugLogFixture.h"
+#include "tests/VaroMint_Pro/app/DebugLogFixture.h"
 
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/ApplicationKeys.h"

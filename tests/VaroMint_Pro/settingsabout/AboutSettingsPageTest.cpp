@@ -1,5 +1,5 @@
-#include "VaroMint_Pro/app/DebugLogFixture.h"
 #include "fixtures/settings/FakeAppActions.h"
+#include "tests/VaroMint_Pro/app/DebugLogFixture.h"
 
 #include "Corvalle/controls/SettingsPicker.h"
 #include "Corvalle/controls/SettingsRow.h"

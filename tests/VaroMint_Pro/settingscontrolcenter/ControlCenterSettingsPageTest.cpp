@@ -12,10 +12,10 @@
 #include "VaroMint_Pro/settingspages/controlcenter/ActionButtonSlotEditorHost.h"
 #include "VaroMint_Pro/settingspages/controlcenter/ControlCenterSettingsPage.h"
 #include "VaroMint_Pro/settingspages/controlcenter/DrawerAppsSettingsSection.h"
+#include "support/KeyEvents.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QKeyEvent>
 #include <QMenu>
 #include <QPointer>
 
@@ -408,11 +408,10 @@ TEST_F(ControlCenterTest, ReorderableListDeletesByTheFirstCurrentOffsetOfTheId) 
         .onDelete = [&](const QList<qsizetype>& o) { asked << o; },
         .showChevron = false,
         .rowContent = nullptr});
-    QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
-    QCoreApplication::sendEvent(withSelection.get(), &del);
+    keyboard::press(*withSelection, Qt::Key_Delete);
     EXPECT_EQ(asked.size(), 2) << "nothing selected";
     selected = QStringLiteral("b");
-    QCoreApplication::sendEvent(withSelection.get(), &del);
+    keyboard::press(*withSelection, Qt::Key_Delete);
     EXPECT_EQ(asked.back(), QList<qsizetype>{1});
 }
 

@@ -4,7 +4,6 @@
 #include "Platform/exec/VirtualExecutor.h"
 #include "Platform/sim/DisplayState.h"
 #include "Platform/sim/Scenario.h"
-#include "VaroMint_Pro/app/DockProgramFixture.h"
 #include "VaroMint_Pro/app/AppDelegate.h"
 #include "VaroMint_Pro/dock/window/DockContainerView.h"
 #include "VaroMint_Pro/dock/window/ScreenCoordinator.h"
@@ -13,6 +12,7 @@
 #include "VaroMint_Pro/settingspages/general/PerDisplayDockSettingsSection.h"
 #include "VaroMint_Pro/ui/ScreenFunctions.h"
 #include "fixtures/TestPictures.h"
+#include "tests/VaroMint_Pro/app/DockProgramFixture.h"
 
 #include <QComboBox>
 

@@ -9,9 +9,8 @@
 #include "VaroMint_Pro/settingspages/dock/AppGroupEditor.h"
 #include "VaroMint_Pro/settingspages/dock/DockSettingsPage.h"
 #include "VaroMint_Pro/settingspages/dock/PinnedItemRow.h"
+#include "support/KeyEvents.h"
 
-#include <QCoreApplication>
-#include <QKeyEvent>
 #include <QLineEdit>
 
 #include <gtest/gtest.h>
@@ -123,8 +122,7 @@ TEST_F(AppGroupEditorTest, RemovingTheLastMemberByItsRowOrTheDeleteKeyRemovesThe
         ASSERT_TRUE(first);
         if (byKey) {
             first->setFocus();
-            QKeyEvent press(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
-            QCoreApplication::sendEvent(&view, &press);
+            keyboard::press(view, Qt::Key_Delete);
         } else {
             corvalle::SettingsGlyphButton* remove = nullptr;
             for (corvalle::SettingsGlyphButton* b : first->findChildren<corvalle::SettingsGlyphButton*>())

@@ -13,9 +13,9 @@
 #include "VaroMint_Pro/settingspages/dock/PinnedItemRow.h"
 #include "VaroMint_Pro/settingspages/dock/PinnedItemsEditor.h"
 #include "VaroMint_Pro/ui/ResolvedAccentColor.h"
+#include "support/KeyEvents.h"
+#include "support/PointerEvents.h"
 
-#include <QApplication>
-#include <QKeyEvent>
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
@@ -25,7 +25,6 @@
 #include <functional>
 
 #include <gtest/gtest.h>
-
 
 namespace settingsdock_test {
 namespace {
@@ -142,8 +141,7 @@ TEST_F(PinnedItemsEditorTest, AnEdgeChangeCarriesTheRowsToTheirNewPlacesUnderThe
         ASSERT_TRUE(shown.inspector() && shown.inspector()->itemZonePicker());
         QComboBox* edge = shown.inspector()->itemZonePicker()->menu();
         ASSERT_EQ(edge->currentIndex(), int(DockZonePlacement::center));
-        QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);  // to "Trailing"
-        QApplication::sendEvent(edge, &down);
+        keyboard::press(*edge, Qt::Key_Down);  // to "Trailing"
         sim.processQtEvents();
         EXPECT_EQ(shown.listedIds(), (QStringList{"app:notes", "app:safari", "app:mail"}));
         ASSERT_EQ(shown.rowFor("app:mail"), mail.data());
@@ -173,11 +171,7 @@ TEST_F(PinnedItemsEditorTest, TheSelectedRowIsTintedWithTheSettingsAccent) {
     EXPECT_NEAR(custom.alphaF(), PinnedItemsEditor::kSelectionOpacity, 0.01);
 
     // A click on a row selects it.
-    QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
-    QApplication::sendEvent(shown.rowFor("app:mail"), &press);
-    QApplication::sendEvent(shown.rowFor("app:mail"), &release);
+    pointer::click(*shown.rowFor("app:mail"), QPointF(5, 5));
     EXPECT_EQ(page->selectedItemId(), QStringLiteral("app:mail"));
 }
 
@@ -202,8 +196,7 @@ TEST_F(PinnedItemsEditorTest, DeletingClearsTheSelectionOnlyWhenItGoes) {
         {"the inspector's trash", [](PinnedItemsEditor& e) { e.deleteInspectedItem(QStringLiteral("app:safari")); },
          {"app:mail", "app:notes"}, std::nullopt},
         {"the delete key", [](PinnedItemsEditor& e) {
-             QKeyEvent key(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
-             QApplication::sendEvent(&e, &key);
+             keyboard::press(e, Qt::Key_Backspace);
          }, {"app:mail", "app:notes"}, std::nullopt},
     };
     for (const Case& c : cases) {

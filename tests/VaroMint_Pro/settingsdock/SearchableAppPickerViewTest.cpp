@@ -15,13 +15,12 @@
 #include "VaroMint_Pro/settingspages/SearchableAppPickerView.h"
 #include "VaroMint_Pro/settingspages/SettingsAppPickerSheet.h"
 #include "fixtures/TestPictures.h"
+#include "support/PointerEvents.h"
 
 #include <QPointer>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
-#include <QApplication>
 
 #include <gtest/gtest.h>
 
@@ -108,10 +107,7 @@ protected:
     void tap(SearchableAppPickerRow* r) {
         ASSERT_NE(r, nullptr);
         const QPointF at(40, r->height() / 2.0);
-        QMouseEvent press(QEvent::MouseButtonPress, at, r->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, {});
-        QMouseEvent release(QEvent::MouseButtonRelease, at, r->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, {});
-        QApplication::sendEvent(r, &press);
-        QApplication::sendEvent(r, &release);
+        pointer::click(*r, at);
     }
 
     platform::test::SimScope sim;

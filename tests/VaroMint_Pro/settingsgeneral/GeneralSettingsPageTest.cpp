@@ -1,5 +1,5 @@
 #include "fixtures/settings/FakeAppActions.h"
-#include "VaroMint_Pro/app/DebugLogFixture.h"
+#include "tests/VaroMint_Pro/app/DebugLogFixture.h"
 
 #include "Corvalle/controls/SettingsAdvancedSection.h"
 #include "Corvalle/controls/SettingsFoldState.h"

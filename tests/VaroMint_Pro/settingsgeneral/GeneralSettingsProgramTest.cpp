@@ -1,4 +1,4 @@
-#include "VaroMint_Pro/app/DockProgramFixture.h"
+#include "tests/VaroMint_Pro/app/DockProgramFixture.h"
 
 #include "Corvalle/controls/SettingsSwitch.h"
 #include "Corvalle/shell/SettingsSearchMarks.h"

@@ -1,6 +1,6 @@
 // The interactions page on the running program: what it changes, the dock does next.
 
-#include "VaroMint_Pro/app/DeskProgramFixture.h"
+#include "tests/VaroMint_Pro/app/DeskProgramFixture.h"
 
 #include "Corvalle/controls/SettingsAdvancedSection.h"
 #include "Corvalle/controls/SettingsFoldState.h"
@@ -21,15 +21,13 @@
 #include "Platform/sim/Desktop.h"
 #include "Platform/sim/SimInput.h"
 #include "Quellarix/system/SystemPermissions.h"
+#include "support/PointerEvents.h"
 
-#include <QApplication>
 #include <QComboBox>
-#include <QEnterEvent>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QMouseEvent>
 #include <QWindow>
 
 #include <chrono>
@@ -63,8 +61,7 @@ protected:
         QWidget* window = view.window();
         const QPointF at(view.mapTo(window, view.rect().center()));
         const auto send = [&](QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons held) {
-            QMouseEvent e(type, at, at, QPointF(window->mapToGlobal(at.toPoint())), button, held, {});
-            QCoreApplication::sendEvent(window->windowHandle(), &e);
+            pointer::sendToWindow(*window, type, at, button, held);
         };
         send(QEvent::MouseMove, Qt::NoButton, {});
         sim.exec().advance(50ms);

@@ -19,10 +19,10 @@
 #include "VaroMint_Pro/settingspages/keyboard/KeyboardShortcutsSettingsPage.h"
 #include "VaroMint_Pro/settingspages/keyboard/SingleKeyRecorder.h"
 #include "Platform/sim/Journal.h"
+#include "support/KeyEvents.h"
 
 #include <QApplication>
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QLabel>
 
 #include <gtest/gtest.h>
@@ -337,8 +337,7 @@ TEST_F(KeyboardShortcutsPageTest, TheSingleKeyRowsRecordWhatTheirConflictRulesAl
         ASSERT_NE(recorder, nullptr) << id;
         recorder->setFocus(Qt::MouseFocusReason);
         QApplication::processEvents();
-        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-        QApplication::sendEvent(recorder, &press);
+        keyboard::press(*recorder, Qt::Key(key));
         settle();
     };
     const auto beeps = [&] { return sim.journal().count(QStringLiteral("application.beep")); };

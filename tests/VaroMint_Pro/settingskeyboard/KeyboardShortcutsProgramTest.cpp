@@ -2,8 +2,8 @@
 // typed into its row's field switches the dock until the row is removed, and the modifier side
 // picked on the page decides which physical key the very next press must be held with.
 
-#include "VaroMint_Pro/app/AppShellFixture.h"
-#include "VaroMint_Pro/app/DeskScenario.h"
+#include "tests/VaroMint_Pro/app/AppShellFixture.h"
+#include "tests/VaroMint_Pro/app/DeskScenario.h"
 
 #include "Platform/shortcuts/ShortcutStore.h"
 #include "Platform/sim/SimKeyboard.h"
@@ -18,10 +18,9 @@
 #include "VaroMint_Pro/settingspages/keyboard/KeyboardShortcutsSettingsPage.h"
 
 #include "Corvalle/controls/SettingsPicker.h"
+#include "support/KeyEvents.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QKeyEvent>
 #include <QMenu>
 
 #include <chrono>
@@ -88,8 +87,7 @@ TEST_F(KeyboardShortcutsProgramTest, ADirectProfileShortcutSwitchesTheDockUntilI
     field->setFocus(Qt::MouseFocusReason);
     settle();
     ASSERT_TRUE(field->hasFocus());
-    QKeyEvent typed(QEvent::KeyPress, Qt::Key_1, Qt::AltModifier);
-    QApplication::sendEvent(field, &typed);
+    keyboard::press(*field, Qt::Key_1, Qt::AltModifier);
     settle();
     ASSERT_EQ(sim.platform().shortcuts().shortcut(varomint::ShortcutNames::directDockProfile("work")),
               (platform::Shortcut{k1, platform::kCarbonOptionKey}));

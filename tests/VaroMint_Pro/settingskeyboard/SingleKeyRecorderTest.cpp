@@ -4,10 +4,10 @@
 #include "Platform/sim/Journal.h"
 #include "Platform/test/SimScope.h"
 #include "VaroMint_Pro/settingspages/keyboard/SingleKeyRecorder.h"
+#include "support/PointerEvents.h"
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -178,11 +178,7 @@ TEST_F(SingleKeyRecorderTest, AClickStartsRecordingAndAnotherKeepsItGoing) {
     EXPECT_EQ(recorder->text(), "Record Key");
     const auto click = [&] {
         const QPointF at(recorder->width() / 2.0, recorder->height() / 2.0);
-        for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-            QMouseEvent event(type, at, recorder->mapToGlobal(at), Qt::LeftButton,
-                              type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-            QApplication::sendEvent(recorder, &event);
-        }
+        pointer::click(*recorder, at);
         QApplication::processEvents();
     };
     click();

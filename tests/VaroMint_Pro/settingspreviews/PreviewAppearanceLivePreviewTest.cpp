@@ -1,4 +1,4 @@
-#include "VaroMint_Pro/previews/PreviewServiceFixture.h"
+#include "tests/VaroMint_Pro/previews/PreviewServiceFixture.h"
 
 #include "Platform/screens/Screens.h"
 #include "VaroMint_Pro/previews/PreviewConfiguration.h"

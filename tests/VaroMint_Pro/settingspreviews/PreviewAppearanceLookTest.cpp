@@ -1,4 +1,4 @@
-#include "VaroMint_Pro/previews/PreviewServiceFixture.h"
+#include "tests/VaroMint_Pro/previews/PreviewServiceFixture.h"
 
 #include "Platform/app/Constants.h"
 #include "Platform/app/QtApplication.h"

@@ -1,8 +1,8 @@
 // The running program's dock previews follow the dock preview appearance settings: a change
 // made in the settings view shows on the next panel opened from a tile.
 
-#include "VaroMint_Pro/app/AppShellFixture.h"
-#include "VaroMint_Pro/app/DeskScenario.h"
+#include "tests/VaroMint_Pro/app/AppShellFixture.h"
+#include "tests/VaroMint_Pro/app/DeskScenario.h"
 
 #include "Corvalle/controls/SettingsSwitch.h"
 #include "Corvalle/controls/SettingsToggle.h"
@@ -20,9 +20,9 @@
 #include "VaroMint_Pro/previews/panel/WindowPreviewPanelContent.h"
 #include "VaroMint_Pro/settings/SettingsKeys.h"
 #include "VaroMint_Pro/settingspages/previews/PreviewAppearanceSettings.h"
+#include "support/PointerEvents.h"
 
 #include <QApplication>
-#include <QEnterEvent>
 #include <QSlider>
 
 #include <chrono>
@@ -77,18 +77,16 @@ protected:
         if (!tile) return std::nullopt;
         const std::optional<QRectF> frame = dockOf(tile)->inputs().frameRegistry->screenFrame(tile->iconId());
         if (frame) sim.input().moveTo(frame->center());
-        QEnterEvent enter(QPointF(10, 10), QPointF(10, 10), QPointF(10, 10));
-        QCoreApplication::sendEvent(tile, &enter);
-        QCoreApplication::sendEvent(&tile->dockIcon(), &enter);
+        pointer::enter(*tile, QPointF(10, 10));
+        pointer::enter(tile->dockIcon(), QPointF(10, 10));
         settle(2s);
         std::optional<varomint::PreviewConfiguration> shown;
         for (QWidget* widget : QApplication::allWidgets())
             if (auto* view = qobject_cast<varomint::DockLiveWindowPreviewView*>(widget); view && view->isVisible())
                 shown = view->model().configuration();
         if (frame) sim.input().moveTo(frame->center() + QPointF(0, 400));
-        QEvent leave(QEvent::Leave);
-        QCoreApplication::sendEvent(tile, &leave);
-        QCoreApplication::sendEvent(&tile->dockIcon(), &leave);
+        pointer::leave(*tile);
+        pointer::leave(tile->dockIcon());
         settle(3s);
         return shown;
     }

@@ -1,7 +1,7 @@
 // The previews page on the running program: its switch turns the dock's window previews on at
 // once, and the shared pane's capture settings reach the program's window library.
 
-#include "VaroMint_Pro/app/DeskProgramFixture.h"
+#include "tests/VaroMint_Pro/app/DeskProgramFixture.h"
 
 #include "Corvalle/controls/SettingsCGFloatSlider.h"
 #include "Corvalle/controls/SettingsSwitch.h"

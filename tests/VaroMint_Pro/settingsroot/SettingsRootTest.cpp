@@ -21,9 +21,7 @@
 #include "VaroMint_Pro/settingspages/root/SettingsScrollTargetWatcher.h"
 #include "VaroMint_Pro/settingspages/root/SettingsView.h"
 #include "VaroMint_Pro/settingspages/root/SettingsWindowOpener.h"
-
-#include <QApplication>
-#include <QKeyEvent>
+#include "support/KeyEvents.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +32,6 @@ using varomint::PinnedItemScrollTarget;
 using varomint::SettingsView;
 using varomint::SettingsWindowOpener;
 namespace K = varomint::SettingsKeys;
-
 
 class SettingsRootTest : public ::testing::Test {
 protected:
@@ -137,8 +134,7 @@ TEST_F(SettingsRootTest, TheVisibleSettingFollowsTheWindowWhicheverWayItCloses) 
     opener.openSettingsWindow(std::nullopt, false);
     EXPECT_EQ(opener.manager(), first) << "one manager for the program";
     EXPECT_TRUE(defaults().get(K::settingsWindowVisible()));
-    QKeyEvent commandW(QEvent::KeyPress, Qt::Key_W, Qt::ControlModifier, QStringLiteral("w"));
-    QApplication::sendEvent(opener.manager()->window(), &commandW);
+    keyboard::press(*opener.manager()->window(), Qt::Key_W, Qt::ControlModifier, QStringLiteral("w"));
     EXPECT_FALSE(opener.isVisible());
     EXPECT_FALSE(defaults().get(K::settingsWindowVisible()));
 

@@ -4,10 +4,10 @@
 #include "VaroMint_Pro/settingspages/setup/PermissionsOverview.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/SettingsKeys.h"
+#include "support/PointerEvents.h"
 
 #include <QGuiApplication>
 #include <QLabel>
-#include <QMouseEvent>
 
 #include <chrono>
 #include <memory>
@@ -33,10 +33,7 @@ protected:
     void pressHeader() {
         QWidget* header = overview->header();
         const QPointF at = QRectF(header->rect()).center();
-        QMouseEvent press(QEvent::MouseButtonPress, at, header->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, {});
-        QMouseEvent release(QEvent::MouseButtonRelease, at, header->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, {});
-        QCoreApplication::sendEvent(header, &press);
-        QCoreApplication::sendEvent(header, &release);
+        pointer::click(*header, at);
         settle();
     }
     PermissionOverviewRow* row(const QString& id) {

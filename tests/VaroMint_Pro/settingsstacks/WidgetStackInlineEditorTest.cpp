@@ -14,12 +14,12 @@
 #include "VaroMint_Pro/settingspages/widgets/WidgetStackInlineEditor.h"
 #include "VaroMint_Pro/settingspages/widgets/WidgetStackWidgetRow.h"
 #include "VaroMint_Pro/ui/EdgeMoveTransition.h"
+#include "support/PointerEvents.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPointer>
 #include <QSlider>
 
@@ -61,11 +61,7 @@ WidgetStackConfig stackOf(Size size, const QStringList& types, std::optional<qin
 
 // A click at `at` as the pointer makes it: press, then release.
 void click(QWidget* widget, QPoint at = {3, 3}) {
-    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-        QMouseEvent event(type, at, widget->mapToGlobal(at), Qt::LeftButton,
-                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, {});
-        QApplication::sendEvent(widget, &event);
-    }
+    pointer::click(*widget, at);
     QApplication::processEvents();
 }
 

@@ -9,10 +9,10 @@
 #include "VaroMint_Pro/settingspages/ReorderableList.h"
 #include "VaroMint_Pro/settingspages/widgets/WidgetStackInlineEditor.h"
 #include "VaroMint_Pro/settingspages/widgets/WidgetsSettingsSection.h"
+#include "support/KeyEvents.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
@@ -265,8 +265,7 @@ TEST_F(WidgetsSettingsListTest, RowsAreRemovedByTheirMenuOrTheDeleteKeyAndCarryN
     EXPECT_EQ(section.listedStackIds(), (QStringList{ids[0], ids[2], ids[3]}));
 
     section.select(ids[3]);
-    QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
-    QCoreApplication::sendEvent(list, &del);
+    keyboard::press(*list, Qt::Key_Delete);
     EXPECT_EQ(section.listedStackIds(), (QStringList{ids[0], ids[2]}));
     EXPECT_EQ(section.editor(), nullptr);
 }

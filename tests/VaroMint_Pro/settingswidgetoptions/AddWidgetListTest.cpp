@@ -4,9 +4,8 @@
 #include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
 #include "VaroMint_Pro/settingspages/widgets/AddWidgetList.h"
 #include "VaroMint_Pro/settingspages/widgets/WidgetPickerCard.h"
+#include "support/PointerEvents.h"
 
-#include <QApplication>
-#include <QEnterEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -24,11 +23,9 @@ class WidgetPickerCardTest : public WidgetOptionsTest {
 protected:
     void hover(QWidget& card, bool in) {
         if (in) {
-            QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
-            QApplication::sendEvent(&card, &enter);
+            pointer::enter(card, QPointF(5, 5));
         } else {
-            QEvent leave(QEvent::Leave);
-            QApplication::sendEvent(&card, &leave);
+            pointer::leave(card);
         }
     }
     const WidgetDefinition clock{.id = QStringLiteral("clock"), .name = QStringLiteral("Clock"),

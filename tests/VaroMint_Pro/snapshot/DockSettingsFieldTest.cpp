@@ -1,4 +1,4 @@
-#include "VaroMint_Pro/snapshot/SnapshotTestSupport.h"
+#include "SnapshotTestSupport.h"
 
 #include "Platform/test/SimScope.h"
 #include "VaroMint_Pro/settings/DockSettings.h"

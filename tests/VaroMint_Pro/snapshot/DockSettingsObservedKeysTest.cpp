@@ -1,4 +1,4 @@
-#include "VaroMint_Pro/snapshot/SnapshotTestSupport.h"
+#include "SnapshotTestSupport.h"
 
 #include "Platform/exec/AsyncStream.h"
 #include "Platform/exec/Task.h"

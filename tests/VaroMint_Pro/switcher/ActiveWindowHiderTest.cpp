@@ -1,4 +1,4 @@
-#include "VaroMint_Pro/previews/PreviewServiceFixture.h"
+#include "tests/VaroMint_Pro/previews/PreviewServiceFixture.h"
 
 #include "Platform/sim/Faults.h"
 #include "VaroMint_Pro/settings/keys/DockContentKeys.h"

@@ -1,4 +1,4 @@
-#include "VaroMint_Pro/previews/PreviewServiceFixture.h"
+#include "tests/VaroMint_Pro/previews/PreviewServiceFixture.h"
 
 #include "Platform/defaults/InMemoryDefaultsDomain.h"
 #include "VaroMint_Pro/settings/keys/SwitcherKeys.h"

@@ -1,4 +1,4 @@
-#include "VaroMint_Pro/previews/PreviewServiceFixture.h"
+#include "tests/VaroMint_Pro/previews/PreviewServiceFixture.h"
 
 #include "Platform/screens/Screens.h"
 #include "Platform/windows/OwnWindows.h"
@@ -9,10 +9,8 @@
 #include "VaroMint_Pro/switcher/DesktopSpaces.h"
 #include "VaroMint_Pro/switcher/MoveToDesktopChildPanel.h"
 #include "VaroMint_Pro/panels/DrawerActionRow.h"
+#include "support/PointerEvents.h"
 
-#include <QCoreApplication>
-#include <QEnterEvent>
-#include <QMouseEvent>
 #include <QVBoxLayout>
 
 #include <cstdlib>
@@ -22,16 +20,6 @@ namespace {
 
 using namespace previews_test;
 using namespace varomint;
-
-void click(QWidget* widget) {
-    const QPointF at(widget->width() / 2.0, widget->height() / 2.0);
-    QMouseEvent press(QEvent::MouseButtonPress, at, widget->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QCoreApplication::sendEvent(widget, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, widget->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
-    QCoreApplication::sendEvent(widget, &release);
-}
 
 DesktopSpace desktop(quint64 id, int number, bool current, std::optional<QString> name = std::nullopt) {
     return {.spaceID = id, .number = number, .isCurrent = current, .screen = std::nullopt, .screenName = name};
@@ -91,7 +79,7 @@ TEST_F(MoveToDesktopViewsTest, TappingTheRowOpensAndClosesTheDesktopsBesideThePa
     EXPECT_EQ(row->chevronAngle(), 0);
     ASSERT_FALSE(row->rowFrame().isNull()) << "the laid-out row reported its frame";
 
-    click(row->row());
+    pointer::click(*row->row());
     ASSERT_TRUE(coordinator.isChildPanelVisible(0));
     ASSERT_NE(childPanel(), nullptr);
     EXPECT_EQ(childPanel()->rows().size(), 3);
@@ -105,13 +93,13 @@ TEST_F(MoveToDesktopViewsTest, TappingTheRowOpensAndClosesTheDesktopsBesideThePa
     advance(1s);
     EXPECT_NEAR(row->chevronAngle(), 90, 0.01);
 
-    click(row->row());
+    pointer::click(*row->row());
     EXPECT_FALSE(coordinator.isChildPanelVisible(0));
     advance(1s);
     EXPECT_NEAR(row->chevronAngle(), 0, 0.01);
 
     // Closed by the actions panel itself: the chevron follows too.
-    click(row->row());
+    pointer::click(*row->row());
     advance(1s);
     coordinator.dismissChildPanels(false, 0);
     sim.processQtEvents();
@@ -153,9 +141,9 @@ TEST_F(MoveToDesktopViewsTest, DesktopRowsAreNumberedWithTheCurrentOnesMarkedEls
 
 TEST_F(MoveToDesktopViewsTest, TappingADesktopMovesTheOrdinaryWindowsThereAndClosesThePanels) {
     AppMoveToDesktopRow* row = showRow(desktopSpaces());
-    click(row->row());
+    pointer::click(*row->row());
     ASSERT_NE(childPanel(), nullptr);
-    click(childPanel()->rows()[1]);  // desktop 2, space 5
+    pointer::click(*childPanel()->rows()[1]);  // desktop 2, space 5
     EXPECT_EQ(dismissals, 1);
     advance(2s);
     EXPECT_EQ(sim.desktop().managedSpacesOf(kInbox), (QList<quint64>{5}));
@@ -164,13 +152,12 @@ TEST_F(MoveToDesktopViewsTest, TappingADesktopMovesTheOrdinaryWindowsThereAndClo
 
 TEST_F(MoveToDesktopViewsTest, RowAndChildPanelRender) {
     AppMoveToDesktopRow* row = showRow(desktopSpaces());
-    click(row->row());
+    pointer::click(*row->row());
     advance(1s);
     sim.processQtEvents();
     ASSERT_NE(childPanel(), nullptr);
     childPanel()->adjustSize();
-    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
-    QCoreApplication::sendEvent(childPanel()->rows()[1], &enter);
+    pointer::enter(*childPanel()->rows()[1], QPointF(5, 5));
     EXPECT_TRUE(childPanel()->rows()[1]->isHovered());
     saveRender(*row, "move-row.png");
     saveRender(*childPanel(), "move-child-panel.png");

@@ -8,9 +8,8 @@
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/SwitcherKeys.h"
 #include "VaroMint_Pro/switcher/WindowSwitcherPinnedAppsSection.h"
+#include "support/KeyEvents.h"
 
-#include <QCoreApplication>
-#include <QKeyEvent>
 #include <QListWidget>
 #include <QPushButton>
 
@@ -124,8 +123,7 @@ TEST_F(PinnedAppsSectionTest, DeletingTheMiddleRowKeepsTheOthersInOrder) {
     WindowSwitcherPinnedAppsSection section;
     section.list()->setCurrentRow(1);
     EXPECT_EQ(section.selectedBundleId(), kNotes);
-    QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
-    QCoreApplication::sendEvent(section.list(), &del);
+    keyboard::press(*section.list(), Qt::Key_Delete);
     EXPECT_EQ(stored(), (QList<QString>{kMail, kMusic}));
     EXPECT_EQ(section.rowIdentifiers(), stored());
 }

@@ -4,7 +4,6 @@
 #include "Platform/shortcuts/ShortcutStore.h"
 #include "Platform/sim/SimInput.h"
 #include "Platform/sim/SimKeyboard.h"
-#include "VaroMint_Pro/previews/PreviewServiceFixture.h"
 #include "VaroMint_Pro/settings/keys/InteractionKeys.h"
 #include "VaroMint_Pro/settings/keys/ShortcutAndControlKeys.h"
 #include "VaroMint_Pro/settings/keys/SwitcherKeys.h"
@@ -14,6 +13,7 @@
 #include "VaroMint_Pro/switcher/SwitcherPanelHost.h"
 #include "VaroMint_Pro/switcher/SwitcherSearchPanel.h"
 #include "VaroMint_Pro/switcher/WindowSwitcherController.h"
+#include "tests/VaroMint_Pro/previews/PreviewServiceFixture.h"
 
 #include <QRectF>
 

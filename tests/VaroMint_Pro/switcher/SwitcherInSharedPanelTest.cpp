@@ -1,13 +1,12 @@
-#include "VaroMint_Pro/switcher/SwitcherFixture.h"
+#include "SwitcherFixture.h"
 
 #include "Platform/screens/Screens.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
 #include "VaroMint_Pro/switcher/SharedPanelSwitcherHost.h"
 #include "VaroMint_Pro/switcher/SwitcherSessionContent.h"
 #include "VaroMint_Pro/switcher/WindowSwitcherSearchPanel.h"
+#include "support/KeyEvents.h"
 
-#include <QCoreApplication>
-#include <QKeyEvent>
 #include <QLineEdit>
 
 #include <chrono>
@@ -69,10 +68,7 @@ protected:
     }
     // Typing into whatever has the key focus of the search panel.
     void type(const QString& text) {
-        for (const QChar ch : text) {
-            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
-            QCoreApplication::sendEvent(search->searchField(), &press);
-        }
+        keyboard::type(*search->searchField(), text);
     }
 
     PanelCoordinator coordinator;

@@ -1,4 +1,4 @@
-#include "VaroMint_Pro/panels/PanelTestSupport.h"
+#include "tests/VaroMint_Pro/panels/PanelTestSupport.h"
 
 #include "Platform/windows/WindowAttributes.h"
 #include "VaroMint_Pro/panels/ChildPanelRecord.h"
@@ -12,9 +12,8 @@
 #include "VaroMint_Pro/switcher/WindowSwitcherSearchFieldChrome.h"
 #include "VaroMint_Pro/switcher/WindowSwitcherSearchPanel.h"
 #include "VaroMint_Pro/ui/Material.h"
+#include "support/KeyEvents.h"
 
-#include <QCoreApplication>
-#include <QKeyEvent>
 #include <QLineEdit>
 
 #include <cstdlib>
@@ -55,14 +54,6 @@ INSTANTIATE_TEST_SUITE_P(
         PlacementCase{"clampedFromTheRightEdge", {1300, 300, 140, 200}, kVisible, {1130, 508, 300, 40}},
         PlacementCase{"withoutAScreenAboveUnclamped", {-500, 300, 200, 200}, std::nullopt, {-550, 508, 300, 40}}),
     [](const auto& info) { return std::string(info.param.name); });
-
-// A key typed into the field as the window system delivers it.
-void type(QLineEdit* field, const QString& text) {
-    for (const QChar c : text) {
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-        QCoreApplication::sendEvent(field, &press);
-    }
-}
 
 // A session's content of a fixed size that counts the sessions it was handed.
 class FixedSessionContent : public SwitcherSessionContent {
@@ -142,7 +133,7 @@ TEST_F(SearchPanelTest, ThePlaceholderNamesTheTriggerKeyAsItIsAtEachUpdate) {
 TEST_F(SearchPanelTest, EveryEditReportsTheWholeTextAndTextSetByTheSwitcherDoesNot) {
     panel.makeKeyAndOrderFront();
     panel.focusField();
-    type(panel.searchField(), QStringLiteral("ma"));
+    keyboard::type(*panel.searchField(), QStringLiteral("ma"));
     EXPECT_EQ(queries, QStringList({QStringLiteral("m"), QStringLiteral("ma")}));
 
     panel.setText(QStringLiteral("mail"));
@@ -150,7 +141,7 @@ TEST_F(SearchPanelTest, EveryEditReportsTheWholeTextAndTextSetByTheSwitcherDoesN
     EXPECT_EQ(queries.size(), 2);
 
     QLineEdit other;
-    type(&other, QStringLiteral("x"));
+    keyboard::type(other, QStringLiteral("x"));
     EXPECT_EQ(queries.size(), 2);
 }
 
@@ -162,7 +153,7 @@ TEST_F(SearchPanelTest, FocusingPutsTheCaretAfterTheWholeQuery) {
     EXPECT_TRUE(panel.isKeyWindow());
     EXPECT_TRUE(panel.isEditing());
     EXPECT_EQ(panel.searchField()->cursorPosition(), 4);
-    type(panel.searchField(), QStringLiteral("x"));
+    keyboard::type(*panel.searchField(), QStringLiteral("x"));
     EXPECT_EQ(queries.value(0), QStringLiteral("ab\U0001F600x"));
 
     panel.endEditing();

@@ -1,4 +1,4 @@
-#include "VaroMint_Pro/switcher/SwitcherFixture.h"
+#include "SwitcherFixture.h"
 
 #include "VaroMint_Pro/settings/WindowSwitcherPreviewTiming.h"
 

@@ -3,10 +3,9 @@
 #include "fixtures/TestPictures.h"
 #include "Platform/exec/VirtualExecutor.h"
 #include "Platform/test/SimScope.h"
+#include "support/PointerEvents.h"
 
-#include <QApplication>
 #include <QImage>
-#include <QMouseEvent>
 
 #include <gtest/gtest.h>
 
@@ -17,12 +16,6 @@ using namespace std::chrono_literals;
 namespace {
 
 using varomint::InlineSlider;
-
-void send(QWidget& widget, QPointF at, QEvent::Type type = QEvent::MouseButtonPress) {
-    QMouseEvent event(type, at, widget.mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
-                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(&widget, &event);
-}
 
 TEST(InlineSliderTest, APressWritesTheValueUnderThePointerClampedToTheRange) {
     platform::test::SimScope sim;
@@ -45,11 +38,11 @@ TEST(InlineSliderTest, APressWritesTheValueUnderThePointerClampedToTheRange) {
         slider.resize(c.axis == Qt::Horizontal ? QSize(100, 14) : QSize(14, 100));
         QList<double> written;
         QObject::connect(&slider, &InlineSlider::valueChanged, [&written](double v) { written << v; });
-        send(slider, c.axis == Qt::Horizontal ? QPointF(c.at, 7) : QPointF(7, c.at));
+        pointer::press(slider, c.axis == Qt::Horizontal ? QPointF(c.at, 7) : QPointF(7, c.at));
         EXPECT_TRUE(slider.isDragging());
         EXPECT_NEAR(slider.value(), c.value, 1e-12) << c.at;
         EXPECT_LE(written.size(), 1);
-        send(slider, {0, 0}, QEvent::MouseButtonRelease);
+        pointer::release(slider, {0, 0});
         EXPECT_FALSE(slider.isDragging());
     }
 }
@@ -60,13 +53,13 @@ TEST(InlineSliderTest, TheDragIsFollowedOutsideAndTheReleaseWritesNothing) {
     slider.resize(100, 14);
     QList<double> written;
     QObject::connect(&slider, &InlineSlider::valueChanged, [&written](double v) { written << v; });
-    send(slider, {50, 7});
-    send(slider, {-40, 300}, QEvent::MouseMove);
-    send(slider, {93, -50}, QEvent::MouseMove);
-    send(slider, {20, 7}, QEvent::MouseButtonRelease);
+    pointer::press(slider, {50, 7});
+    pointer::move(slider, {-40, 300}, Qt::LeftButton);
+    pointer::move(slider, {93, -50}, Qt::LeftButton);
+    pointer::release(slider, {20, 7});
     EXPECT_EQ(written, (QList<double>{43.0 / 86, 0, 1}));
     EXPECT_FALSE(slider.isDragging());
-    send(slider, {50, 7}, QEvent::MouseMove);  // no longer dragging
+    pointer::move(slider, {50, 7}, Qt::LeftButton);  // no longer dragging
     EXPECT_DOUBLE_EQ(slider.value(), 1);
 }
 
@@ -75,7 +68,7 @@ TEST(InlineSliderTest, ASliderNoLongerThanItsThumbWritesTheLowerBound) {
     InlineSlider slider(0.2, 0.8, Qt::Horizontal, 4, 14);
     slider.resize(14, 14);
     slider.setValue(0.5);
-    send(slider, {7, 7});
+    pointer::press(slider, {7, 7});
     EXPECT_DOUBLE_EQ(slider.value(), 0.2);
 }
 
@@ -125,12 +118,12 @@ TEST(InlineSliderTest, TheFillIsBrightUpToTheThumbAndTheTrackFaintBeyond) {
     EXPECT_EQ(brightness(across, {170, 1}), background);  // nothing beside the track
 
     // While dragged the thumb grows, smoothly.
-    send(horizontal, {100, 7});
+    pointer::press(horizontal, {100, 7});
     sim.exec().advance(std::chrono::milliseconds(300));
     const QImage dragged = render(horizontal, "inline-slider-dragged");
     EXPECT_GT(brightness(dragged, {100 + 7.6, 7}), 200);
     EXPECT_LT(brightness(across, {100 + 7.6, 7}), 200);
-    send(horizontal, {100, 7}, QEvent::MouseButtonRelease);
+    pointer::release(horizontal, {100, 7});
 
     InlineSlider vertical(Qt::Vertical, 4, 14);
     vertical.resize(14, 200);

@@ -12,9 +12,9 @@
 #include "VaroMint_Pro/systemwidgets/drawer/audio/DrawerAudioSection.h"
 #include "VaroMint_Pro/systemwidgets/drawer/audio/DrawerInputSummary.h"
 #include "VaroMint_Pro/systemwidgets/drawer/audio/DrawerSymbolButton.h"
+#include "support/PointerEvents.h"
 
 #include <QLabel>
-#include <QMouseEvent>
 
 namespace {
 
@@ -30,14 +30,6 @@ QStringList checked(const QList<DrawerActionRow*>& rows) {
     for (const DrawerActionRow* row : rows)
         if (AudioDeviceRow::isCurrent(*row)) out << row->options().title;
     return out;
-}
-
-void clickAt(QWidget& widget, QPointF at) {
-    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-        QMouseEvent event(type, at, widget.mapToGlobal(at), Qt::LeftButton,
-                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(&widget, &event);
-    }
 }
 
 class DrawerAudioSectionTest : public AudioViewsTest {
@@ -86,7 +78,7 @@ TEST_F(DrawerAudioSectionTest, AClickOnTheOutputSummaryOpensItsList) {
     auto section = open();
     QWidget* header = section->outputCard()->header();
     // Beside the slider, where the chevron sits.
-    clickAt(*header, {header->width() - 8.0, header->height() / 2.0});
+    pointer::click(*header, {header->width() - 8.0, header->height() / 2.0});
     settle();
     EXPECT_TRUE(section->showsAudioDevices());
     EXPECT_TRUE(isOpen(*section->outputCard()));
@@ -142,7 +134,7 @@ TEST_F(DrawerAudioSectionTest, TheSliderAndTheMuteButtonDriveTheVolume) {
     auto section = open();
     EXPECT_DOUBLE_EQ(section->slider()->value(), 0.5);
     varomint::InlineSlider& slider = *section->slider();
-    clickAt(slider, {0, slider.height() / 2.0});  // the left end
+    pointer::click(slider, {0, slider.height() / 2.0});  // the left end
     settle();
     EXPECT_FLOAT_EQ(audio().state().devices.at(0).volume, 0);
     EXPECT_EQ(section->muteButton()->symbolName(), varomint::VolumeController::symbolName(0, false));

@@ -1,7 +1,7 @@
 // The trash widget's tile: its image follows the trash, drops go to the trash or eject their
 // volume, tray items leave the tray, and its button empties the trash.
 
-#include "VaroMint_Pro/filetraywidgets/WidgetsFixture.h"
+#include "tests/VaroMint_Pro/filetraywidgets/WidgetsFixture.h"
 
 #include "Platform/files/NativePath.h"
 #include "Platform/sim/SimFolderWatcher.h"

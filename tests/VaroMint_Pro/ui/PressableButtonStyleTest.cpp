@@ -6,11 +6,9 @@
 #include "Platform/exec/VirtualExecutor.h"
 #include "Platform/sim/Scenario.h"
 #include "Platform/test/SimScope.h"
+#include "support/PointerEvents.h"
 
-#include <QCoreApplication>
 #include <QDir>
-#include <QEnterEvent>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 
@@ -25,19 +23,15 @@ namespace {
 
 void send(QWidget& widget, QEvent::Type type) {
     if (type == QEvent::Enter) {
-        QEnterEvent event(QPointF(5, 5), QPointF(5, 5), widget.mapToGlobal(QPointF(5, 5)));
-        QCoreApplication::sendEvent(&widget, &event);
+        pointer::enter(widget, QPointF(5, 5));
         return;
     }
     if (type == QEvent::Leave) {
-        QEvent event(QEvent::Leave);
-        QCoreApplication::sendEvent(&widget, &event);
+        pointer::leave(widget);
         return;
     }
     const Qt::MouseButtons buttons = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
-    QMouseEvent event(type, QPointF(10, 10), widget.mapToGlobal(QPointF(10, 10)), Qt::LeftButton, buttons,
-                      Qt::NoModifier);
-    QCoreApplication::sendEvent(&widget, &event);
+    pointer::send(widget, type, QPointF(10, 10), Qt::LeftButton, buttons);
 }
 
 class PressableButtonStyleTest : public ::testing::Test {

@@ -3,9 +3,8 @@
 #include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
 #include "VaroMint_Pro/ui/HoverTracker.h"
 #include "VaroMint_Pro/ui/SettingBinding.h"
+#include "support/PointerEvents.h"
 
-#include <QEnterEvent>
-#include <QCoreApplication>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -43,8 +42,7 @@ TEST(HoverTrackerTest, FollowsEnterLeaveAndHiding) {
     auto* hover = new HoverTracker(&widget);
     int changes = 0;
     QObject::connect(hover, &HoverTracker::hoveredChanged, [&] { ++changes; });
-    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
-    QCoreApplication::sendEvent(&widget, &enter);
+    pointer::enter(widget, QPointF(5, 5));
     EXPECT_TRUE(hover->isHovered());
     widget.hide();
     EXPECT_FALSE(hover->isHovered());

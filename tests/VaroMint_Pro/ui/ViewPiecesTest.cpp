@@ -12,10 +12,8 @@
 #include "Platform/core/Platform.h"
 #include "Platform/defaults/UserDefaults.h"
 #include "Platform/test/SimScope.h"
+#include "support/PointerEvents.h"
 
-#include <QCoreApplication>
-#include <QEnterEvent>
-#include <QMouseEvent>
 #include <QPainter>
 
 #include <gtest/gtest.h>
@@ -293,19 +291,11 @@ TEST(DangerCapsuleButton, ALabelWinsOverASymbolAndAnEmptyOneStillClicks) {
 
 namespace {
 
-void sendMouse(QWidget& widget, QEvent::Type type, QPointF at) {
-    QMouseEvent event(type, at, widget.mapToGlobal(at), Qt::LeftButton,
-                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(&widget, &event);
-}
-
 void sendHover(QWidget& widget, bool entering) {
     if (entering) {
-        QEnterEvent event(QPointF(5, 5), QPointF(5, 5), widget.mapToGlobal(QPointF(5, 5)));
-        QCoreApplication::sendEvent(&widget, &event);
+        pointer::enter(widget, QPointF(5, 5));
     } else {
-        QEvent event(QEvent::Leave);
-        QCoreApplication::sendEvent(&widget, &event);
+        pointer::leave(widget);
     }
 }
 
@@ -331,26 +321,26 @@ protected:
 TEST_F(CapsuleButtonTest, OnlyTheRoundedTileTakesClicks) {
     EXPECT_EQ(button.cornerRadius(), 16);
     for (const QPointF corner : {QPointF(1, 1), QPointF(58.5, 1), QPointF(1, 34.5), QPointF(58.5, 34.5)}) {
-        sendMouse(button, QEvent::MouseButtonPress, corner);
-        sendMouse(button, QEvent::MouseButtonRelease, corner);
+        pointer::press(button, corner);
+        pointer::release(button, corner);
     }
     EXPECT_EQ(clicks, 0) << "a click outside the rounded corners";
-    sendMouse(button, QEvent::MouseButtonPress, {30, 18});
-    sendMouse(button, QEvent::MouseButtonRelease, {30, 18});
-    sendMouse(button, QEvent::MouseButtonPress, {16, 2});  // on the straight top edge
-    sendMouse(button, QEvent::MouseButtonRelease, {16, 2});
+    pointer::press(button, {30, 18});
+    pointer::release(button, {30, 18});
+    pointer::press(button, {16, 2});  // on the straight top edge
+    pointer::release(button, {16, 2});
     EXPECT_EQ(clicks, 2);
 }
 
 TEST_F(CapsuleButtonTest, APressShrinksTheTileOnASpringUntilReleased) {
-    sendMouse(button, QEvent::MouseButtonPress, {30, 18});
+    pointer::press(button, {30, 18});
     EXPECT_EQ(button.tileScale(), 1.0);  // not at once
     advance(40ms);
     EXPECT_LT(button.tileScale(), 1.0);
     EXPECT_GT(button.tileScale(), varomint::CapsuleButton::kPressScale - 0.02);
     advance(1s);
     EXPECT_NEAR(button.tileScale(), varomint::CapsuleButton::kPressScale, 1e-3);
-    sendMouse(button, QEvent::MouseButtonRelease, {30, 18});
+    pointer::release(button, {30, 18});
     advance(1s);
     EXPECT_NEAR(button.tileScale(), 1.0, 1e-3);
     EXPECT_EQ(clicks, 1);

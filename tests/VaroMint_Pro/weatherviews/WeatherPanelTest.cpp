@@ -5,10 +5,9 @@
 #include "Platform/sim/SimLocalizer.h"
 
 #include "WeatherViewsFixture.h"
+#include "support/PointerEvents.h"
 
-#include <QCoreApplication>
 #include <QDir>
-#include <QMouseEvent>
 
 namespace {
 
@@ -53,10 +52,7 @@ protected:
     }
     void click(WeatherPanel& panel) {
         const QPointF at(140, 60);
-        QMouseEvent press(QEvent::MouseButtonPress, at, panel.mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, {});
-        QCoreApplication::sendEvent(&panel, &press);
-        QMouseEvent release(QEvent::MouseButtonRelease, at, panel.mapToGlobal(at), Qt::LeftButton, {}, {});
-        QCoreApplication::sendEvent(&panel, &release);
+        pointer::click(panel, at);
     }
 };
 

@@ -16,6 +16,7 @@
 #include "VaroMint_Pro/settings/WidgetStackSettings.h"
 #include "VaroMint_Pro/widgets/marketplace/WidgetMarketplace.h"
 #include "VaroMint_Pro/widgets/stack/WidgetStackView.h"
+#include "support/PointerEvents.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>
@@ -81,9 +82,7 @@ protected:
     }
     void mouse(QEvent::Type type, Qt::MouseButton button) {
         const QPointF at(view->width() / 2.0, view->height() / 2.0);
-        QMouseEvent event(type, at, view->mapToGlobal(at), button,
-                          type == QEvent::MouseButtonRelease ? Qt::NoButton : button, Qt::NoModifier);
-        QCoreApplication::sendEvent(view.get(), &event);
+        pointer::send(*view, type, at, button, type == QEvent::MouseButtonRelease ? Qt::NoButton : button);
         settle();
     }
     void click(Qt::MouseButton button = Qt::LeftButton) {

@@ -17,7 +17,8 @@
 #include "VaroMint_Pro/settingspages/marketplace/TextFieldRow.h"
 #include "VaroMint_Pro/settingspages/marketplace/ToggleRow.h"
 #include "VaroMint_Pro/widgets/marketplace/WidgetMarketplace.h"
-#include "VaroMint_Pro/widgetoptions/OptionsTestSupport.h"
+#include "OptionsTestSupport.h"
+#include "support/KeyEvents.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -130,7 +131,7 @@ TEST_F(MarketplaceWidgetOptionsViewTest, RowsStartFromStoredValuesAndStoreEachCh
     // Every keystroke is stored; an emptied field stores the empty text, not the default.
     QLineEdit& field = *text->control()->field();
     field.setCursorPosition(int(field.text().size()));
-    typeInto(field, "s");
+    keyboard::type(field, "s");
     EXPECT_EQ(stored("widget.com.example.clock.city"), Value("Romes"));
     backspace(field, 5);
     EXPECT_EQ(stored("widget.com.example.clock.city"), Value(QString()));

@@ -7,7 +7,8 @@
 #include "Platform/test/SimScope.h"
 #include "VaroMint_Pro/settingspages/marketplace/MarketplaceWidgetTableEditor.h"
 #include "VaroMint_Pro/widgets/marketplace/PluginWidgetOptionStore.h"
-#include "VaroMint_Pro/widgetoptions/OptionsTestSupport.h"
+#include "OptionsTestSupport.h"
+#include "support/KeyEvents.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -122,7 +123,7 @@ TEST_F(MarketplaceWidgetTableEditorTest, EditingACellStoresTheWholeTableAndKeeps
     auto e = editor({{{"name", "Ann"}, {"note", "kept"}}, {{"name", "Bo"}, {"kind", "Family"}}});
     QLineEdit& name = *field(*e, 0, 0);
     name.setCursorPosition(3);
-    typeInto(name, "a");
+    keyboard::type(name, "a");
     EXPECT_EQ(storedRows(), (Rows{{{"name", "Anna"}, {"note", "kept"}}, {{"name", "Bo"}, {"kind", "Family"}}}));
 
     // The menu adds the key the row lacked.
@@ -143,7 +144,7 @@ TEST_F(MarketplaceWidgetTableEditorTest, DeletingARowMovesTheLaterOnesUpAndTheLa
     EXPECT_EQ(field(*e, 0, 0)->text(), "B");
 
     // The line now at index 0 edits row B, not the deleted A.
-    typeInto(*field(*e, 0, 0), "!");
+    keyboard::type(*field(*e, 0, 0), "!");
     EXPECT_EQ(storedRows(), (Rows{{{"name", "B!"}}, {{"name", "C"}}}));
 
     clickDelete(*e, 1);

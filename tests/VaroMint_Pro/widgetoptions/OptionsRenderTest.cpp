@@ -3,7 +3,7 @@
 #include "Corvalle/controls/SettingsTitleBlock.h"
 #include "VaroMint_Pro/settingspages/marketplace/MarketplaceWidgetOptionsView.h"
 #include "VaroMint_Pro/settingspages/marketplace/MarketplaceWidgetTableEditor.h"
-#include "VaroMint_Pro/widgetoptions/OptionsTestSupport.h"
+#include "OptionsTestSupport.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -3,7 +3,7 @@
 #include "Platform/defaults/UserDefaults.h"
 #include "Platform/test/SimScope.h"
 #include "VaroMint_Pro/widgets/marketplace/PluginWidgetOptionStore.h"
-#include "VaroMint_Pro/widgetoptions/OptionsTestSupport.h"
+#include "OptionsTestSupport.h"
 
 #include <gtest/gtest.h>
 

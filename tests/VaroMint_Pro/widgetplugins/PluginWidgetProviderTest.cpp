@@ -6,10 +6,9 @@
 #include "VaroMint_Pro/widgets/sdk/WidgetProvider.h"
 
 #include "Platform/plugins/PluginLibraries.h"
+#include "support/PointerEvents.h"
 
-#include <QCoreApplication>
 #include <QImage>
-#include <QMouseEvent>
 #include <QWidget>
 
 namespace varomint::test {
@@ -86,9 +85,7 @@ TEST_F(PluginWidgetProviderTest, ThePanelSizesItselfAndHidesTheSharedPanelThroug
     EXPECT_EQ(panel->sizeHint(), QSize(220, 120));
     panel->resize(panel->sizeHint());
     const QPointF at(20, 20);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, panel->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
-    QCoreApplication::sendEvent(panel.get(), &release);
+    pointer::release(*panel, at);
     EXPECT_EQ(hides, 1);
 }
 

@@ -5,7 +5,7 @@
 #include "ScriptBusCall.h"
 #include "TrayedProgram.h"
 
-#include "fixtures/mpris/PrivateSessionBus.h"
+#include "support/PrivateSessionBus.h"
 
 #include <QDBusMessage>
 #include <QImage>

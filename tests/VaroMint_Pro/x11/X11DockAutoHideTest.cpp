@@ -12,6 +12,7 @@
 #include "VaroMint_Pro/settings/StoredForm.h"
 #include "VaroMint_Pro/settings/keys/ApplicationKeys.h"
 #include "VaroMint_Pro/settings/keys/DockContentKeys.h"
+#include "support/FileContents.h"
 
 #include <QFile>
 #include <QImage>
@@ -32,6 +33,8 @@ using namespace std::chrono_literals;
 using varomint::test::ChildProcess;
 using varomint::test::XSession;
 using varomint::test::waitFor;
+using varomint::test::fileText;
+using varomint::test::writeFile;
 namespace K = varomint::SettingsKeys;
 
 constexpr int kScreenWidth = 1600;
@@ -186,16 +189,6 @@ std::optional<QPoint> redTile(const Screen& screen) {
     return kBottomBand.topLeft() + sum / count;
 }
 
-bool writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QString contents(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-}
-
 class X11DockAutoHideDragTest : public X11DockAutoHideTest {};
 
 // A file dragged from another application to the hidden dock's edge brings the dock back, and
@@ -221,7 +214,7 @@ TEST_P(X11DockAutoHideDragTest, AFileDraggedToTheHiddenDocksEdgeRevealsItAndDrop
                                     {dropped, status, QStringLiteral("100"), QStringLiteral("100"),
                                      QStringLiteral("240"), QStringLiteral("160")});
     ASSERT_NE(source, nullptr);
-    ASSERT_TRUE(waitFor([&] { return contents(status).contains(u"ready"); }, 20s));
+    ASSERT_TRUE(waitFor([&] { return fileText(status).contains(u"ready"); }, 20s));
     const varomint::DockProfile profile(
         QStringLiteral("edge"), QStringLiteral("Edge"),
         varomint::DockConfiguration{{varomint::DockItem(
@@ -266,13 +259,13 @@ TEST_P(X11DockAutoHideDragTest, AFileDraggedToTheHiddenDocksEdgeRevealsItAndDrop
     }
     x_.xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
     ASSERT_TRUE(shown) << "drawn pixels: " << screen_->drawnPixels() << "\nthe source heard:\n"
-                       << qPrintable(contents(status)) << log();
+                       << qPrintable(fileText(status)) << log();
     ASSERT_TRUE(tile) << "the viewer's tile shows";
-    EXPECT_TRUE(waitFor([&] { return !contents(opened).isEmpty(); }, 10s))
-        << "the source heard:\n" << qPrintable(contents(status)) << log();
-    EXPECT_EQ(contents(opened).trimmed(), dropped);
-    EXPECT_TRUE(waitFor([&] { return contents(status).trimmed().endsWith(u"done copy"); }, 5s))
-        << qPrintable(contents(status));
+    EXPECT_TRUE(waitFor([&] { return !fileText(opened).isEmpty(); }, 10s))
+        << "the source heard:\n" << qPrintable(fileText(status)) << log();
+    EXPECT_EQ(fileText(opened).trimmed(), dropped);
+    EXPECT_TRUE(waitFor([&] { return fileText(status).trimmed().endsWith(u"done copy"); }, 5s))
+        << qPrintable(fileText(status));
 }
 
 INSTANTIATE_TEST_SUITE_P(Compositing, X11DockAutoHideDragTest, ::testing::Values(Compositing::none),

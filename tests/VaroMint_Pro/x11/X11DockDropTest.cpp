@@ -13,6 +13,7 @@
 #include "VaroMint_Pro/settings/StoredForm.h"
 #include "VaroMint_Pro/settings/keys/ApplicationKeys.h"
 #include "VaroMint_Pro/settings/keys/DockContentKeys.h"
+#include "support/FileContents.h"
 
 #include <QDir>
 #include <QFile>
@@ -37,19 +38,11 @@ using Clock = std::chrono::steady_clock;
 using varomint::test::ChildProcess;
 using varomint::test::waitFor;
 using varomint::test::XSession;
+using varomint::test::fileText;
+using varomint::test::writeFile;
 namespace K = varomint::SettingsKeys;
 
 const QString kViewer = QStringLiteral("org.varomint.DropViewer");
-
-QString contents(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-}
-
-bool writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return QDir().mkpath(QFileInfo(path).path()) && file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 // What a drop on the pinned viewer's tile led to: the arguments the viewer was started with (one a
 // line, as bytes), what the drag source heard, and the dropped file's path.
@@ -99,7 +92,7 @@ void dropOnThePinnedViewer(const QByteArray& name, ViewerDrop& drop) {
                                    {dragged, status, QStringLiteral("100"), QStringLiteral("100"), QStringLiteral("240"),
                                     QStringLiteral("160")});
     ASSERT_NE(source, nullptr);
-    ASSERT_TRUE(waitFor([&] { return contents(status).contains(u"ready"); }, 20s));
+    ASSERT_TRUE(waitFor([&] { return fileText(status).contains(u"ready"); }, 20s));
     x.xdotool({QStringLiteral("mousemove"), QStringLiteral("5"), QStringLiteral("5")});
     const auto program = ChildProcess::startProgram(QStringLiteral(VAROMINT_PROGRAM), {}, home.environment(x.display()));
     ASSERT_NE(program, nullptr);
@@ -117,28 +110,28 @@ void dropOnThePinnedViewer(const QByteArray& name, ViewerDrop& drop) {
         return x.xdotool({QStringLiteral("mousemove"), QString::number(px), QString::number(py)});
     };
     const auto dropAt = [&](int px, int py) {
-        const qsizetype ended = contents(status).count(u"done");
+        const qsizetype ended = fileText(status).count(u"done");
         move(200, 180);
         x.xdotool({QStringLiteral("mousedown"), QStringLiteral("1")});
         for (int step = 1; step <= 4; ++step) move(200 + 6 * step, 180 + 4 * step);
         for (int step = 1; step <= 5; ++step) move(206 + (px - 206) * step / 5, 196 + (py - 196) * step / 5);
         std::this_thread::sleep_for(300ms);
         x.xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
-        return waitFor([&] { return contents(status).count(u"done") > ended; }, 10s);
+        return waitFor([&] { return fileText(status).count(u"done") > ended; }, 10s);
     };
     const int y = outline->center().y();
     std::optional<int> taken;
     for (int px = outline->left() + 12; px < outline->left() + 200 && !taken; px += 24) {
-        ASSERT_TRUE(dropAt(px, y)) << "the drag ends; the source heard:\n" << qPrintable(contents(status));
-        if (waitFor([&] { return !contents(opened).isEmpty(); }, 2s)) taken = px;
+        ASSERT_TRUE(dropAt(px, y)) << "the drag ends; the source heard:\n" << qPrintable(fileText(status));
+        if (waitFor([&] { return !fileText(opened).isEmpty(); }, 2s)) taken = px;
     }
-    ASSERT_TRUE(taken) << "the viewer is started; the source heard:\n" << qPrintable(contents(status))
+    ASSERT_TRUE(taken) << "the viewer is started; the source heard:\n" << qPrintable(fileText(status))
                        << "the program logged:\n"
-                       << qPrintable(contents(home.temporaryFolder() + QStringLiteral("/VaroMintPro-Debug.log")));
+                       << qPrintable(fileText(home.temporaryFolder() + QStringLiteral("/VaroMintPro-Debug.log")));
     QFile written(opened);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     drop.opened = written.readAll();
-    drop.status = contents(status);
+    drop.status = fileText(status);
 }
 
 // The viewer is started with the dropped file; the drag source hears that its drop was taken as

@@ -6,6 +6,7 @@
 #include "fixtures/x11/DockOutline.h"
 #include "fixtures/x11/ProgramHome.h"
 #include "fixtures/x11/XSession.h"
+#include "support/FileContents.h"
 
 #include <QFile>
 #include <QHash>
@@ -22,11 +23,7 @@ namespace {
 using namespace std::chrono_literals;
 using varomint::test::ChildProcess;
 using varomint::test::XSession;
-
-QByteArray contents(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using varomint::test::fileBytes;
 
 class X11DockKeyboardNavigationTest : public ::testing::Test {
 protected:
@@ -58,7 +55,7 @@ protected:
     std::unique_ptr<ChildProcess> startProgramAndWait() {
         auto program = ChildProcess::startProgram(QStringLiteral(VAROMINT_PROGRAM), {}, home.environment(x.display()));
         const QString log = home.temporaryFolder() + QStringLiteral("/VaroMintPro-Debug.log");
-        if (program && !watcher->waitFor([&] { return contents(log).contains("Full scan complete"); }, 30s))
+        if (program && !watcher->waitFor([&] { return fileBytes(log).contains("Full scan complete"); }, 30s))
             ADD_FAILURE() << "the program did not finish its window scan";
         return program;
     }

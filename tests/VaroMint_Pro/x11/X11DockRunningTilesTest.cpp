@@ -11,6 +11,7 @@
 #include "VaroMint_Pro/settings/StoredForm.h"
 #include "VaroMint_Pro/settings/keys/DockContentKeys.h"
 #include "VaroMint_Pro/settings/keys/InteractionKeys.h"
+#include "support/FileContents.h"
 
 #include <QDir>
 #include <QFile>
@@ -36,6 +37,8 @@ using varomint::test::ChildProcess;
 using varomint::test::owned;
 using varomint::test::waitFor;
 using varomint::test::XSession;
+using varomint::test::fileText;
+using varomint::test::writeFile;
 namespace K = varomint::SettingsKeys;
 
 // The dock's default look: 48-point icons 4 apart, the row 5 points inside the dock's ends, the
@@ -43,16 +46,6 @@ namespace K = varomint::SettingsKeys;
 constexpr int kTile = 48;
 constexpr int kSpacing = 4;
 constexpr int kInset = 5;
-
-QString contents(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-}
-
-bool writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return QDir().mkpath(QFileInfo(path).path()) && file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 // The centre of the running tile `fromEnd` places before the trash (1: the last application's).
 QPoint tileBeforeTrash(const QRect& outline, int fromEnd) {
@@ -147,7 +140,7 @@ TEST(X11DockRunningTiles, AFileDroppedOnARunningApplicationsTileOpensWithIt) {
                                        {dropped, status, QStringLiteral("100"), QStringLiteral("100"),
                                         QStringLiteral("240"), QStringLiteral("160")});
     ASSERT_NE(source, nullptr);
-    ASSERT_TRUE(waitFor([&] { return contents(status).contains(u"ready"); }, 20s));
+    ASSERT_TRUE(waitFor([&] { return fileText(status).contains(u"ready"); }, 20s));
     ASSERT_NO_FATAL_FAILURE(run.start(
         {{K::dockExternalDropBehavior().name(),
           varomint::StoredForm<varomint::DockExternalDropBehavior>::encode(varomint::DockExternalDropBehavior::dragToApp)},
@@ -176,18 +169,18 @@ TEST(X11DockRunningTiles, AFileDroppedOnARunningApplicationsTileOpensWithIt) {
     std::this_thread::sleep_for(500ms);
     run.x.screenshot(QStringLiteral("dock-drop-running-tile"));
     run.x.xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
-    ASSERT_TRUE(waitFor([&] { return contents(status).contains(u"done"); }, 10s))
-        << "the drag ends; the source heard:\n" << qPrintable(contents(status));
+    ASSERT_TRUE(waitFor([&] { return fileText(status).contains(u"done"); }, 10s))
+        << "the drag ends; the source heard:\n" << qPrintable(fileText(status));
 
     EXPECT_TRUE(named) << "a name pill shows during the drag";
     if (pill) {
         EXPECT_LE(std::abs(pill->center().x() - tile.x()), kTile / 2)
             << "the pill (" << pill->center().x() << ") stands over the tile under the pointer (" << tile.x() << ")";
     }
-    EXPECT_TRUE(waitFor([&] { return contents(run.started).contains(dropped); }, 10s))
-        << "Scribble is started with the file; it recorded:\n" << qPrintable(contents(run.started))
-        << "the source heard:\n" << qPrintable(contents(status)) << "the program logged:\n" << qPrintable(run.log());
-    EXPECT_TRUE(contents(status).trimmed().endsWith(u"done copy")) << qPrintable(contents(status));
+    EXPECT_TRUE(waitFor([&] { return fileText(run.started).contains(dropped); }, 10s))
+        << "Scribble is started with the file; it recorded:\n" << qPrintable(fileText(run.started))
+        << "the source heard:\n" << qPrintable(fileText(status)) << "the program logged:\n" << qPrintable(run.log());
+    EXPECT_TRUE(fileText(status).trimmed().endsWith(u"done copy")) << qPrintable(fileText(status));
     EXPECT_TRUE(run.program->isRunning());
 }
 
@@ -203,7 +196,7 @@ TEST(X11DockRunningTiles, ATilesNamePillGoesOnceThePointerIsFarAway) {
                                        {dragged, status, QStringLiteral("100"), QStringLiteral("100"),
                                         QStringLiteral("240"), QStringLiteral("160")});
     ASSERT_NE(source, nullptr);
-    ASSERT_TRUE(waitFor([&] { return contents(status).contains(u"ready"); }, 20s));
+    ASSERT_TRUE(waitFor([&] { return fileText(status).contains(u"ready"); }, 20s));
     ASSERT_NO_FATAL_FAILURE(run.start(
         {{K::dockExternalDropBehavior().name(),
           varomint::StoredForm<varomint::DockExternalDropBehavior>::encode(varomint::DockExternalDropBehavior::dragToApp)}}));
@@ -245,7 +238,7 @@ TEST(X11DockRunningTiles, ATilesNamePillGoesOnceThePointerIsFarAway) {
     run.x.xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
     EXPECT_TRUE(named) << "the pill names the tile the file is over";
     EXPECT_TRUE(goneAfterDrag) << "the pill goes once the drag has gone far away";
-    EXPECT_TRUE(waitFor([&] { return contents(status).contains(u"done"); }, 10s)) << qPrintable(contents(status));
+    EXPECT_TRUE(waitFor([&] { return fileText(status).contains(u"done"); }, 10s)) << qPrintable(fileText(status));
     EXPECT_TRUE(run.program->isRunning());
 }
 
@@ -276,9 +269,9 @@ TEST_P(X11DockMiddleClick, NewWindowStartsANewWindowOfTheApplication) {
     run.move(tileBeforeTrash(run.outline, 1));
     std::this_thread::sleep_for(500ms);
     run.x.xdotool({QStringLiteral("click"), QStringLiteral("2")});
-    EXPECT_TRUE(waitFor([&] { return !contents(run.started).isEmpty(); }, 10s))
+    EXPECT_TRUE(waitFor([&] { return !fileText(run.started).isEmpty(); }, 10s))
         << "a new window is asked for; the program logged:\n" << qPrintable(run.log());
-    EXPECT_EQ(contents(run.started).trimmed().toStdString(), GetParam().start);
+    EXPECT_EQ(fileText(run.started).trimmed().toStdString(), GetParam().start);
     EXPECT_TRUE(run.program->isRunning());
 }
 

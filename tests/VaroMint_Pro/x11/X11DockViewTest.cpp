@@ -8,6 +8,8 @@
 
 #include "VaroMint_Pro/dockmodel/DockProfile.h"
 #include "VaroMint_Pro/settings/StoredForm.h"
+#include "fixtures/x11/Polling.h"
+#include "support/FileContents.h"
 
 #include <QImage>
 #include <QDir>
@@ -36,6 +38,8 @@ using Clock = std::chrono::steady_clock;
 using varomint::test::ChildProcess;
 using varomint::test::XSession;
 using varomint::test::owned;
+using varomint::test::fileBytes;
+using varomint::test::waitFor;
 
 // The test's connection to the server: the width of what the program's dock window draws. Without
 // a compositing manager the window is cut to the dock's outline, which grows and shrinks with
@@ -99,13 +103,6 @@ private:
     xcb_connection_t* c_;
     xcb_window_t root_ = XCB_NONE;
 };
-
-// Waits until `done` holds or `timeout` passes; whether it held.
-bool waitFor(const std::function<bool()>& done, std::chrono::milliseconds timeout) {
-    const auto deadline = Clock::now() + timeout;
-    while (!done() && Clock::now() < deadline) std::this_thread::sleep_for(100ms);
-    return done();
-}
 
 // The width once it has not changed for a second.
 std::optional<int> settledWidth(Server& server, qint64 pid, std::chrono::milliseconds timeout) {
@@ -300,11 +297,6 @@ TEST(X11DockView, ThePointerOverTheDockMagnifiesTheIconUnderItUntilItLeaves) {
     EXPECT_TRUE(program->isRunning());
 }
 
-QByteArray contents(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // Previews on hover turned on: resting on the xterm's tile shows its window in the preview
 // panel, and a click on the tile while another window is active brings the xterm forward; with
 // and without a compositing manager (started once the dock's tiles are in place).
@@ -361,9 +353,10 @@ TEST_P(X11DockViewPreviews, TheXtermsTileShowsItsWindowOnHoverAndActivatesItOnCl
     }
     x.xdotool({QStringLiteral("mousemove"), QString::number(tile.x()), QString::number(tile.y())});
     const QByteArray shown = "[DockPreview] showPanel - count=1";
-    EXPECT_TRUE(waitFor([&] { return contents(log).contains(shown); }, 30s)) << contents(log).right(3000).toStdString();
+    EXPECT_TRUE(waitFor([&] { return fileBytes(log).contains(shown); }, 30s))
+        << fileBytes(log).right(3000).toStdString();
     // The panel is anchored at the xterm's tile, which the log names by the xterm's process.
-    EXPECT_TRUE(contents(log).contains(
+    EXPECT_TRUE(fileBytes(log).contains(
         QStringLiteral("[Preview] showPanel - iconId=debian-xterm_%1").arg(xterm->processId()).toUtf8()));
     EXPECT_TRUE(waitFor([&] { return !server.mappedNonDockWindows(pid).empty(); }, 20s)) << "the preview panel maps";
     x.screenshot(composited ? QStringLiteral("dockview-preview-composited") : QStringLiteral("dockview-preview"));
@@ -376,7 +369,7 @@ TEST_P(X11DockViewPreviews, TheXtermsTileShowsItsWindowOnHoverAndActivatesItOnCl
                QStringLiteral("1")});
     EXPECT_TRUE(waitFor([&] { return watcher->clients().activeWindow() == terminal; }, 20s))
         << "active " << watcher->clients().activeWindow() << ", xterm " << terminal << "\n"
-        << contents(log).right(3000).toStdString();
+        << fileBytes(log).right(3000).toStdString();
     EXPECT_TRUE(program->isRunning());
 }
 
@@ -414,8 +407,8 @@ TEST_P(X11ProfileButtonDrawer, AClickOnTheProfileButtonOpensTheDrawerAboveItAndA
     const QPoint button(outline.left() + 18, outline.center().y());
     x.xdotool({QStringLiteral("mousemove"), QString::number(button.x()), QString::number(button.y()),
                QStringLiteral("click"), QStringLiteral("1")});
-    EXPECT_TRUE(waitFor([&] { return contents(log).contains("[Panel] show - id=profileButton"); }, 20s))
-        << contents(log).right(3000).toStdString();
+    EXPECT_TRUE(waitFor([&] { return fileBytes(log).contains("[Panel] show - id=profileButton"); }, 20s))
+        << fileBytes(log).right(3000).toStdString();
     ASSERT_TRUE(waitFor([&] { return !server.mappedNonDockWindows(pid).empty(); }, 20s)) << "the drawer maps";
     std::this_thread::sleep_for(800ms);  // its presentation has played
     const std::vector<QRect> shown = server.mappedNonDockWindows(pid);
@@ -494,7 +487,6 @@ TEST(X11DockView, AWheelTurnedAlongAnOverfullDockScrollsItsRow) {
     EXPECT_TRUE(waitFor([&] { return server.pixels(half) == rest; }, 10s)) << "the row scrolled back";
     EXPECT_TRUE(run.program->isRunning());
 }
-
 
 // Points of `area` outside `shape` with the shape on every side of them close by: holes the
 // window shows the desktop through, in the middle of what it draws.

@@ -12,6 +12,7 @@
 #include "fixtures/x11/X11DefaultPlatform.h"
 #include "fixtures/x11/XReplies.h"
 #include "fixtures/x11/XSession.h"
+#include "fixtures/x11/Polling.h"
 
 #include <QDir>
 #include <QFile>
@@ -46,6 +47,7 @@ using Clock = std::chrono::steady_clock;
 using varomint::test::ChildProcess;
 using varomint::test::XSession;
 using varomint::test::owned;
+using varomint::test::waitFor;
 
 // Two monitors of different sizes side by side on the 1600 x 1200 screen, tops aligned.
 const QRect kLeftMonitor(0, 0, 1000, 1200);
@@ -326,13 +328,6 @@ TEST_P(X11DockWindow, TheProgramsDockMapsOnEachMonitorAndClicksBesideItReachTheW
     ASSERT_TRUE(click(*beside));
     EXPECT_EQ(server.nextPress(target, 10s), beside);
     EXPECT_TRUE(program->isRunning());
-}
-
-// Waits until `done` holds or `timeout` passes; whether it held.
-bool waitFor(const std::function<bool()>& done, std::chrono::milliseconds timeout) {
-    const auto deadline = Clock::now() + timeout;
-    while (!done() && Clock::now() < deadline) std::this_thread::sleep_for(100ms);
-    return done();
 }
 
 // The test's reads of a one-monitor server (1600 x 1200) on which the program runs alone.

@@ -5,7 +5,6 @@
 // as well, turned up and down as most wheels turn, or sideways away from the edge.
 
 #include "fixtures/kdeconnect/FakeKdeConnectProcess.h"
-#include "fixtures/mpris/PrivateSessionBus.h"
 #include "fixtures/x11/ChildProcess.h"
 #include "fixtures/x11/Polling.h"
 #include "fixtures/x11/ProgramHome.h"
@@ -17,6 +16,8 @@
 #include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
 #include "VaroMint_Pro/settings/keys/ApplicationKeys.h"
 #include "VaroMint_Pro/settings/keys/DockContentKeys.h"
+#include "support/FileContents.h"
+#include "support/PrivateSessionBus.h"
 
 #include <QDir>
 #include <QFile>
@@ -46,6 +47,7 @@ namespace K = varomint::SettingsKeys;
 constexpr QRgb kGround = qRgb(0x30, 0x70, 0xa0);
 
 using varomint::test::compositingManagerRuns;
+using varomint::test::fileText;
 
 // Where anything but the desktop is drawn in `area`, in root coordinates.
 QRect drawnBounds(xcb_connection_t* c, const QRect& area) {
@@ -69,11 +71,6 @@ QRect settledBounds(const std::function<QRect()>& read, std::chrono::millisecond
     return settled ? last : QRect();
 }
 
-QString contents(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-}
-
 // The targets of the links the kept tray holds.
 QStringList shelfLinks(const QString& shelf) {
     QStringList targets;
@@ -88,14 +85,14 @@ bool dragFromSource(XSession& x, const QString& status, QPoint to) {
     const auto move = [&](int px, int py) {
         return x.xdotool({QStringLiteral("mousemove"), QString::number(px), QString::number(py)});
     };
-    const qsizetype ended = contents(status).count(u"done");
+    const qsizetype ended = fileText(status).count(u"done");
     move(200, 180);
     x.xdotool({QStringLiteral("mousedown"), QStringLiteral("1")});
     for (int step = 1; step <= 4; ++step) move(200 + 6 * step, 180 + 4 * step);
     for (int step = 1; step <= 6; ++step) move(206 + (to.x() - 206) * step / 6, 196 + (to.y() - 196) * step / 6);
     std::this_thread::sleep_for(300ms);
     x.xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
-    return waitFor([&] { return contents(status).count(u"done") > ended; }, 10s);
+    return waitFor([&] { return fileText(status).count(u"done") > ended; }, 10s);
 }
 
 class X11FileTray : public ::testing::TestWithParam<bool> {};
@@ -154,7 +151,7 @@ TEST_P(X11FileTray, AFileDraggedFromAnotherClientOntoTheOpenTrayLandsInItsStorag
                                    {dropped, status, QStringLiteral("100"), QStringLiteral("100"), QStringLiteral("240"),
                                     QStringLiteral("160")});
     ASSERT_NE(source, nullptr);
-    ASSERT_TRUE(waitFor([&] { return contents(status).contains(u"ready"); }, 20s));
+    ASSERT_TRUE(waitFor([&] { return fileText(status).contains(u"ready"); }, 20s));
     ASSERT_TRUE(x.xdotool({QStringLiteral("mousemove"), QStringLiteral("800"), QStringLiteral("600")}));
     const auto program = ChildProcess::startProgram(QStringLiteral(VAROMINT_PROGRAM), {}, home.environment(x.display()));
     ASSERT_NE(program, nullptr);
@@ -187,16 +184,16 @@ TEST_P(X11FileTray, AFileDraggedFromAnotherClientOntoTheOpenTrayLandsInItsStorag
     const int zoneY = open.bottom() - (open.height() - row.height()) / 2;
     bool taken = false;
     for (int px = open.left() + 30; px < open.center().x() && !taken; px += 30) {
-        ASSERT_TRUE(dropAt(px, zoneY)) << "the drag ends; the source heard:\n" << qPrintable(contents(status));
+        ASSERT_TRUE(dropAt(px, zoneY)) << "the drag ends; the source heard:\n" << qPrintable(fileText(status));
         taken = waitFor([&] { return !shelfLinks(shelf).isEmpty(); }, 2s);
     }
     std::this_thread::sleep_for(800ms);
     x.screenshot(QString::fromStdString(name + "-dropped"));
-    ASSERT_TRUE(taken) << "the kept tray mirrors the dropped file; the source heard:\n" << qPrintable(contents(status))
-                       << "the program logged:\n" << qPrintable(contents(home.debugLog()));
+    ASSERT_TRUE(taken) << "the kept tray mirrors the dropped file; the source heard:\n" << qPrintable(fileText(status))
+                       << "the program logged:\n" << qPrintable(fileText(home.debugLog()));
     EXPECT_EQ(shelfLinks(shelf), QStringList{dropped}) << "the file is referenced where it lies";
     EXPECT_TRUE(QFile::exists(dropped)) << "the user's file stays";
-    EXPECT_TRUE(contents(status).trimmed().endsWith(u"done copy")) << qPrintable(contents(status));
+    EXPECT_TRUE(fileText(status).trimmed().endsWith(u"done copy")) << qPrintable(fileText(status));
 }
 
 // With drops going to the file tray, a file dragged from another client and held over the closed
@@ -247,7 +244,7 @@ TEST(X11FileTrayDragOpen, AFileHeldOverTheClosedDockOpensTheTray) {
                                    {dropped, status, QStringLiteral("100"), QStringLiteral("100"), QStringLiteral("240"),
                                     QStringLiteral("160")});
     ASSERT_NE(source, nullptr);
-    ASSERT_TRUE(waitFor([&] { return contents(status).contains(u"ready"); }, 20s));
+    ASSERT_TRUE(waitFor([&] { return fileText(status).contains(u"ready"); }, 20s));
     ASSERT_TRUE(x.xdotool({QStringLiteral("mousemove"), QStringLiteral("200"), QStringLiteral("180")}));
     const auto program = ChildProcess::startProgram(QStringLiteral(VAROMINT_PROGRAM), {}, home.environment(x.display()));
     ASSERT_NE(program, nullptr);
@@ -279,8 +276,8 @@ TEST(X11FileTrayDragOpen, AFileHeldOverTheClosedDockOpensTheTray) {
     x.screenshot(QStringLiteral("filetray-drag-held"));
     x.xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
     EXPECT_TRUE(opened) << "the second tier opens: the dock was " << row.height() << " high, then " << open.height()
-                        << "\nthe program logged:\n" << qPrintable(contents(home.debugLog()));
-    EXPECT_TRUE(waitFor([&] { return contents(status).contains(u"done"); }, 10s)) << qPrintable(contents(status));
+                        << "\nthe program logged:\n" << qPrintable(fileText(home.debugLog()));
+    EXPECT_TRUE(waitFor([&] { return fileText(status).contains(u"done"); }, 10s)) << qPrintable(fileText(status));
 }
 
 // With KDE Connect running and one paired phone in reach, a file dragged from another client onto
@@ -333,7 +330,7 @@ TEST(X11SendToDevice, AFileDroppedOnTheSendToDeviceZoneGoesToThePairedDevice) {
                       {dropped, status, QStringLiteral("100"), QStringLiteral("100"), QStringLiteral("240"),
                        QStringLiteral("160")}),
               nullptr);
-    ASSERT_TRUE(waitFor([&] { return contents(status).contains(u"ready"); }, 20s));
+    ASSERT_TRUE(waitFor([&] { return fileText(status).contains(u"ready"); }, 20s));
     ASSERT_TRUE(x.xdotool({QStringLiteral("mousemove"), QStringLiteral("800"), QStringLiteral("600")}));
     QStringList environment = home.environment(x.display()).filter(QRegularExpression(QStringLiteral("^(?!DBUS_SESSION_BUS_ADDRESS=)")));
     environment << QStringLiteral("DBUS_SESSION_BUS_ADDRESS=") + bus.address();
@@ -360,13 +357,13 @@ TEST(X11SendToDevice, AFileDroppedOnTheSendToDeviceZoneGoesToThePairedDevice) {
     const int zoneY = open.bottom() - (open.height() - row.height()) / 2;
     bool sent = false;
     for (int px = open.left() + 30; px < open.right() && !sent; px += 40) {
-        ASSERT_TRUE(dragFromSource(x, status, QPoint(px, zoneY))) << qPrintable(contents(status));
+        ASSERT_TRUE(dragFromSource(x, status, QPoint(px, zoneY))) << qPrintable(fileText(status));
         sent = waitFor([&] { return kdeconnect.calls().contains(expected); }, 1500ms);
     }
     x.screenshot(QStringLiteral("send-to-device-dropped"));
     ASSERT_TRUE(sent) << "the phone got the file; it heard:\n" << qPrintable(kdeconnect.calls().join(u'\n'))
-                      << "\nthe source heard:\n" << qPrintable(contents(status))
-                      << "\nthe program logged:\n" << qPrintable(contents(home.debugLog()));
+                      << "\nthe source heard:\n" << qPrintable(fileText(status))
+                      << "\nthe program logged:\n" << qPrintable(fileText(home.debugLog()));
     EXPECT_EQ(kdeconnect.calls().filter(QStringLiteral("shareUrl")), QStringList{expected}) << "sent once";
     EXPECT_TRUE(QFile::exists(dropped)) << "the user's file stays";
 }
@@ -431,7 +428,7 @@ TEST_P(X11SideDockFileTray, WheelTurnsOverALeftDockOpenTheFooterZone) {
     }, 20s, 200ms);
     if (!opened) x.screenshot(QString::fromStdString(name + "-unopened"));
     ASSERT_TRUE(opened) << "the second tier opens: the dock was " << row.width() << " wide, then " << open.width()
-                        << "; the program logged:\n" << qPrintable(contents(home.debugLog()));
+                        << "; the program logged:\n" << qPrintable(fileText(home.debugLog()));
     EXPECT_NEAR(open.left(), row.left(), 2) << "the dock stays against the screen edge";
     EXPECT_EQ(open.height(), row.height()) << "the zone runs along the row, no further";
     x.screenshot(QString::fromStdString(name + "-open"));
@@ -473,7 +470,7 @@ TEST(X11DockTrash, AFileDraggedFromAnotherClientOntoTheTrashGoesToTheTrash) {
                                    {dropped, status, QStringLiteral("100"), QStringLiteral("100"), QStringLiteral("240"),
                                     QStringLiteral("160")});
     ASSERT_NE(source, nullptr);
-    ASSERT_TRUE(waitFor([&] { return contents(status).contains(u"ready"); }, 20s));
+    ASSERT_TRUE(waitFor([&] { return fileText(status).contains(u"ready"); }, 20s));
     ASSERT_TRUE(x.xdotool({QStringLiteral("mousemove"), QStringLiteral("800"), QStringLiteral("600")}));
     const auto program = ChildProcess::startProgram(QStringLiteral(VAROMINT_PROGRAM), {}, home.environment(x.display()));
     ASSERT_NE(program, nullptr);
@@ -493,11 +490,11 @@ TEST(X11DockTrash, AFileDraggedFromAnotherClientOntoTheTrashGoesToTheTrash) {
     std::this_thread::sleep_for(300ms);
     x.screenshot(QStringLiteral("trash-drop-over"));
     x.xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
-    ASSERT_TRUE(waitFor([&] { return contents(status).contains(u"done"); }, 10s)) << qPrintable(contents(status));
+    ASSERT_TRUE(waitFor([&] { return fileText(status).contains(u"done"); }, 10s)) << qPrintable(fileText(status));
     EXPECT_TRUE(waitFor([&] { return QFile::exists(trashed); }, 5s))
-        << "the file is in the home's trash; the source heard:\n" << qPrintable(contents(status));
+        << "the file is in the home's trash; the source heard:\n" << qPrintable(fileText(status));
     EXPECT_FALSE(QFile::exists(dropped));
-    EXPECT_TRUE(contents(status).trimmed().endsWith(u"done copy")) << qPrintable(contents(status));
+    EXPECT_TRUE(fileText(status).trimmed().endsWith(u"done copy")) << qPrintable(fileText(status));
 }
 
 }  // namespace

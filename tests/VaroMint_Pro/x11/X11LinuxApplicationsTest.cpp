@@ -3,6 +3,7 @@
 #include "fixtures/x11/ProgramHome.h"
 #include "fixtures/x11/XReplies.h"
 #include "fixtures/x11/XSession.h"
+#include "fixtures/x11/Polling.h"
 
 #include <QImage>
 
@@ -23,6 +24,7 @@ using Clock = std::chrono::steady_clock;
 using varomint::test::ChildProcess;
 using varomint::test::owned;
 using varomint::test::XSession;
+using varomint::test::waitFor;
 
 // The built program with its default settings on a private X server, the pointer in a corner,
 // and the test's own connection to read what it draws.
@@ -57,12 +59,6 @@ public:
 private:
     xcb_connection_t* c_ = nullptr;
 };
-
-bool waitFor(const std::function<bool()>& done, std::chrono::milliseconds timeout) {
-    const auto deadline = Clock::now() + timeout;
-    while (!done() && Clock::now() < deadline) std::this_thread::sleep_for(100ms);
-    return done();
-}
 
 // The share of the picture's pixels that stand out from its corner's colour (the dock's
 // ground around the icon).

@@ -3,10 +3,10 @@
 
 #include "ScriptBusCall.h"
 
-#include "fixtures/mpris/PrivateSessionBus.h"
 #include "fixtures/x11/ChildProcess.h"
 #include "fixtures/x11/ProgramHome.h"
 #include "fixtures/x11/XSession.h"
+#include "support/PrivateSessionBus.h"
 
 #include <QDBusMessage>
 #include <QJsonArray>

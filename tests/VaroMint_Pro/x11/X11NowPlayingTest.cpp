@@ -1,13 +1,14 @@
 // The built program's now-playing tile on the test's X server, following a media player on a
 // session bus of the test's own.
 
-#include "fixtures/mpris/PrivateSessionBus.h"
 #include "fixtures/mpris/TestPlayerProcess.h"
 #include "fixtures/x11/ChildProcess.h"
 #include "fixtures/x11/DockOutline.h"
 #include "fixtures/x11/ProgramHome.h"
 #include "fixtures/x11/XReplies.h"
 #include "fixtures/x11/XSession.h"
+#include "support/PrivateSessionBus.h"
+#include "support/PumpUntil.h"
 
 #include <QDir>
 #include <QImage>

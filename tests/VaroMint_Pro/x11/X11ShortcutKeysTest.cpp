@@ -7,6 +7,7 @@
 #include "fixtures/x11/KeyRecorder.h"
 #include "fixtures/x11/ProgramHome.h"
 #include "fixtures/x11/XSession.h"
+#include "support/FileContents.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -24,6 +25,7 @@ using Clock = std::chrono::steady_clock;
 using varomint::test::ChildProcess;
 using varomint::test::KeyRecorder;
 using varomint::test::XSession;
+using varomint::test::fileBytes;
 
 bool eventually(const std::function<bool()>& done, std::chrono::milliseconds timeout = 60s) {
     const auto deadline = Clock::now() + timeout;
@@ -32,11 +34,6 @@ bool eventually(const std::function<bool()>& done, std::chrono::milliseconds tim
         std::this_thread::sleep_for(50ms);
     }
     return true;
-}
-
-QByteArray contents(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // openbox binds only Alt-Escape, as for a user who gave Alt-Tab to the switcher.
@@ -75,7 +72,7 @@ protected:
 
     QString logPath() const { return home.temporaryFolder() + QStringLiteral("/VaroMintPro-Debug.log"); }
     bool logShows(const QByteArray& text, int count = 1) {
-        return eventually([&] { return contents(logPath()).count(text) >= count; });
+        return eventually([&] { return fileBytes(logPath()).count(text) >= count; });
     }
     std::unique_ptr<ChildProcess> startProgramAndWait() {
         auto program = ChildProcess::startProgram(QStringLiteral(VAROMINT_PROGRAM), {}, home.environment(x.display()));

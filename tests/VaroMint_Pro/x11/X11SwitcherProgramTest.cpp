@@ -6,6 +6,7 @@
 #include "fixtures/x11/ChildProcess.h"
 #include "fixtures/x11/ProgramHome.h"
 #include "fixtures/x11/XSession.h"
+#include "support/FileContents.h"
 
 #include <QFile>
 #include <QStringList>
@@ -23,6 +24,7 @@ using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 using varomint::test::ChildProcess;
 using varomint::test::XSession;
+using varomint::test::fileBytes;
 
 // The deadline only ends a wait that would fail: a loaded machine may take its time.
 constexpr std::chrono::seconds kDeadline{60};
@@ -35,11 +37,6 @@ bool eventually(const std::function<bool()>& done, std::chrono::milliseconds tim
         std::this_thread::sleep_for(50ms);
     }
     return true;
-}
-
-QByteArray contents(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 class X11SwitcherProgramTest : public ::testing::Test {
@@ -95,7 +92,7 @@ protected:
     QString logPath() const { return home.temporaryFolder() + QStringLiteral("/VaroMintPro-Debug.log"); }
     // Whether the debug log comes to hold `text` `count` times.
     bool logShows(const QByteArray& text, int count = 1) {
-        return eventually([&] { return contents(logPath()).count(text) >= count; });
+        return eventually([&] { return fileBytes(logPath()).count(text) >= count; });
     }
     // Started, and the windows found: the switcher lists them all from now on.
     std::unique_ptr<ChildProcess> startProgramAndWait() {
@@ -148,7 +145,7 @@ TEST_F(X11SwitcherProgramTest, KeysTypedDuringASessionReachNeitherTheFocusedClie
     ASSERT_TRUE(terminal) << "xterm is installed";
     ASSERT_TRUE(waitFor([&] { return active() == terminal; })) << describe();
     ASSERT_TRUE(x.xdotool({QStringLiteral("type"), QStringLiteral("x")}));
-    ASSERT_TRUE(eventually([&] { return contents(received) == "x"; })) << "the terminal echoes what it receives";
+    ASSERT_TRUE(eventually([&] { return fileBytes(received) == "x"; })) << "the terminal echoes what it receives";
 
     const auto program = startProgramAndWait();
     ASSERT_TRUE(program);
@@ -161,10 +158,10 @@ TEST_F(X11SwitcherProgramTest, KeysTypedDuringASessionReachNeitherTheFocusedClie
 
     // Keys arrive in order: once this one is there, any key of the session would be too.
     ASSERT_TRUE(x.xdotool({QStringLiteral("type"), QStringLiteral("y")}));
-    EXPECT_TRUE(eventually([&] { return contents(received).endsWith("y"); }, 10s))
+    EXPECT_TRUE(eventually([&] { return fileBytes(received).endsWith("y"); }, 10s))
         << "the terminal kept the focus; " << describe();
     // Between the two: at most Alt-Tab itself, which the terminal had before any session began.
-    const QByteArray all = contents(received);
+    const QByteArray all = fileBytes(received);
     ASSERT_TRUE(all.startsWith('x') && all.endsWith('y'));
     const QByteArray during = all.mid(1, all.size() - 2);
     EXPECT_TRUE(during.isEmpty() || during == "\t" || during == "\x1b\t" || during == "\xc2\x89" || during == "\x89")
@@ -201,13 +198,13 @@ TEST_F(X11SwitcherProgramTest, ASecondStartLeavesTheRunningInstancesDebugLogInta
     ASSERT_TRUE(open(QStringLiteral("Two"), {500, 60, 400, 300}));
     const auto running = startProgramAndWait();
     ASSERT_TRUE(running);
-    const QByteArray before = contents(logPath());
+    const QByteArray before = fileBytes(logPath());
     ASSERT_TRUE(before.contains("Session Start"));
 
     const auto second = startProgram();
     ASSERT_TRUE(second);
     EXPECT_EQ(second->waitForExit(kDeadline), 0) << "it hands over to the running instance";
-    EXPECT_TRUE(contents(logPath()).startsWith(before));
+    EXPECT_TRUE(fileBytes(logPath()).startsWith(before));
     EXPECT_FALSE(QFile::exists(home.temporaryFolder() + QStringLiteral("/VaroMintPro-Debug.previous.log")));
     // The running instance answers the second start with its settings window, in its own time:
     // the session below begins once that window is there, not while it comes.
@@ -249,7 +246,7 @@ TEST_F(X11SwitcherWithTheWindowManagersAltTab, ARefusedHoldIsLoggedOnceAndTheSes
         ASSERT_TRUE(releaseAlt());
         ASSERT_TRUE(logShows("[Switcher] finish", session));
     }
-    EXPECT_EQ(contents(logPath()).count("[Switcher] keyboard not held"), 1);
+    EXPECT_EQ(fileBytes(logPath()).count("[Switcher] keyboard not held"), 1);
     EXPECT_TRUE(program->isRunning());
 }
 

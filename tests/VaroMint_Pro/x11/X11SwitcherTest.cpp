@@ -6,10 +6,10 @@
 #include "Quellarix/system/SystemPermissions.h"
 #include "Quellarix/tracking/WindowTracker.h"
 #include "VaroMint_Pro/settings/Defaults.h"
-#include "VaroMint_Pro/switcher/SwitcherFixture.h"
 #include "fixtures/x11/MainLoop.h"
 #include "fixtures/x11/X11DefaultPlatform.h"
 #include "fixtures/x11/XSession.h"
+#include "tests/VaroMint_Pro/switcher/SwitcherFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -5,11 +5,11 @@
 #include "Platform/x11/X11Session.h"
 #include "ScriptBusCall.h"
 
-#include "fixtures/mpris/PrivateSessionBus.h"
 #include "fixtures/x11/ChildProcess.h"
 #include "fixtures/x11/Polling.h"
 #include "fixtures/x11/ProgramHome.h"
 #include "fixtures/x11/XSession.h"
+#include "support/PrivateSessionBus.h"
 
 #include <QDBusMessage>
 #include <QDBusVariant>

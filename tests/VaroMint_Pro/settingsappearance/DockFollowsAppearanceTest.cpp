@@ -1,4 +1,4 @@
-#include "VaroMint_Pro/app/DockProgramFixture.h"
+#include "tests/VaroMint_Pro/app/DockProgramFixture.h"
 
 #include "VaroMint_Pro/settingspages/appearance/AppearanceBackgroundSection.h"
 #include "VaroMint_Pro/settingspages/appearance/AppearanceBorderSection.h"
