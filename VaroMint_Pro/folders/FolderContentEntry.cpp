@@ -7,6 +7,7 @@
 #include "Platform/files/NameCollation.h"
 
 #include <QFileInfo>
+#include <QHash>
 #include <QTimeZone>
 
 #include <algorithm>
@@ -83,6 +84,43 @@ QList<T> arrangedByText(QList<T> values, FolderSortDirection direction, TextOf t
                           [](const QCollatorSortKey& a, const QCollatorSortKey& b) { return a.compare(b) < 0; });
 }
 
+// The same by a text that many values share (a kind): each distinct text's key is made once,
+// and texts whose keys tie share a rank, so the order is the one their keys give.
+template <typename T, typename TextOf>
+QList<T> arrangedBySharedText(QList<T> values, FolderSortDirection direction, TextOf textOf) {
+    if (direction == FolderSortDirection::none) return values;
+    QHash<QString, int> distinctIndex;
+    QStringList distinct;
+    std::vector<int> textOfValue;
+    textOfValue.reserve(std::size_t(values.size()));
+    for (const T& value : values) {
+        const QString text = textOf(value);
+        auto found = distinctIndex.constFind(text);
+        if (found == distinctIndex.constEnd()) {
+            found = distinctIndex.insert(text, int(distinct.size()));
+            distinct.append(text);
+        }
+        textOfValue.push_back(*found);
+    }
+    const platform::NameCollation collation;
+    std::vector<QCollatorSortKey> keys;
+    keys.reserve(std::size_t(distinct.size()));
+    for (const QString& text : distinct) keys.push_back(collation.sortKey(text));
+    std::vector<int> byKey(keys.size());
+    std::iota(byKey.begin(), byKey.end(), 0);
+    std::stable_sort(byKey.begin(), byKey.end(),
+                     [&](int a, int b) { return keys[std::size_t(a)].compare(keys[std::size_t(b)]) < 0; });
+    std::vector<int> rank(keys.size());
+    for (std::size_t i = 0; i < byKey.size(); ++i) {
+        const bool tie = i > 0 && keys[std::size_t(byKey[i - 1])].compare(keys[std::size_t(byKey[i])]) == 0;
+        rank[std::size_t(byKey[i])] = tie ? rank[std::size_t(byKey[i - 1])] : int(i);
+    }
+    std::vector<int> valueRanks;
+    valueRanks.reserve(textOfValue.size());
+    for (const int text : textOfValue) valueRanks.push_back(rank[std::size_t(text)]);
+    return arrangedByKeys(std::move(values), direction, valueRanks, std::less<int>());
+}
+
 // Newest first by a date: comparing dates converts them on every comparison.
 template <typename T, typename DateOf>
 QList<T> arrangedByDate(QList<T> values, FolderSortDirection direction, DateOf dateOf) {
@@ -127,7 +165,7 @@ QList<FolderContentEntry> FolderContentEntry::sortEntries(QList<FolderContentEnt
         before = [](const FolderContentEntry& a, const FolderContentEntry& b) { return a.size > b.size; };
         break;
     case FolderSortOrder::kind:
-        return arrangedByText(std::move(entries), direction, [](const FolderContentEntry& e) { return e.kind; });
+        return arrangedBySharedText(std::move(entries), direction, [](const FolderContentEntry& e) { return e.kind; });
     }
     return arranged(std::move(entries), direction, before);
 }
@@ -184,7 +222,7 @@ QList<DockItem> FolderContentEntry::sortDockItems(const platform::FileSystem& fi
     keyed = order == FolderSortOrder::size
                 ? arranged(std::move(keyed), direction,
                            Before<Keyed>([](const Keyed& a, const Keyed& b) { return a.size > b.size; }))
-                : arrangedByText(std::move(keyed), direction, [](const Keyed& k) { return k.kind; });
+                : arrangedBySharedText(std::move(keyed), direction, [](const Keyed& k) { return k.kind; });
     QList<DockItem> sorted;
     sorted.reserve(keyed.size());
     for (Keyed& k : keyed) sorted.push_back(std::move(k.item));

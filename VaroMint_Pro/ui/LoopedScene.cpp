@@ -46,6 +46,8 @@ QList<QImage> renderLoopedFrames(const LoopedSceneSource& source, double width, 
 
 namespace {
 
+int wrapped(int frame, int count) { return (frame % count + count) % count; }
+
 QRect changedArea(const QImage& from, const QImage& to) {
     if (from.size() != to.size() || from.format() != to.format()) return to.rect();
     const qsizetype lineBytes = qsizetype(to.width()) * to.depth() / 8;
@@ -77,6 +79,25 @@ QList<QRect> loopedFrameChanges(const QList<QImage>& frames) {
     for (qsizetype i = 0; i < frames.size(); ++i)
         changes.append(changedArea(frames.at((i + frames.size() - 1) % frames.size()), frames.at(i)));
     return changes;
+}
+
+int loopedFramesUntilChange(const QList<QRect>& changes, int frame) {
+    const int count = int(changes.size());
+    for (int step = 1; step <= count; ++step)
+        if (!changes.at(wrapped(frame + step, count)).isEmpty()) return step;
+    return 0;
+}
+
+QRect loopedChangesBetween(const QList<QRect>& changes, int from, int to) {
+    const int count = int(changes.size());
+    if (count == 0) return {};
+    const int last = wrapped(to, count);
+    QRect changed;
+    for (int frame = wrapped(from, count); frame != last;) {
+        frame = (frame + 1) % count;
+        changed |= changes.at(frame);
+    }
+    return changed;
 }
 
 int loopedFrameIndex(int frameCount, int fps, double phase, double elapsed) {

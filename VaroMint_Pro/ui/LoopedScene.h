@@ -43,6 +43,14 @@ QList<QImage> renderLoopedFrames(const LoopedSceneSource& source, double width, 
 // whole frame where the sizes differ. Any thread.
 QList<QRect> loopedFrameChanges(const QList<QImage>& frames);
 
+// How many frames after `frame` comes the next one that changes a pixel, in a loop whose frames
+// change as `changes` (from loopedFrameChanges) says: 1 for the very next, the frame count when
+// only `frame` itself does, 0 when the loop is still.
+int loopedFramesUntilChange(const QList<QRect>& changes, int frame);
+// Where frame `to` differs from frame `from`, played forward from one to the other: every change
+// on the way; empty for the same frame.
+QRect loopedChangesBetween(const QList<QRect>& changes, int from, int to);
+
 // Which frame shows `elapsed` seconds after playback of `frameCount` frames at `fps` started
 // from `phase`: the loop lasts frameCount ÷ fps, and playback starts at the phase's remainder
 // in it.

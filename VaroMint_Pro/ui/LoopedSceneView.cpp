@@ -65,29 +65,31 @@ double LoopedSceneView::elapsed() const {
 }
 
 void LoopedSceneView::scheduleNextFrame() {
-    if (frames_.size() < 2 || !isVisible()) {
+    const int steps = frames_.size() < 2 || !isVisible() ? 0 : loopedFramesUntilChange(changes_, currentFrame());
+    if (steps == 0) {
         repaint_->stop();
         return;
     }
-    // Frames last 1 / fps each, counted from the phase.
+    // Frames last 1 / fps each, counted from the phase; frames that change nothing are slept through.
     const double position = (phase_ + elapsed()) * fps_;
-    const double wait = (std::floor(position) + 1 - position) / fps_ + kFrameWakeSlack;
+    const double wait = (std::floor(position) + steps - position) / fps_ + kFrameWakeSlack;
     repaint_->start(std::max(int(std::ceil(wait * 1000)), kShortestFrameMs));
+}
+
+QRect LoopedSceneView::viewArea(const QRect& pixels, const QImage& frame) const {
+    // From the frame's pixels to the view's points, taking in the pixels its stretching smooths into.
+    const double sx = double(width()) / frame.width(), sy = double(height()) / frame.height();
+    const QRectF area(pixels.x() * sx, pixels.y() * sy, pixels.width() * sx, pixels.height() * sy);
+    return area.toAlignedRect().adjusted(-1, -1, 1, 1) & rect();
 }
 
 void LoopedSceneView::nextFrame() {
     const int frame = currentFrame();
-    const int count = int(frames_.size());
-    if (frame != shownFrame_ && shownFrame_ >= 0 && frame == (shownFrame_ + 1) % count && frame < changes_.size()) {
-        // The next frame in turn: only what it changes, from the frame's pixels to the view's
-        // points, taking in the pixels its stretching smooths into.
-        const QRect changed = changes_.at(frame);
+    if (frame != shownFrame_ && shownFrame_ >= 0 && changes_.size() == frames_.size()) {
+        // Only what the frames on the way changed.
+        const QRect changed = loopedChangesBetween(changes_, shownFrame_, frame);
         const QImage& image = frames_.at(frame);
-        if (!changed.isEmpty() && !image.isNull()) {
-            const double sx = double(width()) / image.width(), sy = double(height()) / image.height();
-            const QRectF area(changed.x() * sx, changed.y() * sy, changed.width() * sx, changed.height() * sy);
-            update(area.toAlignedRect().adjusted(-1, -1, 1, 1) & rect());
-        }
+        if (!changed.isEmpty() && !image.isNull()) update(viewArea(changed, image));
         shownFrame_ = frame;  // its unchanged pixels are on screen already
     } else if (frame != shownFrame_) {
         update();

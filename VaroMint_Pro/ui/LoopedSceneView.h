@@ -46,9 +46,12 @@ protected:
 
 private:
     void renderIfNeeded();
-    // Waits until the frame shown changes, when there are frames to play and the view is shown.
+    // Waits until a frame that changes what is shown is due, when there are frames to play and
+    // the view is shown.
     void scheduleNextFrame();
     void nextFrame();
+    // A frame's pixels in the view's points.
+    QRect viewArea(const QRect& pixels, const QImage& frame) const;
     double elapsed() const;
 
     platform::Platform& platform_;

@@ -269,13 +269,20 @@ WeatherTileText::Pictures WeatherTileText::drawPictures() const {
     return {std::move(texts), std::move(shadow), dpr};
 }
 
-void WeatherTileText::paintEvent(QPaintEvent*) {
-    if (texts_.temperature.isEmpty() && texts_.title.isEmpty()) return;
-    // Laid out and drawn once for its texts and size: the sky beneath plays its frames.
-    if (!pictures_ || pictures_->scale != devicePixelRatioF()) pictures_ = drawPictures();
-    const QImage& texts = pictures_->texts;
-    const QImage& shadow = pictures_->shadow;
-    QPainter p(this);
+WeatherTileText::Composed WeatherTileText::compose(const Pictures& pictures, double scale, QPointF phase) const {
+    // Drawn at the device's scale and sub-pixel place, so each pass lands on the same pixels as
+    // when drawn straight onto the sky.
+    QImage image((QSizeF(size()) * scale).toSize() + QSize(1, 1), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter c(&image);
+    c.translate(phase);
+    c.scale(scale, scale);
+    paintShadowedTexts(c, pictures.texts, pictures.shadow, 1);
+    c.end();
+    return {std::move(image), scale, phase};
+}
+
+void WeatherTileText::paintShadowedTexts(QPainter& p, const QImage& texts, const QImage& shadow, double opacity) {
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     // A soft shadow 1 point down: the shape spread over a small disc, darkest (60 %) beneath it.
     constexpr int kSpread = 2;
@@ -283,12 +290,38 @@ void WeatherTileText::paintEvent(QPaintEvent*) {
     int samples = 0;
     for (int dx = -kSpread; dx <= kSpread; ++dx)
         for (int dy = -kSpread; dy <= kSpread; ++dy) samples += dx * dx + dy * dy <= kSpread * kSpread;
-    p.setOpacity(opacity_ * (1 - std::pow(1 - kShadowOpacity, 1.0 / samples)));
+    p.setOpacity(opacity * (1 - std::pow(1 - kShadowOpacity, 1.0 / samples)));
     for (int dx = -kSpread; dx <= kSpread; ++dx)
         for (int dy = -kSpread; dy <= kSpread; ++dy)
             if (dx * dx + dy * dy <= kSpread * kSpread) p.drawImage(QPointF(dx, dy + 1), shadow);
-    p.setOpacity(opacity_);
+    p.setOpacity(opacity);
     p.drawImage(QPointF(), texts);
+}
+
+void WeatherTileText::paintEvent(QPaintEvent*) {
+    if (texts_.temperature.isEmpty() && texts_.title.isEmpty()) return;
+    // Laid out and drawn once for its texts and size: the sky beneath plays its frames.
+    if (!pictures_ || pictures_->scale != devicePixelRatioF()) {
+        pictures_ = drawPictures();
+        composed_.reset();
+    }
+    QPainter p(this);
+    const QTransform device = p.deviceTransform();
+    // Shown fully, the shadow and the texts over it are one picture, copied pixel for pixel; while
+    // they fade, the shadow shows through the texts as much as they let it.
+    if (opacity_ < 1 || device.type() > QTransform::TxScale || device.m11() != device.m22() || !(device.m11() > 0)) {
+        paintShadowedTexts(p, pictures_->texts, pictures_->shadow, opacity_);
+        return;
+    }
+    const double scale = device.m11();
+    const QPointF origin(device.dx(), device.dy());
+    const QPointF pixel(std::floor(origin.x()), std::floor(origin.y()));
+    const QPointF phase = origin - pixel;
+    if (!composed_ || composed_->scale != scale || composed_->phase != phase) composed_ = compose(*pictures_, scale, phase);
+    // Undoes the device's scale: the picture's pixels are the device's.
+    p.setWorldTransform(QTransform::fromScale(1 / scale, 1 / scale) *
+                        QTransform::fromTranslate((pixel.x() - origin.x()) / scale, (pixel.y() - origin.y()) / scale));
+    p.drawImage(QPointF(), composed_->image);
 }
 
 }  // namespace varomint

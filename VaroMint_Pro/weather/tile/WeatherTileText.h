@@ -8,6 +8,8 @@
 
 #include <optional>
 
+class QPainter;
+
 namespace varomint {
 
 // The texts of the weather tile in white over its sky, in the tile's layout: the temperature,
@@ -49,12 +51,22 @@ private:
         QImage shadow;
         double scale;
     };
+    // The shadow and the texts over it as shown at full opacity, in the pixels of a device of
+    // `scale` pixels per point where the widget's origin lies `phase` into a pixel.
+    struct Composed {
+        QImage image;
+        double scale;
+        QPointF phase;
+    };
     Pictures drawPictures() const;
+    Composed compose(const Pictures& pictures, double scale, QPointF phase) const;
+    static void paintShadowedTexts(QPainter& p, const QImage& texts, const QImage& shadow, double opacity);
 
     WeatherTileLayout layout_;
     Texts texts_;
     double opacity_ = 1;
     std::optional<Pictures> pictures_;
+    std::optional<Composed> composed_;
 };
 
 }  // namespace varomint

@@ -272,6 +272,45 @@ TEST(LoopedScene, EachFrameNamesWhereItDiffersFromTheOneBefore) {
     for (const auto& c : cases) EXPECT_EQ(varomint::loopedFrameChanges(c.frames), c.changes) << c.what;
 }
 
+// Playback wakes only for a frame that changes a pixel, and then draws again all that the
+// frames since the one shown changed.
+TEST(LoopedScene, PlaybackSleepsThroughFramesThatChangeNothing) {
+    const QRect sun(2, 2, 6, 6), rain(10, 0, 2, 9);
+    const QList<QRect> loop{sun, {}, {}, rain, {}};
+    const struct {
+        const char* what;
+        QList<QRect> changes;
+        int frame;
+        int steps;
+    } waits[] = {
+        {"over two still frames", loop, 0, 3},
+        {"round the loop's end", loop, 3, 2},
+        {"the very next", loop, 4, 1},
+        {"a frame out of range counts round the loop", loop, -2, 2},
+        {"only the frame itself changes", {{}, sun, {}}, 1, 3},
+        {"a loop of one frame", {sun}, 0, 1},
+        {"a still loop", {{}, {}, {}}, 1, 0},
+        {"no frames", {}, 0, 0},
+    };
+    for (const auto& w : waits) EXPECT_EQ(varomint::loopedFramesUntilChange(w.changes, w.frame), w.steps) << w.what;
+
+    const struct {
+        const char* what;
+        int from, to;
+        QRect changed;
+    } spans[] = {
+        {"the same frame", 2, 2, {}},
+        {"over still frames to a change", 0, 3, rain},
+        {"round the loop's end", 3, 1, sun},
+        {"the loop's last to its first", 4, 0, sun},
+        {"nearly all the loop", 1, 0, sun | rain},
+        {"still frames alone", 1, 2, {}},
+        {"frames out of range", 5, 8, rain},
+    };
+    for (const auto& s : spans) EXPECT_EQ(varomint::loopedChangesBetween(loop, s.from, s.to), s.changed) << s.what;
+    EXPECT_EQ(varomint::loopedChangesBetween({}, 0, 3), QRect());
+}
+
 TEST(CapsuleButton, TheCornerRadiusFollowsThePanelsLessFourAtLeastEight) {
     for (const auto& [panel, radius] : std::initializer_list<std::pair<double, double>>{{10, 8}, {20, 16}, {12, 8}, {0, 8}})
         EXPECT_EQ(varomint::capsuleCornerRadius(panel), radius) << panel;

@@ -16,6 +16,7 @@
 
 #include "Platform/symbols/Symbols.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -187,6 +188,59 @@ TEST_F(WeatherTile, WithTheServiceDownItStaysDimmedAndRetriesOnItsBackOff) {
         EXPECT_EQ(requests(), ++expected);
     }
     EXPECT_FALSE(tile->snapshot());
+}
+
+// Shown fully, the texts and their shadow are drawn as one picture: it looks as the shadow's
+// passes and the texts drawn over them in turn (as they are while fading), on the screen's
+// pixels and in a tile's picture rendered at a magnified density.
+TEST_F(WeatherTile, TextsShownFullyLookAsTheirShadowAndTextsDrawnInTurn) {
+    using Texts = varomint::WeatherTileText::Texts;
+    const Texts reading{QStringLiteral("22°"), QStringLiteral("Light rain"), QStringLiteral("24°"), QStringLiteral("12°")};
+    const Texts notice{.title = QStringLiteral("Weather"), .reason = QStringLiteral("Location access")};
+    const QColor sky(70, 130, 220);
+    const struct {
+        const char* what;
+        QSize size;
+        bool vertical;
+        Texts texts;
+        double scale;
+        QPoint at;  // where the texts are drawn in the picture, in points
+    } cases[] = {
+        {"a reading, wide", {110, 40}, false, reading, 1, {}},
+        {"a reading, wide, magnified", {110, 40}, false, reading, 1.6, {}},
+        {"a reading, compact, at twice the pixels", {40, 40}, false, reading, 2, {}},
+        {"a reading, tall", {40, 110}, true, reading, 1, {}},
+        {"the notice", {45, 45}, false, notice, 1, {}},
+        {"the notice, magnified, between pixels", {45, 45}, false, notice, 1.6, {3, 1}},
+    };
+    for (const auto& c : cases) {
+        varomint::WeatherTileText text(nullptr);
+        text.resize(c.size);
+        text.setContent(WeatherTileLayout::forSize(QSizeF(c.size), c.vertical), c.texts);
+        const auto drawn = [&](double opacity) {
+            text.setOpacity(opacity);
+            QImage image((QSizeF(c.size + QSize(c.at.x(), c.at.y())) * c.scale).toSize(), QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(c.scale);
+            image.fill(sky);
+            text.render(&image, c.at, QRegion(), QWidget::DrawChildren);
+            return image;
+        };
+        const QImage whole = drawn(1);
+        const QImage inTurn = drawn(0.999);
+        int largest = 0, shadowed = 0, lit = 0;
+        for (int y = 0; y < whole.height(); ++y)
+            for (int x = 0; x < whole.width(); ++x) {
+                const QColor a = whole.pixelColor(x, y), b = inTurn.pixelColor(x, y);
+                largest = std::max({largest, std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
+                                    std::abs(a.blue() - b.blue())});
+                shadowed += a.blue() < sky.blue() - 40;
+                lit += a.red() > sky.red() + 100;
+            }
+        // Fourteen blends rounded to 8 bits over the sky or over nothing first: a few levels apart.
+        EXPECT_LE(largest, 4) << c.what;
+        EXPECT_GT(shadowed, 10) << c.what << ": the shadow is drawn";
+        EXPECT_GT(lit, 10) << c.what << ": the texts are drawn";
+    }
 }
 
 TEST_F(WeatherTile, AfterASuccessItRefreshesEveryQuarterHourAndChangesOnlyWhenTheAnswerDoes) {

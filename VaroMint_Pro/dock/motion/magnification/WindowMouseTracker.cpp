@@ -12,6 +12,7 @@
 #include "Quellarix/Quellarix.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QWindow>
 
@@ -171,9 +172,10 @@ void WindowMouseTracker::reportHover(bool inside) {
     if (onHoverChange) onHoverChange(inside);
 }
 
-void WindowMouseTracker::paintEvent(QPaintEvent*) {
-    // Nearly transparent, yet drawn: the strip behind the dock keeps taking the pointer.
-    if (shownEdgeGuard_.isEmpty()) return;
+void WindowMouseTracker::paintEvent(QPaintEvent* event) {
+    // Nearly transparent, yet drawn: the strip behind the dock keeps taking the pointer. A
+    // repaint elsewhere (a tile's animation) has nothing of it to draw.
+    if (shownEdgeGuard_.isEmpty() || !event->region().intersects(shownEdgeGuard_.toAlignedRect())) return;
     QPainter painter(this);
     painter.fillRect(shownEdgeGuard_, QColor(0, 0, 0, 1));
 }
