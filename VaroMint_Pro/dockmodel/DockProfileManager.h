@@ -60,9 +60,6 @@ public:
     explicit DockProfileManager(Defaults& defaults, Dependencies dependencies = {}, QObject* parent = nullptr);
     ~DockProfileManager() override;
 
-    // The process's instance, made on first use (afresh under a newly installed platform).
-    static DockProfileManager& shared();
-
     const QList<DockProfile>& profiles() const { return profiles_; }
     // Notifies only when the list differs. Does not write the settings (saveProfiles does).
     void setProfiles(QList<DockProfile> profiles);

@@ -7,6 +7,7 @@
 #include "Platform/sim/SimWorkspace.h"
 #include "Platform/symbols/Symbols.h"
 #include "Platform/test/SimScope.h"
+#include "VaroMint_Pro/dockmodel/DockProfileManager.h"
 #include "VaroMint_Pro/dockmodel/views/ResolvedDockItemIcon.h"
 #include "VaroMint_Pro/folders/fanout/FanOutIconButton.h"
 #include "VaroMint_Pro/nowplaying/fanout/AvailableMediaSourcePlaceholder.h"
@@ -104,7 +105,8 @@ protected:
                     events << "pick";
                     pickedFrom = directory;
                     completion(answer);
-                }});
+                },
+                .profiles = &profiles});
         view->show();
         return *view;
     }
@@ -118,6 +120,7 @@ protected:
     }
 
     platform::test::SimScope sim{platform::sim::Scenario{}};
+    const varomint::DockProfileManager profiles{varomint::Defaults::standard()};
     QList<MediaSourceApplication> stored;
     QPointer<NowPlayingMediaSourceFanOutView> view;
     std::optional<DockItem> answer;
