@@ -4,6 +4,7 @@
 #include "Platform/core/Platform.h"
 #include "Platform/sim/SimPlatform.h"
 #include "VaroMint_Pro/dockmodel/DockItem.h"
+#include "VaroMint_Pro/dockmodel/DockProfileManager.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/ShortcutAndControlKeys.h"
 #include "VaroMint_Pro/systemwidgets/drawer/ControlPanelDrawer.h"
@@ -37,8 +38,9 @@ void BM_DrawerBuiltAndFirstFrame(benchmark::State& state) {
          DockItem(DockItem::App{QStringLiteral("com.apple.Safari"), QStringLiteral("Safari"), std::nullopt, std::nullopt}),
          DockItem(DockItem::App{QStringLiteral("com.apple.Terminal"), QStringLiteral("Terminal"), std::nullopt,
                                 std::nullopt})});
+    varomint::DockProfileManager profiles(varomint::Defaults::standard());
     for (auto _ : state) {
-        varomint::ControlPanelDrawer drawer({}, {});
+        varomint::ControlPanelDrawer drawer({}, {.profiles = &profiles});
         drawer.show();
         const QPixmap frame = drawer.grab();
         benchmark::DoNotOptimize(frame.cacheKey());

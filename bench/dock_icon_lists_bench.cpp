@@ -10,6 +10,7 @@
 #include "VaroMint_Pro/dockmodel/DockProfileManager.h"
 #include "VaroMint_Pro/dock/view/lists/DockIconListResolver.h"
 #include "VaroMint_Pro/dock/view/lists/FacadeDockIconSources.h"
+#include "VaroMint_Pro/settings/Defaults.h"
 
 #include <QGuiApplication>
 
@@ -86,8 +87,8 @@ void BM_ResolveIconLists(benchmark::State& state) {
     facade.startTracking();
     sim.exec().advance(3s);
     sim.exec().runUntilIdle();
-    const varomint::FacadeDockIconSources sources(facade, platform::Platform::current(),
-                                                  varomint::DockProfileManager::shared());
+    varomint::DockProfileManager profiles(varomint::Defaults::standard());
+    const varomint::FacadeDockIconSources sources(facade, platform::Platform::current(), profiles);
     const varomint::DockIconListResolver resolver(sources);
     const QList<varomint::DockItem> items = pinnedItems(pinned, running);
     varomint::DockIconResolutionInputs inputs;

@@ -5,8 +5,10 @@
 #include "VaroMint_Pro/dock/window/DockPlacement.h"
 #include "VaroMint_Pro/dock/window/DockContainerView.h"
 #include "VaroMint_Pro/dock/motion/magnification/WindowMouseTracker.h"
+#include "VaroMint_Pro/dockmodel/DockProfileManager.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
 #include "VaroMint_Pro/previews/VaroMintService.h"
+#include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/DockSettings.h"
 
 #include "Platform/core/Platform.h"
@@ -70,12 +72,14 @@ void containerPublishAndHitRegion(benchmark::State& state) {
     {
         VaroMintService previews;
         PanelCoordinator panel;
+        DockProfileManager profiles(Defaults::standard());
         DockSettings s = DockSettings::current();
         s.enableMagnification = true;
         const platform::Screen screen{.objectId = 1, .displayNumber = 1, .frame = {0, 0, 1512, 982},
                                       .visibleFrame = {0, 70, 1512, 879}, .backingScaleFactor = 2};
         DockContainerServices services{.screen = screen, .screenIdentifier = QStringLiteral("1552-41186-7"),
-                                       .varoMintService = &previews, .panelCoordinator = &panel};
+                                       .varoMintService = &previews, .panelCoordinator = &panel,
+                                       .profiles = &profiles};
         services.intellihide.updateDockFrame = [](const QString&, const QRectF&) {};
         QWidget window(nullptr, Qt::FramelessWindowHint);
         auto* tracker = new WindowMouseTracker(&window);

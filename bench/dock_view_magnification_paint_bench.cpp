@@ -42,6 +42,7 @@ struct WiredDock {
     platform::test::SimScope sim;
     VaroMintService previews;
     PanelCoordinator panel;
+    DockProfileManager profiles{Defaults::standard()};
     DockExpansionController expansion;
     KeyboardInputRouter router;
     DockNavController nav{&router};
@@ -59,8 +60,8 @@ struct WiredDock {
             items.append(DockItem(DockItem::App{.bundleIdentifier = QStringLiteral("com.example.app%1").arg(i),
                                                 .name = QStringLiteral("App %1").arg(i)}));
         DockProfile profile(QStringLiteral("bench"), QStringLiteral("Bench"), DockConfiguration{items});
-        DockProfileManager::shared().setProfiles({profile});
-        DockProfileManager::shared().setActiveProfile(profile.id);
+        profiles.setProfiles({profile});
+        profiles.setActiveProfile(profile.id);
         quellarix::Quellarix::shared().startTracking();
         sim.exec().advance(3s);
 
@@ -72,11 +73,12 @@ struct WiredDock {
                                        .expansionController = &expansion,
                                        .varoMintService = &previews,
                                        .dockNavController = &nav,
-                                       .panelCoordinator = &panel};
+                                       .panelCoordinator = &panel,
+                                       .profiles = &profiles};
         auto* container = new DockContainerView(
             std::move(services), DockSettings::current(),
-            [](QWidget* parent) {
-                return new DockRootView(quellarix::Quellarix::shared(), platform::Platform::current(), parent);
+            [this](QWidget* parent) {
+                return new DockRootView(quellarix::Quellarix::shared(), platform::Platform::current(), profiles, parent);
             },
             {}, tracker);
         frame = QRectF(0, 0, count * 56 + 400, 260);
@@ -94,7 +96,7 @@ struct WiredDock {
     }
     ~WiredDock() {
         window.reset();
-        DockProfileManager::shared().setProfiles({DockProfile::defaultProfile()});
+        profiles.setProfiles({DockProfile::defaultProfile()});
         quellarix::Quellarix::resetSharedForTesting();
     }
 

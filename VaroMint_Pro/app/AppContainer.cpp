@@ -5,6 +5,7 @@
 #include "Platform/core/Platform.h"
 #include "Platform/exec/Executor.h"
 #include "Platform/shortcuts/ShortcutStore.h"
+#include "VaroMint_Pro/dockmodel/DockProfileManager.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
 #include "VaroMint_Pro/previews/VaroMintService.h"
 #include "VaroMint_Pro/systemwidgets/audio/AudioDeviceManager.h"
@@ -22,6 +23,7 @@
 #include "VaroMint_Pro/switcher/WindowSwitcherController.h"
 #include "VaroMint_Pro/switcher/WindowSwitcherSearchPanel.h"
 #include "VaroMint_Pro/switcher/WindowSwitcherSessionPreviewPanelContent.h"
+#include "VaroMint_Pro/widgets/marketplace/WidgetMarketplace.h"
 
 #include <QPointer>
 
@@ -60,7 +62,8 @@ std::shared_ptr<UpdaterState> sharedUpdaterState() {
 }  // namespace
 
 AppContainer::AppContainer(platform::Platform& platform)
-    : mediaService(MediaRemoteService::shared()),
+    : dockProfiles(std::make_unique<DockProfileManager>(Defaults::standard())),
+      mediaService(MediaRemoteService::shared()),
       updaterState(sharedUpdaterState()),
       updateService(*updaterState),
       dockUpdateStatus(std::make_unique<UpdaterDockStatus>(updateService)),
@@ -84,6 +87,9 @@ AppContainer::AppContainer(platform::Platform& platform)
         });
     });
     windowSwitcherController->setCaptureRequests(&varoMintService->captureScheduler());
+    // A widget the marketplace no longer has leaves every widget stack.
+    QObject::connect(&WidgetMarketplace::shared(), &WidgetMarketplace::widgetForgotten, dockProfiles.get(),
+                     &DockProfileManager::removeWidgetsFromStacks);
 }
 
 AppContainer::~AppContainer() = default;

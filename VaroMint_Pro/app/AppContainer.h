@@ -11,6 +11,7 @@ class Platform;
 namespace varomint {
 
 class AudioDeviceServiceProtocol;
+class DockProfileManager;
 class GlanceController;
 class KeyboardInputRouter;
 class ShortcutClaims;
@@ -24,9 +25,10 @@ class UpdateServiceProtocol;
 class VaroMintService;
 class WindowSwitcherController;
 
-// The application's long-lived services, created once in a fixed order and held for the life
-// of the process. Creating it starts nothing. A service whose feature the program does not have
-// yet is empty; wiring it in is its line in the constructor. [main]
+// The application's long-lived services, created once in a fixed order, held for the life of
+// the process and destroyed in reverse. Creating it starts nothing; the dock profiles are read
+// from the settings. A service whose feature the program does not have yet is empty; wiring it
+// in is its line in the constructor. [main]
 class AppContainer {
 public:
     explicit AppContainer(platform::Platform& platform);
@@ -34,6 +36,9 @@ public:
     AppContainer(const AppContainer&) = delete;
     AppContainer& operator=(const AppContainer&) = delete;
 
+    // The dock profiles every dock, settings window and script command reads and edits; made
+    // first, so that it outlives everything that reaches it.
+    const std::unique_ptr<DockProfileManager> dockProfiles;
     // Held by protocol, in the order they are made.
     const std::shared_ptr<MediaServiceProtocol> mediaService;
     const std::shared_ptr<UpdaterState> updaterState;  // also the update service below

@@ -96,14 +96,13 @@ platform::Task<void> checkForWidgetUpdates(platform::Platform& platform) {
 AppDelegate::AppDelegate(platform::Platform& platform) : AppDelegate(platform, LaunchOptions{}) {}
 
 AppDelegate::AppDelegate(platform::Platform& platform, LaunchOptions options)
-    : platform_(platform), options_(options),
+    : platform_(platform), options_(options), container_(std::make_unique<AppContainer>(platform)),
       menuHandler_(std::make_unique<MenuHandler>(platform, this)),
-      iconAppearanceMonitor_(std::make_shared<IconAppearanceMonitor>(platform)),
+      iconAppearanceMonitor_(std::make_shared<IconAppearanceMonitor>(platform, *container_->dockProfiles)),
       nativeDock_(std::make_unique<NativeDockTasks>(platform)),
       backupScheduler_(std::make_unique<AutomaticBackupScheduler>(platform, backupFolderReveal(platform))),
-      container_(std::make_unique<AppContainer>(platform)),
-      settingsWindow_(std::make_unique<SettingsWindowOpener>(*this, platform)),
-      scripting_(std::make_unique<ScriptingService>(platform.scriptChannel(), this)) {
+      settingsWindow_(std::make_unique<SettingsWindowOpener>(*this, *container_->dockProfiles, platform)),
+      scripting_(std::make_unique<ScriptingService>(platform.scriptChannel(), this, *container_->dockProfiles)) {
     settingsWindowOpener_ = [this](std::optional<int> page, bool intro) { settingsWindow_->openSettingsWindow(page, intro); };
 }
 
@@ -146,6 +145,7 @@ void AppDelegate::applicationDidFinishLaunching() {
     const TrayStorageFolders trayFolders(platform_);
     trayFolders.removeDropsFolderAtLaunch();
     trayFolders.purgeTrayShelfAtLaunch();
+    container_->dockProfiles->removeStaleCustomIcons();
     // The plug-in widgets load before any dock window builds its widget stacks, once what an
     // interrupted install left behind is gone.
     WidgetMarketplace::removeInstallLeftovers();
@@ -249,7 +249,7 @@ void AppDelegate::initializeApp() {
 }
 
 void AppDelegate::startAppSense() {
-    DockProfileManager& profiles = DockProfileManager::shared();
+    DockProfileManager& profiles = *container_->dockProfiles;
     Defaults& defaults = Defaults::standard();
     appSense_ = std::make_shared<AppSenseController>(
         AppSenseSettings::current(defaults),
@@ -287,6 +287,7 @@ void AppDelegate::startDock() {
         platform_, Defaults::standard(),
         ScreenCoordinator::Services{.previews = *container_->varoMintService,
                                     .panel = PanelCoordinator::shared(),
+                                    .profiles = *container_->dockProfiles,
                                     .mediaService = container_->mediaService,
                                     .audioService = container_->audioService,
                                     .keyboardInputRouter = container_->keyboardInputRouter.get(),
@@ -302,7 +303,8 @@ void AppDelegate::startDock() {
                                                 return displayableInstances(stack, isVerticalDock);
                                             },
                                             .menuBar = container_->menuBarService.get()};
-                                        return new DockRootView(*facade, platform_, std::move(units), parent);
+                                        return new DockRootView(*facade, platform_, *container_->dockProfiles,
+                                                                std::move(units), parent);
                                     },
                                     .facade = &facade});
     if (updateDriver_)

@@ -120,6 +120,8 @@ private:
 
     platform::Platform& platform_;
     const LaunchOptions options_;
+    // First, so that it outlives everything below that reaches its services.
+    std::unique_ptr<AppContainer> container_;
     // Declared in the order the delegate holds them.
     // Profile switching by the frontmost application: made with the services, followed while
     // the dock runs.
@@ -141,7 +143,6 @@ private:
     bool didInitializeApp_ = false;
     bool handedOver_ = false;
     bool terminated_ = false;
-    std::unique_ptr<AppContainer> container_;
     std::function<void(std::optional<int>, bool)> settingsWindowOpener_;
     platform::Subscription statusItemClick_;
     platform::Subscription willTerminate_;

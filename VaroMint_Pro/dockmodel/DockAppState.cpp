@@ -4,7 +4,6 @@
 #include "Platform/exec/Clock.h"
 #include "Platform/workspace/Workspace.h"
 #include "VaroMint_Pro/dockmodel/AppRuntimeIdentity.h"
-#include "VaroMint_Pro/dockmodel/DockProfileManager.h"
 #include "VaroMint_Pro/dockmodel/ProcessWideCache.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/DockContentKeys.h"
@@ -22,13 +21,12 @@ namespace {
 
 struct TintKey {
     QString appKey;
-    qint64 customIconVersion = 0;
     QString appearance;
     bool operator==(const TintKey&) const = default;
 };
 
 size_t qHash(const TintKey& key, size_t seed = 0) {
-    return qHashMulti(seed, key.appKey, key.customIconVersion, key.appearance);
+    return qHashMulti(seed, key.appKey, key.appearance);
 }
 
 struct TintEntry {
@@ -132,7 +130,7 @@ DockAppState DockAppState::fromPinnedItemWindow(const DockItem& item, const plat
 }
 
 QList<QColor> DockAppState::computeCardTintColors(const QString& appKey, const QImage& icon) {
-    const TintKey key{appKey, DockProfileManager::shared().customIconVersion(), effectiveAppearance()};
+    const TintKey key{appKey, effectiveAppearance()};
     const platform::Duration now = platform::Platform::current().clock().uptime();
     const platform::Duration lifetime = std::chrono::duration_cast<platform::Duration>(
         std::chrono::duration<double>(kTintLifetimeSeconds));
@@ -148,8 +146,7 @@ QList<QColor> DockAppState::computeCardTintColors(const QString& appKey, const Q
         // Only entries that can no longer be hit go.
         if (entries.size() > kTintCachePruneAbove)
             entries.removeIf([&](const auto& entry) {
-                return entry.key().customIconVersion != key.customIconVersion || entry.key().appearance != key.appearance ||
-                       now - entry.value().at >= lifetime;
+                return entry.key().appearance != key.appearance || now - entry.value().at >= lifetime;
             });
         entries.insert(key, TintEntry{colors, now});
         return 0;

@@ -44,8 +44,8 @@ struct DockAppState {
                                              quint32 windowID, const QString& title, const DockItemIconMetrics& metrics,
                                              const QList<QColor>& tint);
 
-    // The two dominant colours of the icon, cached per key, custom icon version and appearance
-    // for 300 s. [main]
+    // The two dominant colours of the icon, cached per key and appearance for 300 s; the custom
+    // icons changing (DockProfileManager::bumpCustomIconVersion) empties the cache. [main]
     static QList<QColor> computeCardTintColors(const QString& appKey, const QImage& icon);
     static constexpr double kTintLifetimeSeconds = 300;
     static constexpr qsizetype kTintCachePruneAbove = 255;

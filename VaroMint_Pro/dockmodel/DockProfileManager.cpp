@@ -4,6 +4,7 @@
 #include "Platform/screens/Screens.h"
 #include "VaroMint_Pro/core/DebugLog.h"
 #include "VaroMint_Pro/dockmodel/CustomIconManager.h"
+#include "VaroMint_Pro/dockmodel/DockAppState.h"
 #include "VaroMint_Pro/dockmodel/CustomIconReferences.h"
 #include "VaroMint_Pro/dockmodel/DockItemImage.h"
 #include "VaroMint_Pro/dockmodel/SystemDockPinnedItems.h"
@@ -46,11 +47,6 @@ DockProfileManager::Dependencies withDefaults(DockProfileManager::Dependencies d
     return deps;
 }
 
-struct SharedManager {
-    std::uint64_t platformId = 0;
-    std::unique_ptr<DockProfileManager> manager;
-};
-
 }  // namespace
 
 DockProfileManager::DockProfileManager(Defaults& defaults, Dependencies dependencies, QObject* parent)
@@ -61,21 +57,9 @@ DockProfileManager::DockProfileManager(Defaults& defaults, Dependencies dependen
     widgetStackLibrary_ = defaults_.get(SettingsKeys::widgetStackLibrary());
     refreshCustomIconVersion();
     refreshAllAppCardTints();
-    removeStaleCustomIcons();
 }
 
 DockProfileManager::~DockProfileManager() = default;
-
-DockProfileManager& DockProfileManager::shared() {
-    static SharedManager shared;
-    const std::uint64_t current = platform::Platform::current().id();
-    if (!shared.manager || shared.platformId != current) {
-        shared.manager.reset();
-        shared.platformId = current;
-        shared.manager = std::make_unique<DockProfileManager>(Defaults::standard());
-    }
-    return *shared.manager;
-}
 
 void DockProfileManager::loadProfiles() {
     const SettingsKey<QList<DockProfile>>& key = SettingsKeys::dockProfiles();
@@ -270,6 +254,8 @@ void DockProfileManager::refreshCustomIconVersion() {
 }
 
 void DockProfileManager::bumpCustomIconVersion() {
+    // The cached tints were taken from the icons this version replaces.
+    DockAppState::resetTintCache();
     ++customIconVersion_;
     emit customIconVersionChanged();
 }

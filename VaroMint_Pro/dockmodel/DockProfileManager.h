@@ -58,10 +58,12 @@ public:
     };
 
     explicit DockProfileManager(Defaults& defaults, Dependencies dependencies = {}, QObject* parent = nullptr);
-    ~DockProfileManager() override;
 
-    // The process's instance, made on first use (afresh under a newly installed platform).
-    static DockProfileManager& shared();
+    // Our icon files no saved setting uses, and our interrupted icon writes, go. Called by the
+    // running instance at launch only: a start that hands over must not judge the running
+    // instance's icons by settings it has not saved yet.
+    void removeStaleCustomIcons();
+    ~DockProfileManager() override;
 
     const QList<DockProfile>& profiles() const { return profiles_; }
     // Notifies only when the list differs. Does not write the settings (saveProfiles does).
@@ -197,8 +199,6 @@ private:
     void stopShowingProfile(const QString& profileId);
     void loadProfiles();
     CustomIconReferences customIconReferences() const;
-    // At start: our icon files no saved setting uses, and our interrupted icon writes, go.
-    void removeStaleCustomIcons();
     QList<CodableColor> tintOf(const QImage& image, int count) const;
     bool preserveUnreadableStoredList();
     SystemDockImportResult takeSystemDockItems(const QString& profileId, const platform::Result<QList<DockItem>>& dockItems);

@@ -26,10 +26,10 @@ struct MemoizedDockItemIcon::Task {
     std::atomic<bool> cancelled{false};
 };
 
-MemoizedDockItemIcon::MemoizedDockItemIcon(DockItem item, double size, DockItemIconMetrics metrics, QWidget* parent,
-                                           DockItemIconMemo* memo)
+MemoizedDockItemIcon::MemoizedDockItemIcon(DockItem item, double size, DockItemIconMetrics metrics,
+                                           const DockProfileManager* profiles, QWidget* parent, DockItemIconMemo* memo)
     : QWidget(parent), item_(std::move(item)), size_(size), metrics_(std::move(metrics)),
-      memo_(memo ? *memo : DockItemIconMemo::shared()) {
+      memo_(memo ? *memo : DockItemIconMemo::shared()), profiles_(profiles) {
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     // The key follows the custom icon counter and the icon size setting.
@@ -37,7 +37,7 @@ MemoizedDockItemIcon::MemoizedDockItemIcon(DockItem item, double size, DockItemI
         update();
         resolveIfEmpty();
     };
-    connect(&DockProfileManager::shared(), &DockProfileManager::customIconVersionChanged, this, keyChanged);
+    if (profiles_) connect(profiles_, &DockProfileManager::customIconVersionChanged, this, keyChanged);
     new SettingBinding<double>(this, SettingsKeys::fanOutIconSize(), [keyChanged](double) { keyChanged(); });
 }
 
@@ -46,7 +46,7 @@ MemoizedDockItemIcon::~MemoizedDockItemIcon() { cancelTask(); }
 DockItemIconMemo::Key MemoizedDockItemIcon::key() const {
     const bool dark = palette().color(QPalette::Window).lightness() < 128;
     const double iconSize = Defaults::standard().get(SettingsKeys::fanOutIconSize());
-    return {item_.id(), dark ? ColorScheme::dark : ColorScheme::light, DockProfileManager::shared().customIconVersion(),
+    return {item_.id(), dark ? ColorScheme::dark : ColorScheme::light, profiles_ ? profiles_->customIconVersion() : 0,
             std::max(iconSize, 40.0)};
 }
 

@@ -12,6 +12,8 @@
 
 namespace varomint {
 
+class DockProfileManager;
+
 // A dock item's icon drawn from the icon memo. While the memo holds nothing under the view's
 // key and the view has resolved nothing yet, it resolves the icon off the main thread, renders
 // it at two pixels per point, stores it and draws it; a view that resolved once keeps its image
@@ -20,8 +22,9 @@ class MemoizedDockItemIcon : public QWidget {
     Q_OBJECT
 
 public:
-    MemoizedDockItemIcon(DockItem item, double size, DockItemIconMetrics metrics, QWidget* parent = nullptr,
-                         DockItemIconMemo* memo = nullptr);
+    // The key follows the custom icon version of `profiles`; without profiles it stays at 0.
+    MemoizedDockItemIcon(DockItem item, double size, DockItemIconMetrics metrics, const DockProfileManager* profiles,
+                         QWidget* parent = nullptr, DockItemIconMemo* memo = nullptr);
     ~MemoizedDockItemIcon() override;
 
     // The key the view draws under now: the item id, the colour scheme, the custom icon counter
@@ -50,6 +53,7 @@ private:
     double size_;
     DockItemIconMetrics metrics_;
     DockItemIconMemo& memo_;
+    const DockProfileManager* const profiles_;
     std::optional<QImage> resolved_;
     std::shared_ptr<Task> task_;
 };

@@ -41,7 +41,8 @@ std::optional<WidgetPanelContent> NowPlayingPanelBuilder::operator()(const Widge
             .iconSize = Defaults::standard().get(SettingsKeys::fanOutIconSize()),
             .longPressDelay = context.longPressDelay,
             .onDismiss = context.hidePanel},
-        NowPlayingMediaSourceFanOutView::Services{.picker = {}, .environment = std::move(environment)});
+        NowPlayingMediaSourceFanOutView::Services{
+            .picker = {}, .environment = std::move(environment), .profiles = profiles});
     return WidgetPanelContent{.view = std::move(view),
                               .usesBackground = false,
                               .allowsScrolling = false,

@@ -8,6 +8,7 @@
 
 namespace varomint {
 
+class DockProfileManager;
 class MediaServiceProtocol;
 
 // The panel a now-playing widget opens: the now-playing card while something plays, else the
@@ -21,6 +22,8 @@ struct NowPlayingPanelBuilder {
     std::shared_ptr<MediaServiceProtocol> mediaService;
     // What the card reaches beyond the service.
     NowPlayingCardServices card;
+    // Whose custom icons the media sources show with.
+    const DockProfileManager* profiles = nullptr;
 
     std::optional<WidgetPanelContent> operator()(const WidgetPanelContext& context, bool hasMedia) const;
 };

@@ -10,10 +10,12 @@
 
 namespace varomint {
 
-std::unique_ptr<ScriptCommand> makeScriptCommand(const ScriptCommandEntry& entry, ScriptingHost* host) {
+std::unique_ptr<ScriptCommand> makeScriptCommand(const ScriptCommandEntry& entry, ScriptingHost* host,
+                                                 DockProfileManager& profiles) {
     if (entry.className == u"VMPGetHelpScriptCommand") return std::make_unique<GetHelpScriptCommand>();
+    if (std::unique_ptr<ScriptCommand> command = makeStatusScriptCommand(entry, host, profiles)) return command;
     using Maker = std::unique_ptr<ScriptCommand> (*)(const ScriptCommandEntry&, ScriptingHost*);
-    for (const Maker make : {&makeStatusScriptCommand, &makeApplicationScriptCommand, &makeWindowQueryScriptCommand,
+    for (const Maker make : {&makeApplicationScriptCommand, &makeWindowQueryScriptCommand,
                              &makeWindowActionScriptCommand, &makeSpaceScriptCommand})
         if (std::unique_ptr<ScriptCommand> command = make(entry, host)) return command;
     return nullptr;

@@ -6,11 +6,14 @@
 
 namespace varomint {
 
+class DockProfileManager;
 struct ScriptCommandEntry;
 class ScriptingHost;
 
 // A new command object for one event of the entry's command; `host` is the running program,
-// none before it is installed. None for an entry that no command answers.
-std::unique_ptr<ScriptCommand> makeScriptCommand(const ScriptCommandEntry& entry, ScriptingHost* host);
+// none before it is installed, and `profiles` the dock profiles the profile commands read and
+// switch. None for an entry that no command answers.
+std::unique_ptr<ScriptCommand> makeScriptCommand(const ScriptCommandEntry& entry, ScriptingHost* host,
+                                                 DockProfileManager& profiles);
 
 }  // namespace varomint

@@ -5,6 +5,7 @@
 
 namespace varomint {
 
+class DockProfileManager;
 class ScriptingHost;
 
 // The program's script commands offered on the platform's script channel, from launch to
@@ -12,7 +13,9 @@ class ScriptingHost;
 class ScriptingService {
 public:
     // `host` is the running program the commands act on; none: those that need it fail.
-    ScriptingService(platform::ScriptChannel& channel, ScriptingHost* host) : channel_(channel), host_(host) {}
+    // `profiles`: the dock profiles the profile commands read and switch.
+    ScriptingService(platform::ScriptChannel& channel, ScriptingHost* host, DockProfileManager& profiles)
+        : channel_(channel), host_(host), profiles_(profiles) {}
 
     // Whether the channel took the interface (false: another instance holds the name, no bus).
     bool start();
@@ -30,6 +33,7 @@ public:
 private:
     platform::ScriptChannel& channel_;
     ScriptingHost* const host_;
+    DockProfileManager& profiles_;
     platform::Subscription opened_;
 };
 

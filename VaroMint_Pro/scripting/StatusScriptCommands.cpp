@@ -109,39 +109,45 @@ ScriptAnswer setDisplayDockPosition(const std::optional<DockPosition>& edge, con
 
 class GetStatusScriptCommand final : public ScriptCommand {
 public:
-    GetStatusScriptCommand(const ScriptCommandEntry& entry, ScriptingHost* host)
-        : ScriptCommand(entry.name), host_(host) {}
+    GetStatusScriptCommand(const ScriptCommandEntry& entry, ScriptingHost* host, const DockProfileManager& profiles)
+        : ScriptCommand(entry.name), host_(host), profiles_(profiles) {}
     std::optional<QString> performDefaultImplementation() override {
-        return runScriptCommand(*this, [this] { return getStatusCommand(host_); });
+        return runScriptCommand(*this, [this] { return getStatusCommand(profiles_, host_); });
     }
 
 private:
     const ScriptingHost* const host_;
+    const DockProfileManager& profiles_;
 };
 
 class ListProfilesScriptCommand final : public ScriptCommand {
 public:
-    explicit ListProfilesScriptCommand(const ScriptCommandEntry& entry) : ScriptCommand(entry.name) {}
+    ListProfilesScriptCommand(const ScriptCommandEntry& entry, const DockProfileManager& profiles)
+        : ScriptCommand(entry.name), profiles_(profiles) {}
     std::optional<QString> performDefaultImplementation() override {
-        return runScriptCommand(*this, [] { return listProfilesCommand(); });
+        return runScriptCommand(*this, [this] { return listProfilesCommand(profiles_); });
     }
+
+private:
+    const DockProfileManager& profiles_;
 };
 
 class SwitchProfileScriptCommand final : public ScriptCommand {
 public:
-    SwitchProfileScriptCommand(ScriptCommandEntry entry, ScriptingHost* host)
-        : ScriptCommand(entry.name), entry_(std::move(entry)), host_(host) {}
+    SwitchProfileScriptCommand(ScriptCommandEntry entry, ScriptingHost* host, DockProfileManager& profiles)
+        : ScriptCommand(entry.name), entry_(std::move(entry)), host_(host), profiles_(profiles) {}
     std::optional<QString> performDefaultImplementation() override {
         return runScriptCommand(*this, [this]() -> ScriptAnswer {
             const std::optional<QString> text = directParameterText(*this);
             if (!text) return std::unexpected(AutomationCommandError::invalidParameter(entry_.directMissing));
-            return switchProfileCommand(*text, host_);
+            return switchProfileCommand(profiles_, *text, host_);
         });
     }
 
 private:
     const ScriptCommandEntry entry_;
     const ScriptingHost* const host_;
+    DockProfileManager& profiles_;
 };
 
 class SetDockPositionScriptCommand final : public ScriptCommand {
@@ -163,18 +169,20 @@ private:
 
 }  // namespace
 
-std::unique_ptr<ScriptCommand> makeStatusScriptCommand(const ScriptCommandEntry& entry, ScriptingHost* host) {
-    if (entry.className == u"VMPGetStatusScriptCommand") return std::make_unique<GetStatusScriptCommand>(entry, host);
-    if (entry.className == u"VMPListProfilesScriptCommand") return std::make_unique<ListProfilesScriptCommand>(entry);
+std::unique_ptr<ScriptCommand> makeStatusScriptCommand(const ScriptCommandEntry& entry, ScriptingHost* host,
+                                                       DockProfileManager& profiles) {
+    if (entry.className == u"VMPGetStatusScriptCommand")
+        return std::make_unique<GetStatusScriptCommand>(entry, host, profiles);
+    if (entry.className == u"VMPListProfilesScriptCommand")
+        return std::make_unique<ListProfilesScriptCommand>(entry, profiles);
     if (entry.className == u"VMPSwitchProfileScriptCommand")
-        return std::make_unique<SwitchProfileScriptCommand>(entry, host);
+        return std::make_unique<SwitchProfileScriptCommand>(entry, host, profiles);
     if (entry.className == u"VMPSetDockPositionScriptCommand")
         return std::make_unique<SetDockPositionScriptCommand>(entry, host);
     return nullptr;
 }
 
-ScriptAnswer getStatusCommand(const ScriptingHost* host) {
-    const DockProfileManager& profiles = DockProfileManager::shared();
+ScriptAnswer getStatusCommand(const DockProfileManager& profiles, const ScriptingHost* host) {
     const Defaults& settings = Defaults::standard();
     const ScreenFunctions functions(platform::Platform::current().screens());
     QJsonArray screens;
@@ -189,20 +197,18 @@ ScriptAnswer getStatusCommand(const ScriptingHost* host) {
     });
 }
 
-ScriptAnswer listProfilesCommand() {
-    const DockProfileManager& manager = DockProfileManager::shared();
+ScriptAnswer listProfilesCommand(const DockProfileManager& manager) {
     QJsonArray profiles;
     for (const DockProfile& profile : manager.profiles()) profiles.append(profileRecord(profile));
     return encodeAutomationJson(QJsonObject{{QStringLiteral("activeProfileId"), manager.activeProfileId()},
                                             {QStringLiteral("profiles"), profiles}});
 }
 
-ScriptAnswer switchProfileCommand(const QString& text, const ScriptingHost* host) {
+ScriptAnswer switchProfileCommand(DockProfileManager& manager, const QString& text, const ScriptingHost* host) {
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty())
         return std::unexpected(
             AutomationCommandError::invalidParameter(QStringLiteral("switch profile requires a profile name or id.")));
-    DockProfileManager& manager = DockProfileManager::shared();
     const auto profile = resolveProfileSpecifier(trimmed, manager.profiles());
     if (!profile) return std::unexpected(profile.error());
     if (!profile->isEnabled)

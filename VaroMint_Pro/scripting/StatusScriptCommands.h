@@ -10,23 +10,25 @@
 
 namespace varomint {
 
+class DockProfileManager;
 struct ScriptCommandEntry;
 class ScriptingHost;
 
 // get status, list profiles, switch profile and set dock position.
 // A new command object for the entry, or none when the entry is not one of them.
-std::unique_ptr<ScriptCommand> makeStatusScriptCommand(const ScriptCommandEntry& entry, ScriptingHost* host);
+std::unique_ptr<ScriptCommand> makeStatusScriptCommand(const ScriptCommandEntry& entry, ScriptingHost* host,
+                                                       DockProfileManager& profiles);
 
-// The bodies. They use the shared profile manager, the standard settings and the current
-// platform's screens; `host` is the running program, null before start-up installed it (the
-// dock then counts as not running).
+// The bodies. They use the given profiles, the standard settings and the current platform's
+// screens; `host` is the running program, null before start-up installed it (the dock then
+// counts as not running).
 
 // The program, its dock, its active profile and every connected screen, as one JSON object.
-ScriptAnswer getStatusCommand(const ScriptingHost* host);
+ScriptAnswer getStatusCommand(const DockProfileManager& profiles, const ScriptingHost* host);
 // The stored active profile id and every profile in stored order.
-ScriptAnswer listProfilesCommand();
+ScriptAnswer listProfilesCommand(const DockProfileManager& profiles);
 // Shows the named profile on every display and makes it the active one.
-ScriptAnswer switchProfileCommand(const QString& text, const ScriptingHost* host);
+ScriptAnswer switchProfileCommand(DockProfileManager& profiles, const QString& text, const ScriptingHost* host);
 // Moves the dock to the edge on every display without an edge of its own, or, with
 // `displayText`, sets or clears that display's own edge; the running dock is rebuilt at once.
 ScriptAnswer setDockPositionCommand(const QString& edgeText, const std::optional<QString>& displayText,

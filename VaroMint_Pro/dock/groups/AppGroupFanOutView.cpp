@@ -149,7 +149,8 @@ QWidget* AppGroupFanOutView::memberCell(const DockItem& member, const QList<plat
     f.contextMenuTitle = localized("Remove from Group", "Action to remove item from app group");
     f.onAction = [self, member] { if (self) self->openMember(member); };
     f.onContextMenuAction = [self, member] { if (self) self->removeFromGroup(member); };
-    return new DockItemGridCellView(std::move(f), DockItemGridEnvironment{.panel = services_.panels}, parent);
+    return new DockItemGridCellView(
+        std::move(f), DockItemGridEnvironment{.panel = services_.panels, .profiles = &services_.profiles}, parent);
 }
 
 void AppGroupFanOutView::rebuild() {

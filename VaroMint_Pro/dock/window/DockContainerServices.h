@@ -16,6 +16,7 @@ class DockExpansionController;
 class DockIntellihideMonitor;
 class DockNavController;
 class DockPresenceMonitor;
+class DockProfileManager;
 class DockUpdateStatus;
 class FileTrayState;
 class MediaServiceProtocol;
@@ -41,6 +42,8 @@ struct DockContainerServices {
     DockUpdateStatus* updateStatus = nullptr;
     // The shared panel; PanelCoordinator::shared() when none is given.
     PanelCoordinator* panelCoordinator = nullptr;
+    // The profiles the dock shows; always given.
+    DockProfileManager* profiles = nullptr;
 
     // The shared intellihide monitor; without one, the functions below stand in for it.
     DockIntellihideMonitor* intellihideMonitor = nullptr;

@@ -179,7 +179,7 @@ DockContainerView::DockContainerView(DockContainerServices services, DockSetting
     if (DockIntellihideMonitor* intellihide = services_.intellihideMonitor) {
         connect(intellihide, &DockIntellihideMonitor::overlapByScreenChanged, this, [this] { intellihideOverlapChanged(); });
     }
-    DockProfileManager& profiles = DockProfileManager::shared();
+    DockProfileManager& profiles = *services_.profiles;
     // Connected first, so it has seen a change before the handlers below run.
     profileObserver_ = new ProfileChangeObserver(profiles, services_.displayKey, dockSettings_.displayProfileMapping,
                                                  [this] { profileSwitched_ = true; }, this);
@@ -189,7 +189,7 @@ DockContainerView::DockContainerView(DockContainerServices services, DockSetting
 }
 
 DockProfile DockContainerView::shownProfile() const {
-    return DockProfileManager::shared().profileForDisplay(services_.displayKey, dockSettings_.displayProfileMapping);
+    return services_.profiles->profileForDisplay(services_.displayKey, dockSettings_.displayProfileMapping);
 }
 
 void DockContainerView::handleProfilesChanged() {

@@ -27,8 +27,9 @@ constexpr quint64 kProbeCollectionBehavior = platform::kNSWindowCollectionBehavi
 
 }  // namespace
 
-IconAppearanceMonitor::IconAppearanceMonitor(platform::Platform& platform, std::function<QImage()> icon)
-    : platform_(platform), icon_(std::move(icon)) {
+IconAppearanceMonitor::IconAppearanceMonitor(platform::Platform& platform, DockProfileManager& profiles,
+                                             std::function<QImage()> icon)
+    : platform_(platform), profiles_(profiles), icon_(std::move(icon)) {
     if (!icon_) icon_ = [&platform] { return platform.workspace().iconForFile(QString(kFinderPath)); };
 }
 
@@ -40,7 +41,7 @@ IconChangeProbeView* IconAppearanceMonitor::probe() const { return probe_; }
 
 void IconAppearanceMonitor::refreshIcons() {
     DockItemIconPresentation::resetAppIconCache();
-    DockProfileManager::shared().bumpCustomIconVersion();
+    profiles_.bumpCustomIconVersion();
 }
 
 void IconAppearanceMonitor::start() {
@@ -53,7 +54,7 @@ void IconAppearanceMonitor::start() {
     layout->setContentsMargins(0, 0, 0, 0);
     auto* probe = new IconChangeProbeView(icon_, window.get());
     probe->setFixedSize(kProbeSide, kProbeSide);
-    probe->onIconChanged = &IconAppearanceMonitor::refreshIcons;
+    probe->onIconChanged = [this] { refreshIcons(); };
     layout->addWidget(probe);
 
     platform::WindowAttributes attributes;

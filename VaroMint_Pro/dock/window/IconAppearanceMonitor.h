@@ -14,6 +14,7 @@ class Platform;
 
 namespace varomint {
 
+class DockProfileManager;
 class IconChangeProbeView;
 
 // Notices a change in the way the system draws application icons while the program runs: it
@@ -23,7 +24,7 @@ class IconChangeProbeView;
 class IconAppearanceMonitor {
 public:
     // `icon` gives the probe's icon as the system draws it now; the workspace's Finder icon by default.
-    explicit IconAppearanceMonitor(platform::Platform& platform, std::function<QImage()> icon = {});
+    IconAppearanceMonitor(platform::Platform& platform, DockProfileManager& profiles, std::function<QImage()> icon = {});
     ~IconAppearanceMonitor();
     IconAppearanceMonitor(const IconAppearanceMonitor&) = delete;
     IconAppearanceMonitor& operator=(const IconAppearanceMonitor&) = delete;
@@ -37,10 +38,11 @@ public:
     IconChangeProbeView* probe() const;
 
     // Empties the icon image cache and raises the custom icon version.
-    static void refreshIcons();
+    void refreshIcons();
 
 private:
     platform::Platform& platform_;
+    DockProfileManager& profiles_;
     std::function<QImage()> icon_;
     std::unique_ptr<QWidget> window_;
     QPointer<IconChangeProbeView> probe_;

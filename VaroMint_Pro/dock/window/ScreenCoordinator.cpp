@@ -139,15 +139,15 @@ void ScreenCoordinator::wireKeyboardNavigation() {
             .shortcutsEnabled = [&store] { return store.get(keys::enableKeyboardShortcuts()); },
             .initializerModifier = [&store] { return eventModifierFlags(carbonModifier(store.get(keys::keyboardInitializerModifier()))); },
             .directProfile =
-                [shortcuts](const platform::KeyEvent& event) {
-                    return matchDirectProfileShortcut(shortcuts, DockProfileManager::shared().profiles(),
+                [shortcuts, &profiles = services_.profiles](const platform::KeyEvent& event) {
+                    return matchDirectProfileShortcut(shortcuts, profiles.profiles(),
                                                       {event.keyCode, carbonModifiers(event.modifierFlags)},
                                                       std::uint32_t(event.modifierFlags));
                 }},
         DockNavKeyHandler::Commands{
             .switchDirectProfile =
-                [&store](const QString& id) {
-                    DockProfileManager::shared().switchToProfile(id, store.get(keys::directProfileShortcutTarget()));
+                [&store, &profiles = services_.profiles](const QString& id) {
+                    profiles.switchToProfile(id, store.get(keys::directProfileShortcutTarget()));
                 },
             .openControlPanelDrawer = [&nav, screens] {
                 nav.openControlPanelDrawer(screens.stableIdentifier(screens.screenUnderMouse(PointerState::system())));
@@ -181,6 +181,7 @@ DockWindowContent ScreenCoordinator::makeContainer(const DockWindowContext& cont
                                    .trashMonitor = &shared_->trashMonitor,
                                    .updateStatus = services_.updateStatus,
                                    .panelCoordinator = &services_.panel,
+                                   .profiles = &services_.profiles,
                                    .intellihideMonitor = &shared_->intellihideMonitor};
     // The footer zone always has a page to show while the file tray is on.
     return DockWindowContent{std::make_unique<DockContainerView>(std::move(services), DockSettings::current(store_),

@@ -36,6 +36,7 @@ class ActiveWindowHider;
 class AudioDeviceServiceProtocol;
 class Defaults;
 class DockExpansionController;
+class DockProfileManager;
 class DockView;
 class DockIntellihideMonitor;
 class DockNavController;
@@ -64,6 +65,8 @@ public:
     struct Services {
         VaroMintService& previews;
         PanelCoordinator& panel;
+        // The profiles each dock shows and the direct profile shortcuts switch.
+        DockProfileManager& profiles;
         // Default: each display's dock container, given the services below and the shared ones.
         DockContentFactory contentFactory = {};
         std::shared_ptr<MediaServiceProtocol> mediaService = {};

@@ -6,9 +6,9 @@
 
 namespace varomint {
 
-ResolvedDockItemIcon::ResolvedDockItemIcon(DockItem item, double size, DockItemIcon::CustomIconRenderMode mode,
-                                           QWidget* parent)
-    : ResolvingIconView(parent), item_(std::move(item)), size_(size), mode_(mode) {
+ResolvedDockItemIcon::ResolvedDockItemIcon(const DockProfileManager& profiles, DockItem item, double size,
+                                           DockItemIcon::CustomIconRenderMode mode, QWidget* parent)
+    : ResolvingIconView(profiles, parent), item_(std::move(item)), size_(size), mode_(mode) {
     reresolve();
 }
 

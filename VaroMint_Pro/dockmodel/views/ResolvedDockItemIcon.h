@@ -16,7 +16,8 @@ class ResolvedDockItemIcon : public ResolvingIconView {
     Q_OBJECT
 
 public:
-    ResolvedDockItemIcon(DockItem item, double size, DockItemIcon::CustomIconRenderMode mode = DockItemIcon::CustomIconRenderMode::dockSlot,
+    ResolvedDockItemIcon(const DockProfileManager& profiles, DockItem item, double size,
+                         DockItemIcon::CustomIconRenderMode mode = DockItemIcon::CustomIconRenderMode::dockSlot,
                          QWidget* parent = nullptr);
 
     void setItem(const DockItem& item);

@@ -6,8 +6,9 @@
 
 namespace varomint {
 
-ResolvedDockItemImage::ResolvedDockItemImage(DockItem item, Source source, QWidget* parent)
-    : ResolvingIconView(parent), item_(std::move(item)), source_(std::move(source)) {
+ResolvedDockItemImage::ResolvedDockItemImage(const DockProfileManager& profiles, DockItem item, Source source,
+                                             QWidget* parent)
+    : ResolvingIconView(profiles, parent), item_(std::move(item)), source_(std::move(source)) {
     reresolve();
 }
 

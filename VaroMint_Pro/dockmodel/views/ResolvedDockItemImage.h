@@ -21,7 +21,7 @@ public:
         platform::RunningApplicationRef runningApp{};  // may be null with isRunningApp
     };
 
-    ResolvedDockItemImage(DockItem item, Source source, QWidget* parent = nullptr);
+    ResolvedDockItemImage(const DockProfileManager& profiles, DockItem item, Source source, QWidget* parent = nullptr);
 
     void setSource(Source source);
 

@@ -8,8 +8,9 @@
 
 namespace varomint {
 
-ResolvedRunningAppIcon::ResolvedRunningAppIcon(platform::RunningApplicationRef app, double size, QWidget* parent)
-    : ResolvingIconView(parent), app_(std::move(app)), size_(size) {
+ResolvedRunningAppIcon::ResolvedRunningAppIcon(const DockProfileManager& profiles, platform::RunningApplicationRef app,
+                                               double size, QWidget* parent)
+    : ResolvingIconView(profiles, parent), app_(std::move(app)), size_(size) {
     reresolve();
 }
 

@@ -11,7 +11,8 @@ class ResolvedRunningAppIcon : public ResolvingIconView {
     Q_OBJECT
 
 public:
-    ResolvedRunningAppIcon(platform::RunningApplicationRef app, double size, QWidget* parent = nullptr);
+    ResolvedRunningAppIcon(const DockProfileManager& profiles, platform::RunningApplicationRef app, double size,
+                           QWidget* parent = nullptr);
 
     void setApp(platform::RunningApplicationRef app);
     QSize sizeHint() const override;

@@ -6,9 +6,10 @@
 
 namespace varomint {
 
-ResolvingIconView::ResolvingIconView(QWidget* parent) : QWidget(parent) {
+ResolvingIconView::ResolvingIconView(const DockProfileManager& profiles, QWidget* parent)
+    : QWidget(parent), profiles_(profiles) {
     setAttribute(Qt::WA_TranslucentBackground);
-    connect(&DockProfileManager::shared(), &DockProfileManager::customIconVersionChanged, this,
+    connect(&profiles_, &DockProfileManager::customIconVersionChanged, this,
             &ResolvingIconView::reresolve);
 }
 
@@ -21,7 +22,7 @@ void ResolvingIconView::setMetrics(const DockItemIconMetrics& metrics) {
 bool ResolvingIconView::darkColorScheme() const { return palette().color(QPalette::Window).lightness() < 128; }
 
 void ResolvingIconView::reresolve() {
-    presentation_ = resolvePresentation(darkColorScheme(), DockProfileManager::shared().customIconVersion());
+    presentation_ = resolvePresentation(darkColorScheme(), profiles_.customIconVersion());
     update();
 }
 

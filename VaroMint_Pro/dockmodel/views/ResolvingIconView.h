@@ -8,13 +8,16 @@
 
 namespace varomint {
 
+class DockProfileManager;
+
 // The part the resolving icon views share: they resolve a presentation when something it
-// depends on changes (their inputs, the colour scheme, the custom icon version) and draw it.
+// depends on changes (their inputs, the colour scheme, the custom icon version of `profiles`)
+// and draw it.
 class ResolvingIconView : public QWidget {
     Q_OBJECT
 
 public:
-    explicit ResolvingIconView(QWidget* parent = nullptr);
+    explicit ResolvingIconView(const DockProfileManager& profiles, QWidget* parent = nullptr);
 
     const DockItemIconPresentation& presentation() const { return presentation_; }
     const DockItemIconMetrics& metrics() const { return metrics_; }
@@ -33,6 +36,7 @@ protected:
     DockItemIconMetrics metrics_ = DockItemIconMetrics::current();
 
 private:
+    const DockProfileManager& profiles_;
     DockItemIconPresentation presentation_;
     int resolutions_ = 0;
 };

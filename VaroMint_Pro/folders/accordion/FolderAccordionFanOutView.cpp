@@ -205,8 +205,8 @@ std::unique_ptr<QWidget> FolderAccordionFanOutView::slotContent(const AccordionS
     auto button = std::make_unique<FanOutIconButton>(
         item.displayName(), side, longPressDelay_, [this, item] { openItem(item); }, nullptr, std::move(hover),
         item.resolvedURL(), nullptr,
-        [item, side]() -> std::unique_ptr<QWidget> {
-            return std::make_unique<MemoizedDockItemIcon>(item, side, DockItemIconMetrics::current());
+        [item, side, profiles = services_.profiles]() -> std::unique_ptr<QWidget> {
+            return std::make_unique<MemoizedDockItemIcon>(item, side, DockItemIconMetrics::current(), profiles);
         });
     button->setContextMenuPolicy(Qt::CustomContextMenu);
     QWidget* target = button.get();

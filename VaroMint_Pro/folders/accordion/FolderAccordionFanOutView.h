@@ -22,6 +22,7 @@ namespace varomint {
 
 class Defaults;
 class DirectoryMonitor;
+class DockProfileManager;
 class FolderAccordionOverflowSlot;
 
 // One entry of an item's context menu in the accordion.
@@ -54,6 +55,8 @@ public:
         DirectoryMonitor* monitor = nullptr;
         // The screen and anchor of the panel the view is shown in.
         FanOutArcStack::Environment environment;
+        // Whose custom icon version the items' icons follow.
+        const DockProfileManager* profiles = nullptr;
     };
 
     FolderAccordionFanOutView(Fields fields, Services services, QWidget* parent = nullptr);

@@ -23,7 +23,7 @@ namespace varomint {
 DockItemGridCellView::DockItemGridCellView(Fields fields, DockItemGridEnvironment environment, QWidget* parent)
     : QWidget(parent), fields_(std::move(fields)), environment_(environment),
       hover_(new DockItemGridCellHover(fields_.item, fields_.isFolder, fields_.onHoverChanged, this)),
-      icon_(new MemoizedDockItemIcon(fields_.item, fields_.iconSize, fields_.iconMetrics, this)) {
+      icon_(new MemoizedDockItemIcon(fields_.item, fields_.iconSize, fields_.iconMetrics, environment.profiles, this)) {
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_Hover);
     setMouseTracking(true);

@@ -4,6 +4,7 @@
 
 namespace varomint {
 
+class DockProfileManager;
 class PanelCoordinator;
 class PendingDraggedFile;
 
@@ -14,6 +15,8 @@ struct DockItemGridEnvironment {
     std::optional<double> panelMaxContentHeight;
     PanelCoordinator* panel = nullptr;
     PendingDraggedFile* pendingDraggedFile = nullptr;
+    // Whose custom icon version the cells' icons follow.
+    const DockProfileManager* profiles = nullptr;
 };
 
 }  // namespace varomint

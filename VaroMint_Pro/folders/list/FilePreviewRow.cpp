@@ -35,7 +35,7 @@ FilePreviewRow::FilePreviewRow(Fields fields, DragHost drag, QWidget* parent)
             .showsPressedEffect = !fields_.launchURL,
         },
         std::move(chevron), this);
-    icon_ = new MemoizedDockItemIcon(fields_.item, kIconSize, fields_.iconMetrics, row_);
+    icon_ = new MemoizedDockItemIcon(fields_.item, kIconSize, fields_.iconMetrics, fields_.profiles, row_);
     if (fields_.launchURL) {
         PanelCoordinator& panel = drag.panel ? *drag.panel : PanelCoordinator::shared();
         PendingDraggedFile& pending = drag.pending ? *drag.pending : ownPending_;

@@ -14,6 +14,7 @@
 namespace varomint {
 
 class DrawerActionRow;
+class DockProfileManager;
 class MemoizedDockItemIcon;
 class PanelCoordinator;
 
@@ -41,6 +42,8 @@ public:
         std::function<void()> onAction{};
         std::function<void()> onRightClick{};
         std::function<void()> onDragStarted{};
+        // Whose custom icon version the icon follows.
+        const DockProfileManager* profiles = nullptr;
     };
 
     using DragHost = FilePreviewRowDragHost;

@@ -331,6 +331,7 @@ std::unique_ptr<QWidget> FolderFanOutView::makeRow(const DockItem& item, const D
         .onAction = [this, item, isFolder] { model_->activateItem(item, isFolder); },
         .onRightClick = [this, item] { model_->showActions(item); },
         .onDragStarted = [this] { model_->closePreview(); },
+        .profiles = context_.profiles,
     });
     row->setFixedHeight(int(FolderFanOutModel::kRowHeight));
     OptionalAnchorReporter::attach(row.get(), item.id(), anchorRegistry_);
@@ -388,7 +389,9 @@ std::unique_ptr<QWidget> FolderFanOutView::makeGrid() {
                 },
             .anchorRegistry = anchorRegistry_,
         },
-        DockItemGridEnvironment{.panelMaxContentHeight = context_.panelMaxContentHeight, .panel = context_.panels});
+        DockItemGridEnvironment{.panelMaxContentHeight = context_.panelMaxContentHeight,
+                                .panel = context_.panels,
+                                .profiles = context_.profiles});
     grid->setObjectName(QStringLiteral("folderGrid"));
     return std::make_unique<PanelSection>(std::nullopt, false, false, QMargins(0, 0, 0, 0),
                                           DrawerActionRow::currentSpacingMetrics(), std::move(grid));

@@ -20,6 +20,7 @@ namespace varomint {
 
 class DirectoryMonitor;
 class DockItemAnchorRegistry;
+class DockProfileManager;
 struct DockItemIconMetrics;
 class FolderFanOutModel;
 class PanelCoordinator;
@@ -35,6 +36,8 @@ struct FolderFanOutViewContext {
     std::optional<double> panelMaxContentHeight;
     // The panel its child panels open beside; none is the shared one.
     PanelCoordinator* panels = nullptr;
+    // Whose custom icon version the items' icons follow.
+    const DockProfileManager* profiles = nullptr;
 };
 
 // The panel content of a pinned folder shown in list or grid style: a header (title or back row,

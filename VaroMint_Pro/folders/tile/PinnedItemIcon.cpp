@@ -282,12 +282,16 @@ std::unique_ptr<QWidget> PinnedItemIcon::folderPanelContent(bool accordion) {
                                               .longPressDelay = fields_.longPressDelay,
                                               .onDismiss = std::move(dismiss)},
             FolderAccordionFanOutView::Services{
-                .defaults = services_.defaults, .monitor = services_.monitor, .environment = std::move(environment)});
+                .defaults = services_.defaults,
+                .monitor = services_.monitor,
+                .environment = std::move(environment),
+                .profiles = services_.profiles});
     }
     return std::make_unique<FolderFanOutView>(std::move(items), folderPath(fields_.item), std::move(dismiss),
                                               FolderFanOutView::Context{.monitor = services_.monitor,
                                                                         .accessState = folderAccessState(),
-                                                                        .panels = services_.panels});
+                                                                        .panels = services_.panels,
+                                                                        .profiles = services_.profiles});
 }
 
 std::unique_ptr<QWidget> PinnedItemIcon::actionsPanelContent(std::function<void()> dismiss) {

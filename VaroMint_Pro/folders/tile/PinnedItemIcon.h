@@ -21,6 +21,7 @@ namespace varomint {
 
 class Defaults;
 class DirectoryMonitor;
+class DockProfileManager;
 class DockFrameRegistry;
 class FrameCapture;
 class PanelCoordinator;
@@ -57,6 +58,8 @@ public:
         DockFrameRegistry* frameRegistry = nullptr;
         std::optional<platform::Screen> panelScreen;
         std::optional<AppTileActionsPanel::Services> actions;  // the bulk panel's
+        // Whose custom icon version the folder views' icons follow.
+        const DockProfileManager* profiles = nullptr;
     };
 
     // "<item id>-<pinned index>", the item id again without an index.

@@ -33,7 +33,7 @@ QColor menuSymbolColor(bool destructive, const QMenu& menu) {
 }  // namespace
 
 NowPlayingMediaSourceFanOutView::NowPlayingMediaSourceFanOutView(Fields fields, Services services, QWidget* parent)
-    : QWidget(parent), fields_(std::move(fields)), picker_(std::move(services.picker)) {
+    : QWidget(parent), fields_(std::move(fields)), picker_(std::move(services.picker)), profiles_(services.profiles) {
     if (!picker_) picker_ = presentApplicationPicker;
     setAttribute(Qt::WA_TranslucentBackground);
     auto* layout = new QVBoxLayout(this);
@@ -149,9 +149,11 @@ std::unique_ptr<QWidget> NowPlayingMediaSourceFanOutView::slotContent(const Medi
     auto button = std::make_unique<FanOutIconButton>(
         app.displayName(), side, fields_.longPressDelay, [this, app] { openSource(app); },
         [this, app] { changeSource(app); }, std::move(hover), std::nullopt, nullptr,
-        [item, side]() -> std::unique_ptr<QWidget> {
+        [profiles = profiles_, item, side]() -> std::unique_ptr<QWidget> {
+            if (!profiles) return nullptr;
             // The dock slot's rendering, so a custom icon given to the application shows here too.
-            return std::make_unique<ResolvedDockItemIcon>(item, side, DockItemIcon::CustomIconRenderMode::dockSlot);
+            return std::make_unique<ResolvedDockItemIcon>(*profiles, item, side,
+                                                          DockItemIcon::CustomIconRenderMode::dockSlot);
         });
     button->setContextMenuPolicy(Qt::CustomContextMenu);
     QWidget* target = button.get();

@@ -19,6 +19,8 @@ class QMenu;
 
 namespace varomint {
 
+class DockProfileManager;
+
 // The fan of a now-playing widget's media sources, shown while nothing plays: a click on a
 // source starts that application, a long press or "Change Source" replaces it by one chosen in
 // an open panel, "Remove" deletes it, and a free place adds one. It keeps nothing of its own:
@@ -39,6 +41,8 @@ public:
         ApplicationPicker picker;
         // The screen and anchor of the panel the view is shown in.
         FanOutArcStack::Environment environment;
+        // Whose custom icons the sources' icons show; without it the sources show no icon.
+        const DockProfileManager* profiles = nullptr;
     };
     // One entry of a source's context menu.
     struct MenuEntry {
@@ -48,7 +52,7 @@ public:
         std::function<void()> action;
     };
 
-    NowPlayingMediaSourceFanOutView(Fields fields, Services services = {}, QWidget* parent = nullptr);
+    NowPlayingMediaSourceFanOutView(Fields fields, Services services, QWidget* parent = nullptr);
     ~NowPlayingMediaSourceFanOutView() override;
 
     DockPosition dockPosition() const { return fields_.dockPosition; }
@@ -88,6 +92,7 @@ private:
 
     Fields fields_;
     ApplicationPicker picker_;
+    const DockProfileManager* const profiles_;
     FanOutArcStack* stack_ = nullptr;
 };
 

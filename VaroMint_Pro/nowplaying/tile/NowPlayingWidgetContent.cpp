@@ -122,14 +122,14 @@ QString sourceKey(const MediaInfo& media) {
 
 NowPlayingWidgetContent::NowPlayingWidgetContent(QSizeF size, bool isVertical, MediaServiceProtocol* mediaService,
                                                  QString idleSymbol, bool showVolumeWhenIdle, QWidget* parent,
-                                                 VolumeController* volume)
+                                                 VolumeController* volume, const DockProfileManager* profiles)
     : QWidget(parent),
       size_(size),
       isVertical_(isVertical),
       service_(mediaService),
       idleSymbol_(std::move(idleSymbol)),
       showVolumeWhenIdle_(showVolumeWhenIdle),
-      volume_(volume ? volume : &VolumeController::shared()) {
+      volume_(volume ? volume : &VolumeController::shared()), profiles_(profiles) {
     setObjectName(QStringLiteral("nowPlayingWidgetContent"));
     setAttribute(Qt::WA_TranslucentBackground);
     setProperty(kWidgetContentTakesPointerInput, true);
@@ -346,8 +346,8 @@ HoverActionIconOverlay NowPlayingWidgetContent::overlayFor(double side) const {
 }
 
 QWidget* NowPlayingWidgetContent::buildFallback(QWidget* parent, double a, double side) {
-    if (const std::optional<DockItem> item = MediaSource::sourceDockItem(media()))
-        return new ResolvedDockItemIcon(*item, a, DockItemIcon::CustomIconRenderMode::dockSlot, parent);
+    if (const std::optional<DockItem> item = MediaSource::sourceDockItem(media()); item && profiles_)
+        return new ResolvedDockItemIcon(*profiles_, *item, a, DockItemIcon::CustomIconRenderMode::dockSlot, parent);
     return new NoteFallback(kNoteFit * side, parent);
 }
 

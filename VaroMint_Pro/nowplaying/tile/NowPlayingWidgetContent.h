@@ -15,6 +15,7 @@ namespace varomint {
 
 class AnimatedNowPlayingArtwork;
 class AnimatedSkipButton;
+class DockProfileManager;
 class HoverActionIconOverlayView;
 class MarqueeText;
 class MediaServiceProtocol;
@@ -38,8 +39,11 @@ public:
     static constexpr double kIdleButtonOpacity = 0.3;
 
     // `volume` is the shared controller when none is given; an unavailable one shows no volume.
+    // Without artwork the source application's dock icon stands in, drawn with the custom icons
+    // of `profiles`; without profiles, the note.
     NowPlayingWidgetContent(QSizeF size, bool isVertical, MediaServiceProtocol* mediaService, QString idleSymbol,
-                            bool showVolumeWhenIdle, QWidget* parent = nullptr, VolumeController* volume = nullptr);
+                            bool showVolumeWhenIdle, QWidget* parent = nullptr, VolumeController* volume = nullptr,
+                            const DockProfileManager* profiles = nullptr);
     ~NowPlayingWidgetContent() override;
 
     // ---- Rules
@@ -114,6 +118,7 @@ private:
     const QString idleSymbol_;
     const bool showVolumeWhenIdle_;
     QPointer<VolumeController> volume_;
+    const DockProfileManager* const profiles_;
 
     bool isHovered_ = false;
     bool hasArtwork_ = false;

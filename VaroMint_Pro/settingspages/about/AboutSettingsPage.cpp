@@ -111,7 +111,8 @@ const QStringList& AboutSettingsPage::alphaTesterNames() {
     return names;
 }
 
-AboutSettingsPage::AboutSettingsPage(Fields fields, QWidget* parent) : corvalle::SettingsScrollablePage(10, 8, parent) {
+AboutSettingsPage::AboutSettingsPage(Fields fields, DockProfileManager& profiles, QWidget* parent)
+    : corvalle::SettingsScrollablePage(10, 8, parent) {
     addRow(header());
     if (fields.appActions)
         if (std::unique_ptr<QWidget> updates = fields.appActions->makeUpdateSection()) {
@@ -120,7 +121,7 @@ AboutSettingsPage::AboutSettingsPage(Fields fields, QWidget* parent) : corvalle:
         }
     support_ = settingsrows::marked(new SupportSection, QStringLiteral("about.support"));
     addRow(support_);
-    backup_ = settingsrows::marked(new BackupSection(fields.appActions), QStringLiteral("about.backup"));
+    backup_ = settingsrows::marked(new BackupSection(fields.appActions, profiles), QStringLiteral("about.backup"));
     addRow(backup_);
     diagnostics_ = settingsrows::marked(new DiagnosticsSection(std::move(fields.markAllSettingsSeen)),
                                         QStringLiteral("about.diagnostics"));

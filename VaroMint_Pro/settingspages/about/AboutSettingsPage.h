@@ -19,6 +19,7 @@ namespace varomint {
 class AppActions;
 class BackupSection;
 class DiagnosticsSection;
+class DockProfileManager;
 class SupportSection;
 
 // The "About" page: who the program is, updates, support, backup, diagnostics, the early
@@ -36,7 +37,7 @@ public:
     static constexpr QLatin1StringView kProductAddress{"https://varomintpro.com/"};
     static constexpr QLatin1StringView kLegalAddress{"https://varomintpro.com/legal/"};
 
-    explicit AboutSettingsPage(Fields fields, QWidget* parent = nullptr);
+    AboutSettingsPage(Fields fields, DockProfileManager& profiles, QWidget* parent = nullptr);
 
     // The bundle's short version and build number; "Unknown" for a value that is not text.
     static QString appVersion(const platform::Bundle& bundle);

@@ -36,9 +36,9 @@ using settingsrows::named;
 
 }  // namespace
 
-BackupSection::BackupSection(AppActions* appActions, QWidget* parent)
+BackupSection::BackupSection(AppActions* appActions, DockProfileManager& profiles, QWidget* parent)
     : corvalle::SettingsSection(settingsrows::sectionTitle("Backup & Restore"), parent), appActions_(appActions),
-      platform_(platform::Platform::current()) {
+      platform_(platform::Platform::current()), profiles_(profiles) {
     if (!appActions_ || !appActions_->automaticBackupScheduler())
         ownScheduler_ = std::make_unique<AutomaticBackupScheduler>(platform_, backupFolderReveal(platform_));
 
@@ -167,19 +167,21 @@ void BackupSection::importAllSettings() {
     // The section may close while the panel is open; the platform and the actions outlive it.
     platform::Platform& platform = platform_;
     AppActions* const appActions = appActions_;
+    DockProfileManager& profiles = profiles_;
     const platform::OpenPanelResult result = presentPanelModally(platform, options);
     if (result.response == platform::kModalResponseOK && !result.paths.isEmpty())
-        importFile(platform, appActions, result.paths.first());
+        importFile(platform, appActions, profiles, result.paths.first());
 }
 
-void BackupSection::importFile(platform::Platform& platform, AppActions* appActions, const QString& path) {
+void BackupSection::importFile(platform::Platform& platform, AppActions* appActions, DockProfileManager& profiles,
+                               const QString& path) {
     const platform::Result<QByteArray> data = platform.fileSystem().readRegularFile(path, kMaxImportBytes);
     if (!data) {
         presentAlertModally(platform, importFailed(data.error().text));
         return;
     }
     const auto imported =
-        SettingsBackupManager::importSettings(*data, DockProfileManager::shared().importHooks(), platform);
+        SettingsBackupManager::importSettings(*data, profiles.importHooks(), platform);
     if (!imported) {
         presentAlertModally(platform, importFailed(imported.error().localizedDescription()));
         return;

@@ -25,6 +25,7 @@ namespace varomint {
 
 class AppActions;
 class AutomaticBackupScheduler;
+class DockProfileManager;
 struct AutomaticBackupFailure;
 
 // The about page's "Backup & Restore": exports every setting and profile to one file, restores
@@ -39,8 +40,9 @@ public:
     static constexpr qint64 kMaxImportBytes = 64 * 1024 * 1024;
 
     // `appActions` may be null: the section still exports and imports, but rebuilds no dock and
-    // keeps its own backups folder handle.
-    BackupSection(AppActions* appActions, QWidget* parent = nullptr);
+    // keeps its own backups folder handle. An import brings `profiles` in line with the restored
+    // settings.
+    BackupSection(AppActions* appActions, DockProfileManager& profiles, QWidget* parent = nullptr);
     ~BackupSection() override;
 
     // The file type of backup files in the save and open panels: the files named with the backup
@@ -53,7 +55,8 @@ public:
     void importAllSettings();
     // Reads, restores and reports the backup at `path`, then rebuilds the running dock. Needs no
     // section: the settings window may close while the open panel is up.
-    static void importFile(platform::Platform& platform, AppActions* appActions, const QString& path);
+    static void importFile(platform::Platform& platform, AppActions* appActions, DockProfileManager& profiles,
+                           const QString& path);
 
     // The "Backup Folder" row's description: a standing failure of the newest automatic backup
     // first, else when the last one ran.
@@ -73,6 +76,7 @@ private:
 
     AppActions* appActions_;
     platform::Platform& platform_;
+    DockProfileManager& profiles_;
     // Only without the running program's scheduler: it reveals the folder and runs nothing.
     std::unique_ptr<AutomaticBackupScheduler> ownScheduler_;
     corvalle::SettingsRow* folderRow_ = nullptr;

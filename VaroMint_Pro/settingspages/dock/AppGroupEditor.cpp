@@ -74,7 +74,7 @@ AppGroupEditor::AppGroupEditor(DockSettingsPage& page, DockItem item, QWidget* p
             const QList<DockItem> members = memberItems();
             const auto it = std::ranges::find_if(members, [&](const DockItem& m) { return m.id() == id; });
             if (it == members.end()) return new QWidget;
-            auto* row = new PinnedItemRow(*it, std::nullopt, 0, DockZonePlacement::center,
+            auto* row = new PinnedItemRow(page_.profiles(), *it, std::nullopt, 0, DockZonePlacement::center,
                                           [this, member = *it] { removeMember(member); });
             // A clicked member takes the keyboard, for the delete command.
             row->setFocusPolicy(Qt::ClickFocus);

@@ -59,7 +59,7 @@ QString stackMenuTitle(const WidgetStackConfig& stack) {
 }
 
 void fillWidgetStackMenu(DockSettingsPage& page, QMenu& submenu, const ListChange& change) {
-    const QList<WidgetStackConfig> stacks = offeredStacks(DockProfileManager::shared());
+    const QList<WidgetStackConfig> stacks = offeredStacks(page.profiles());
     if (stacks.isEmpty()) {
         submenu.addAction(localizedText(u"Create a stack in Settings ▸ Widgets first", u"Empty widget stack add-menu hint"))
             ->setEnabled(false);
@@ -71,7 +71,7 @@ void fillWidgetStackMenu(DockSettingsPage& page, QMenu& submenu, const ListChang
             if (!target) return;
             runListChange(change, kAddItemSpring, [target, stackId] {
                 // The store refuses a stack gone or emptied since, and a second reference.
-                DockProfileManager::shared().addWidgetStackToProfile(stackId, target->selectedProfileId());
+                target->profiles().addWidgetStackToProfile(stackId, target->selectedProfileId());
                 target->setSelectedItemId(QStringLiteral("widgetStack:") + stackId);
             });
         }, &submenu));

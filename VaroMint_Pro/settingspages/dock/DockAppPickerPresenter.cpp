@@ -104,7 +104,7 @@ void DockAppPickerPresenter::apply(const AppPickerContext& context, const QList<
 void DockAppPickerPresenter::linkApps(const QStringList& bundleIds, const QString& profileId) {
     if (bundleIds.isEmpty()) return;
     runListChange(page_.linkedAppsListChange(), kDefaultSpring,
-                  [&] { DockProfileManager::shared().addLinkedApps(bundleIds, profileId); });
+                  [&] { page_.profiles().addLinkedApps(bundleIds, profileId); });
 }
 
 std::optional<DockItem> DockAppPickerPresenter::topLevelItem(const QString& id) const {

@@ -67,9 +67,10 @@ bool holdsWidgetStack(const QList<DockItem>& items) {
 
 }  // namespace
 
-DockSettingsPage::DockSettingsPage(AppActions* appActions, std::optional<QString> initialSelectedItemId, QWidget* parent)
+DockSettingsPage::DockSettingsPage(AppActions* appActions, DockProfileManager& profiles,
+                                   std::optional<QString> initialSelectedItemId, QWidget* parent)
     : corvalle::SettingsScrollablePage(10, 8, parent), appActions_(appActions), defaults_(Defaults::standard()),
-      profiles_(DockProfileManager::shared()), platform_(platform::Platform::current()),
+      profiles_(profiles), platform_(platform::Platform::current()),
       selectedItemId_(std::move(initialSelectedItemId)), isRenaming_(corvalle::localValue(false)) {
     profileList_ = new DockProfileList(
         profiles_, {.selectedProfileId = [this] { return selectedProfileId_; },

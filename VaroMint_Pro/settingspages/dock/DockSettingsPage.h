@@ -52,11 +52,13 @@ public:
 
     enum class ScrollAnchor { center, bottom };
 
-    DockSettingsPage(AppActions* appActions, std::optional<QString> initialSelectedItemId = std::nullopt,
-                     QWidget* parent = nullptr);
+    DockSettingsPage(AppActions* appActions, DockProfileManager& profiles,
+                     std::optional<QString> initialSelectedItemId = std::nullopt, QWidget* parent = nullptr);
     ~DockSettingsPage() override;
 
     // --- Shared state ---
+    // The profiles the page shows and edits.
+    DockProfileManager& profiles() const { return profiles_; }
     const QString& selectedProfileId() const { return selectedProfileId_; }
     // Clears the selected item when the profile changes.
     void setSelectedProfileId(const QString& id);

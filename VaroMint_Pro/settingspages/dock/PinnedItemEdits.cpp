@@ -217,7 +217,7 @@ void PinnedItemEdits::moveAppIntoGroup(const QString& appKey, const DockItem& gr
         page_.setSelectedItemId(groupId);
     });
     // After the write, so the groups just removed no longer count as references.
-    if (!emptiedGroupIcons.isEmpty()) DockProfileManager::shared().deleteUnreferencedCustomIcons(emptiedGroupIcons);
+    if (!emptiedGroupIcons.isEmpty()) page_.profiles().deleteUnreferencedCustomIcons(emptiedGroupIcons);
     logEdit(QStringLiteral("moveAppIntoGroup"), QStringLiteral("app=") + appKey + QStringLiteral(" group=") + groupId +
                                                     QStringLiteral(" result=") + describeItems(working.pinnedItems));
 }
@@ -228,7 +228,7 @@ void PinnedItemEdits::ungroupAppGroup(const DockItem& group) {
     const auto* members = group.as<DockItem::AppGroup>();
     if (!members) return;
     // One write: a list without the group but without its members yet is never stored.
-    DockProfileManager::shared().ungroupItem(page_.selectedProfileId(), group, members->items);
+    page_.profiles().ungroupItem(page_.selectedProfileId(), group, members->items);
     page_.setSelectedItemId(members->items.isEmpty() ? std::nullopt
                                                      : std::optional<QString>(members->items.first().id()));
 }
@@ -243,7 +243,7 @@ void PinnedItemEdits::removeItemFromGroup(const DockItem& member, const DockItem
     if (groupRemoved) page_.setSelectedItemId(std::nullopt);
     // Only the member's own icon: the group's stays even when the group went.
     if (const std::optional<QString> icon = member.storedCustomIconPath())
-        DockProfileManager::shared().deleteUnreferencedCustomIcons({*icon});
+        page_.profiles().deleteUnreferencedCustomIcons({*icon});
     logEdit(QStringLiteral("removeItemFromGroup"), QStringLiteral("removed=") + describeItem(member) +
                                                        QStringLiteral(" result=") +
                                                        describeItems(configuration.pinnedItems));

@@ -159,7 +159,7 @@ DockItem PinnedItemInspector::currentItem(const DockSettingsPage& page, const Do
 }
 
 void PinnedItemInspector::followStore(DockSettingsPage& page, QObject* context, std::function<void()> refresh) {
-    QObject::connect(&DockProfileManager::shared(), &DockProfileManager::profilesChanged, context, refresh);
+    QObject::connect(&page.profiles(), &DockProfileManager::profilesChanged, context, refresh);
     QObject::connect(&page, &DockSettingsPage::selectedItemChanged, context, std::move(refresh));
 }
 
@@ -321,7 +321,7 @@ QWidget* PinnedItemInspector::customIconRow(DockSettingsPage& page, const DockIt
 
 QWidget* PinnedItemInspector::highlightAppNameRow(DockSettingsPage& page, const DockItem& item, QWidget* parent) {
     if (!highlightKey(item)) return nullptr;
-    DockProfileManager& profiles = DockProfileManager::shared();
+    DockProfileManager& profiles = page.profiles();
     auto highlighted = computedValue<bool>(
         [&page, &profiles, item] {
             const std::optional<QString> key = highlightKey(currentItem(page, item));
@@ -355,7 +355,7 @@ void PinnedItemInspector::setItemCustomIcon(DockSettingsPage& page, const DockIt
     // The store finds an application's items by bundle identifier; one known only by its name
     // keeps its icon on the item itself, or the chosen icon would reach nothing.
     if (const std::optional<QString> bundle = item.appBundleIdentifier()) {
-        DockProfileManager& profiles = DockProfileManager::shared();
+        DockProfileManager& profiles = page.profiles();
         profiles.setAppCustomIcon(*bundle, path);
         profiles.updateHighlightedAppGradient(*bundle, DockItemImage::of(item.withCustomIconPath(path)),
                                               page.selectedProfileId());

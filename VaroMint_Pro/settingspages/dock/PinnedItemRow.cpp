@@ -70,15 +70,15 @@ private:
 
 }  // namespace
 
-PinnedItemRow::PinnedItemRow(DockItem item, std::optional<WidgetStackConfig> widgetStackDefinition,
-                             double rowHorizontalPadding, DockZonePlacement zone, std::function<void()> onDelete,
-                             QWidget* parent)
-    : PinnedItemRow(new QWidget, std::move(item), std::move(widgetStackDefinition), rowHorizontalPadding, zone,
+PinnedItemRow::PinnedItemRow(const DockProfileManager& profiles, DockItem item,
+                             std::optional<WidgetStackConfig> widgetStackDefinition, double rowHorizontalPadding,
+                             DockZonePlacement zone, std::function<void()> onDelete, QWidget* parent)
+    : PinnedItemRow(new QWidget, profiles, std::move(item), std::move(widgetStackDefinition), rowHorizontalPadding, zone,
                     std::move(onDelete), parent) {}
 
-PinnedItemRow::PinnedItemRow(QWidget* content, DockItem item, std::optional<WidgetStackConfig> widgetStackDefinition,
-                             double rowHorizontalPadding, DockZonePlacement zone, std::function<void()> onDelete,
-                             QWidget* parent)
+PinnedItemRow::PinnedItemRow(QWidget* content, const DockProfileManager& profiles, DockItem item,
+                             std::optional<WidgetStackConfig> widgetStackDefinition, double rowHorizontalPadding,
+                             DockZonePlacement zone, std::function<void()> onDelete, QWidget* parent)
     : corvalle::SettingsReorderableRow({.horizontalPadding = rowHorizontalPadding,
                                         .isSelected = false,
                                         .isDragging = false,
@@ -87,7 +87,7 @@ PinnedItemRow::PinnedItemRow(QWidget* content, DockItem item, std::optional<Widg
                                         .drawsBackground = false,
                                         .onDelete = std::move(onDelete)},
                                        content, parent),
-      item_(std::move(item)) {
+      profiles_(profiles), item_(std::move(item)) {
     const std::optional<WidgetStackConfig> stack = stackConfiguration(item_, widgetStackDefinition);
 
     auto* row = new QHBoxLayout(content);
@@ -130,7 +130,7 @@ void PinnedItemRow::setZone(DockZonePlacement zone) {
 QWidget* PinnedItemRow::makeIcon(const std::optional<WidgetStackConfig>& stack) {
     const DockItemIconMetrics metrics = DockItemIconMetrics::current();
     if (const auto* group = item_.as<DockItem::AppGroup>())
-        return new SettingsAppGroupIconThumbnail(item_, group->items, metrics, kIconSize);
+        return new SettingsAppGroupIconThumbnail(profiles_, item_, group->items, metrics, kIconSize);
     if (stack) {
         auto* icon = new DockItemIcon;
         icon->setSize(kIconSize);
@@ -144,7 +144,7 @@ QWidget* PinnedItemRow::makeIcon(const std::optional<WidgetStackConfig>& stack) 
         icon->setFixedSize(int(kIconSize), int(kIconSize));
         return icon;
     }
-    auto* icon = new ResolvedDockItemIcon(item_, kIconSize, DockItemIcon::CustomIconRenderMode::dockSlot);
+    auto* icon = new ResolvedDockItemIcon(profiles_, item_, kIconSize, DockItemIcon::CustomIconRenderMode::dockSlot);
     icon->setFixedSize(int(kIconSize), int(kIconSize));
     if (DockItemIconPresentation::effectiveCustomIconPath(item_)) {
         auto* badge = new corvalle::SettingsGlyphButton(QStringLiteral("paintbrush.fill"), kBadgeSize, {}, icon);

@@ -17,6 +17,8 @@ class QLabel;
 
 namespace varomint {
 
+class DockProfileManager;
+
 // One dock item as a row of the dock page's item lists (a profile's pinned items, an app group's
 // members): its icon, title, optional subtitle and, for an item in an edge zone, the zone mark,
 // in the library's row container with a drag handle and a remove control. It only reads;
@@ -28,8 +30,10 @@ public:
     static constexpr double kIconSize = 28;
 
     // `widgetStackDefinition`: for a widget stack reference, the stack the list wants shown.
-    PinnedItemRow(DockItem item, std::optional<WidgetStackConfig> widgetStackDefinition, double rowHorizontalPadding,
-                  DockZonePlacement zone, std::function<void()> onDelete, QWidget* parent = nullptr);
+    // The icon follows the custom icon version of `profiles`.
+    PinnedItemRow(const DockProfileManager& profiles, DockItem item, std::optional<WidgetStackConfig> widgetStackDefinition,
+                  double rowHorizontalPadding, DockZonePlacement zone, std::function<void()> onDelete,
+                  QWidget* parent = nullptr);
 
     // The stack a row shows: the given definition, else the one the item refers to.
     static std::optional<WidgetStackConfig> stackConfiguration(const DockItem& item,
@@ -62,10 +66,12 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    PinnedItemRow(QWidget* content, DockItem item, std::optional<WidgetStackConfig> widgetStackDefinition,
-                  double rowHorizontalPadding, DockZonePlacement zone, std::function<void()> onDelete, QWidget* parent);
+    PinnedItemRow(QWidget* content, const DockProfileManager& profiles, DockItem item,
+                  std::optional<WidgetStackConfig> widgetStackDefinition, double rowHorizontalPadding,
+                  DockZonePlacement zone, std::function<void()> onDelete, QWidget* parent);
     QWidget* makeIcon(const std::optional<WidgetStackConfig>& stack);
 
+    const DockProfileManager& profiles_;
     DockItem item_;
     QString titleText_;
     std::optional<QString> subtitleText_;

@@ -157,7 +157,7 @@ private:
 };
 
 PinnedItemsEditor::PinnedItemsEditor(DockSettingsPage& page, QWidget* parent)
-    : QWidget(parent), page_(page), profiles_(DockProfileManager::shared()), ids_(std::make_shared<ListedIds>(*this)) {
+    : QWidget(parent), page_(page), profiles_(page.profiles()), ids_(std::make_shared<ListedIds>(*this)) {
     setFocusPolicy(Qt::ClickFocus);
     auto* columns = new QHBoxLayout(this);
     columns->setContentsMargins(0, 0, 0, 0);
@@ -278,7 +278,8 @@ QWidget* PinnedItemsEditor::makeRow(const QString& id) {
     const DockItem item = *it;
     std::optional<WidgetStackConfig> definition;
     if (const auto* reference = item.as<DockItem::WidgetStackReference>()) definition = profiles_.widgetStackConfig(reference->id);
-    auto* row = new PinnedItemRow(item, definition, kRowHorizontalPadding, rowZone(page_, item), [this, id] { deleteRow(id); });
+    auto* row = new PinnedItemRow(profiles_, item, definition, kRowHorizontalPadding, rowZone(page_, item),
+                                  [this, id] { deleteRow(id); });
     // What a search or another page names to reveal this item; the editor is rebuilt for each profile.
     corvalle::settingsSearchTarget(*row, PinnedItemScrollTarget::make(page_.selectedProfileId(), id));
     new RowClick(*row, [this, id] {
@@ -416,9 +417,10 @@ void PinnedItemsEditor::refreshHeader(const DockItem& item) {
     row->setSpacing(12);
     const DockItemIconMetrics metrics = DockItemIconMetrics::current();
     if (const auto* group = item.as<DockItem::AppGroup>()) {
-        row->addWidget(new SettingsAppGroupIconThumbnail(item, group->items, metrics, kHeaderIconSize, header));
+        row->addWidget(new SettingsAppGroupIconThumbnail(profiles_, item, group->items, metrics, kHeaderIconSize, header));
     } else {
-        auto* icon = new ResolvedDockItemIcon(item, kHeaderIconSize, DockItemIcon::CustomIconRenderMode::dockSlot, header);
+        auto* icon = new ResolvedDockItemIcon(profiles_, item, kHeaderIconSize, DockItemIcon::CustomIconRenderMode::dockSlot,
+                                              header);
         icon->setFixedSize(int(kHeaderIconSize), int(kHeaderIconSize));
         row->addWidget(icon);
     }

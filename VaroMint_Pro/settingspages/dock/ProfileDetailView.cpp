@@ -111,7 +111,7 @@ private:
 };
 
 ProfileDetailView::ProfileDetailView(DockSettingsPage& page, QWidget* parent)
-    : QWidget(parent), page_(page), profiles_(DockProfileManager::shared()) {
+    : QWidget(parent), page_(page), profiles_(page.profiles()) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     connect(&page_, &DockSettingsPage::selectedProfileChanged, this, &ProfileDetailView::rebuild);

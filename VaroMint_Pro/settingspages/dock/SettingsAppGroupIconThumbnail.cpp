@@ -11,15 +11,17 @@
 
 namespace varomint {
 
-SettingsAppGroupIconThumbnail::SettingsAppGroupIconThumbnail(DockItem item, QList<DockItem> items,
-                                                             DockItemIconMetrics iconMetrics, double size, QWidget* parent)
+SettingsAppGroupIconThumbnail::SettingsAppGroupIconThumbnail(const DockProfileManager& profiles, DockItem item,
+                                                             QList<DockItem> items, DockItemIconMetrics iconMetrics,
+                                                             double size, QWidget* parent)
     : QWidget(parent), size_(size) {
     const int side = int(std::ceil(size));
     setFixedSize(side, side);
     if (item.storedCustomIconPath()) {
         auto* layout = new QHBoxLayout(this);
         layout->setContentsMargins(0, 0, 0, 0);
-        customIcon_ = new ResolvedDockItemIcon(std::move(item), size, DockItemIcon::CustomIconRenderMode::dockSlot, this);
+        customIcon_ = new ResolvedDockItemIcon(profiles, std::move(item), size, DockItemIcon::CustomIconRenderMode::dockSlot,
+                                               this);
         customIcon_->setMetrics(iconMetrics);
         layout->addWidget(customIcon_, 0, Qt::AlignCenter);
         return;

@@ -9,6 +9,7 @@
 
 namespace varomint {
 
+class DockProfileManager;
 class ResolvedDockItemIcon;
 
 // An app group's icon in the settings lists, `size` points square: the group's own custom icon
@@ -17,8 +18,8 @@ class SettingsAppGroupIconThumbnail : public QWidget {
     Q_OBJECT
 
 public:
-    SettingsAppGroupIconThumbnail(DockItem item, QList<DockItem> items, DockItemIconMetrics iconMetrics, double size,
-                                  QWidget* parent = nullptr);
+    SettingsAppGroupIconThumbnail(const DockProfileManager& profiles, DockItem item, QList<DockItem> items,
+                                  DockItemIconMetrics iconMetrics, double size, QWidget* parent = nullptr);
 
     // The group's custom icon when it has one; null while the members are drawn.
     ResolvedDockItemIcon* customIcon() const { return customIcon_; }

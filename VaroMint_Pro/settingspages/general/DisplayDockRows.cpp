@@ -48,7 +48,8 @@ corvalle::SettingsTitleBlock* titleBlockOf(QWidget* card) { return card->findChi
 
 }  // namespace
 
-DisplayDockRows::DisplayDockRows(const DisplayDockRowsState& state, QWidget* parent) : QWidget(parent), state_(state) {
+DisplayDockRows::DisplayDockRows(const DisplayDockRowsState& state, const DockProfileManager& profiles, QWidget* parent)
+    : QWidget(parent), state_(state), profiles_(profiles) {
     setObjectName(state.identity.stableIdentifier);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -178,7 +179,7 @@ void DisplayDockRows::refreshTexts() {
         edge_->titleBlock()->setDescription(displayEdgeDescription(
             perDisplayValue(store().get(K::displayDockPositionMapping()), key()), store().get(K::dockPosition())));
     if (profile_) {
-        QList<DockProfile> profiles = DockProfileManager::shared().enabledProfiles();
+        QList<DockProfile> profiles = profiles_.enabledProfiles();
         profile_->titleBlock()->setDescription(
             displayProfileDescription(perDisplayValue(store().get(K::displayProfileMapping()), key()), profiles));
     }

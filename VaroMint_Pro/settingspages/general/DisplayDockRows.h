@@ -23,6 +23,8 @@ class SettingsToggle;
 
 namespace varomint {
 
+class DockProfileManager;
+
 // What one display's rows are built from; the section works it out afresh on each change.
 struct DisplayDockRowsState {
     ScreenIdentity identity;
@@ -48,7 +50,7 @@ class DisplayDockRows : public QWidget {
     Q_OBJECT
 
 public:
-    explicit DisplayDockRows(const DisplayDockRowsState& state, QWidget* parent = nullptr);
+    DisplayDockRows(const DisplayDockRowsState& state, const DockProfileManager& profiles, QWidget* parent = nullptr);
 
     QString stableIdentifier() const { return state_.identity.stableIdentifier; }
     // Rebuilds only the rows whose conditions changed; the others show the new values.
@@ -67,6 +69,7 @@ private:
     DisplayKey key() const { return state_.identity.key(); }
 
     DisplayDockRowsState state_;
+    const DockProfileManager& profiles_;
     QLabel* header_;
     corvalle::SettingsToggle* showDock_;
     std::shared_ptr<ComputedValue<bool>> shown_;

@@ -77,11 +77,11 @@ GeneralSettingsPage::DockLayoutKey GeneralSettingsPage::DockLayoutKey::current(c
             defaults.get(keys::hideInFullscreen())};
 }
 
-GeneralSettingsPage::GeneralSettingsPage(AppActions* appActions, QWidget* parent)
+GeneralSettingsPage::GeneralSettingsPage(AppActions* appActions, DockProfileManager& profiles, QWidget* parent)
     : corvalle::SettingsScrollablePage(10, 8, parent), appActions_(appActions), defaults_(Defaults::standard()),
       dockLayoutKey_(DockLayoutKey::current(defaults_)) {
     windowBehavior_ = makeWindowBehaviorSection();
-    positionAndDisplay_ = new PerDisplayDockSettingsSection(appActions_);
+    positionAndDisplay_ = new PerDisplayDockSettingsSection(appActions_, profiles);
     autoHide_ = makeAutoHideSection();
     nativeDock_ = new NativeDockSettingsSection(appActions_);
     startup_ = makeStartupSection();

@@ -24,6 +24,7 @@ namespace varomint {
 class AppActions;
 class AvoidDockOverlapToggle;
 class Defaults;
+class DockProfileManager;
 class HideInFullscreenToggle;
 class NativeDockSettingsSection;
 class PerDisplayDockSettingsSection;
@@ -46,7 +47,7 @@ public:
         bool operator==(const DockLayoutKey&) const = default;
     };
 
-    explicit GeneralSettingsPage(AppActions* appActions, QWidget* parent = nullptr);
+    GeneralSettingsPage(AppActions* appActions, DockProfileManager& profiles, QWidget* parent = nullptr);
     ~GeneralSettingsPage() override;
 
     corvalle::SettingsSection* windowBehaviorSection() const { return windowBehavior_; }

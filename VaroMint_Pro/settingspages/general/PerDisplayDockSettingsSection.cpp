@@ -58,8 +58,9 @@ QWidget* column(QWidget* parent, QVBoxLayout*& layout) {
 
 }  // namespace
 
-PerDisplayDockSettingsSection::PerDisplayDockSettingsSection(AppActions* /*appActions*/, QWidget* parent)
-    : corvalle::SettingsSection(localized("Position & Display", "Settings section title"), parent) {
+PerDisplayDockSettingsSection::PerDisplayDockSettingsSection(AppActions* /*appActions*/, DockProfileManager& profiles,
+                                                             QWidget* parent)
+    : corvalle::SettingsSection(localized("Position & Display", "Settings section title"), parent), profiles_(profiles) {
     orientationSelection_ = computedValue<int>(
         [] { return int(kEdges.indexOf(shownDockPosition(store().get(K::dockPosition())))); },
         [](const int& position) {
@@ -134,7 +135,7 @@ PerDisplayDockSettingsSection::PerDisplayDockSettingsSection(AppActions* /*appAc
     follow(K::dockPinOffset());
     follow(K::dockStyle());
     follow(K::customAccentColor());
-    connect(&DockProfileManager::shared(), &DockProfileManager::profilesChanged, this, [this] { refresh(); });
+    connect(&profiles_, &DockProfileManager::profilesChanged, this, [this] { refresh(); });
 
     platform::Platform& platform = platform::Platform::current();
     QPointer<PerDisplayDockSettingsSection> self(this);
@@ -245,7 +246,7 @@ void PerDisplayDockSettingsSection::refreshDisplayGroups() {
         const QMap<QString, bool> enabled = store().get(K::displayDockEnabledMapping());
         std::optional<ScreenIdentity> main;
         QList<QPair<QString, QString>> profiles;
-        for (const DockProfile& p : DockProfileManager::shared().enabledProfiles()) profiles.append({p.id, p.name});
+        for (const DockProfile& p : profiles_.enabledProfiles()) profiles.append({p.id, p.name});
         const bool anchorShown = store().get(K::dockPinEnabled()) && store().get(K::dockStyle()) != DockStyle::taskbar;
         for (qsizetype i = 0; i < connected_.size(); ++i)
             if (mainDisplayID_ && displayIDs_[i] == *mainDisplayID_)
@@ -263,7 +264,7 @@ void PerDisplayDockSettingsSection::refreshDisplayGroups() {
             state.globalPinOffset = store().get(K::dockPinOffset());
             DisplayDockRows* rows = existing.take(key.stableIdentifier);
             if (rows) rows->update(state);
-            else rows = new DisplayDockRows(state, groups_);
+            else rows = new DisplayDockRows(state, profiles_, groups_);
             groupsLayout_->addWidget(rows);
         }
     }

@@ -21,6 +21,7 @@ class SettingsToggle;
 namespace varomint {
 
 class AppActions;
+class DockProfileManager;
 class DisplayDockRows;
 
 // The "Position & Display" section: the dock's edge, screens and per-display choices. The dock
@@ -30,7 +31,7 @@ class PerDisplayDockSettingsSection : public corvalle::SettingsSection {
     Q_OBJECT
 
 public:
-    explicit PerDisplayDockSettingsSection(AppActions* appActions, QWidget* parent = nullptr);
+    PerDisplayDockSettingsSection(AppActions* appActions, DockProfileManager& profiles, QWidget* parent = nullptr);
     ~PerDisplayDockSettingsSection() override;
 
     // Reads the connected displays again (also on every change of the displays and when shown).
@@ -58,6 +59,7 @@ private:
     void refreshDisplayGroups();
     void placeAnchorOffsetSlider();
 
+    DockProfileManager& profiles_;
     QList<ConnectedDisplay> connected_;
     QList<QString> names_;
     QList<quint32> displayIDs_;

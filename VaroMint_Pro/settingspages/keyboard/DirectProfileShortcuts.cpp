@@ -133,8 +133,9 @@ void removeDirectProfileShortcut(const QString& profileId, platform::Platform& p
     platform.shortcuts().setShortcut(ShortcutNames::directDockProfile(profileId), std::nullopt);
 }
 
-DirectProfileShortcutsBlock::DirectProfileShortcutsBlock(platform::Platform& platform, QWidget* parent)
-    : QWidget(parent), platform_(platform), layout_(new QVBoxLayout(this)) {
+DirectProfileShortcutsBlock::DirectProfileShortcutsBlock(platform::Platform& platform, DockProfileManager& profiles,
+                                                         QWidget* parent)
+    : QWidget(parent), platform_(platform), profiles_(profiles), layout_(new QVBoxLayout(this)) {
     layout_->setContentsMargins(0, 0, 0, 0);
     layout_->setSpacing(8);
     platform::Queue& main = platform_.executor().main();
@@ -146,7 +147,7 @@ DirectProfileShortcutsBlock::DirectProfileShortcutsBlock(platform::Platform& pla
                 if (alive.lock()) scheduleRebuild();
             });
         }));
-    connect(&DockProfileManager::shared(), &DockProfileManager::profilesChanged, this, [this] { scheduleRebuild(); });
+    connect(&profiles_, &DockProfileManager::profilesChanged, this, [this] { scheduleRebuild(); });
     rebuild();
 }
 
@@ -167,7 +168,7 @@ void DirectProfileShortcutsBlock::rebuild() {
     shown_.clear();
     rows_.clear();
 
-    const QList<DockProfile> enabled = DockProfileManager::shared().enabledProfiles();
+    const QList<DockProfile> enabled = profiles_.enabledProfiles();
     setVisible(!enabled.isEmpty());
     if (enabled.isEmpty()) return;
     const QList<QString> ids = Defaults::standard().get(K::directProfileShortcutProfileIds());

@@ -23,6 +23,8 @@ class Platform;
 
 namespace varomint {
 
+class DockProfileManager;
+
 // The enabled profiles listed in directProfileShortcutProfileIds, in that list's order.
 QList<DockProfile> directProfileShortcutRows(const QList<DockProfile>& enabledProfiles, const QList<QString>& ids);
 // The enabled profiles not listed yet, in profile order.
@@ -36,7 +38,7 @@ void removeDirectProfileShortcut(const QString& profileId, platform::Platform& p
 // target and the profiles. [main]
 class DirectProfileShortcutsBlock : public QWidget {
 public:
-    explicit DirectProfileShortcutsBlock(platform::Platform& platform, QWidget* parent = nullptr);
+    DirectProfileShortcutsBlock(platform::Platform& platform, DockProfileManager& profiles, QWidget* parent = nullptr);
     ~DirectProfileShortcutsBlock() override;
 
     // One profile's row as shown now.
@@ -59,6 +61,7 @@ private:
     QWidget* profileRow(const DockProfile& profile);
 
     platform::Platform& platform_;
+    DockProfileManager& profiles_;
     QVBoxLayout* layout_;
     QPointer<corvalle::SettingsRow> header_;
     QPointer<QComboBox> targetPicker_;

@@ -134,8 +134,9 @@ QString activationTitle(WindowCycleActivationMode mode) {
 
 }  // namespace
 
-KeyboardShortcutsSettingsPage::KeyboardShortcutsSettingsPage(platform::Platform& platform, QWidget* parent)
-    : corvalle::SettingsScrollablePage(10, 8, parent), platform_(platform) {
+KeyboardShortcutsSettingsPage::KeyboardShortcutsSettingsPage(platform::Platform& platform, DockProfileManager& profiles,
+                                                             QWidget* parent)
+    : corvalle::SettingsScrollablePage(10, 8, parent), platform_(platform), profiles_(profiles) {
     // Every actual change of the initializer, from here or elsewhere, brings the initializer
     // shortcuts onto it once; the page itself never does so merely by being shown.
     platform::Queue& main = platform_.executor().main();
@@ -321,7 +322,7 @@ void KeyboardShortcutsSettingsPage::rebuild() {
     const qsizetype dock = section("Dock Controls");
     add(dock, initializerRow(named("Cycle Dock Set"), "Cycle through enabled dock profiles on the current screen",
                              InitializerShortcutDefinition::cycleDockSet, "interactions.cycleDockSet"));
-    add(dock, new DirectProfileShortcutsBlock(platform));
+    add(dock, new DirectProfileShortcutsBlock(platform, profiles_));
     add(dock, resettableRow("Open Control Panel Drawer", "Open the Control Center drawer from the keyboard",
                             ResettableKeyboardShortcutKind::controlPanelDrawer(), "interactions.openControlPanelDrawer"));
     add(dock, initializerRow(named("Toggle Dock Hidden"), "Manually hide or show VaroMint Pro on all screens",

@@ -22,6 +22,8 @@ class Platform;
 
 namespace varomint {
 
+class DockProfileManager;
+
 enum class KeyboardInitializerModifier;
 struct ShortcutContext;
 
@@ -41,7 +43,7 @@ bool searchTriggerConflicts(std::uint16_t keyCode, const ShortcutContext& contex
 // settings. It stores no shortcut itself: each row's recorder does. [main]
 class KeyboardShortcutsSettingsPage : public corvalle::SettingsScrollablePage {
 public:
-    explicit KeyboardShortcutsSettingsPage(platform::Platform& platform, QWidget* parent = nullptr);
+    KeyboardShortcutsSettingsPage(platform::Platform& platform, DockProfileManager& profiles, QWidget* parent = nullptr);
     ~KeyboardShortcutsSettingsPage() override;
 
     // The sections shown now, top to bottom, each with its rows in order.
@@ -61,6 +63,7 @@ private:
     ShortcutContext shortcutContext() const;
 
     platform::Platform& platform_;
+    DockProfileManager& profiles_;
     QList<ShownSection> sections_;
     std::vector<platform::Subscription> observations_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

@@ -119,22 +119,24 @@ QWidget* SettingsView::previewsPage(PreviewsSettingsPage::Pane pane) const {
 
 QWidget* SettingsView::makePage(int tab) const {
     switch (tab) {
-    case 0: return new DockSettingsPage(fields_.appActions);
-    case 1: return wholePage(new WidgetsSettingsSection);
+    case 0: return new DockSettingsPage(fields_.appActions, profiles_);
+    case 1: return wholePage(new WidgetsSettingsSection(profiles_));
     case 2: return new ControlCenterSettingsPage;
     case 3: return new FileTraySettingsPage;
-    case 4: return new GeneralSettingsPage(fields_.appActions);
+    case 4: return new GeneralSettingsPage(fields_.appActions, profiles_);
     case 5: return new AppearanceSettingsPage(fields_.appActions);
     case 6: return previewsPage(PreviewsSettingsPage::Pane::dockPreviews);
     case 7: return new InteractionsSettingsPage;
-    case 8: return new KeyboardShortcutsSettingsPage(platform_);
+    case 8: return new KeyboardShortcutsSettingsPage(platform_, profiles_);
     case 9:
-        return new AboutSettingsPage({.appActions = fields_.appActions, .markAllSettingsSeen = [this] { markAllSettingsSeen(); }});
+        return new AboutSettingsPage({.appActions = fields_.appActions, .markAllSettingsSeen = [this] { markAllSettingsSeen(); }},
+                                     profiles_);
     case 10: return previewsPage(PreviewsSettingsPage::Pane::windowSwitcher);
     case 11: return previewsPage(PreviewsSettingsPage::Pane::shared);
     case 12: return wholePage(new MarketplaceSettingsSection(marketplace_));
     case 13: return wholePage(new InstalledWidgetsSection(marketplace_));
-    case 14: return new SetupSettingsPage(fields_.presentsSetupIntro, setupCompletionCallback(fields_.appActions));
+    case 14:
+        return new SetupSettingsPage(fields_.presentsSetupIntro, setupCompletionCallback(fields_.appActions), profiles_);
     case 15:
         return fields_.appActions ? new GlanceSettingsPage(fields_.appActions->varoMintService(), fields_.appActions)
                                   : new QWidget;
@@ -150,9 +152,9 @@ int SettingsView::firstPage(const Fields& fields, bool hasCompletedOnboarding) {
     return 0;
 }
 
-SettingsView::SettingsView(Fields fields, corvalle::SettingsNewBadgeSlot& badgeSlot, platform::Platform& platform,
-                           QWidget* parent)
-    : QWidget(parent), fields_(fields), badgeSlot_(badgeSlot), platform_(platform),
+SettingsView::SettingsView(Fields fields, DockProfileManager& profiles, corvalle::SettingsNewBadgeSlot& badgeSlot,
+                           platform::Platform& platform, QWidget* parent)
+    : QWidget(parent), fields_(fields), profiles_(profiles), badgeSlot_(badgeSlot), platform_(platform),
       marketplace_(fields.marketplace ? fields.marketplace : std::make_shared<SharedMarketplaceOperations>()) {
     const bool onboarded = Defaults(platform.defaults().standard()).get(SettingsKeys::hasCompletedOnboarding());
     root_ = new corvalle::SimpleSettingsView(tabs(), firstPage(fields_, onboarded),

@@ -22,6 +22,7 @@ class Platform;
 namespace varomint {
 
 class AppActions;
+class DockProfileManager;
 class MarketplaceOperations;
 class SettingsNavigationState;
 
@@ -44,8 +45,9 @@ public:
     static constexpr int kSetupPage = 14;
     static constexpr int kLastPage = 15;
 
-    SettingsView(Fields fields, corvalle::SettingsNewBadgeSlot& badgeSlot, platform::Platform& platform,
-                 QWidget* parent = nullptr);
+    // The pages show and edit `profiles`.
+    SettingsView(Fields fields, DockProfileManager& profiles, corvalle::SettingsNewBadgeSlot& badgeSlot,
+                 platform::Platform& platform, QWidget* parent = nullptr);
     ~SettingsView() override;
 
     // In sidebar order; the ids are the pages' numbers.
@@ -75,6 +77,7 @@ private:
     void checkForWidgetUpdates();
 
     const Fields fields_;
+    DockProfileManager& profiles_;
     corvalle::SettingsNewBadgeSlot& badgeSlot_;
     platform::Platform& platform_;
     corvalle::SimpleSettingsView* root_;

@@ -14,8 +14,9 @@ const QString kProductName = QStringLiteral("VaroMint Pro");
 
 }  // namespace
 
-SettingsWindowOpener::SettingsWindowOpener(AppActions& appActions, platform::Platform& platform, QObject* parent)
-    : QObject(parent), appActions_(appActions), platform_(platform) {}
+SettingsWindowOpener::SettingsWindowOpener(AppActions& appActions, DockProfileManager& profiles,
+                                           platform::Platform& platform, QObject* parent)
+    : QObject(parent), appActions_(appActions), profiles_(profiles), platform_(platform) {}
 
 SettingsWindowOpener::~SettingsWindowOpener() = default;
 
@@ -48,7 +49,7 @@ std::unique_ptr<QWidget> SettingsWindowOpener::makeContent() {
                              .navigationState = &navigation_,
                              .initialPage = contentPage_,
                              .presentsSetupIntro = contentIntro_},
-        badgeSlot_, platform_);
+        profiles_, badgeSlot_, platform_);
 }
 
 void SettingsWindowOpener::setVisibleSetting(bool visible) const {

@@ -20,6 +20,7 @@ class Platform;
 namespace varomint {
 
 class AppActions;
+class DockProfileManager;
 
 // Every request to show the settings window comes here: it records the page asked for, makes the
 // one window manager of the program on the first request, shows the window and keeps
@@ -33,7 +34,8 @@ public:
     static constexpr double kMinWindowWidth = 760;
     static constexpr double kMinWindowHeight = 520;
 
-    SettingsWindowOpener(AppActions& appActions, platform::Platform& platform, QObject* parent = nullptr);
+    SettingsWindowOpener(AppActions& appActions, DockProfileManager& profiles, platform::Platform& platform,
+                         QObject* parent = nullptr);
     ~SettingsWindowOpener() override;
 
     void openSettingsWindow(std::optional<int> page, bool presentsSetupIntro);
@@ -48,6 +50,7 @@ private:
     void setVisibleSetting(bool visible) const;
 
     AppActions& appActions_;
+    DockProfileManager& profiles_;
     platform::Platform& platform_;
     SettingsNavigationState navigation_;
     corvalle::SettingsNewBadgeSlot badgeSlot_;

@@ -62,8 +62,8 @@ QString refusal(const DockReading& reading, const QString& profileName) {
         {profileName});
 }
 
-void askAndClone(platform::Platform& platform, const DockReading& reading, const QString& profileId,
-                 const QString& profileName) {
+void askAndClone(platform::Platform& platform, DockProfileManager& profiles, const DockReading& reading,
+                 const QString& profileId, const QString& profileName) {
     if (const QString reason = refusal(reading, profileName); !reason.isEmpty()) {
         presentAlertModally(platform, failure(reason, reading.nativeDock));
         return;
@@ -71,7 +71,7 @@ void askAndClone(platform::Platform& platform, const DockReading& reading, const
     if (presentAlertModally(platform, confirmation(profileName, reading)) != platform::kAlertFirstButtonReturn)
         return;
     // The import reads the Dock again off the main thread and refuses a read that gives nothing.
-    DockProfileManager::shared().importSystemDock(
+    profiles.importSystemDock(
         profileId, [&platform, nativeDock = reading.nativeDock](const DockProfileManager::SystemDockImportResult& result) {
             if (!result) presentAlertModally(platform, failure(result.error().text, nativeDock));
         });

@@ -12,6 +12,8 @@ class Platform;
 
 namespace varomint {
 
+class DockProfileManager;
+
 // Copying the system Dock's items into a dock profile from the set-up page: the count read for
 // the question, the question itself, and the import once it is answered "Clone". A read that
 // gives nothing, or a Dock file that cannot be read, never replaces a profile: the user is told
@@ -37,10 +39,10 @@ platform::Alert failure(const QString& reason, bool nativeDock = true);
 // Why a reading cannot be cloned; empty when it can.
 QString refusal(const DockReading& reading, const QString& profileName);
 
-// Asks (or says why it cannot) and, on "Clone", imports the Dock into the profile `profileId`;
-// an import that fails is reported. [main]
-void askAndClone(platform::Platform& platform, const DockReading& reading, const QString& profileId,
-                 const QString& profileName);
+// Asks (or says why it cannot) and, on "Clone", imports the Dock into the profile `profileId`
+// of `profiles`; an import that fails is reported. [main]
+void askAndClone(platform::Platform& platform, DockProfileManager& profiles, const DockReading& reading,
+                 const QString& profileId, const QString& profileName);
 
 }  // namespace nativedockclone
 

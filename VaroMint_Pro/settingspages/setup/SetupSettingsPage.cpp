@@ -42,10 +42,11 @@ SetupDirectoryStep step(const char* id, const char* icon, const char* title, con
 }  // namespace
 
 SetupSettingsPage::SetupSettingsPage(bool presentsPermissionPreflightOnAppear,
-                                     std::function<void()> onPermissionPreflightCompleted, QWidget* parent)
+                                     std::function<void()> onPermissionPreflightCompleted, DockProfileManager& profiles,
+                                     QWidget* parent)
     : corvalle::SettingsScrollablePage(10, 8, parent),
       presentsPermissionPreflightOnAppear_(presentsPermissionPreflightOnAppear),
-      onPermissionPreflightCompleted_(std::move(onPermissionPreflightCompleted)) {
+      onPermissionPreflightCompleted_(std::move(onPermissionPreflightCompleted)), profiles_(profiles) {
     hero_ = settingsrows::marked(new SetupHeroView([this] { reviewPermissions(); }), QStringLiteral("setup.welcome"));
     addRow(hero_);
     overview_ = settingsrows::marked(new PermissionsOverview, QStringLiteral("setup.permissions"));
@@ -153,15 +154,16 @@ void SetupSettingsPage::finishPreflight() {
 }
 
 void SetupSettingsPage::confirmCloneNativeDock(bool nativeDock) {
-    const DockProfile profile = DockProfileManager::shared().activeProfile();
+    const DockProfile profile = profiles_.activeProfile();
     platform::Platform& platform = platform::Platform::current();
     platform::Queue& main = platform.executor().main();
     // The count is read away from the main thread; the question follows on it.
     platform.executor().global(platform::QoS::userInitiated).post(
-        [&platform, &main, alive = std::weak_ptr<bool>(alive_), id = profile.id, name = profile.name, nativeDock] {
+        [&platform, &main, &profiles = profiles_, alive = std::weak_ptr<bool>(alive_), id = profile.id,
+         name = profile.name, nativeDock] {
             const nativedockclone::DockReading reading = nativedockclone::read(platform, nativeDock);
-            main.post([&platform, alive, reading, id, name] {
-                if (alive.lock()) nativedockclone::askAndClone(platform, reading, id, name);
+            main.post([&platform, &profiles, alive, reading, id, name] {
+                if (alive.lock()) nativedockclone::askAndClone(platform, profiles, reading, id, name);
             });
         });
 }

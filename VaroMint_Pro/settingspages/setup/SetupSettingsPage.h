@@ -16,6 +16,7 @@ class SettingsSheet;
 
 namespace varomint {
 
+class DockProfileManager;
 class PermissionPreflightSheet;
 class PermissionsOverview;
 class SetupDirectoryStepRow;
@@ -31,7 +32,7 @@ public:
     // `presentsPermissionPreflightOnAppear`: open the explanation on showing even once onboarding
     // is done (the window was made for onboarding).
     SetupSettingsPage(bool presentsPermissionPreflightOnAppear, std::function<void()> onPermissionPreflightCompleted,
-                      QWidget* parent = nullptr);
+                      DockProfileManager& profiles, QWidget* parent = nullptr);
     ~SetupSettingsPage() override;
 
     // The ten steps, in the current language, made anew on each call.
@@ -60,6 +61,7 @@ private:
 
     const bool presentsPermissionPreflightOnAppear_;
     const std::function<void()> onPermissionPreflightCompleted_;
+    DockProfileManager& profiles_;
     std::shared_ptr<corvalle::ValueBinding<bool>> isPresented_ = corvalle::localValue(false);
     std::shared_ptr<corvalle::ValueBinding<int>> step_ = corvalle::localValue(0);
     bool didAutoPresentPreflight_ = false;

@@ -132,8 +132,8 @@ private:
 
 }  // namespace
 
-WidgetsSettingsSection::WidgetsSettingsSection(DockProfileManager* profiles, QWidget* parent)
-    : QWidget(parent), profiles_(profiles ? *profiles : DockProfileManager::shared()) {
+WidgetsSettingsSection::WidgetsSettingsSection(DockProfileManager& profiles, QWidget* parent)
+    : QWidget(parent), profiles_(profiles) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(16);

@@ -35,7 +35,7 @@ class WidgetsSettingsSection : public QWidget {
     Q_OBJECT
 
 public:
-    explicit WidgetsSettingsSection(DockProfileManager* profiles = nullptr, QWidget* parent = nullptr);
+    explicit WidgetsSettingsSection(DockProfileManager& profiles, QWidget* parent = nullptr);
 
     // The library without the built-in Trash stack, in library order.
     QList<WidgetStackConfig> userStacks() const;

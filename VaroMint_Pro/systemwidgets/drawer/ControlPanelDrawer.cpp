@@ -41,7 +41,6 @@ ControlPanelDrawer::ControlPanelDrawer(ControlPanelDrawerInputs inputs, Services
     : QWidget(parent), inputs_(std::move(inputs)), services_(std::move(services)),
       showDockSets_(corvalle::localValue(false)) {
     if (!services_.platform) services_.platform = &platform::Platform::current();
-    if (!services_.profiles) services_.profiles = &DockProfileManager::shared();
     if (!services_.defaults) services_.defaults = &Defaults::standard();
     // A snapshot: devices that come or go while the drawer shows are listed at the next opening.
     audioDevices_ = DrawerAudioDevices::read();

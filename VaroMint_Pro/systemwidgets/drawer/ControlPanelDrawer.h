@@ -37,7 +37,7 @@ public:
         std::shared_ptr<const ActionButtonActionRunner> actionRunner;
         // The program's update; none shows no banner.
         QPointer<DockUpdateStatus> updateStatus;
-        DockProfileManager* profiles = nullptr;  // DockProfileManager::shared() when none
+        DockProfileManager* profiles = nullptr;  // always given
         Defaults* defaults = nullptr;            // Defaults::standard() when none
     };
 

@@ -48,7 +48,7 @@ Settings settingsOf(const std::optional<WidgetInstance>& instance) {
 QWidget* nowPlayingContent(const OwnViewRequest& r) {
     const NowPlayingSettings settings = settingsOf<NowPlayingSettings>(r.instance);
     return new NowPlayingWidgetContent(r.size, r.isVertical, r.services.mediaService.get(), settings.idleSymbol,
-                                       settings.showVolumeWhenIdle, r.parent);
+                                       settings.showVolumeWhenIdle, r.parent, nullptr, r.services.profiles);
 }
 
 // The weather tile with the widget's own place and unit, the defaults when it has none.
@@ -81,11 +81,12 @@ QWidget* dailyAgendaContent(const OwnViewRequest& r) {
 // only when that stack holds no trash widget.
 QWidget* trashContent(const OwnViewRequest& r) {
     std::optional<WidgetInstance> source = r.instance;
-    for (const WidgetInstance& instance : DockProfileManager::shared().defaultTrashWidgetStack().widgetInstances)
-        if (instance.typeId == u"trash") {
-            source = instance;
-            break;
-        }
+    if (r.services.profiles)
+        for (const WidgetInstance& instance : r.services.profiles->defaultTrashWidgetStack().widgetInstances)
+            if (instance.typeId == u"trash") {
+                source = instance;
+                break;
+            }
     const TrashSettings paths = settingsOf<TrashSettings>(source);
     return new TrashWidgetContent({.size = r.size,
                                    .isVertical = r.isVertical,

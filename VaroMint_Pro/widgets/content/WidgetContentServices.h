@@ -15,6 +15,7 @@ namespace varomint {
 class ActionButtonActionRunner;
 class AudioDeviceServiceProtocol;
 class DockExpansionController;
+class DockProfileManager;
 class FileTrayState;
 class MagnificationCoordinator;
 class MediaServiceProtocol;
@@ -31,6 +32,9 @@ struct WidgetContentServices {
     QPointer<MagnificationCoordinator> magnificationCoordinator;
     // The dock's own note of a drag over it, for contents that take drops.
     std::function<void(bool)> setDockDropTargeted;
+    // The widget stack library the trash tile takes its custom images from, and the custom icons
+    // the now-playing tile's source shows with.
+    const DockProfileManager* profiles = nullptr;
 
     // The quick actions tile's: the stack's action button settings, its long-press state and
     // the hovered button's name it shows as the tile's hover label.

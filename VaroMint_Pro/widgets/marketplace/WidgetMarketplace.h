@@ -128,7 +128,7 @@ public:
     // being deleted in the widgets folder) and puts back an installed build that was set aside
     // when its replacement never arrived.
     static void removeInstallLeftovers();
-    // Drops every record of the widget and takes it out of every widget stack.
+    // Drops every record of the widget and tells widgetForgotten.
     void forgetWidget(const QString& widgetId);
     // Every bundle folder in the widgets folder whose "CFBundleIdentifier" is `widgetId`.
     QStringList installedBundleFolders(const QString& widgetId) const;
@@ -136,6 +136,9 @@ public:
 signals:
     // The set of loaded plug-ins changed.
     void loadedProvidersChanged();
+    // The widget is no longer installed: every widget stack lets it go, before the widget
+    // generation is raised.
+    void widgetForgotten(const QString& widgetId);
 
 private:
     // loadBundle once its compatibility is known.

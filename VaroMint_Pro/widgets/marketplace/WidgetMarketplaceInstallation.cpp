@@ -11,7 +11,6 @@
 #include "Platform/files/Locations.h"
 #include "Platform/http/HttpClient.h"
 #include "VaroMint_Pro/core/DebugLog.h"
-#include "VaroMint_Pro/dockmodel/DockProfileManager.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/DockContentKeys.h"
 #include "VaroMint_Pro/widgets/marketplace/MarketplaceError.h"
@@ -356,7 +355,7 @@ void WidgetMarketplace::forgetWidget(const QString& widgetId) {
     auto updates = defaults_.get(SettingsKeys::marketplaceWidgetIdsWithUpdates());
     updates.remove(widgetId);
     (void)defaults_.set(SettingsKeys::marketplaceWidgetIdsWithUpdates(), updates);
-    DockProfileManager::shared().removeWidgetsFromStacks(widgetId);
+    emit widgetForgotten(widgetId);
     (void)defaults_.set(SettingsKeys::marketplaceWidgetGeneration(),
                         defaults_.get(SettingsKeys::marketplaceWidgetGeneration()) + 1);
 }

@@ -47,9 +47,10 @@ protected:
         downloads = sim.platform().locations().home() + "/Downloads";
         QDir().mkpath(downloads);
         QFile(downloads + "/a.txt").open(QIODevice::WriteOnly);
-        varomint::DockProfileManager& profiles = varomint::DockProfileManager::shared();
-        profiles.setProfiles({profile("home", {app("com.apple.mail", "Mail"), folder()})});
-        profiles.setActiveProfile(QStringLiteral("home"));
+        withProfiles([=, this](varomint::DockProfileManager& profiles) {
+            profiles.setProfiles({profile("home", {app("com.apple.mail", "Mail"), folder()})});
+            profiles.setActiveProfile(QStringLiteral("home"));
+        });
     }
     varomint::DockItem folder() const { return varomint::DockItem::Folder{downloads, "Downloads", {}}; }
 
@@ -114,7 +115,7 @@ protected:
         ADD_FAILURE() << "no row " << title.toStdString();
     }
     bool folderPinned() {
-        for (const auto& item : varomint::DockProfileManager::shared().activeProfile().configuration.pinnedItems)
+        for (const auto& item : profiles().activeProfile().configuration.pinnedItems)
             if (item.id() == folder().id()) return true;
         return false;
     }

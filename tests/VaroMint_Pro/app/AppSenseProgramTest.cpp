@@ -45,11 +45,13 @@ protected:
 TEST_F(AppSenseProgramTest, ALinkedApplicationInFrontSwitchesEveryAttachedDisplay) {
     set(K::hasCompletedOnboarding(), true);
     set(K::enableAppSense(), true);
-    varomint::DockProfileManager& profiles = varomint::DockProfileManager::shared();
-    profiles.setProfiles({profile("home"), profile("web", {QStringLiteral("com.apple.Safari")})});
-    profiles.setActiveProfile(QStringLiteral("home"));
+    withProfiles([this](varomint::DockProfileManager& profiles) {
+        profiles.setProfiles({profile("home"), profile("web", {QStringLiteral("com.apple.Safari")})});
+        profiles.setActiveProfile(QStringLiteral("home"));
+    });
 
     varomint::AppDelegate& app = launch();
+    varomint::DockProfileManager& profiles = this->profiles();
     ASSERT_NE(app.appSenseController(), nullptr);
     ASSERT_NE(app.appSenseController()->switcher(), nullptr);
     const QList<varomint::DisplayKey> displays = profiles.attachedDisplays();
@@ -74,10 +76,12 @@ TEST_F(AppSenseProgramTest, ASettingsImportDropsAPendingReturn) {
     set(K::hasCompletedOnboarding(), true);
     set(K::enableAppSense(), true);
     set(K::enableAppSenseReturn(), true);
-    varomint::DockProfileManager& profiles = varomint::DockProfileManager::shared();
-    profiles.setProfiles({profile("home"), profile("web", {QStringLiteral("com.apple.Safari")})});
-    profiles.setActiveProfile(QStringLiteral("home"));
+    withProfiles([this](varomint::DockProfileManager& profiles) {
+        profiles.setProfiles({profile("home"), profile("web", {QStringLiteral("com.apple.Safari")})});
+        profiles.setActiveProfile(QStringLiteral("home"));
+    });
     varomint::AppDelegate& app = launch();
+    varomint::DockProfileManager& profiles = this->profiles();
     sim.exec().advance(3s);
     sim.exec().runUntilIdle();
     ASSERT_TRUE(sim.desktop().activateApplication(kSafari));

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "VaroMint_Pro/app/AppContainer.h"
 #include "VaroMint_Pro/app/AppDelegate.h"
 #include "VaroMint_Pro/app/UpdaterState.h"
+#include "VaroMint_Pro/dockmodel/DockProfileManager.h"
 #include "VaroMint_Pro/filetray/FileTrayStorage.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
 #include "VaroMint_Pro/settings/Defaults.h"
@@ -20,8 +22,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 // A simulated desktop, a delegate on it, and the settings-window requests it made. A test fails
 // when Qt warns while it runs, the program's ending included.
@@ -51,6 +56,7 @@ protected:
 
     varomint::AppDelegate& make(varomint::AppDelegate::LaunchOptions options = {}) {
         delegate = std::make_unique<varomint::AppDelegate>(sim.platform(), options);
+        for (const auto& edit : std::exchange(profileEdits, {})) edit(profiles());
         delegate->setSettingsWindowOpener([this](std::optional<int> page, bool intro) {
             // "page 14, intro" or "no page"
             settingsRequests.append((page ? QStringLiteral("page %1").arg(*page) : QStringLiteral("no page")) +
@@ -62,6 +68,15 @@ protected:
         make(options).applicationDidFinishLaunching();
         sim.exec().runUntilIdle();
         return *delegate;
+    }
+
+    // The program's dock profiles, once it is made.
+    varomint::DockProfileManager& profiles() { return *delegate->container().dockProfiles; }
+    // Edits the program's dock profiles: at once while there is a program, else as soon as one is
+    // made, before it launches.
+    void withProfiles(std::function<void(varomint::DockProfileManager&)> edit) {
+        if (delegate) edit(profiles());
+        else profileEdits.push_back(std::move(edit));
     }
 
     // The journal's entries of the given kinds, in order.
@@ -76,5 +91,6 @@ protected:
     varomint::test::QtWarnings qtWarnings;
     platform::test::SimScope sim;
     std::unique_ptr<varomint::AppDelegate> delegate;
+    std::vector<std::function<void(varomint::DockProfileManager&)>> profileEdits;
     QStringList settingsRequests;
 };

@@ -39,11 +39,12 @@ protected:
             varomint::WidgetStackConfig::defaultStack(QString(varomint::kDefaultNowPlayingStackId));
         EXPECT_TRUE(stack);
         if (!stack) return;
-        varomint::DockProfileManager& profiles = varomint::DockProfileManager::shared();
-        profiles.addWidgetStack(*stack);
-        profiles.setProfiles({profile("home", {app("com.apple.mail", "Mail"),
-                                               varomint::DockItem::WidgetStackReference{stack->id}})});
-        profiles.setActiveProfile(QStringLiteral("home"));
+        withProfiles([=, this](varomint::DockProfileManager& profiles) {
+            profiles.addWidgetStack(*stack);
+            profiles.setProfiles({profile("home", {app("com.apple.mail", "Mail"),
+                                                   varomint::DockItem::WidgetStackReference{stack->id}})});
+            profiles.setActiveProfile(QStringLiteral("home"));
+        });
     }
 
     void start() {

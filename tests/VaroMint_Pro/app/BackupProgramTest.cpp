@@ -57,7 +57,6 @@ protected:
     void startOnAFreshHome() {
         quit();
         sim.platform().defaults().standard().setPersistentDomain({{K::hasCompletedOnboarding().name(), true}});
-        varomint::DockProfileManager::shared().reloadProfiles();
         start();
     }
 };
@@ -92,7 +91,7 @@ TEST_F(BackupProgramTest, TheBackupPanelsShowBackupFilesOnly) {
 TEST_F(BackupProgramTest, ABackupMadeAndRestoredOnAFreshHomeReproducesTheSettings) {
     set(K::dockIconSize(), 61.0);
     set(K::automaticBackupsEnabled(), false);
-    varomint::DockProfileManager::shared().createProfile(QStringLiteral("Work"), {});
+    withProfiles([](varomint::DockProfileManager& profiles) { profiles.createProfile(QStringLiteral("Work"), {}); });
     settle();
     const QStringList profilesBefore = profileNames();
     ASSERT_TRUE(profilesBefore.contains("Work"));
@@ -121,7 +120,7 @@ TEST_F(BackupProgramTest, ABackupMadeAndRestoredOnAFreshHomeReproducesTheSetting
     EXPECT_FALSE(get(K::automaticBackupsEnabled()));
     EXPECT_EQ(profileNames(), profilesBefore);
     QStringList held;
-    for (const varomint::DockProfile& p : varomint::DockProfileManager::shared().profiles()) held << p.name;
+    for (const varomint::DockProfile& p : profiles().profiles()) held << p.name;
     EXPECT_EQ(held, profilesBefore);
     // The running dock was rebuilt from the restored settings.
     EXPECT_TRUE(before.isNull() || before != container(mainKey()));

@@ -35,10 +35,11 @@ protected:
         stack.id = u"program-battery"_s;
         stack.slotSize = varomint::WidgetStackSlotSize::double_;
         stack.widgetInstances.append({.id = u"battery-1"_s, .typeId = u"battery"_s});
-        varomint::DockProfileManager& profiles = varomint::DockProfileManager::shared();
-        profiles.addWidgetStack(stack);
-        profiles.setProfiles({profile("home", {app("com.apple.mail", "Mail"), varomint::DockItem::WidgetStackReference{stack.id}})});
-        profiles.setActiveProfile(u"home"_s);
+        withProfiles([=, this](varomint::DockProfileManager& profiles) {
+            profiles.addWidgetStack(stack);
+            profiles.setProfiles({profile("home", {app("com.apple.mail", "Mail"), varomint::DockItem::WidgetStackReference{stack.id}})});
+            profiles.setActiveProfile(u"home"_s);
+        });
     }
 
     void SetUp() override {

@@ -71,10 +71,11 @@ protected:
         stack.id = QStringLiteral("calendar-stack");
         stack.slotSize = varomint::WidgetStackSlotSize::triple;
         stack.widgetInstances.append({.id = QStringLiteral("calendar-1"), .typeId = QStringLiteral("calendar")});
-        varomint::DockProfileManager& profiles = varomint::DockProfileManager::shared();
-        profiles.addWidgetStack(stack);
-        profiles.setProfiles({profile("home", {app("com.apple.mail", "Mail"), varomint::DockItem::WidgetStackReference{stack.id}})});
-        profiles.setActiveProfile(QStringLiteral("home"));
+        withProfiles([=, this](varomint::DockProfileManager& profiles) {
+            profiles.addWidgetStack(stack);
+            profiles.setProfiles({profile("home", {app("com.apple.mail", "Mail"), varomint::DockItem::WidgetStackReference{stack.id}})});
+            profiles.setActiveProfile(QStringLiteral("home"));
+        });
         // The desktop's calendar application opens calendar files.
         sim.workspace().setInstalledApplication(kCalendarId, kCalendarEntry);
         sim.bundles().addBundle(platform::Bundle(kCalendarEntry, {{QStringLiteral("CFBundleIdentifier"), kCalendarId}}));

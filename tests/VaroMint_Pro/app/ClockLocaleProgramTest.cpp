@@ -61,12 +61,13 @@ protected:
             stack.id = QString::fromLatin1(id);
             stack.slotSize = slot;
             stack.widgetInstances.append({.id = stack.id + u"-1"_s, .typeId = QString::fromLatin1(type)});
-            varomint::DockProfileManager::shared().addWidgetStack(stack);
+            withProfiles([stack](varomint::DockProfileManager& profiles) { profiles.addWidgetStack(stack); });
             pinned.append(varomint::DockItem::WidgetStackReference{stack.id});
         }
-        varomint::DockProfileManager& profiles = varomint::DockProfileManager::shared();
-        profiles.setProfiles({profile("home", pinned)});
-        profiles.setActiveProfile(u"home"_s);
+        withProfiles([=, this](varomint::DockProfileManager& profiles) {
+            profiles.setProfiles({profile("home", pinned)});
+            profiles.setActiveProfile(u"home"_s);
+        });
     }
 
     template <typename Content>

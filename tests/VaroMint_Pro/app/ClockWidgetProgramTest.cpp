@@ -54,20 +54,21 @@ protected:
         add(pinned, "desktop", Slot::single, "showDesktop",
             varomint::ShowDesktopSettings{.symbol = QStringLiteral("macwindow"), .hidesDock = false});
         add(pinned, "desktop-wide", Slot::triple, "showDesktop", std::nullopt);
-        varomint::DockProfileManager& profiles = varomint::DockProfileManager::shared();
-        profiles.setProfiles({profile("home", pinned)});
-        profiles.setActiveProfile(QStringLiteral("home"));
+        withProfiles([=, this](varomint::DockProfileManager& profiles) {
+            profiles.setProfiles({profile("home", pinned)});
+            profiles.setActiveProfile(QStringLiteral("home"));
+        });
     }
     ~ClockWidgetProgramTest() override { QLocale::setDefault(previousLocale_); }
 
-    static void add(QList<varomint::DockItem>& pinned, const char* id, Slot slot, const char* type,
-                    std::optional<varomint::BuiltInWidgetSettings> settings) {
+    void add(QList<varomint::DockItem>& pinned, const char* id, Slot slot, const char* type,
+             std::optional<varomint::BuiltInWidgetSettings> settings) {
         varomint::WidgetStackConfig stack;
         stack.id = QString::fromLatin1(id);
         stack.slotSize = slot;
         stack.widgetInstances.append(
             {.id = stack.id + "-1", .typeId = QString::fromLatin1(type), .builtInSettings = std::move(settings)});
-        varomint::DockProfileManager::shared().addWidgetStack(stack);
+        withProfiles([stack](varomint::DockProfileManager& profiles) { profiles.addWidgetStack(stack); });
         pinned.append(varomint::DockItem::WidgetStackReference{stack.id});
     }
 

@@ -45,9 +45,11 @@ protected:
     ControlCenterSettingsProgramTest() {
         set(K::showProfileButton(), true);
         // Two profiles, so that the drawer has profiles to show.
-        varomint::DockProfileManager::shared().setProfiles(
-            {profile("home", {app("com.apple.mail", "Mail")}), profile("work", {app("com.apple.Safari", "Safari")})});
-        varomint::DockProfileManager::shared().setActiveProfile(QStringLiteral("home"));
+        withProfiles([this](varomint::DockProfileManager& profiles) {
+            profiles.setProfiles(
+                {profile("home", {app("com.apple.mail", "Mail")}), profile("work", {app("com.apple.Safari", "Safari")})});
+            profiles.setActiveProfile(QStringLiteral("home"));
+        });
     }
 
     // The Control Center tab of the window opened from the status menu.

@@ -44,14 +44,15 @@ class ControlPanelDrawerProgramTest : public ControlPanelDrawerProgram<DockProgr
 protected:
     ControlPanelDrawerProgramTest() {
         set(K::showProfileButton(), true);
-        varomint::DockProfileManager& profiles = varomint::DockProfileManager::shared();
-        varomint::WidgetStackConfig stack;
-        stack.id = QStringLiteral("quick");
-        stack.widgetInstances.append({.id = QStringLiteral("quick-1"), .typeId = QStringLiteral("controlPanelActions")});
-        profiles.addWidgetStack(stack);
-        profiles.setProfiles({profile("home", {app("com.apple.mail", "Mail"), varomint::DockItem::WidgetStackReference{stack.id}}),
-                              profile("work", {app("com.apple.Safari", "Safari")})});
-        profiles.setActiveProfile(QStringLiteral("home"));
+        withProfiles([=, this](varomint::DockProfileManager& profiles) {
+            varomint::WidgetStackConfig stack;
+            stack.id = QStringLiteral("quick");
+            stack.widgetInstances.append({.id = QStringLiteral("quick-1"), .typeId = QStringLiteral("controlPanelActions")});
+            profiles.addWidgetStack(stack);
+            profiles.setProfiles({profile("home", {app("com.apple.mail", "Mail"), varomint::DockItem::WidgetStackReference{stack.id}}),
+                                  profile("work", {app("com.apple.Safari", "Safari")})});
+            profiles.setActiveProfile(QStringLiteral("home"));
+        });
     }
 
     varomint::DockContainerView& dock() {
@@ -236,7 +237,7 @@ TEST_F(ControlPanelDrawerProgramTest, ChoosingAProfileSwitchesThisDisplayAloneAn
     settle();
     EXPECT_EQ(varomint::perDisplayValue(get(K::displayProfileMapping()), dock().services().displayKey),
               QStringLiteral("work"));
-    EXPECT_EQ(varomint::DockProfileManager::shared().activeProfileId(), QStringLiteral("home"));
+    EXPECT_EQ(this->profiles().activeProfileId(), QStringLiteral("home"));
     auto* root = qobject_cast<varomint::DockRootView*>(dock().dockView());
     ASSERT_TRUE(root);
     EXPECT_EQ(root->inputs().dockConfig.pinnedItems, (QList<varomint::DockItem>{app("com.apple.Safari", "Safari")}));

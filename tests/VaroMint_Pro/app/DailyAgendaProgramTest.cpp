@@ -64,10 +64,11 @@ protected:
         stack.id = QStringLiteral("agenda");
         stack.slotSize = varomint::WidgetStackSlotSize::double_;
         stack.widgetInstances.append({.id = QStringLiteral("agenda-1"), .typeId = QStringLiteral("dailyAgenda")});
-        varomint::DockProfileManager& profiles = varomint::DockProfileManager::shared();
-        profiles.addWidgetStack(stack);
-        profiles.setProfiles({profile("home", {app("com.apple.mail", "Mail"), varomint::DockItem::WidgetStackReference{stack.id}})});
-        profiles.setActiveProfile(QStringLiteral("home"));
+        withProfiles([=, this](varomint::DockProfileManager& profiles) {
+            profiles.addWidgetStack(stack);
+            profiles.setProfiles({profile("home", {app("com.apple.mail", "Mail"), varomint::DockItem::WidgetStackReference{stack.id}})});
+            profiles.setActiveProfile(QStringLiteral("home"));
+        });
         if (fromFiles) set(varomint::SettingsKeys::calendarSources(), QList<QString>{path("work.ics")});
         sim.clock().setWallTime(QDateTime(kToday, QTime(12, 0)));
         // Widgets open their panels where the pointer rests.

@@ -37,8 +37,10 @@ protected:
         quellarix::SystemPermissions::resetProcessStateForTesting();
         set(varomint::SettingsKeys::hasCompletedOnboarding(), true);
         varomint::DockProfile profile(QStringLiteral("desk"), QStringLiteral("Desk"), varomint::DockConfiguration{pinned});
-        varomint::DockProfileManager::shared().setProfiles({profile});
-        varomint::DockProfileManager::shared().setActiveProfile(profile.id);
+        withProfiles([profile](varomint::DockProfileManager& profiles) {
+            profiles.setProfiles({profile});
+            profiles.setActiveProfile(profile.id);
+        });
     }
     ~DeskProgramTest() override {
         if (delegate) sim.platform().application().terminate();

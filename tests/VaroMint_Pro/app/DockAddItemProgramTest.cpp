@@ -160,7 +160,7 @@ TEST_F(DockAddItemProgramTest, EveryKindOfItemAddedFromThePageReachesTheDockAndS
     choose(*page, {u"Separator"_s});
     EXPECT_TRUE(shownIds().last().startsWith(u"separator:"_s)) << shownIds().last().toStdString();
 
-    const varomint::WidgetStackConfig stack = varomint::DockProfileManager::shared().widgetStackLibrary().front();
+    const varomint::WidgetStackConfig stack = profiles().widgetStackLibrary().front();
     choose(*page, {u"Widget Stack"_s, stack.displayName()});
     EXPECT_EQ(shownIds().last(), u"widgetStack:"_s + stack.id);
 

@@ -20,12 +20,14 @@ using DockAppearProgramTest = DockProgramTest;
 // new mapping and draws the picked profile's items.
 TEST_F(DockAppearProgramTest, AProfilePickedWithTheProfileButtonIsShown) {
     set(K::showProfileButton(), true);
-    varomint::DockProfileManager& profiles = varomint::DockProfileManager::shared();
     const varomint::DockProfile work =
         profile("work", {app("com.apple.mail", "Mail")});
-    profiles.setProfiles({profile("home"), work});
-    profiles.setActiveProfile(QStringLiteral("home"));
+    withProfiles([this, work](varomint::DockProfileManager& profiles) {
+        profiles.setProfiles({profile("home"), work});
+        profiles.setActiveProfile(QStringLiteral("home"));
+    });
     launch();
+    varomint::DockProfileManager& profiles = this->profiles();
     varomint::DockContainerView* c = container(mainKey());
     ASSERT_NE(c, nullptr);
     auto* root = qobject_cast<varomint::DockRootView*>(c->dockView());

@@ -198,8 +198,10 @@ TEST_F(DockItemInspectorProgramTest, ALinksNameAndAddressAndAGroupsNameAndUngrou
 // the editor shows the first of them, and the window goes on working.
 TEST_F(DockItemInspectorProgramTest, AnAddressTypedEqualToAnotherLinksMovesTheInspectorToTheFirstOfThem) {
     const DockItem other = DockItem::Url{.urlString = "https://other.example", .name = "Other"};
-    varomint::DockProfileManager::shared().updateConfiguration(
-        QStringLiteral("desk"), [&](varomint::DockConfiguration& c) { c.pinnedItems.append(other); });
+    withProfiles([other](varomint::DockProfileManager& profiles) {
+        profiles.updateConfiguration(QStringLiteral("desk"),
+                                     [&](varomint::DockConfiguration& c) { c.pinnedItems.append(other); });
+    });
     start();
     DockSettingsPage* page = openPage();
     ASSERT_NE(page, nullptr);
@@ -227,8 +229,10 @@ TEST_F(DockItemInspectorProgramTest, AnAddressTypedEqualToAnotherLinksMovesTheIn
 // that stack.
 TEST_F(DockItemInspectorProgramTest, ConfigureInWidgetsOpensTheStacksTabOnThatStack) {
     const DockItem weather = DockItem::WidgetStackReference{.id = QString(varomint::kDefaultWeatherStackId)};
-    varomint::DockProfileManager::shared().updateConfiguration(
-        QStringLiteral("desk"), [&](varomint::DockConfiguration& c) { c.pinnedItems.append(weather); });
+    withProfiles([weather](varomint::DockProfileManager& profiles) {
+        profiles.updateConfiguration(QStringLiteral("desk"),
+                                     [&](varomint::DockConfiguration& c) { c.pinnedItems.append(weather); });
+    });
     start();
     DockSettingsPage* page = openPage();
     ASSERT_NE(page, nullptr);

@@ -24,9 +24,10 @@ protected:
         for (int i = 0; i < pinnedCount; ++i)
             pinned.append(varomint::DockItem(
                 varomint::DockItem::App{QStringLiteral("com.example.App%1").arg(i), QStringLiteral("App %1").arg(i)}));
-        varomint::DockProfileManager& profiles = varomint::DockProfileManager::shared();
-        profiles.setProfiles({profile("many", pinned)});
-        profiles.setActiveProfile(QStringLiteral("many"));
+        withProfiles([=, this](varomint::DockProfileManager& profiles) {
+            profiles.setProfiles({profile("many", pinned)});
+            profiles.setActiveProfile(QStringLiteral("many"));
+        });
         launch();
         // The tiles come in on their springs.
         for (int i = 0; i < 60; ++i) {

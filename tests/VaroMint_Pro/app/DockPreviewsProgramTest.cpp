@@ -96,11 +96,11 @@ TEST_F(DockPreviewsProgramTest, RestingOnATileOpensItsPreviewsAsTheDocksPopover)
     AppStateIconView* safari = tile(QStringLiteral("com.apple.Safari"));
     ASSERT_NE(safari, nullptr);
     // The profile highlights Safari: the panel's header draws its name in those colours.
-    varomint::DockProfile profile = varomint::DockProfileManager::shared().profiles().first();
+    varomint::DockProfile profile = profiles().profiles().first();
     profile.highlightedAppGradients.insert(safari->fields().state.key,
                                            {varomint::CodableColor::fromColor(QColor(255, 45, 85)),
                                             varomint::CodableColor::fromColor(QColor(88, 86, 214))});
-    varomint::DockProfileManager::shared().setProfiles({profile});
+    profiles().setProfiles({profile});
     settle(100ms);
     safari = tile(QStringLiteral("com.apple.Safari"));
     ASSERT_NE(safari, nullptr);

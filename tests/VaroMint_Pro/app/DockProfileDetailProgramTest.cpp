@@ -38,12 +38,13 @@ class DockProfileDetailProgramTest : public DockSettingsPageProgramTest {
 protected:
     DockProfileDetailProgramTest() {
         // Beside the desk's profile, the one the dock falls back to.
-        varomint::DockProfileManager& store = varomint::DockProfileManager::shared();
-        QList<DockProfile> profiles = store.profiles();
-        profiles.prepend(DockProfile(QStringLiteral("default"), QStringLiteral("Default"),
-                                     varomint::DockConfiguration{{app("com.apple.Notes", "Notes")}}));
-        store.setProfiles(profiles);
-        store.setActiveProfile(QStringLiteral("desk"));
+        withProfiles([](varomint::DockProfileManager& store) {
+            QList<DockProfile> profiles = store.profiles();
+            profiles.prepend(DockProfile(QStringLiteral("default"), QStringLiteral("Default"),
+                                         varomint::DockConfiguration{{app("com.apple.Notes", "Notes")}}));
+            store.setProfiles(profiles);
+            store.setActiveProfile(QStringLiteral("desk"));
+        });
         set(K::globalAnimationSpeed(), 4.0);
     }
     // The program started, its settings window on the page and the desk's profile in the detail.
@@ -76,10 +77,12 @@ protected:
 // The editor opened with "Edit": a drag and a row's remove control change the dock's tiles as
 // they happen, and the restarted program's dock has the same list.
 TEST_F(DockProfileDetailProgramTest, TheEditorsReorderAndDeleteReachTheDockAndSurviveARestart) {
-    varomint::DockProfileManager::shared().replaceConfiguration(
-        QStringLiteral("desk"),
-        varomint::DockConfiguration{{app("com.apple.mail", "Mail"), app("com.apple.Safari", "Safari"),
-                                     app("com.apple.Terminal", "Terminal")}});
+    withProfiles([](varomint::DockProfileManager& profiles) {
+        profiles.replaceConfiguration(
+            QStringLiteral("desk"),
+            varomint::DockConfiguration{{app("com.apple.mail", "Mail"), app("com.apple.Safari", "Safari"),
+                                         app("com.apple.Terminal", "Terminal")}});
+    });
     ProfileDetailView* shown = openDetail();
     ASSERT_NE(shown, nullptr);
     ASSERT_NE(shown->editButton(), nullptr);
@@ -120,7 +123,8 @@ TEST_F(DockProfileDetailProgramTest, TheDetailsEditsReachTheDockAtOnceAndSurvive
         image.fill(Qt::darkCyan);
         ASSERT_TRUE(image.save(path));
     }
-    varomint::DockProfileManager::shared().setProfileCustomIcon(QStringLiteral("desk"), icon);
+    withProfiles(
+        [icon](varomint::DockProfileManager& profiles) { profiles.setProfileCustomIcon(QStringLiteral("desk"), icon); });
     ProfileDetailView* shown = openDetail();
     ASSERT_NE(shown, nullptr);
     savePicture("program-profile-detail");

@@ -26,7 +26,7 @@ protected:
     }
     QStringList pinnedNames() {
         QStringList names;
-        for (const varomint::DockItem& item : varomint::DockProfileManager::shared().activeProfile().configuration.pinnedItems)
+        for (const varomint::DockItem& item : profiles().activeProfile().configuration.pinnedItems)
             names.append(item.displayName());
         return names;
     }
@@ -47,10 +47,11 @@ class DockReorderTimingTest : public DockReorderProgramTest, public ::testing::W
 TEST_P(DockReorderTimingTest, PressHoldAndMoveReordersThePinnedItems) {
     const Timing run = GetParam();
     set(K::longPressDelay(), 0.5);
-    varomint::DockProfileManager& profiles = varomint::DockProfileManager::shared();
-    profiles.setProfiles({profile("home", {app("com.apple.mail", "Mail"), app("com.apple.Safari", "Safari"),
-                                           app("com.apple.Terminal", "Terminal")})});
-    profiles.setActiveProfile(QStringLiteral("home"));
+    withProfiles([=, this](varomint::DockProfileManager& profiles) {
+        profiles.setProfiles({profile("home", {app("com.apple.mail", "Mail"), app("com.apple.Safari", "Safari"),
+                                               app("com.apple.Terminal", "Terminal")})});
+        profiles.setActiveProfile(QStringLiteral("home"));
+    });
     launch();
     varomint::DockContainerView* c = container(mainKey());
     ASSERT_NE(c, nullptr);

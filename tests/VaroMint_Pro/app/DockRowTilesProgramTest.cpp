@@ -196,8 +196,10 @@ TEST_F(DockRowTilesProgramTest, TheProfileButtonsStyledImageIsADockIconThatOpens
     ASSERT_TRUE(picture.save(path));
     varomint::DockProfile work = profile("work");
     work.customIconPath = path;
-    varomint::DockProfileManager::shared().setProfiles({work, profile("play")});
-    varomint::DockProfileManager::shared().setActiveProfile(work.id);
+    withProfiles([this, work](varomint::DockProfileManager& profiles) {
+        profiles.setProfiles({work, profile("play")});
+        profiles.setActiveProfile(work.id);
+    });
     set(K::profileButtonIconStyling(), true);
     set(K::compactProfileButton(), true);
     set(K::runningAppIndicatorStyle(), varomint::RunningAppIndicatorStyle::card);

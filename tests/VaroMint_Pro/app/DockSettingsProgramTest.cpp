@@ -110,7 +110,7 @@ TEST_F(DockSettingsProgramTest, ProfileEditsReachTheDockAtOnceAndSurviveARestart
     EXPECT_EQ(storedNames(), (QStringList{"Desk", "Travel"}));
 
     // The dock's own profile switch: the dock shows the new, empty profile.
-    varomint::DockProfileManager::shared().setActiveProfile(made);
+    profiles().setActiveProfile(made);
     settle();
     ASSERT_NE(dock(), nullptr);
     EXPECT_TRUE(dock()->inputs().dockConfig.pinnedItems.isEmpty());
@@ -179,7 +179,7 @@ TEST_F(DockSettingsProgramTest, AnExportImportedOnAFreshHomeReproducesTheProfile
     start();
     DockSettingsPage* page = openPage();
     ASSERT_NE(page, nullptr);
-    varomint::DockProfileManager& store = varomint::DockProfileManager::shared();
+    varomint::DockProfileManager& store = profiles();
     store.createProfile(QStringLiteral("Work"), {.pinnedItems = {app("com.apple.mail", "Mail")}});
     settle();
     const QList<DockProfile> exported = store.profiles();
@@ -216,14 +216,14 @@ TEST_F(DockSettingsProgramTest, ABrokenImportFileChangesNothing) {
     DockSettingsPage* page = openPage();
     ASSERT_NE(page, nullptr);
     const QList<DockProfile> before = get(K::dockProfiles());
-    const QList<DockProfile> listed = varomint::DockProfileManager::shared().profiles();
+    const QList<DockProfile> listed = profiles().profiles();
     ASSERT_TRUE(sim.platform().fileSystem().writeAtomically(file("broken.json"), R"({"profiles": [{"id": 3}]})"));
     sim.modal().answerOpenPanel({file("broken.json")});
     sim.modal().answer(1000);
     choose(*page, "Import...");
     EXPECT_EQ(alertMessages(), (QStringList{"Import Failed"}));
     EXPECT_EQ(get(K::dockProfiles()), before);
-    EXPECT_EQ(varomint::DockProfileManager::shared().profiles(), listed);
+    EXPECT_EQ(profiles().profiles(), listed);
     ASSERT_NE(dock(), nullptr);
     EXPECT_EQ(dock()->inputs().dockConfig.pinnedItems, mailAndSafari());
 }
@@ -231,9 +231,11 @@ TEST_F(DockSettingsProgramTest, ABrokenImportFileChangesNothing) {
 // With "AppSense" on and two profiles enabled, each control of the return carries the new-setting
 // dot of its own search target, as the other rows of the page do.
 TEST_F(DockSettingsProgramTest, TheAppSenseReturnControlsCarryTheirNewSettingDots) {
-    QList<DockProfile> profiles = varomint::DockProfileManager::shared().profiles();
-    profiles.append(DockProfile(QStringLiteral("travel"), QStringLiteral("Travel"), varomint::DockConfiguration{}));
-    varomint::DockProfileManager::shared().setProfiles(profiles);
+    withProfiles([](varomint::DockProfileManager& store) {
+        QList<DockProfile> profiles = store.profiles();
+        profiles.append(DockProfile(QStringLiteral("travel"), QStringLiteral("Travel"), varomint::DockConfiguration{}));
+        store.setProfiles(profiles);
+    });
     set(K::enableAppSense(), true);
     set(K::enableAppSenseReturn(), true);
     start();

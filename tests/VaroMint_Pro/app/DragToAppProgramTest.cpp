@@ -19,9 +19,10 @@ class DragToAppProgramTest : public DockProgramTest {
 protected:
     // Mail, running, is pinned in the dock's centre, where files dragged from outside are taken.
     DragToAppProgramTest() {
-        varomint::DockProfileManager& profiles = varomint::DockProfileManager::shared();
-        profiles.setProfiles({profile("home", {app("com.apple.mail", "Mail")})});
-        profiles.setActiveProfile(QStringLiteral("home"));
+        withProfiles([=, this](varomint::DockProfileManager& profiles) {
+            profiles.setProfiles({profile("home", {app("com.apple.mail", "Mail")})});
+            profiles.setActiveProfile(QStringLiteral("home"));
+        });
     }
     varomint::AppStateIconView* tileOf(varomint::DockContainerView& c, const QString& bundleIdentifier) {
         for (auto* tile : c.findChildren<varomint::AppStateIconView*>())

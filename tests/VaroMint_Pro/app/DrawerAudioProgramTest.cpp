@@ -46,15 +46,16 @@ class DrawerAudioProgramTest : protected PulseDaemon, public DockProgramTest {
 protected:
     DrawerAudioProgramTest() : DockProgramTest(pulseOptions(pulse.address())) {
         set(varomint::SettingsKeys::showProfileButton(), true);
-        varomint::DockProfileManager& profiles = varomint::DockProfileManager::shared();
-        varomint::WidgetStackConfig stack;
-        stack.id = QStringLiteral("audio");
-        stack.slotSize = varomint::WidgetStackSlotSize::double_;
-        stack.widgetInstances.append({.id = QStringLiteral("audio-1"), .typeId = QStringLiteral("audioDevice")});
-        profiles.addWidgetStack(stack);
-        profiles.setProfiles(
-            {profile("home", {app("com.apple.mail", "Mail"), varomint::DockItem::WidgetStackReference{stack.id}})});
-        profiles.setActiveProfile(QStringLiteral("home"));
+        withProfiles([=, this](varomint::DockProfileManager& profiles) {
+            varomint::WidgetStackConfig stack;
+            stack.id = QStringLiteral("audio");
+            stack.slotSize = varomint::WidgetStackSlotSize::double_;
+            stack.widgetInstances.append({.id = QStringLiteral("audio-1"), .typeId = QStringLiteral("audioDevice")});
+            profiles.addWidgetStack(stack);
+            profiles.setProfiles(
+                {profile("home", {app("com.apple.mail", "Mail"), varomint::DockItem::WidgetStackReference{stack.id}})});
+            profiles.setActiveProfile(QStringLiteral("home"));
+        });
     }
 
     static platform::sim::SimPlatform::Options pulseOptions(const QString& address) {

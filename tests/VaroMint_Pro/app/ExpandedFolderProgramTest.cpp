@@ -38,11 +38,12 @@ protected:
         write(inbox + "/older.txt", 20);
         write(inbox + "/newer.txt", 10);
         write(notes, 0);
-        varomint::DockProfileManager& profiles = varomint::DockProfileManager::shared();
-        profiles.setProfiles({profile("home", {app("com.apple.mail", "Mail"),
-                                               varomint::DockItem::Folder{inbox, "Inbox", {}},
-                                               varomint::DockItem::File{notes, "notes.txt", {}}})});
-        profiles.setActiveProfile(QStringLiteral("home"));
+        withProfiles([=, this](varomint::DockProfileManager& profiles) {
+            profiles.setProfiles({profile("home", {app("com.apple.mail", "Mail"),
+                                                   varomint::DockItem::Folder{inbox, "Inbox", {}},
+                                                   varomint::DockItem::File{notes, "notes.txt", {}}})});
+            profiles.setActiveProfile(QStringLiteral("home"));
+        });
     }
 
     // A file last modified `age` minutes ago.

@@ -37,9 +37,10 @@ protected:
         downloads = sim.platform().locations().home() + "/Downloads";
         QDir().mkpath(downloads);
         for (int i = 0; i < 10; ++i) put(QStringLiteral("file %1.txt").arg(i));
-        varomint::DockProfileManager& profiles = varomint::DockProfileManager::shared();
-        profiles.setProfiles({profile("home", {app("com.apple.mail", "Mail"), folderItem()})});
-        profiles.setActiveProfile(QStringLiteral("home"));
+        withProfiles([=, this](varomint::DockProfileManager& profiles) {
+            profiles.setProfiles({profile("home", {app("com.apple.mail", "Mail"), folderItem()})});
+            profiles.setActiveProfile(QStringLiteral("home"));
+        });
         set(K::folderClickShowsContents(), true);
         set(K::folderViewStyle(), varomint::FolderViewStyle::accordion);
     }

@@ -40,9 +40,10 @@ protected:
         QDir().mkpath(downloads);
         for (const char* name : {"a.txt", "b.pdf", "c.png", "d.txt", "e.txt"})
             QFile(downloads + "/" + name).open(QIODevice::WriteOnly);
-        varomint::DockProfileManager& profiles = varomint::DockProfileManager::shared();
-        profiles.setProfiles({profile("home", {varomint::DockItem::Folder{downloads, "Downloads", {}}})});
-        profiles.setActiveProfile(QStringLiteral("home"));
+        withProfiles([=, this](varomint::DockProfileManager& profiles) {
+            profiles.setProfiles({profile("home", {varomint::DockItem::Folder{downloads, "Downloads", {}}})});
+            profiles.setActiveProfile(QStringLiteral("home"));
+        });
         set(K::folderClickShowsContents(), true);
         set(K::folderViewStyle(), varomint::FolderViewStyle::grid);
     }
@@ -172,13 +173,14 @@ protected:
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("%PDF-1.4\n");
         file.close();
-        varomint::DockProfileManager& profiles = varomint::DockProfileManager::shared();
-        profiles.setProfiles({profile(
-            "home", {varomint::DockItem::AppGroup{"appGroup:work", "Work",
-                                                   {app("com.apple.TextEdit", "TextEdit"),
-                                                    varomint::DockItem::File{report, "report.pdf", {}}},
-                                                   {}}})});
-        profiles.setActiveProfile(QStringLiteral("home"));
+        withProfiles([=, this](varomint::DockProfileManager& profiles) {
+            profiles.setProfiles({profile(
+                "home", {varomint::DockItem::AppGroup{"appGroup:work", "Work",
+                                                       {app("com.apple.TextEdit", "TextEdit"),
+                                                        varomint::DockItem::File{report, "report.pdf", {}}},
+                                                       {}}})});
+            profiles.setActiveProfile(QStringLiteral("home"));
+        });
     }
 
     // Clicks the group's tile, which fans its members out in the shared panel.

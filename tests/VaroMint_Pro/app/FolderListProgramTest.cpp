@@ -43,9 +43,10 @@ protected:
         put("Archive.zip", 9000, 2);     // largest
         put("b-picture.png", 10, 3);     // smallest file, another kind
         age("Sub", 4);
-        varomint::DockProfileManager& profiles = varomint::DockProfileManager::shared();
-        profiles.setProfiles({profile("home", {varomint::DockItem::Folder{folder, "Projects", {}}})});
-        profiles.setActiveProfile(QStringLiteral("home"));
+        withProfiles([=, this](varomint::DockProfileManager& profiles) {
+            profiles.setProfiles({profile("home", {varomint::DockItem::Folder{folder, "Projects", {}}})});
+            profiles.setActiveProfile(QStringLiteral("home"));
+        });
     }
     void put(const QString& name, int size, int minutesAgo) {
         QFile f(folder + u'/' + name);

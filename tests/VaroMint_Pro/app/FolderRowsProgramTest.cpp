@@ -68,9 +68,10 @@ protected:
             EXPECT_TRUE(file.setFileTime(QDateTime::currentDateTime().addDays(-f.daysOld),
                                          QFileDevice::FileModificationTime));
         }
-        varomint::DockProfileManager& profiles = varomint::DockProfileManager::shared();
-        profiles.setProfiles({profile("home", {varomint::DockItem::Folder{downloads, "Downloads", {}}})});
-        profiles.setActiveProfile(QStringLiteral("home"));
+        withProfiles([=, this](varomint::DockProfileManager& profiles) {
+            profiles.setProfiles({profile("home", {varomint::DockItem::Folder{downloads, "Downloads", {}}})});
+            profiles.setActiveProfile(QStringLiteral("home"));
+        });
     }
     ~FolderRowsProgramTest() override { QGuiApplication::clipboard()->clear(); }
 

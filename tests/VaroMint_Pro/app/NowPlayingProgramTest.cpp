@@ -75,11 +75,12 @@ protected:
         EXPECT_TRUE(stack);
         if (stack) {
             stack->slotSize = varomint::WidgetStackSlotSize::double_;
-            varomint::DockProfileManager& profiles = varomint::DockProfileManager::shared();
-            profiles.addWidgetStack(*stack);
-            profiles.setProfiles({profile("home", {app("com.apple.mail", "Mail"),
-                                                   varomint::DockItem::WidgetStackReference{stack->id}})});
-            profiles.setActiveProfile(QStringLiteral("home"));
+            withProfiles([=, this](varomint::DockProfileManager& profiles) {
+                profiles.addWidgetStack(*stack);
+                profiles.setProfiles({profile("home", {app("com.apple.mail", "Mail"),
+                                                       varomint::DockItem::WidgetStackReference{stack->id}})});
+                profiles.setActiveProfile(QStringLiteral("home"));
+            });
         }
         set(K::syncedLyricsBaseURL(), lyrics.url().toString());
         set(K::debugModeEnabled(), true);
@@ -473,7 +474,7 @@ protected:
         if (!stack) return;
         stack->slotSize = varomint::WidgetStackSlotSize::double_;
         stack->widgetInstances = {varomint::WidgetInstance::make(QStringLiteral("nowPlaying"), varomint::systemApplicationLocator())};
-        varomint::DockProfileManager::shared().addWidgetStack(*stack);
+        withProfiles([stack = *stack](varomint::DockProfileManager& profiles) { profiles.addWidgetStack(stack); });
     }
 };
 

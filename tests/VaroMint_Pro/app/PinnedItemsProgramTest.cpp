@@ -36,12 +36,13 @@ protected:
         notes = home + "/notes.txt";
         QDir().mkpath(downloads);
         for (const QString& path : {downloads + "/a.txt", downloads + "/b.txt", notes}) QFile(path).open(QIODevice::WriteOnly);
-        varomint::DockProfileManager& profiles = varomint::DockProfileManager::shared();
-        profiles.setProfiles({profile("home", {app("com.apple.mail", "Mail"),
-                                               varomint::DockItem::Folder{downloads, "Downloads", {}},
-                                               varomint::DockItem::File{notes, "notes.txt", {}},
-                                               varomint::DockItem::Url{"https://example.com/", "Example", {}, {}}})});
-        profiles.setActiveProfile(QStringLiteral("home"));
+        withProfiles([=, this](varomint::DockProfileManager& profiles) {
+            profiles.setProfiles({profile("home", {app("com.apple.mail", "Mail"),
+                                                   varomint::DockItem::Folder{downloads, "Downloads", {}},
+                                                   varomint::DockItem::File{notes, "notes.txt", {}},
+                                                   varomint::DockItem::Url{"https://example.com/", "Example", {}, {}}})});
+            profiles.setActiveProfile(QStringLiteral("home"));
+        });
     }
 
     // The tile of the item on the main display's dock.

@@ -38,14 +38,13 @@ protected:
         pass();
     }
     // The window closed first, as quitting closes it; what lives only for one run of the
-    // program goes with it, and the profiles are read back from the settings as a start reads them.
+    // program goes with it, the profiles too: the next start reads them from the settings.
     void quit() {
         closeSettings();
         this->sim.platform().application().terminate();
         this->delegate.reset();
         quellarix::Quellarix::resetSharedForTesting();
         quellarix::SystemPermissions::resetProcessStateForTesting();
-        varomint::DockProfileManager::shared().reloadProfiles();
         varomint::FileTrayStorage::resetSharedForTesting();
     }
     void restart() {

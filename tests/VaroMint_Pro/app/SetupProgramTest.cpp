@@ -54,7 +54,7 @@ protected:
         pass();
     }
     QList<varomint::DockItem> activeItems() {
-        return varomint::DockProfileManager::shared().activeProfile().configuration.pinnedItems;
+        return profiles().activeProfile().configuration.pinnedItems;
     }
     int count(const char* kind) { return int(sim.journal().count(QString::fromLatin1(kind))); }
 

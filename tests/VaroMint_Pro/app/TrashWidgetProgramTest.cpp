@@ -42,14 +42,15 @@ class TrashWidgetProgramTest : public DockProgramTest {
 protected:
     TrashWidgetProgramTest() {
         varomint::FileTrayStorage::resetSharedForTesting();
-        varomint::DockProfileManager& profiles = varomint::DockProfileManager::shared();
-        varomint::WidgetStackConfig stack;
-        stack.id = QStringLiteral("wide-trash");
-        stack.slotSize = varomint::WidgetStackSlotSize::triple;
-        stack.widgetInstances.append({.id = QStringLiteral("trash-1"), .typeId = QStringLiteral("trash")});
-        profiles.addWidgetStack(stack);
-        profiles.setProfiles({profile("home", {app("com.apple.mail", "Mail"), varomint::DockItem::WidgetStackReference{stack.id}})});
-        profiles.setActiveProfile(QStringLiteral("home"));
+        withProfiles([=, this](varomint::DockProfileManager& profiles) {
+            varomint::WidgetStackConfig stack;
+            stack.id = QStringLiteral("wide-trash");
+            stack.slotSize = varomint::WidgetStackSlotSize::triple;
+            stack.widgetInstances.append({.id = QStringLiteral("trash-1"), .typeId = QStringLiteral("trash")});
+            profiles.addWidgetStack(stack);
+            profiles.setProfiles({profile("home", {app("com.apple.mail", "Mail"), varomint::DockItem::WidgetStackReference{stack.id}})});
+            profiles.setActiveProfile(QStringLiteral("home"));
+        });
     }
 
     void start() {
@@ -60,12 +61,13 @@ protected:
     }
     // The images of the default trash stack's widget, which every trash tile shows.
     void setCustomImages(const varomint::TrashSettings& paths) {
-        varomint::DockProfileManager& profiles = varomint::DockProfileManager::shared();
-        varomint::WidgetStackConfig stack = profiles.defaultTrashWidgetStack();
-        ASSERT_FALSE(stack.widgetInstances.isEmpty());
-        for (varomint::WidgetInstance& instance : stack.widgetInstances)
-            if (instance.typeId == u"trash") instance.builtInSettings = varomint::BuiltInWidgetSettings(paths);
-        profiles.addWidgetStack(stack);
+        withProfiles([=, this](varomint::DockProfileManager& profiles) {
+            varomint::WidgetStackConfig stack = profiles.defaultTrashWidgetStack();
+            ASSERT_FALSE(stack.widgetInstances.isEmpty());
+            for (varomint::WidgetInstance& instance : stack.widgetInstances)
+                if (instance.typeId == u"trash") instance.builtInSettings = varomint::BuiltInWidgetSettings(paths);
+            profiles.addWidgetStack(stack);
+        });
     }
 
     varomint::WidgetStackView* stack(const QString& id) {

@@ -53,24 +53,25 @@ double nextLatitude() {
 class WeatherProgramTest : public DockProgramTest {
 protected:
     WeatherProgramTest() {
-        varomint::DockProfileManager& profiles = varomint::DockProfileManager::shared();
-        QList<varomint::DockItem> pinned{app("com.apple.mail", "Mail")};
-        for (const QString& id : {QStringLiteral("weather-a"), QStringLiteral("weather-b")}) {
-            varomint::WidgetStackConfig stack;
-            stack.id = id;
-            stack.widgetInstances.append({.id = id + "-1",
-                                          .typeId = QStringLiteral("weather"),
-                                          .builtInSettings = varomint::WeatherSettings{
-                                              .temperatureUnit = varomint::WeatherTemperatureUnit::celsius,
-                                              .useCurrentLocation = false,
-                                              .locationLat = latitude,
-                                              .locationLon = 13.405,
-                                              .locationName = QStringLiteral("Berlin")}});
-            profiles.addWidgetStack(stack);
-            pinned.append(varomint::DockItem::WidgetStackReference{stack.id});
-        }
-        profiles.setProfiles({profile("home", pinned)});
-        profiles.setActiveProfile(QStringLiteral("home"));
+        withProfiles([=, this](varomint::DockProfileManager& profiles) {
+            QList<varomint::DockItem> pinned{app("com.apple.mail", "Mail")};
+            for (const QString& id : {QStringLiteral("weather-a"), QStringLiteral("weather-b")}) {
+                varomint::WidgetStackConfig stack;
+                stack.id = id;
+                stack.widgetInstances.append({.id = id + "-1",
+                                              .typeId = QStringLiteral("weather"),
+                                              .builtInSettings = varomint::WeatherSettings{
+                                                  .temperatureUnit = varomint::WeatherTemperatureUnit::celsius,
+                                                  .useCurrentLocation = false,
+                                                  .locationLat = latitude,
+                                                  .locationLon = 13.405,
+                                                  .locationName = QStringLiteral("Berlin")}});
+                profiles.addWidgetStack(stack);
+                pinned.append(varomint::DockItem::WidgetStackReference{stack.id});
+            }
+            profiles.setProfiles({profile("home", pinned)});
+            profiles.setActiveProfile(QStringLiteral("home"));
+        });
         set(varomint::SettingsKeys::weatherServiceBaseURL(), server.url().toString());
     }
 
@@ -435,14 +436,15 @@ TEST_F(PublicWeatherProgramTest, ThePublicServiceGivesTheTileItsForecast) {
 class WeatherHereProgramTest : public WeatherProgramTest {
 protected:
     WeatherHereProgramTest() {
-        varomint::DockProfileManager& profiles = varomint::DockProfileManager::shared();
-        varomint::WidgetStackConfig stack;
-        stack.id = QStringLiteral("weather-here");
-        stack.widgetInstances.append(
-            {.id = QStringLiteral("weather-here-1"), .typeId = QStringLiteral("weather"), .builtInSettings = varomint::WeatherSettings{}});
-        profiles.addWidgetStack(stack);
-        profiles.setProfiles({profile("home", {app("com.apple.mail", "Mail"), varomint::DockItem::WidgetStackReference{stack.id}})});
-        profiles.setActiveProfile(QStringLiteral("home"));
+        withProfiles([=, this](varomint::DockProfileManager& profiles) {
+            varomint::WidgetStackConfig stack;
+            stack.id = QStringLiteral("weather-here");
+            stack.widgetInstances.append(
+                {.id = QStringLiteral("weather-here-1"), .typeId = QStringLiteral("weather"), .builtInSettings = varomint::WeatherSettings{}});
+            profiles.addWidgetStack(stack);
+            profiles.setProfiles({profile("home", {app("com.apple.mail", "Mail"), varomint::DockItem::WidgetStackReference{stack.id}})});
+            profiles.setActiveProfile(QStringLiteral("home"));
+        });
         set(varomint::SettingsKeys::weatherGeocodingBaseURL(), server.url().toString());
         sim.locationManager().setAuthorizationStatus(platform::LocationAuthorization::authorizedWhenInUse);
         sim.locationManager().setNextFix(platform::sim::LocationState::Fix{48.137, 11.575});

@@ -25,12 +25,13 @@ protected:
 
     // A new stack each time, so the dock's pinned list changes with it.
     void pinStack(varomint::WidgetStackSlotSize size, const QString& typeId) {
-        varomint::DockProfileManager& profiles = varomint::DockProfileManager::shared();
-        const QString id = QStringLiteral("probe-%1").arg(++pinned);
-        profiles.addWidgetStack({id, std::nullopt, size, {{"I1", typeId}}});
-        profiles.setProfiles({profile("home", {app("com.apple.mail", "Mail"),
-                                               varomint::DockItem(varomint::DockItem::WidgetStackReference{id})})});
-        profiles.setActiveProfile(QStringLiteral("home"));
+        withProfiles([=, this](varomint::DockProfileManager& profiles) {
+            const QString id = QStringLiteral("probe-%1").arg(++pinned);
+            profiles.addWidgetStack({id, std::nullopt, size, {{"I1", typeId}}});
+            profiles.setProfiles({profile("home", {app("com.apple.mail", "Mail"),
+                                                   varomint::DockItem(varomint::DockItem::WidgetStackReference{id})})});
+            profiles.setActiveProfile(QStringLiteral("home"));
+        });
     }
     varomint::DockContentCounts counts() {
         varomint::DockContainerView* c = container(mainKey());

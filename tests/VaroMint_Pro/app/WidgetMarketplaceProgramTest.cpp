@@ -158,14 +158,17 @@ TEST_F(WidgetMarketplaceProgramTest, RefusesAnArchiveWhoseLinksLeadOutThroughOne
 }  // namespace
 
 TEST_F(WidgetMarketplaceProgramTest, AnInstalledPlugInDrawsItsDockStackAndItsRemovalTakesTheStackAway) {
-    varomint::DockProfileManager& profiles = varomint::DockProfileManager::shared();
     varomint::WidgetStackConfig stack;
     stack.id = QStringLiteral("sample-stack");
     stack.widgetInstances.append({.id = QStringLiteral("sample-1"), .typeId = kSampleId});
-    profiles.addWidgetStack(stack);
-    profiles.setProfiles({profile("home", {app("com.apple.mail", "Mail"), varomint::DockItem::WidgetStackReference{stack.id}})});
-    profiles.setActiveProfile(QStringLiteral("home"));
+    withProfiles([this, stack](varomint::DockProfileManager& profiles) {
+        profiles.addWidgetStack(stack);
+        profiles.setProfiles(
+            {profile("home", {app("com.apple.mail", "Mail"), varomint::DockItem::WidgetStackReference{stack.id}})});
+        profiles.setActiveProfile(QStringLiteral("home"));
+    });
     launch();
+    varomint::DockProfileManager& profiles = this->profiles();
     settle();
     ASSERT_TRUE(stackTile(stack.id)) << "a stack of a plug-in not loaded yet keeps its place";
     EXPECT_FALSE(stackTile(stack.id)->findChild<varomint::PluginView*>());

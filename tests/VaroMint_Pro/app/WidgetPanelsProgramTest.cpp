@@ -28,18 +28,19 @@ namespace {
 class WidgetPanelsProgramTest : public DockProgramTest {
 protected:
     WidgetPanelsProgramTest() {
-        varomint::DockProfileManager& profiles = varomint::DockProfileManager::shared();
-        QList<varomint::DockItem> pinned{app("com.apple.mail", "Mail")};
-        for (const QString& type :
-             {QStringLiteral("trash"), QStringLiteral("fileTray"), QStringLiteral("showDesktop"), plugin->widgetId()}) {
-            varomint::WidgetStackConfig stack;
-            stack.id = QStringLiteral("panels-") + type;
-            stack.widgetInstances.append({.id = type + "-1", .typeId = type});
-            profiles.addWidgetStack(stack);
-            pinned.append(varomint::DockItem::WidgetStackReference{stack.id});
-        }
-        profiles.setProfiles({profile("home", pinned)});
-        profiles.setActiveProfile(QStringLiteral("home"));
+        withProfiles([=, this](varomint::DockProfileManager& profiles) {
+            QList<varomint::DockItem> pinned{app("com.apple.mail", "Mail")};
+            for (const QString& type :
+                 {QStringLiteral("trash"), QStringLiteral("fileTray"), QStringLiteral("showDesktop"), plugin->widgetId()}) {
+                varomint::WidgetStackConfig stack;
+                stack.id = QStringLiteral("panels-") + type;
+                stack.widgetInstances.append({.id = type + "-1", .typeId = type});
+                profiles.addWidgetStack(stack);
+                pinned.append(varomint::DockItem::WidgetStackReference{stack.id});
+            }
+            profiles.setProfiles({profile("home", pinned)});
+            profiles.setActiveProfile(QStringLiteral("home"));
+        });
     }
     ~WidgetPanelsProgramTest() override { varomint::WidgetMarketplace::shared().unregisterWidget(plugin->widgetId()); }
 

@@ -36,11 +36,12 @@ protected:
         for (const char* type : {"clock", "battery", "weather"})
             stack.widgetInstances.append({.id = QString::fromLatin1(type) + "-1", .typeId = QString::fromLatin1(type)});
         stack.primaryIndex = 0;
-        varomint::DockProfileManager& profiles = varomint::DockProfileManager::shared();
-        profiles.addWidgetStack(stack);
-        profiles.setProfiles({profile("home", {app("com.apple.mail", "Mail"),
-                                               varomint::DockItem::WidgetStackReference{stack.id}})});
-        profiles.setActiveProfile(QStringLiteral("home"));
+        withProfiles([=, this](varomint::DockProfileManager& profiles) {
+            profiles.addWidgetStack(stack);
+            profiles.setProfiles({profile("home", {app("com.apple.mail", "Mail"),
+                                                   varomint::DockItem::WidgetStackReference{stack.id}})});
+            profiles.setActiveProfile(QStringLiteral("home"));
+        });
         set(K::widgetAutoReturnDelay(), 4.0);
     }
 
@@ -82,7 +83,7 @@ TEST_F(WidgetStackProgramTest, TheStackPagesOnScrollAndReturnsToItsHomeAfterTheD
     EXPECT_EQ(tooltip->name, "Battery");
     EXPECT_EQ(tooltip->anchorId, "widgetStack-stack-home");
     // Paging stays with the dock: the library keeps the stack as it was saved.
-    EXPECT_EQ(varomint::DockProfileManager::shared().widgetStackConfig("stack-home")->activeIndex, 0);
+    EXPECT_EQ(profiles().widgetStackConfig("stack-home")->activeIndex, 0);
 
     sim.exec().advance(2s);
     settle();
@@ -104,11 +105,12 @@ protected:
         stack.id = QStringLiteral("stack-bin");
         for (const char* type : {"trash", "clock"})
             stack.widgetInstances.append({.id = QString::fromLatin1(type) + "-1", .typeId = QString::fromLatin1(type)});
-        varomint::DockProfileManager& profiles = varomint::DockProfileManager::shared();
-        profiles.addWidgetStack(stack);
-        profiles.setProfiles({profile("home", {app("com.apple.mail", "Mail"), varomint::DockItem::WidgetStackReference{stack.id},
-                                               app("com.apple.Safari", "Safari")})});
-        profiles.setActiveProfile(QStringLiteral("home"));
+        withProfiles([=, this](varomint::DockProfileManager& profiles) {
+            profiles.addWidgetStack(stack);
+            profiles.setProfiles({profile("home", {app("com.apple.mail", "Mail"), varomint::DockItem::WidgetStackReference{stack.id},
+                                                   app("com.apple.Safari", "Safari")})});
+            profiles.setActiveProfile(QStringLiteral("home"));
+        });
     }
 
     // Whether a receiver of outside drops on the row takes drags somewhere over the tile.
@@ -205,10 +207,11 @@ TEST_F(WidgetStackProgramTest, AWidgetsContentScaleDrawsItSmallerOrLargerInAFram
     ASSERT_TRUE(tile());
     const QSize size = tile()->size();
     const auto drawnAt = [&](double scale) {
-        varomint::DockProfileManager& profiles = varomint::DockProfileManager::shared();
-        varomint::WidgetStackConfig stack = *profiles.widgetStackConfig(QStringLiteral("stack-home"));
-        stack.widgetInstances[0].contentScale = scale;
-        profiles.addWidgetStack(stack);
+        withProfiles([=, this](varomint::DockProfileManager& profiles) {
+            varomint::WidgetStackConfig stack = *profiles.widgetStackConfig(QStringLiteral("stack-home"));
+            stack.widgetInstances[0].contentScale = scale;
+            profiles.addWidgetStack(stack);
+        });
         sim.exec().advance(1s);
         settle();
         EXPECT_TRUE(tile());

@@ -53,9 +53,10 @@ namespace {
 class WidgetStacksSettingsProgramTest : public SettingsWindowProgramFixture {
 protected:
     WidgetStacksSettingsProgramTest() {
-        varomint::DockProfileManager& profiles = varomint::DockProfileManager::shared();
-        profiles.setProfiles({profile("home", {app("com.apple.mail", "Mail")})});
-        profiles.setActiveProfile(QStringLiteral("home"));
+        withProfiles([=, this](varomint::DockProfileManager& profiles) {
+            profiles.setProfiles({profile("home", {app("com.apple.mail", "Mail")})});
+            profiles.setActiveProfile(QStringLiteral("home"));
+        });
         start();
     }
 
@@ -164,7 +165,7 @@ TEST_F(WidgetStacksSettingsProgramTest, AStackMadeAndEditedOnTheTabReachesTheDoc
     // An edit after placing it reaches the tile at once.
     tab->editor()->slotSizeSelector()->tile(varomint::WidgetStackSlotSize::single)->click();
     flush();
-    EXPECT_EQ(varomint::DockProfileManager::shared().widgetStackConfig(id)->slotSize,
+    EXPECT_EQ(profiles().widgetStackConfig(id)->slotSize,
               varomint::WidgetStackSlotSize::single);
     tile = stackTile(id);
     ASSERT_NE(tile, nullptr);
@@ -181,7 +182,7 @@ TEST_F(WidgetStacksSettingsProgramTest, AStackMadeAndEditedOnTheTabReachesTheDoc
     QStringList listed;
     for (const varomint::WidgetStackConfig& stack : reopened->userStacks()) listed.append(stack.displayName());
     EXPECT_TRUE(listed.contains("Desk"));
-    EXPECT_TRUE(reopened->placementSummary(*varomint::DockProfileManager::shared().widgetStackConfig(id))
+    EXPECT_TRUE(reopened->placementSummary(*profiles().widgetStackConfig(id))
                     .endsWith(" · 1 dock profile"));
 }
 
@@ -304,7 +305,7 @@ TEST_F(WidgetStacksSettingsProgramTest, DeletingTheEditedStackTakesItOffTheDockA
     EXPECT_EQ(tab->editor(), nullptr);
     EXPECT_EQ(tab->selection(), std::nullopt);
     EXPECT_EQ(stackTile(id), nullptr);
-    EXPECT_FALSE(varomint::DockProfileManager::shared().widgetStackConfig(id));
+    EXPECT_FALSE(profiles().widgetStackConfig(id));
 }
 
 // The list on the tab, used as a user uses it: a row dragged to another place and rows removed
@@ -357,7 +358,7 @@ TEST_F(WidgetStacksSettingsProgramTest, ReorderingAndDeletingInTheListReachTheDo
     ASSERT_NE(reopened, nullptr);
     EXPECT_EQ(reopened->listedStackIds(), reordered);
     const varomint::DockProfile* home = nullptr;
-    for (const varomint::DockProfile& profile : varomint::DockProfileManager::shared().profiles())
+    for (const varomint::DockProfile& profile : profiles().profiles())
         if (profile.id == QLatin1String("home")) home = &profile;
     ASSERT_NE(home, nullptr);
     for (const varomint::DockItem& item : home->configuration.pinnedItems)
@@ -387,7 +388,7 @@ TEST_F(WidgetStacksSettingsProgramTest, TheTrashSwitchesAreStoredAndTheLinkFollo
     varomint::WidgetContentScaleSlider* scale = scales.first();
     scale->slider()->slider()->setValue(scale->slider()->slider()->maximum());
     flush();
-    const varomint::WidgetStackConfig trash = varomint::DockProfileManager::shared().defaultTrashWidgetStack();
+    const varomint::WidgetStackConfig trash = profiles().defaultTrashWidgetStack();
     ASSERT_FALSE(trash.widgetInstances.isEmpty());
     EXPECT_GT(trash.widgetInstances.first().contentScale, 1.0);
     varomint::WidgetStackView* tile = stackTile(QStringLiteral("default-trash"));
@@ -403,7 +404,7 @@ TEST_F(WidgetStacksSettingsProgramTest, TheTrashSwitchesAreStoredAndTheLinkFollo
     restart();
     EXPECT_EQ(stackTile(QStringLiteral("default-trash")), nullptr);
     EXPECT_FALSE(varomint::Defaults::standard().get(K::confirmEmptyTrash()));
-    EXPECT_EQ(varomint::DockProfileManager::shared().defaultTrashWidgetStack().widgetInstances.first().contentScale,
+    EXPECT_EQ(profiles().defaultTrashWidgetStack().widgetInstances.first().contentScale,
               trash.widgetInstances.first().contentScale);
 }
 
@@ -508,7 +509,7 @@ TEST_F(WidgetStacksSettingsProgramTest, AClosedEditorCardLeavesUnderTheAnimation
     tab = stacksTab();
     ASSERT_NE(tab, nullptr) << "the window opens again";
     EXPECT_EQ(tab->editor(), nullptr);
-    EXPECT_TRUE(varomint::DockProfileManager::shared().widgetStackConfig(id)) << "the stack is kept";
+    EXPECT_TRUE(profiles().widgetStackConfig(id)) << "the stack is kept";
 }
 
 }  // namespace

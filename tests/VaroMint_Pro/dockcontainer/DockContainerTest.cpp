@@ -13,6 +13,7 @@
 #include "VaroMint_Pro/dock/navigation/DockNavController.h"
 #include "VaroMint_Pro/dock/view/DockUpdateStatus.h"
 #include "VaroMint_Pro/dock/motion/magnification/WindowMouseTracker.h"
+#include "VaroMint_Pro/dockmodel/DockProfileManager.h"
 #include "VaroMint_Pro/keyboard/KeyboardInputRouter.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
 #include "VaroMint_Pro/previews/VaroMintService.h"
@@ -126,7 +127,8 @@ protected:
                                        .varoMintService = &previews,
                                        .dockNavController = &nav,
                                        .updateStatus = updateStatus,
-                                       .panelCoordinator = &panel};
+                                       .panelCoordinator = &panel,
+                                       .profiles = &profiles};
         services.intellihide.updateDockFrame = [this](const QString& key, const QRectF& strip) { strips[key] = strip; };
         services.intellihide.removeScreen = [this](const QString& key) { strips.remove(key); };
         host->container = new DockContainerView(std::move(services), settings, {}, std::move(background), host->tracker);
@@ -148,6 +150,7 @@ protected:
     platform::test::SimScope sim;
     VaroMintService previews;
     PanelCoordinator panel;
+    DockProfileManager profiles{Defaults::standard()};
     DockExpansionController expansion;
     KeyboardInputRouter router;
     DockNavController nav{&router};
@@ -304,7 +307,7 @@ TEST_F(DockContainerTest, AWindowOverTheStripHidesAWindowOverlapDock) {
     auto host = std::make_unique<Host>();
     DockContainerServices services{.screen = mainScreen(), .screenIdentifier = kMain, .displayKey = DisplayKey(kMain),
                                    .expansionController = &expansion, .varoMintService = &previews,
-                                   .dockNavController = &nav, .panelCoordinator = &panel,
+                                   .dockNavController = &nav, .panelCoordinator = &panel, .profiles = &profiles,
                                    .intellihideMonitor = &intellihide};
     host->container = new DockContainerView(std::move(services), DockSettings::current(), {}, {}, host->tracker);
     host->place({0, 0, 1512, 140});

@@ -12,6 +12,7 @@
 #include "VaroMint_Pro/dockmodel/views/ResolvedDockItemIcon.h"
 #include "VaroMint_Pro/dockmodel/views/ResolvedDockItemImage.h"
 #include "VaroMint_Pro/dockmodel/WidgetStackConfig.h"
+#include "VaroMint_Pro/settings/Defaults.h"
 
 #include <QDir>
 #include <QPainter>
@@ -67,10 +68,10 @@ protected:
 
 TEST_F(ResolvedIconViewsTest, AViewResolvesAgainOnlyWhenItsItemOrTheIconVersionChanges) {
     const QString red = iconFile("red.png", Qt::red);
-    varomint::DockProfileManager& manager = varomint::DockProfileManager::shared();
+    varomint::DockProfileManager manager(varomint::Defaults::standard());
     manager.replaceConfiguration("default", varomint::DockConfiguration{{DockItem::App{"com.a", "A", red, std::nullopt}}});
     // An item without its own icon shows the icon the profiles give its application.
-    varomint::ResolvedDockItemIcon view(DockItem::App{"com.a", "A", std::nullopt, std::nullopt}, 48);
+    varomint::ResolvedDockItemIcon view(manager, DockItem::App{"com.a", "A", std::nullopt, std::nullopt}, 48);
     EXPECT_EQ(view.presentation().customIconPath, red);
     const int resolved = view.resolutionCount();
     view.setSize(96);
@@ -106,7 +107,8 @@ TEST_F(ResolvedIconViewsTest, ACustomIconIsInsetAndClippedInADockSlot) {
 }
 
 TEST_F(ResolvedIconViewsTest, AnImageViewForARunningApplicationResolvesPerApplicationObject) {
-    varomint::ResolvedDockItemImage view(DockItem::Folder{"/Users/me", "Me", std::nullopt}, {});
+    const varomint::DockProfileManager manager(varomint::Defaults::standard());
+    varomint::ResolvedDockItemImage view(manager, DockItem::Folder{"/Users/me", "Me", std::nullopt}, {});
     const int resolved = view.resolutionCount();
     view.setSource({true, nullptr});
     EXPECT_EQ(view.resolutionCount(), resolved + 1);

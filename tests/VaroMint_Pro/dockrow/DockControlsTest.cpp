@@ -364,7 +364,7 @@ TEST_F(DockProfileButtonTest, RendersThePagingButtonItsPickerAndTheDrawerInBothS
         auto picker = panelPaging->makePickerContent();  // the picker while paging
         picker->adjustSize();
         draw(*picker);
-        ControlPanelDrawer drawer({}, {});
+        ControlPanelDrawer drawer({}, {.profiles = manager.get()});
         drawer.adjustSize();
         draw(drawer);
 

@@ -5,6 +5,7 @@
 #include "VaroMint_Pro/dockmodel/DockProfileManager.h"
 #include "VaroMint_Pro/dock/window/IconAppearanceMonitor.h"
 #include "VaroMint_Pro/dock/window/IconChangeProbeView.h"
+#include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/ui/AppearanceAdaptiveIconGeometry.h"
 #include "VaroMint_Pro/ui/AppearanceAdaptiveIconView.h"
 #include "VaroMint_Pro/ui/MagnificationRenderDensityHost.h"
@@ -128,13 +129,14 @@ TEST(AppearanceAdaptiveIconView, FillCoversTheFrameAndFitLetterboxes) {
 TEST(IconAppearanceMonitor, RefreshesTheIconsOncePerChangeOfTheDrawnIcon) {
     platform::test::SimScope sim;
     QColor color = Qt::gray;
-    IconAppearanceMonitor monitor(sim.platform(), [&color] { return square(color); });
+    DockProfileManager profiles(Defaults::standard());
+    IconAppearanceMonitor monitor(sim.platform(), profiles, [&color] { return square(color); });
     monitor.start();
     QWidget* window = monitor.window();
     ASSERT_NE(window, nullptr);
     monitor.start();
     EXPECT_EQ(monitor.window(), window) << "one window";
-    const auto version = [] { return DockProfileManager::shared().customIconVersion(); };
+    const auto version = [&profiles] { return profiles.customIconVersion(); };
     const qint64 before = version();
     const auto redraw = [&] {
         sim.processQtEvents();
@@ -165,7 +167,8 @@ TEST(IconAppearanceMonitor, TheProbeStandsOffEveryScreenAndTakesItsBaselineAtThe
     platform::test::SimScope sim;
     for (const bool translucent : {true, false}) {
         sim.compositing().setCompositing(translucent);
-        IconAppearanceMonitor monitor(sim.platform(), [] { return square(Qt::gray); });
+        DockProfileManager profiles(Defaults::standard());
+        IconAppearanceMonitor monitor(sim.platform(), profiles, [] { return square(Qt::gray); });
         monitor.start();
         const QRectF frame = sim.platform().ownWindows().frame(monitor.window());
         bool seen = false;

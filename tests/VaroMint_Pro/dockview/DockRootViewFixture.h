@@ -17,6 +17,7 @@
 #include "VaroMint_Pro/keyboard/KeyboardInputRouter.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
 #include "VaroMint_Pro/previews/VaroMintService.h"
+#include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/SettingsKeys.h"
 
 #include "Platform/core/Platform.h"
@@ -50,13 +51,13 @@ protected:
     DockRootViewTest() { startTracking(); }
     ~DockRootViewTest() override {
         window.reset();
-        DockProfileManager::shared().setProfiles({DockProfile::defaultProfile()});
+        profiles.setProfiles({DockProfile::defaultProfile()});
     }
 
     void pin(const QList<DockItem>& items) {
         DockProfile profile(QStringLiteral("test"), QStringLiteral("Test"), DockConfiguration{items});
-        DockProfileManager::shared().setProfiles({profile});
-        DockProfileManager::shared().setActiveProfile(profile.id);
+        profiles.setProfiles({profile});
+        profiles.setActiveProfile(profile.id);
         settle();
     }
 
@@ -74,11 +75,12 @@ protected:
                                        .varoMintService = &previews,
                                        .dockNavController = &nav,
                                        .updateStatus = updateStatus,
-                                       .panelCoordinator = &panel};
+                                       .panelCoordinator = &panel,
+                                       .profiles = &profiles};
         container = new DockContainerView(
             std::move(services), DockSettings::current(),
-            [this](QWidget* parent) { return new DockRootView(facade(), platform::Platform::current(), parent); }, {},
-            tracker);
+            [this](QWidget* parent) { return new DockRootView(facade(), platform::Platform::current(), profiles, parent); },
+            {}, tracker);
         platform::Platform::current().ownWindows().setFrame(window.get(), frame);
         tracker->setGeometry(window->rect());
         container->setGeometry(tracker->rect());
@@ -111,6 +113,7 @@ protected:
         QApplication::setPalette(light);
     }
 
+    DockProfileManager profiles{Defaults::standard()};
     VaroMintService previews;
     PanelCoordinator panel;
     DockExpansionController expansion;

@@ -362,7 +362,7 @@ TEST_F(DockRootViewMagnificationTest, AWidgetStackHoldsASlotAsWideAsItIs) {
                                  .value_or(WidgetStackConfig{QStringLiteral("default-weather")});
     wide.id = QStringLiteral("wide-weather");
     wide.slotSize = WidgetStackSlotSize::double_;
-    DockProfileManager::shared().addWidgetStack(wide);
+    profiles.addWidgetStack(wide);
     pin({app(QStringLiteral("com.apple.mail"), QStringLiteral("Mail")), DockItem::WidgetStackReference{wide.id},
          app(QStringLiteral("com.apple.Safari"), QStringLiteral("Safari"))});
     DockRootView& view = show();

@@ -265,7 +265,7 @@ TEST_F(DockRootViewTest, AFileDroppedBetweenThePinnedTilesIsPinnedThereAndTheDoc
     advance(150ms);  // the pause lifts once no drag target is left
     EXPECT_FALSE(container->magnificationCoordinator().pauseReasons().contains(fileDrag));
     QStringList pinned;
-    for (const DockItem& item : DockProfileManager::shared().activeProfile().configuration.pinnedItems) pinned << item.id();
+    for (const DockItem& item : profiles.activeProfile().configuration.pinnedItems) pinned << item.id();
     EXPECT_EQ(pinned, (QStringList{QStringLiteral("app:com.apple.mail"), QStringLiteral("file:") + path,
                                    QStringLiteral("app:com.example.Notes")}));
 }
@@ -297,19 +297,19 @@ TEST_F(DockRootViewTest, AFileRestingOnARunningTileSpringsItsExposeThroughTheSys
 TEST_F(DockRootViewTest, AnotherProfileShownIsAProfileChangeAnEditOnlyANewRow) {
     DockProfile home(QStringLiteral("home"), QStringLiteral("Home"), DockConfiguration{{app(QStringLiteral("com.apple.mail"), QStringLiteral("Mail"))}});
     DockProfile work(QStringLiteral("work"), QStringLiteral("Work"), DockConfiguration{});
-    DockProfileManager::shared().setProfiles({home, work});
-    DockProfileManager::shared().setActiveProfile(home.id);
+    profiles.setProfiles({home, work});
+    profiles.setActiveProfile(home.id);
     DockRootView& view = show();
     MagnificationCoordinator& magnification = container->magnificationCoordinator();
     ASSERT_EQ(magnification.deadZoneSuppressedUntil, 0);
 
     home.configuration.pinnedItems.append(app(QStringLiteral("com.example.Notes"), QStringLiteral("Notes")));
-    DockProfileManager::shared().setProfiles({home, work});
+    profiles.setProfiles({home, work});
     settle();
     EXPECT_EQ(magnification.deadZoneSuppressedUntil, 0);  // an edit
     EXPECT_EQ(view.inputs().dockConfig, home.configuration);
 
-    DockProfileManager::shared().setActiveProfile(work.id);
+    profiles.setActiveProfile(work.id);
     settle();
     EXPECT_GT(magnification.deadZoneSuppressedUntil, 0);  // the profile change resets magnification
     EXPECT_EQ(view.inputs().dockConfig, work.configuration);
@@ -339,8 +339,8 @@ protected:
         DockProfile home(QStringLiteral("home"), QStringLiteral("Home"),
                          DockConfiguration{{app(QStringLiteral("com.apple.mail"), QStringLiteral("Mail"))}});
         DockProfile work(QStringLiteral("work"), QStringLiteral("Work"), DockConfiguration{});
-        DockProfileManager::shared().setProfiles({home, work});
-        DockProfileManager::shared().setActiveProfile(home.id);
+        profiles.setProfiles({home, work});
+        profiles.setActiveProfile(home.id);
         defaults().set(K::showProfileButton(), true);
         DockRootView& view = show();
         auto* b = view.row()->findChild<DockProfileButton*>();
@@ -377,14 +377,14 @@ TEST_F(DockRootViewControlsTest, TheCycleShortcutMovesThisDisplayToTheNextProfil
     nav.cycleProfile();
     settle();
     EXPECT_EQ(defaults().get(K::displayProfileMapping()).value(QStringLiteral("main")), QStringLiteral("work"));
-    EXPECT_EQ(DockProfileManager::shared().activeProfileId(), QStringLiteral("home")) << "for this display alone";
+    EXPECT_EQ(profiles.activeProfileId(), QStringLiteral("home")) << "for this display alone";
 }
 
 TEST_F(DockRootViewControlsTest, TheButtonFollowsARenamedProfile) {
     button();
-    QList<DockProfile> profiles = DockProfileManager::shared().profiles();
-    profiles[1].name = QStringLiteral("Office");
-    DockProfileManager::shared().setProfiles(profiles);
+    QList<DockProfile> renamed = profiles.profiles();
+    renamed[1].name = QStringLiteral("Office");
+    profiles.setProfiles(renamed);
     settle();
     auto* b = static_cast<DockRootView*>(container->dockView())->row()->findChild<DockProfileButton*>();
     ASSERT_TRUE(b);

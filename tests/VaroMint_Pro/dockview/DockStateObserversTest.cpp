@@ -3,6 +3,7 @@
 #include "VaroMint_Pro/dockmodel/DockProfileManager.h"
 #include "VaroMint_Pro/dock/view/observers/DockStateObservers.h"
 #include "VaroMint_Pro/dock/view/observers/ProfileChangeObserver.h"
+#include "VaroMint_Pro/settings/Defaults.h"
 
 #include "Platform/core/Platform.h"
 #include "Platform/exec/Executor.h"
@@ -164,7 +165,7 @@ TEST_F(DockStateObserversTest, TheDisplaysProfileChangesOnlyWhenAnotherProfileTa
     using varomint::DockConfiguration;
     using varomint::DockProfile;
     using varomint::DockProfileManager;
-    DockProfileManager& profiles = DockProfileManager::shared();
+    DockProfileManager profiles(varomint::Defaults::standard());
     const auto profile = [](const char* id) { return DockProfile(QString::fromLatin1(id), QString::fromLatin1(id), DockConfiguration{}); };
     profiles.setProfiles({profile("home"), profile("work")});
     profiles.setActiveProfile(QStringLiteral("home"));

@@ -32,7 +32,8 @@ public:
                                            .fileTrayState = context.fileTrayState.get(),
                                            .varoMintService = &previews,
                                            .dockNavController = &nav,
-                                           .panelCoordinator = &panel};
+                                           .panelCoordinator = &panel,
+                                           .profiles = &profiles};
             auto view = std::make_unique<DockContainerView>(std::move(services), DockSettings::current());
             containers[context.displayID] = view.get();
             return DockWindowContent{std::move(view), {}};
@@ -70,7 +71,7 @@ TEST_F(DockContainerHostingTest, EachDisplaysContainerDrivesItsWindowsPointerVie
 // each display's container.
 TEST_F(CoordinatorDesk, ItsOwnContainersShareItsServicesWhichOutliveTheClosedWindows) {
     coordinator = std::make_unique<ScreenCoordinator>(
-        sim.platform(), Defaults::standard(), ScreenCoordinator::Services{.previews = previews, .panel = panel});
+        sim.platform(), Defaults::standard(), ScreenCoordinator::Services{.previews = previews, .panel = panel, .profiles = profiles});
     settle();
     ASSERT_EQ(coordinator->displayIDs(), (QList<quint32>{1, 2}));
     QPointer<DockIntellihideMonitor> intellihide(&coordinator->intellihideMonitor());

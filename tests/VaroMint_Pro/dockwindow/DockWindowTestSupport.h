@@ -10,6 +10,7 @@
 #include "VaroMint_Pro/core/DebugLog.h"
 #include "VaroMint_Pro/dock/window/DockWindow.h"
 #include "VaroMint_Pro/dock/window/ScreenCoordinator.h"
+#include "VaroMint_Pro/dockmodel/DockProfileManager.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
 #include "VaroMint_Pro/previews/VaroMintService.h"
 #include "VaroMint_Pro/settings/DebugModeObservation.h"
@@ -75,6 +76,7 @@ public:
             sim.platform(), varomint::Defaults::standard(),
             varomint::ScreenCoordinator::Services{.previews = previews,
                                                   .panel = panel,
+                                                  .profiles = profiles,
                                                   .contentFactory =
                                                       [this](const varomint::DockWindowContext& context) {
                                                           ++contentsBuilt;
@@ -135,6 +137,7 @@ public:
     std::unique_ptr<varomint::DebugLog> log;
     varomint::VaroMintService previews;
     varomint::PanelCoordinator panel;
+    varomint::DockProfileManager profiles{varomint::Defaults::standard()};
     std::unique_ptr<varomint::ScreenCoordinator> coordinator;
     // Replaces the plain content when set.
     std::function<varomint::DockWindowContent(const varomint::DockWindowContext&)> makeContent;

@@ -8,6 +8,7 @@
 #include "Platform/shortcuts/ShortcutStore.h"
 #include "VaroMint_Pro/dock/window/ScreenCoordinator.h"
 #include "VaroMint_Pro/dock/navigation/DockNavController.h"
+#include "VaroMint_Pro/dockmodel/DockProfileManager.h"
 #include "VaroMint_Pro/keyboard/KeyboardShortcutNames.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
 
@@ -36,6 +37,7 @@ protected:
             varomint::ScreenCoordinator::Services{
                 .previews = svc(),
                 .panel = panel,
+                .profiles = profiles,
                 .contentFactory = [](const varomint::DockWindowContext&) {
                     return varomint::DockWindowContent{std::make_unique<QWidget>(), {}};
                 }});
@@ -47,6 +49,7 @@ protected:
     }
 
     varomint::PanelCoordinator panel;
+    varomint::DockProfileManager profiles{varomint::Defaults::standard()};
     std::unique_ptr<varomint::ScreenCoordinator> coordinator;
 };
 

@@ -149,7 +149,7 @@ TEST_F(ScreenCoordinatorTest, OneWindowPerTargetDisplayAtItsFrame) {
 TEST_F(ScreenCoordinatorTest, WindowsAppearOnTheNextTurnAsNeverKeyDockPanels) {
     coordinator = std::make_unique<ScreenCoordinator>(
         sim.platform(), Defaults::standard(),
-        ScreenCoordinator::Services{.previews = previews, .panel = panel, .contentFactory = [](const DockWindowContext&) {
+        ScreenCoordinator::Services{.previews = previews, .panel = panel, .profiles = profiles, .contentFactory = [](const DockWindowContext&) {
                                         return DockWindowContent{std::make_unique<QWidget>(), {}};
                                     }});
     EXPECT_TRUE(coordinator->displayIDs().isEmpty());
@@ -314,6 +314,7 @@ TEST_F(ScreenCoordinatorTest, AnOverlaySpaceThatCannotBeMadeIsTriedAgainOnEveryW
         ScreenCoordinator::Services{
             .previews = previews,
             .panel = panel,
+            .profiles = profiles,
             .contentFactory =
                 [](const DockWindowContext&) { return DockWindowContent{std::make_unique<QWidget>(), {}}; },
             .makeOverlaySpace =

@@ -129,7 +129,7 @@ TEST_F(IconViewTest, AFileItemOpensAsAFolderOnlyWhileItsPathIsADirectory) {
 
 TEST_F(IconViewTest, AnIconIsResolvedOnceOffTheMainThreadAndThenDrawnFromTheMemo) {
     const DockItem item = DockItem::Folder{sandboxPath("Projects"), "Projects", std::nullopt};
-    MemoizedDockItemIcon first(item, 40, {}, nullptr, &memo);
+    MemoizedDockItemIcon first(item, 40, {}, nullptr, nullptr, &memo);
     EXPECT_FALSE(first.displayedImage());
     first.show();
     EXPECT_TRUE(first.isResolving());
@@ -142,7 +142,7 @@ TEST_F(IconViewTest, AnIconIsResolvedOnceOffTheMainThreadAndThenDrawnFromTheMemo
     EXPECT_EQ(memo.order().first(), first.key());
     EXPECT_EQ(first.key().pointSize, 40);
 
-    MemoizedDockItemIcon second(item, 24, {}, nullptr, &memo);
+    MemoizedDockItemIcon second(item, 24, {}, nullptr, nullptr, &memo);
     second.show();
     EXPECT_FALSE(second.isResolving()) << "the memo already holds the icon";
     EXPECT_EQ(second.displayedImage()->cacheKey(), first.displayedImage()->cacheKey());
@@ -150,7 +150,7 @@ TEST_F(IconViewTest, AnIconIsResolvedOnceOffTheMainThreadAndThenDrawnFromTheMemo
 
 TEST_F(IconViewTest, TheKeyUsesTheFanOutIconSizeButNeverLessThanFortyPoints) {
     const DockItem item = DockItem::Folder{"/a", "a", std::nullopt};
-    MemoizedDockItemIcon view(item, 30, {}, nullptr, &memo);
+    MemoizedDockItemIcon view(item, 30, {}, nullptr, nullptr, &memo);
     const struct {
         double setting;
         double pointSize;
@@ -162,7 +162,7 @@ TEST_F(IconViewTest, TheKeyUsesTheFanOutIconSizeButNeverLessThanFortyPoints) {
 }
 
 TEST_F(IconViewTest, AViewStillResolvingFollowsANewIconSize) {
-    MemoizedDockItemIcon view(DockItem::Folder{"/a", "a", std::nullopt}, 40, {}, nullptr, &memo);
+    MemoizedDockItemIcon view(DockItem::Folder{"/a", "a", std::nullopt}, 40, {}, nullptr, nullptr, &memo);
     view.show();
     ASSERT_TRUE(view.isResolving());
     ASSERT_TRUE(Defaults::standard().set(SettingsKeys::fanOutIconSize(), 64.0));
@@ -174,7 +174,7 @@ TEST_F(IconViewTest, AViewStillResolvingFollowsANewIconSize) {
 
 TEST_F(IconViewTest, AResolvedIconStaysAfterTheAppearanceChangesAndAVanishedViewStoresNothing) {
     const DockItem item = DockItem::Folder{"/a", "a", std::nullopt};
-    MemoizedDockItemIcon view(item, 40, {}, nullptr, &memo);
+    MemoizedDockItemIcon view(item, 40, {}, nullptr, nullptr, &memo);
     QPalette light = view.palette();
     light.setColor(QPalette::Window, Qt::white);
     view.setPalette(light);
@@ -194,7 +194,7 @@ TEST_F(IconViewTest, AResolvedIconStaysAfterTheAppearanceChangesAndAVanishedView
 
     memo.removeAll();
     {
-        MemoizedDockItemIcon gone(DockItem::Folder{"/b", "b", std::nullopt}, 40, {}, nullptr, &memo);
+        MemoizedDockItemIcon gone(DockItem::Folder{"/b", "b", std::nullopt}, 40, {}, nullptr, nullptr, &memo);
         gone.show();
         EXPECT_TRUE(gone.isResolving());
     }

@@ -1,3 +1,5 @@
+#include "fixtures/dock/ProfilesOnFirstUse.h"
+
 #include "Platform/core/Platform.h"
 #include "Platform/exec/VirtualExecutor.h"
 #include "Platform/sim/Scenario.h"
@@ -45,6 +47,7 @@ QImage onGround(QWidget& widget, double scale) {
 class MediaSourceFanOutPicturesTest : public ::testing::Test {
 protected:
     platform::test::SimScope sim{platform::sim::Scenario{}};
+    varomint::test::ProfilesOnFirstUse dockProfiles;
 };
 
 // The plus stands in the middle in the scheme's label colour, the dashed edge inside the faint
@@ -93,7 +96,8 @@ TEST_F(MediaSourceFanOutPicturesTest, TheFanShowsTheSourcesAndAFreePlace) {
         .dockPosition = varomint::DockPosition::bottom,
         .iconSize = 40,
         .longPressDelay = 0.5,
-        .onDismiss = [] {}});
+        .onDismiss = [] {}},
+        NowPlayingMediaSourceFanOutView::Services{.profiles = &dockProfiles()});
     fan.show();
     sim.exec().advance(2s);
     fan.stack().setHovered("empty-0", true);

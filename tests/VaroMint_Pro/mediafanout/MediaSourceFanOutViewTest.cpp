@@ -7,6 +7,7 @@
 #include "Platform/sim/SimWorkspace.h"
 #include "Platform/symbols/Symbols.h"
 #include "Platform/test/SimScope.h"
+#include "VaroMint_Pro/dockmodel/DockProfileManager.h"
 #include "VaroMint_Pro/dockmodel/views/ResolvedDockItemIcon.h"
 #include "VaroMint_Pro/folders/fanout/FanOutIconButton.h"
 #include "VaroMint_Pro/nowplaying/fanout/AvailableMediaSourcePlaceholder.h"
@@ -100,7 +101,8 @@ protected:
                     events << "pick";
                     pickedFrom = directory;
                     completion(answer);
-                }});
+                },
+                .profiles = &profiles});
         view->show();
         return *view;
     }
@@ -114,6 +116,7 @@ protected:
     }
 
     platform::test::SimScope sim{platform::sim::Scenario{}};
+    const varomint::DockProfileManager profiles{varomint::Defaults::standard()};
     QList<MediaSourceApplication> stored;
     QPointer<NowPlayingMediaSourceFanOutView> view;
     std::optional<DockItem> answer;

@@ -1,11 +1,13 @@
 #include "tests/VaroMint_Pro/switcher/SwitcherFixture.h"
 
 #include "Platform/screens/Screens.h"
+#include "VaroMint_Pro/dockmodel/DockProfileManager.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
 #include "VaroMint_Pro/scripting/ApplicationScriptCommands.h"
 #include "VaroMint_Pro/scripting/ScriptCommandTable.h"
 #include "VaroMint_Pro/scripting/ScriptCommands.h"
 #include "VaroMint_Pro/scripting/ScriptingHost.h"
+#include "VaroMint_Pro/settings/Defaults.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -47,10 +49,11 @@ protected:
     std::unique_ptr<varomint::ScriptCommand> command(const QString& method, varomint::ScriptingHost* with) {
         const varomint::ScriptCommandEntry* entry = varomint::scriptCommandForMethod(method);
         EXPECT_TRUE(entry) << method.toStdString();
-        return entry ? varomint::makeScriptCommand(*entry, with) : nullptr;
+        return entry ? varomint::makeScriptCommand(*entry, with, profiles) : nullptr;
     }
 
     FixtureHost host{*controller, svc()};
+    varomint::DockProfileManager profiles{varomint::Defaults::standard()};
 };
 
 TEST_F(SwitcherScriptCommandsTest, ShowSwitcherAnswersFirstThenShowsEveryApplicationsWindows) {

@@ -1,9 +1,11 @@
+#include "VaroMint_Pro/dockmodel/DockProfileManager.h"
 #include "VaroMint_Pro/scripting/ScriptCommand.h"
 #include "VaroMint_Pro/scripting/ScriptCommandTable.h"
 #include "VaroMint_Pro/scripting/ScriptCommands.h"
 #include "VaroMint_Pro/scripting/ScriptingDictionary.h"
 #include "VaroMint_Pro/scripting/ScriptingHelp.h"
 #include "VaroMint_Pro/scripting/ScriptingService.h"
+#include "VaroMint_Pro/settings/Defaults.h"
 
 #include <QXmlStreamReader>
 
@@ -38,7 +40,8 @@ TEST(ScriptingService, CallsAnswerTextOrTheirCasesError) {
         {"unknown", {u"Frobnicate"_s, {}}, kPrefix + u"CommandFailed"_s, u"Unknown command."_s},
     };
     platform::NoScriptChannel channel;
-    const ScriptingService service(channel, nullptr);
+    varomint::DockProfileManager profiles(varomint::Defaults::standard());
+    const ScriptingService service(channel, nullptr, profiles);
     for (const Case& c : cases) {
         const platform::ScriptReply reply = service.answer(c.call);
         if (c.errorName.isEmpty()) {
@@ -93,8 +96,9 @@ TEST(ScriptingService, ErrorNamesFollowTheScriptNumbers) {
 
 // A command declared in the table but answered by no body would reach scripts as unknown.
 TEST(ScriptingService, EveryDeclaredCommandHasItsOwnCommandObject) {
+    varomint::DockProfileManager profiles(varomint::Defaults::standard());
     for (const varomint::ScriptCommandEntry& entry : varomint::scriptCommandTable()) {
-        const std::unique_ptr<varomint::ScriptCommand> command = varomint::makeScriptCommand(entry, nullptr);
+        const std::unique_ptr<varomint::ScriptCommand> command = varomint::makeScriptCommand(entry, nullptr, profiles);
         ASSERT_TRUE(command) << entry.name.toStdString();
         EXPECT_EQ(command->name(), entry.name);
     }

@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace {
 
 using namespace Qt::StringLiterals;
@@ -74,7 +76,14 @@ protected:
                 settings().get(K::dockPosition()), settings().get(K::displayDockPositionMapping())};
     }
 
+    // Made on first use, as the program reads the settings the fixture stored.
+    varomint::DockProfileManager& profiles() {
+        if (!profiles_) profiles_.emplace(varomint::Defaults::standard());
+        return *profiles_;
+    }
+
     platform::test::SimScope sim;
+    std::optional<varomint::DockProfileManager> profiles_;
 };
 
 TEST_F(StatusCommandsTest, GetStatusReportsTheProfilesInUseAndEveryScreen) {
@@ -82,7 +91,7 @@ TEST_F(StatusCommandsTest, GetStatusReportsTheProfilesInUseAndEveryScreen) {
     settings().set(K::hasCompletedOnboarding(), true);
     settings().set(K::dockPosition(), DockPosition::top);
     // The stored active profile is disabled: "default" is the one in use.
-    EXPECT_EQ(*varomint::getStatusCommand(nullptr),
+    EXPECT_EQ(*varomint::getStatusCommand(profiles(), nullptr),
               uR"({"activeProfile":{"enabled":true,"icon":"square.grid.2x2","id":"default","isDefault":true,"name":"Home","pinnedItemCount":0},)"
               uR"("app":{"bundleIdentifier":"com.varomintpro.VaroMintPro","name":"VaroMint Pro","version":""},)"
               uR"("dockRunning":false,"onboardingComplete":true,"screens":[)"
@@ -91,15 +100,15 @@ TEST_F(StatusCommandsTest, GetStatusReportsTheProfilesInUseAndEveryScreen) {
 
     sim.bundles().setMainBundle(platform::Bundle(
         u"/opt/varomint"_s, {{u"CFBundleDisplayName"_s, u"VaroMint Pro β"_s}, {u"CFBundleShortVersionString"_s, u"2.4.1"_s}}));
-    EXPECT_EQ(json(varomint::getStatusCommand(nullptr))[u"app"_s].toObject(),
+    EXPECT_EQ(json(varomint::getStatusCommand(profiles(), nullptr))[u"app"_s].toObject(),
               (QJsonObject{{u"name"_s, u"VaroMint Pro β"_s}, {u"bundleIdentifier"_s, u""_s}, {u"version"_s, u"2.4.1"_s}}));
 
     sim.bundles().setMainBundle(platform::Bundle(u"/opt/varomint"_s, {{u"CFBundleDisplayName"_s, 7}}));
-    EXPECT_EQ(json(varomint::getStatusCommand(nullptr))[u"app"_s][u"name"_s], u"VaroMint Pro"_s) << "only a text counts";
+    EXPECT_EQ(json(varomint::getStatusCommand(profiles(), nullptr))[u"app"_s][u"name"_s], u"VaroMint Pro"_s) << "only a text counts";
 }
 
 TEST_F(StatusCommandsTest, ListProfilesKeepsTheStoredActiveIdAndDisabledProfiles) {
-    EXPECT_EQ(*varomint::listProfilesCommand(),
+    EXPECT_EQ(*varomint::listProfilesCommand(profiles()),
               uR"({"activeProfileId":"gaming","profiles":[)"
               uR"({"enabled":true,"icon":"square.grid.2x2","id":"default","isDefault":true,"name":"Home","pinnedItemCount":0},)"
               uR"({"enabled":true,"icon":"square.grid.2x2","id":"work","isDefault":false,"name":"Work","pinnedItemCount":0},)"
@@ -113,8 +122,9 @@ TEST(StatusCommandsDeletedProfile, ListProfilesKeepsAnActiveIdWithoutProfile) {
     const varomint::Defaults& settings = varomint::Defaults::standard();
     settings.set(K::dockProfiles(), {profile(u"p1"_s, u"Off"_s, false), profile(u"p2"_s, u"Music"_s)});
     settings.set(K::activeProfileId(), u"removed"_s);
-    EXPECT_EQ(json(varomint::listProfilesCommand())[u"activeProfileId"_s], u"removed"_s);
-    const QJsonObject status = json(varomint::getStatusCommand(nullptr));
+    DockProfileManager profiles(varomint::Defaults::standard());
+    EXPECT_EQ(json(varomint::listProfilesCommand(profiles))[u"activeProfileId"_s], u"removed"_s);
+    const QJsonObject status = json(varomint::getStatusCommand(profiles, nullptr));
     EXPECT_EQ(status[u"activeProfile"_s][u"id"_s], u"p2"_s) << "the first enabled profile, without a \"default\"";
     EXPECT_EQ(status[u"screens"_s][0][u"profileId"_s], u"p2"_s);
 }
@@ -127,7 +137,7 @@ TEST_F(StatusCommandsTest, SwitchProfileShowsTheProfileOnEveryDisplay) {
         {u"home"_s, u"default"_s},
     };
     for (const auto& [text, id] : cases) {
-        const QJsonObject answer = json(varomint::switchProfileCommand(text, nullptr));
+        const QJsonObject answer = json(varomint::switchProfileCommand(profiles(), text, nullptr));
         EXPECT_EQ(answer[u"command"_s], u"switch profile"_s);
         EXPECT_EQ(answer[u"status"_s], u"ok"_s);
         EXPECT_EQ(answer[u"profile"_s][u"id"_s], id) << text.toStdString();
@@ -135,7 +145,7 @@ TEST_F(StatusCommandsTest, SwitchProfileShowsTheProfileOnEveryDisplay) {
         EXPECT_EQ(answer[u"displayCount"_s], 2);
         EXPECT_EQ(settings().get(K::activeProfileId()), id);
         EXPECT_EQ(settings().get(K::displayProfileMapping()), (QMap<QString, QString>{{kMain, id}, {kSide, id}}));
-        EXPECT_EQ(DockProfileManager::shared().activeProfile().id, id);
+        EXPECT_EQ(profiles().activeProfile().id, id);
     }
 }
 
@@ -151,10 +161,10 @@ TEST_F(StatusCommandsTest, SwitchProfileFailsBeforeChangingAnything) {
         {u"  Chess "_s, Kind::notFound, u"No VaroMint Pro profile named \"Chess\"."_s},
     };
     for (const auto& c : cases) {
-        expectFailure(varomint::switchProfileCommand(c.text, nullptr), c.kind, c.message, c.text.toStdString());
+        expectFailure(varomint::switchProfileCommand(profiles(), c.text, nullptr), c.kind, c.message, c.text.toStdString());
         EXPECT_EQ(written(), before) << c.text.toStdString();
     }
-    EXPECT_EQ(json(varomint::switchProfileCommand(u"focus"_s, nullptr))[u"profile"_s][u"id"_s], u"p2"_s)
+    EXPECT_EQ(json(varomint::switchProfileCommand(profiles(), u"focus"_s, nullptr))[u"profile"_s][u"id"_s], u"p2"_s)
         << "the exact name wins over the other loose match";
 }
 
@@ -248,10 +258,11 @@ TEST(StatusCommandsTwinForms, SetDockPositionReachesTheEntryTheDockApplies) {
     const QString uuidForm = u"10-20-5A0E1C2D-0000-4000-8000-00000000ABCD"_s;
     settings.set(K::dockPosition(), DockPosition::bottom);
     settings.set(K::displayDockPositionMapping(), {{uuidForm, DockPosition::right}});
-    ASSERT_EQ(json(varomint::getStatusCommand(nullptr))[u"screens"_s][0][u"dockPosition"_s], u"right"_s);
+    DockProfileManager profiles(varomint::Defaults::standard());
+    ASSERT_EQ(json(varomint::getStatusCommand(profiles, nullptr))[u"screens"_s][0][u"dockPosition"_s], u"right"_s);
 
     EXPECT_EQ(json(varomint::setDockPositionCommand(u"left"_s, u"main"_s, nullptr))[u"dockPosition"_s], u"left"_s);
-    EXPECT_EQ(json(varomint::getStatusCommand(nullptr))[u"screens"_s][0][u"dockPosition"_s], u"left"_s);
+    EXPECT_EQ(json(varomint::getStatusCommand(profiles, nullptr))[u"screens"_s][0][u"dockPosition"_s], u"left"_s);
 
     const QJsonObject cleared = json(varomint::setDockPositionCommand(u"default"_s, u"main"_s, nullptr));
     EXPECT_EQ(cleared[u"dockPosition"_s], u"bottom"_s);
@@ -261,8 +272,9 @@ TEST(StatusCommandsTwinForms, SetDockPositionReachesTheEntryTheDockApplies) {
 
 // The command objects read their arguments as the table declares them before the bodies run.
 TEST_F(StatusCommandsTest, CommandObjectsReadTheirArgumentsByTheTablesKeys) {
-    const auto command = [](const QString& method, const QVariant& direct, std::optional<QVariantMap> named = {}) {
-        std::unique_ptr<varomint::ScriptCommand> made = varomint::makeScriptCommand(*varomint::scriptCommandForMethod(method), nullptr);
+    const auto command = [this](const QString& method, const QVariant& direct, std::optional<QVariantMap> named = {}) {
+        std::unique_ptr<varomint::ScriptCommand> made =
+            varomint::makeScriptCommand(*varomint::scriptCommandForMethod(method), nullptr, profiles());
         made->setDirectParameter(direct);
         made->setEvaluatedArguments(std::move(named));
         return made;

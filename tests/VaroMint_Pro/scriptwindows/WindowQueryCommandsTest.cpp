@@ -1,9 +1,11 @@
 #include "WindowQueriesFixture.h"
 
+#include "VaroMint_Pro/dockmodel/DockProfileManager.h"
 #include "VaroMint_Pro/scripting/ScriptCommandEntry.h"
 #include "VaroMint_Pro/scripting/ScriptCommandTable.h"
 #include "VaroMint_Pro/scripting/ScriptCommands.h"
 #include "VaroMint_Pro/scripting/WindowQueryScriptCommands.h"
+#include "VaroMint_Pro/settings/Defaults.h"
 
 #include <QImage>
 #include <QJsonArray>
@@ -24,7 +26,8 @@ Outcome perform(const QString& method, const QVariant& direct = {}) {
     const varomint::ScriptCommandEntry* entry = varomint::scriptCommandForMethod(method);
     EXPECT_NE(entry, nullptr) << method.toStdString();
     if (!entry) return {};
-    const std::unique_ptr<varomint::ScriptCommand> command = varomint::makeScriptCommand(*entry, nullptr);
+    varomint::DockProfileManager profiles(varomint::Defaults::standard());
+    const std::unique_ptr<varomint::ScriptCommand> command = varomint::makeScriptCommand(*entry, nullptr, profiles);
     command->setDirectParameter(direct);
     Outcome outcome;
     outcome.text = command->performDefaultImplementation();

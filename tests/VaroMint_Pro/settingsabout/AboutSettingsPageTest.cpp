@@ -1,3 +1,4 @@
+#include "fixtures/dock/ProfilesOnFirstUse.h"
 #include "fixtures/settings/FakeAppActions.h"
 #include "tests/VaroMint_Pro/app/DebugLogFixture.h"
 
@@ -15,6 +16,7 @@
 #include "Platform/sim/SimApplication.h"
 #include "Platform/sim/SimModalUI.h"
 #include "Quellarix/Quellarix.h"
+#include "VaroMint_Pro/dockmodel/DockProfileManager.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/SettingsKeys.h"
 #include "VaroMint_Pro/settings/SupportMail.h"
@@ -50,6 +52,7 @@ QImage filled(const QColor& color, int side = 64) {
 
 class AboutSettingsPageTest : public varomint::test::DebugLogFixture {
 protected:
+    varomint::test::ProfilesOnFirstUse dockProfiles;
     ~AboutSettingsPageTest() override {
         page.reset();
         quellarix::Quellarix::setLoggingEnabled(false);
@@ -68,7 +71,7 @@ protected:
 
     AboutSettingsPage& open() {
         page = std::make_unique<AboutSettingsPage>(
-            AboutSettingsPage::Fields{.markAllSettingsSeen = [this] { ++markedSeen; }});
+            AboutSettingsPage::Fields{.markAllSettingsSeen = [this] { ++markedSeen; }}, dockProfiles());
         page->setAttribute(Qt::WA_DontShowOnScreen);
         page->resize(720, 900);
         page->show();
@@ -131,7 +134,7 @@ TEST_F(AboutSettingsPageTest, TheApplicationsUpdatesSectionStandsBetweenHeaderAn
     EXPECT_EQ(target(QStringLiteral("about.updates")), nullptr);
 
     varomint::test::FakeAppActions app;
-    page = std::make_unique<AboutSettingsPage>(AboutSettingsPage::Fields{.appActions = &app});
+    page = std::make_unique<AboutSettingsPage>(AboutSettingsPage::Fields{.appActions = &app}, dockProfiles());
     EXPECT_EQ(page->updateSection(), nullptr) << "an application without one gives none";
 
     QPointer<QWidget> made;
@@ -140,7 +143,7 @@ TEST_F(AboutSettingsPageTest, TheApplicationsUpdatesSectionStandsBetweenHeaderAn
         made = section.get();
         return section;
     };
-    page = std::make_unique<AboutSettingsPage>(AboutSettingsPage::Fields{.appActions = &app});
+    page = std::make_unique<AboutSettingsPage>(AboutSettingsPage::Fields{.appActions = &app}, dockProfiles());
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(page->updateSection(), made.data());
     EXPECT_EQ(target(QStringLiteral("about.updates")), made.data());

@@ -10,6 +10,7 @@
 #include "Platform/sim/SimBundles.h"
 #include "Platform/sim/SimModalUI.h"
 #include "Platform/test/SimScope.h"
+#include "VaroMint_Pro/dockmodel/DockProfileManager.h"
 #include "VaroMint_Pro/settings/AutomaticBackupFailure.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/ApplicationKeys.h"
@@ -17,6 +18,7 @@
 #include "VaroMint_Pro/settingspages/about/RelativeDatePhrase.h"
 #include "tests/fixtures/settings/FakeAppActions.h"
 #include "fixtures/TestPictures.h"
+#include "fixtures/dock/ProfilesOnFirstUse.h"
 
 #include <QDir>
 #include <QImage>
@@ -70,8 +72,9 @@ protected:
     const varomint::Defaults& defaults() { return varomint::Defaults::standard(); }
 
     platform::test::SimScope sim;
+    varomint::test::ProfilesOnFirstUse dockProfiles;
     varomint::test::FakeAppActions app;
-    std::unique_ptr<BackupSection> section = std::make_unique<BackupSection>(&app);
+    std::unique_ptr<BackupSection> section = std::make_unique<BackupSection>(&app, dockProfiles());
 };
 
 TEST_F(BackupSectionTest, ImportResultTextCountsAndNotesAnotherVersionOnANewLine) {
@@ -263,7 +266,7 @@ TEST_F(BackupSectionTest, TheSectionIsDrawnInBothAppearances) {
     platform::QtApplication qt;
     const auto draw = [&](QLatin1StringView appearance, const char* name) {
         qt.setAppearance(QString(appearance));
-        section = std::make_unique<BackupSection>(&app);
+        section = std::make_unique<BackupSection>(&app, dockProfiles());
         section->resize(680, section->sizeHint().height());
         sim.processQtEvents();
         const QImage picture = section->grab().toImage();

@@ -37,10 +37,11 @@ protected:
 // The appearance cards, clicked while the program runs, reshape the dock on screen at once.
 TEST_F(DockFollowsAppearanceTest, TheRunningDockFollowsTheBackgroundStyleAndThePresets) {
     set(K::dockBackgroundStyle(), varomint::DockBackgroundStyle::frostedMaterial);
-    varomint::DockProfileManager& profiles = varomint::DockProfileManager::shared();
-    profiles.setProfiles({profile("home", {app("com.apple.mail", "Mail"), app("com.apple.Safari", "Safari"),
-                                           app("com.apple.Terminal", "Terminal")})});
-    profiles.setActiveProfile(QStringLiteral("home"));
+    withProfiles([this](varomint::DockProfileManager& profiles) {
+        profiles.setProfiles({profile("home", {app("com.apple.mail", "Mail"), app("com.apple.Safari", "Safari"),
+                                               app("com.apple.Terminal", "Terminal")})});
+        profiles.setActiveProfile(QStringLiteral("home"));
+    });
     launch();
     varomint::DockContainerView* c = container(mainKey());
     ASSERT_NE(c, nullptr);

@@ -38,7 +38,7 @@ TEST_F(DisplaySettingsProgramTest, TheRunningDockOfTheSecondDisplayFollowsItsEdg
     ASSERT_NE(second, nullptr);
     ASSERT_EQ(second->dockEdge(), varomint::DockPosition::bottom);
 
-    varomint::PerDisplayDockSettingsSection section(delegate.get());
+    varomint::PerDisplayDockSettingsSection section(delegate.get(), profiles());
     section.show();
     settle();
     ASSERT_EQ(section.displayGroups().size(), 2);
@@ -186,7 +186,7 @@ TEST_F(TwinDisplaysSettingsProgramTest, TheDockAndTheSwitchesReadAnEntryUnderEve
     launch();
     EXPECT_EQ(dockedDisplays(), (QStringList{second})) << "the first twin is off through the serial form";
 
-    varomint::PerDisplayDockSettingsSection section(delegate.get());
+    varomint::PerDisplayDockSettingsSection section(delegate.get(), profiles());
     section.show();
     sim.exec().runUntilIdle();
     ASSERT_EQ(section.displayGroups().size(), 2);

@@ -1,3 +1,5 @@
+#include "fixtures/dock/ProfilesOnFirstUse.h"
+
 #include "Corvalle/controls/SettingsAdvancedSection.h"
 #include "Corvalle/controls/SettingsCGFloatSlider.h"
 #include "Corvalle/controls/SettingsPicker.h"
@@ -58,7 +60,7 @@ protected:
     }
     PerDisplayDockSettingsSection& section() {
         if (!section_) {
-            section_ = std::make_unique<PerDisplayDockSettingsSection>(nullptr);
+            section_ = std::make_unique<PerDisplayDockSettingsSection>(nullptr, dockProfiles());
             section_->resize(640, 1400);
             section_->show();
             settle();
@@ -71,6 +73,7 @@ protected:
     }
 
     platform::test::SimScope sim;
+    varomint::test::ProfilesOnFirstUse dockProfiles;
     std::unique_ptr<PerDisplayDockSettingsSection> section_;
 };
 
@@ -179,7 +182,7 @@ TEST_F(PerDisplaySectionTest, TheProfilePickerNamesEnabledProfilesAndFallsBackFo
     DockProfile work(QStringLiteral("work"), QStringLiteral("Work"), {});
     DockProfile off(QStringLiteral("off"), QStringLiteral("Off"), {});
     off.isEnabled = false;
-    DockProfileManager::shared().setProfiles({DockProfile::defaultProfile(), work, off});
+    dockProfiles().setProfiles({DockProfile::defaultProfile(), work, off});
     settle();
     ASSERT_NE(group(1)->profilePicker(), nullptr);
     QComboBox* menu = group(1)->profilePicker()->menu();
@@ -203,7 +206,7 @@ TEST_F(PerDisplaySectionTest, TheProfilePickerNamesEnabledProfilesAndFallsBackFo
     EXPECT_EQ(descriptionOf(group(1)->profilePicker()->titleBlock()), "Follows the active profile");
     EXPECT_EQ(store().get(K::displayProfileMapping()).value(keys()[1].stableIdentifier), "off");
 
-    DockProfileManager::shared().setProfiles({off});
+    dockProfiles().setProfiles({off});
     settle();
     EXPECT_EQ(group(1)->profilePicker(), nullptr) << "no enabled profile, no picker";
 }

@@ -1,3 +1,5 @@
+#include "fixtures/dock/ProfilesOnFirstUse.h"
+
 #include "Corvalle/controls/SettingsGlyphButton.h"
 #include "Corvalle/controls/SettingsReorderableList.h"
 #include "Corvalle/controls/SettingsRow.h"
@@ -41,12 +43,12 @@ protected:
         page.reset();
         quellarix::Quellarix::resetSharedForTesting();
     }
-    varomint::DockProfileManager& store() { return varomint::DockProfileManager::shared(); }
+    varomint::DockProfileManager& store() { return dockProfiles(); }
 
     AppGroupEditor& edit(const QList<DockItem>& items, const DockItem& selected) {
         const QString id = store().createProfile(QStringLiteral("Test"), {.pinnedItems = items}).id;
         editor.reset();
-        page = std::make_unique<DockSettingsPage>(nullptr);
+        page = std::make_unique<DockSettingsPage>(nullptr, dockProfiles());
         page->setSelectedProfileId(id);
         page->setSelectedItemId(selected.id());
         editor = std::make_unique<AppGroupEditor>(*page, selected);
@@ -63,6 +65,7 @@ protected:
     }
 
     platform::test::SimScope sim;
+    varomint::test::ProfilesOnFirstUse dockProfiles;
     std::unique_ptr<DockSettingsPage> page;
     std::unique_ptr<AppGroupEditor> editor;
 };

@@ -1,3 +1,4 @@
+#include "fixtures/dock/ProfilesOnFirstUse.h"
 #include "fixtures/settings/ApplicationBundleFile.h"
 
 #include "Platform/exec/VirtualExecutor.h"
@@ -42,7 +43,7 @@ class DockAddItemMenuTest : public ::testing::Test {
 protected:
     DockAddItemMenuTest() {
         profileId = store().createProfile(u"Edited"_s, {}).id;
-        page = std::make_unique<DockSettingsPage>(nullptr);
+        page = std::make_unique<DockSettingsPage>(nullptr, dockProfiles());
         page->setSelectedProfileId(profileId);
     }
     ~DockAddItemMenuTest() override {
@@ -50,7 +51,7 @@ protected:
         quellarix::Quellarix::resetSharedForTesting();
     }
 
-    DockProfileManager& store() { return DockProfileManager::shared(); }
+    DockProfileManager& store() { return dockProfiles(); }
     QList<DockItem> pinned() const { return page->selectedConfiguration().pinnedItems; }
     void pin(QList<DockItem> items) { store().replaceConfiguration(profileId, DockConfiguration{std::move(items)}); }
     QStringList pinnedIds() const {
@@ -106,6 +107,7 @@ protected:
     }
 
     platform::test::SimScope sim;
+    varomint::test::ProfilesOnFirstUse dockProfiles;
     QTemporaryDir temporary;
     QDir folder{temporary.path()};
     QString profileId;

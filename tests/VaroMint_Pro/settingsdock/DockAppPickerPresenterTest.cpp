@@ -1,3 +1,4 @@
+#include "fixtures/dock/ProfilesOnFirstUse.h"
 #include "fixtures/settings/ApplicationBundleFile.h"
 
 #include "Corvalle/controls/SettingsSecondaryButton.h"
@@ -59,7 +60,7 @@ protected:
     DockAppPickerPresenterTest() {
         varomint::DockItemIconMemo::shared().removeAll();
         profileId = store().createProfile(u"Edited"_s, {}).id;
-        page = std::make_unique<DockSettingsPage>(nullptr);
+        page = std::make_unique<DockSettingsPage>(nullptr, dockProfiles());
         page->setSelectedProfileId(profileId);
         mail = result(u"Mail"_s, u"com.apple.mail"_s);
         notes = result(u"Notes"_s, u"com.apple.Notes"_s);
@@ -71,7 +72,7 @@ protected:
         varomint::DockItemIconMemo::shared().removeAll();
     }
 
-    DockProfileManager& store() { return DockProfileManager::shared(); }
+    DockProfileManager& store() { return dockProfiles(); }
     DockAppPickerPresenter& presenter() const { return *page->findChild<DockAppPickerPresenter*>(); }
     QList<DockItem> pinned() const { return page->selectedConfiguration().pinnedItems; }
     void pin(QList<DockItem> items) { store().replaceConfiguration(profileId, DockConfiguration{std::move(items)}); }
@@ -102,6 +103,7 @@ protected:
     }
 
     platform::test::SimScope sim;
+    varomint::test::ProfilesOnFirstUse dockProfiles;
     QTemporaryDir temporary;
     QString profileId;
     std::unique_ptr<DockSettingsPage> page;

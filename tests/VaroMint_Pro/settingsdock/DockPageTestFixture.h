@@ -1,5 +1,7 @@
 #pragma once
 
+#include "fixtures/dock/ProfilesOnFirstUse.h"
+
 #include "Platform/exec/VirtualExecutor.h"
 #include "Platform/test/SimScope.h"
 #include "Quellarix/Quellarix.h"
@@ -28,7 +30,7 @@ protected:
         quellarix::Quellarix::resetSharedForTesting();
     }
     varomint::Defaults& defaults() { return varomint::Defaults::standard(); }
-    varomint::DockProfileManager& store() { return varomint::DockProfileManager::shared(); }
+    varomint::DockProfileManager& store() { return dockProfiles(); }
     // Lets the springs, queued steps and Qt events of the page run their course.
     void settle() {
         for (int i = 0; i < 40; ++i) {
@@ -38,6 +40,7 @@ protected:
     }
 
     platform::test::SimScope sim;
+    varomint::test::ProfilesOnFirstUse dockProfiles;
     std::unique_ptr<varomint::DockSettingsPage> page;
 };
 

@@ -1,3 +1,5 @@
+#include "fixtures/dock/ProfilesOnFirstUse.h"
+
 #include "Platform/exec/VirtualExecutor.h"
 #include "Platform/files/FileSystem.h"
 #include "Platform/sim/Journal.h"
@@ -22,7 +24,7 @@ using Style = platform::Alert::Style;
 
 class DockProfileExchangeTest : public ::testing::Test {
 protected:
-    varomint::DockProfileManager& store() { return varomint::DockProfileManager::shared(); }
+    varomint::DockProfileManager& store() { return dockProfiles(); }
     DockProfileExchange exchange() { return DockProfileExchange(store(), sim.platform()); }
     QString file(const char* name) const { return sim.sandbox() + QLatin1Char('/') + QString::fromUtf8(name); }
     QStringList names() {
@@ -54,6 +56,7 @@ protected:
     }
 
     platform::test::SimScope sim;
+    varomint::test::ProfilesOnFirstUse dockProfiles;
 };
 
 TEST_F(DockProfileExchangeTest, ImportMessagesCountAddedAndSkippedAndWarnOfAnotherVersion) {

@@ -1,3 +1,4 @@
+#include "fixtures/dock/ProfilesOnFirstUse.h"
 #include "fixtures/settings/PictureLightness.h"
 
 #include "Platform/app/Constants.h"
@@ -32,7 +33,7 @@ protected:
     }
     QImage draw(const QString& appearance, const QString& name) {
         qt.setAppearance(appearance);
-        varomint::DockSettingsPage page(nullptr);
+        varomint::DockSettingsPage page(nullptr, dockProfiles());
         page.resize(720, 800);
         page.show();
         settle();
@@ -59,6 +60,7 @@ protected:
     }
 
     platform::test::SimScope sim;
+    varomint::test::ProfilesOnFirstUse dockProfiles;
     platform::QtApplication qt;
 };
 

@@ -1,3 +1,4 @@
+#include "fixtures/dock/ProfilesOnFirstUse.h"
 #include "fixtures/settings/FakeAppActions.h"
 
 #include "Corvalle/controls/SettingsSheet.h"
@@ -44,25 +45,26 @@ protected:
     }
 
     varomint::Defaults& defaults() { return varomint::Defaults::standard(); }
-    varomint::DockProfileManager& store() { return varomint::DockProfileManager::shared(); }
+    varomint::DockProfileManager& store() { return dockProfiles(); }
     void settle() { sim.exec().runUntilIdle(); }
     DockSettingsPage& make(varomint::AppActions* actions = nullptr) {
-        page = std::make_unique<DockSettingsPage>(actions);
+        page = std::make_unique<DockSettingsPage>(actions, dockProfiles());
         return *page;
     }
     QStringList names() const {
         QStringList out;
-        for (const DockProfile& p : varomint::DockProfileManager::shared().profiles()) out << p.name;
+        for (const DockProfile& p : dockProfiles().profiles()) out << p.name;
         return out;
     }
     QStringList ids() const {
         QStringList out;
-        for (const DockProfile& p : varomint::DockProfileManager::shared().profiles()) out << p.id;
+        for (const DockProfile& p : dockProfiles().profiles()) out << p.id;
         return out;
     }
     QString add(const QString& name) { return store().createProfile(name, {}).id; }
 
     platform::test::SimScope sim;
+    varomint::test::ProfilesOnFirstUse dockProfiles;
     varomint::test::FakeAppActions app;
     std::unique_ptr<DockSettingsPage> page;
 };

@@ -1,4 +1,5 @@
 #include "fixtures/DebugLogLines.h"
+#include "fixtures/dock/ProfilesOnFirstUse.h"
 #include "fixtures/settings/FakeAppActions.h"
 
 #include "Platform/exec/VirtualExecutor.h"
@@ -76,13 +77,13 @@ protected:
         quellarix::Quellarix::resetSharedForTesting();
     }
 
-    varomint::DockProfileManager& store() { return varomint::DockProfileManager::shared(); }
+    varomint::DockProfileManager& store() { return dockProfiles(); }
     void settle() { sim.exec().runUntilIdle(); }
 
     // Profile "p", holding `items`, selected on a new page.
     PinnedItemEdits start(const Items& items) {
         const QString id = store().createProfile(QStringLiteral("P"), {items}).id;
-        page = std::make_unique<DockSettingsPage>(nullptr);
+        page = std::make_unique<DockSettingsPage>(nullptr, dockProfiles());
         page->setSelectedProfileId(id);
         profileId = id;
         return PinnedItemEdits(*page);
@@ -109,6 +110,7 @@ protected:
     }
 
     platform::test::SimScope sim;
+    varomint::test::ProfilesOnFirstUse dockProfiles;
     varomint::test::DebugLogLines log{sim};
     varomint::test::FakeAppActions actions;
     std::unique_ptr<DockSettingsPage> page;

@@ -1,3 +1,4 @@
+#include "fixtures/dock/ProfilesOnFirstUse.h"
 #include "fixtures/settings/PictureLightness.h"
 #include "Corvalle/controls/SettingsInfoRow.h"
 #include "Corvalle/controls/SettingsPicker.h"
@@ -90,14 +91,14 @@ protected:
     }
 
     varomint::Defaults& defaults() { return varomint::Defaults::standard(); }
-    varomint::DockProfileManager& store() { return varomint::DockProfileManager::shared(); }
+    varomint::DockProfileManager& store() { return dockProfiles(); }
     void settle() { sim.exec().runUntilIdle(); }
 
     // A page on a new profile holding `items`, with `selected` selected and inspected.
     PinnedItemInspector& inspect(const QList<DockItem>& items, const DockItem& selected) {
         profileId = store().createProfile(QStringLiteral("Test"), {.pinnedItems = items}).id;
         inspector.reset();
-        page = std::make_unique<DockSettingsPage>(nullptr);
+        page = std::make_unique<DockSettingsPage>(nullptr, dockProfiles());
         page->setSelectedProfileId(profileId);
         page->setSelectedItemId(selected.id());
         inspector = std::make_unique<PinnedItemInspector>(*page, selected);
@@ -123,6 +124,7 @@ protected:
     }
 
     platform::test::SimScope sim;
+    varomint::test::ProfilesOnFirstUse dockProfiles;
     std::unique_ptr<DockSettingsPage> page;
     std::unique_ptr<PinnedItemInspector> inspector;
     QString profileId;

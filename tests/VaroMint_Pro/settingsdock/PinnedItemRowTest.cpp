@@ -1,7 +1,9 @@
 #include "Corvalle/controls/SettingsGlyphButton.h"
 #include "Platform/test/SimScope.h"
 #include "VaroMint_Pro/dockmodel/DockItem.h"
+#include "VaroMint_Pro/dockmodel/DockProfileManager.h"
 #include "VaroMint_Pro/dockmodel/WidgetStackConfig.h"
+#include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settingspages/SettingsInlineActionLabel.h"
 #include "VaroMint_Pro/settingspages/dock/PinnedItemRow.h"
 #include "VaroMint_Pro/settingspages/dock/SettingsAppGroupIconThumbnail.h"
@@ -40,9 +42,10 @@ class PinnedItemRowTest : public ::testing::Test {
 protected:
     std::unique_ptr<PinnedItemRow> row(DockItem item, std::optional<WidgetStackConfig> definition = std::nullopt,
                                        DockZonePlacement zone = DockZonePlacement::center) {
-        return std::make_unique<PinnedItemRow>(std::move(item), std::move(definition), 8, zone, [] {});
+        return std::make_unique<PinnedItemRow>(profiles, std::move(item), std::move(definition), 8, zone, [] {});
     }
     platform::test::SimScope sim;
+    const varomint::DockProfileManager profiles{varomint::Defaults::standard()};
 };
 
 TEST_F(PinnedItemRowTest, TitlesAndSubtitlesFollowTheItemsKind) {
@@ -142,8 +145,8 @@ TEST_F(PinnedItemRowTest, ACustomIconBadgesAnItemButAGroupShowsItsIconInstead) {
 TEST_F(PinnedItemRowTest, AStackRowShowsTheStacksSymbolAndTheRemoveControlRunsTheDelete) {
     int deletes = 0;
     const WidgetStackConfig stack = WidgetStackConfig::defaultStacks().first();
-    PinnedItemRow shown(DockItem(DockItem::WidgetStackReference{stack.id}), stack, 8, DockZonePlacement::center,
-                        [&] { ++deletes; });
+    PinnedItemRow shown(profiles, DockItem(DockItem::WidgetStackReference{stack.id}), stack, 8,
+                        DockZonePlacement::center, [&] { ++deletes; });
     EXPECT_EQ(PinnedItemRow::stackConfiguration(shown.item(), std::nullopt), stack);
     EXPECT_EQ(PinnedItemRow::stackConfiguration(app("com.apple.mail", "Mail"), std::nullopt), std::nullopt);
     shown.setHovered(true);

@@ -1,3 +1,5 @@
+#include "fixtures/dock/ProfilesOnFirstUse.h"
+
 #include "Corvalle/controls/SettingsSymbolPicker.h"
 #include "Corvalle/controls/SettingsTextField.h"
 #include "Platform/exec/VirtualExecutor.h"
@@ -35,12 +37,12 @@ protected:
         page.reset();
         quellarix::Quellarix::resetSharedForTesting();
     }
-    varomint::DockProfileManager& store() { return varomint::DockProfileManager::shared(); }
+    varomint::DockProfileManager& store() { return dockProfiles(); }
 
     WebLinkEditor& edit(const QList<DockItem>& items, const DockItem& selected) {
         const QString id = store().createProfile(QStringLiteral("Test"), {.pinnedItems = items}).id;
         editor.reset();
-        page = std::make_unique<DockSettingsPage>(nullptr);
+        page = std::make_unique<DockSettingsPage>(nullptr, dockProfiles());
         page->setSelectedProfileId(id);
         page->setSelectedItemId(selected.id());
         editor = std::make_unique<WebLinkEditor>(*page, selected);
@@ -57,6 +59,7 @@ protected:
     }
 
     platform::test::SimScope sim;
+    varomint::test::ProfilesOnFirstUse dockProfiles;
     std::unique_ptr<DockSettingsPage> page;
     std::unique_ptr<WebLinkEditor> editor;
 };

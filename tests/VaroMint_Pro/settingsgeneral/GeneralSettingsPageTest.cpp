@@ -1,3 +1,4 @@
+#include "fixtures/dock/ProfilesOnFirstUse.h"
 #include "fixtures/settings/FakeAppActions.h"
 #include "tests/VaroMint_Pro/app/DebugLogFixture.h"
 
@@ -17,6 +18,7 @@
 #include "Platform/sim/SimLoginItem.h"
 #include "Quellarix/Quellarix.h"
 #include "Quellarix/system/SystemPermissions.h"
+#include "VaroMint_Pro/dockmodel/DockProfileManager.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/DockAutoHideMode.h"
 #include "VaroMint_Pro/settings/SettingsKeys.h"
@@ -45,6 +47,7 @@ namespace K = varomint::SettingsKeys;
 
 class GeneralSettingsPageTest : public varomint::test::DebugLogFixture {
 protected:
+    varomint::test::ProfilesOnFirstUse dockProfiles;
     GeneralSettingsPageTest() { quellarix::SystemPermissions::shared().refresh(); settle(); }
     ~GeneralSettingsPageTest() override {
         page.reset();
@@ -62,7 +65,7 @@ protected:
     }
 
     GeneralSettingsPage& open(varomint::AppActions* appActions) {
-        page = std::make_unique<GeneralSettingsPage>(appActions);
+        page = std::make_unique<GeneralSettingsPage>(appActions, dockProfiles());
         page->setAttribute(Qt::WA_DontShowOnScreen);
         page->show();
         settle();

@@ -25,7 +25,7 @@ protected:
 
 TEST_F(GeneralSettingsProgramTest, TheMenuBarIconSwitchTakesTheStatusItemAwayAndBringsItBack) {
     launch();
-    page = std::make_unique<varomint::GeneralSettingsPage>(delegate.get());
+    page = std::make_unique<varomint::GeneralSettingsPage>(delegate.get(), profiles());
     settle();
     ASSERT_TRUE(delegate->hasStatusBarItem());
     sim.journal().clear();
@@ -40,7 +40,7 @@ TEST_F(GeneralSettingsProgramTest, TheMenuBarIconSwitchTakesTheStatusItemAwayAnd
 
 TEST_F(GeneralSettingsProgramTest, ChangingTheDockEdgeWhileThePageIsShownBuildsTheDockWindowsAnew) {
     launch();
-    page = std::make_unique<varomint::GeneralSettingsPage>(delegate.get());
+    page = std::make_unique<varomint::GeneralSettingsPage>(delegate.get(), profiles());
     settle();
     const QPointer<varomint::DockContainerView> before = container(mainKey());
     ASSERT_TRUE(before);

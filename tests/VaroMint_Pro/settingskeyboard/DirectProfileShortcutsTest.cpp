@@ -1,3 +1,5 @@
+#include "fixtures/dock/ProfilesOnFirstUse.h"
+
 #include "Corvalle/controls/SettingsGlyphButton.h"
 #include "Corvalle/controls/SettingsRow.h"
 #include "Corvalle/shell/SettingsSearchMarks.h"
@@ -74,7 +76,7 @@ protected:
     platform::ShortcutStore& shortcuts() { return sim.platform().shortcuts(); }
     void settle() { sim.exec().runUntilIdle(); }
     void setProfiles(const QList<DockProfile>& profiles) {
-        DockProfileManager::shared().setProfiles(profiles);
+        dockProfiles().setProfiles(profiles);
         settle();
     }
     QStringList ids() { return store().get(K::directProfileShortcutProfileIds()); }
@@ -100,7 +102,8 @@ protected:
     }
 
     platform::test::SimScope sim;
-    DirectProfileShortcutsBlock block{sim.platform()};
+    varomint::test::ProfilesOnFirstUse dockProfiles;
+    DirectProfileShortcutsBlock block{sim.platform(), dockProfiles()};
 };
 
 TEST_F(DirectProfileBlockTest, TheBlockIsAbsentWithoutAnEnabledProfileWhateverIdsAreStored) {

@@ -1,3 +1,5 @@
+#include "fixtures/dock/ProfilesOnFirstUse.h"
+
 #include "Corvalle/controls/SettingsNote.h"
 #include "Corvalle/controls/SettingsPicker.h"
 #include "Corvalle/controls/SettingsRow.h"
@@ -9,6 +11,7 @@
 #include "Platform/core/Platform.h"
 #include "Platform/exec/VirtualExecutor.h"
 #include "Platform/shortcuts/ShortcutStore.h"
+#include "VaroMint_Pro/dockmodel/DockProfileManager.h"
 #include "VaroMint_Pro/keyboard/InitializerShortcuts.h"
 #include "Platform/test/SimScope.h"
 #include "VaroMint_Pro/keyboard/KeyboardShortcutNames.h"
@@ -53,7 +56,7 @@ protected:
     platform::ShortcutStore& shortcuts() { return sim.platform().shortcuts(); }
     void settle() { sim.exec().runUntilIdle(); }
     std::unique_ptr<KeyboardShortcutsSettingsPage> page() {
-        auto made = std::make_unique<KeyboardShortcutsSettingsPage>(sim.platform());
+        auto made = std::make_unique<KeyboardShortcutsSettingsPage>(sim.platform(), dockProfiles());
         settle();
         return made;
     }
@@ -66,6 +69,7 @@ protected:
     }
 
     platform::test::SimScope sim;
+    varomint::test::ProfilesOnFirstUse dockProfiles;
 };
 
 QString firstText(const QWidget& widget) {
@@ -171,13 +175,14 @@ TEST_F(KeyboardShortcutsPageTest, RowsFollowTheSettingsAsTheyChangeAndInANewPage
     for (const LayoutCase& c : cases) {
         SCOPED_TRACE(c.name);
         platform::test::SimScope scope;
+        varomint::test::ProfilesOnFirstUse profiles;
         N::registerAll(scope.platform().shortcuts());
-        KeyboardShortcutsSettingsPage shown(scope.platform());
+        KeyboardShortcutsSettingsPage shown(scope.platform(), profiles());
         scope.exec().runUntilIdle();
         c.settings(varomint::Defaults::standard());
         scope.exec().runUntilIdle();
         EXPECT_EQ(layout(shown), c.sections) << "after the change";
-        KeyboardShortcutsSettingsPage fresh(scope.platform());
+        KeyboardShortcutsSettingsPage fresh(scope.platform(), profiles());
         scope.exec().runUntilIdle();
         EXPECT_EQ(layout(fresh), c.sections) << "built anew";
     }

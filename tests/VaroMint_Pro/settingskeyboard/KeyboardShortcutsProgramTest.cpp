@@ -40,9 +40,11 @@ protected:
         quellarix::SystemPermissions::resetProcessStateForTesting();
         set(K::hasCompletedOnboarding(), true);
         set(K::directProfileShortcutTarget(), varomint::DirectProfileShortcutTarget::allDisplays);
-        DockProfileManager::shared().setProfiles({varomint::DockProfile(QStringLiteral("desk"), QStringLiteral("Desk"), {}),
-                                                  varomint::DockProfile(QStringLiteral("work"), QStringLiteral("Work"), {})});
-        DockProfileManager::shared().setActiveProfile(QStringLiteral("desk"));
+        withProfiles([](DockProfileManager& profiles) {
+            profiles.setProfiles({varomint::DockProfile(QStringLiteral("desk"), QStringLiteral("Desk"), {}),
+                                  varomint::DockProfile(QStringLiteral("work"), QStringLiteral("Work"), {})});
+            profiles.setActiveProfile(QStringLiteral("desk"));
+        });
     }
     ~KeyboardShortcutsProgramTest() override {
         if (delegate) sim.platform().application().terminate();
@@ -61,7 +63,7 @@ protected:
         sim.keyboard().releaseModifier(modifier);
         settle();
     }
-    QString active() { return DockProfileManager::shared().activeProfileId(); }
+    QString active() { return profiles().activeProfileId(); }
     varomint::DirectProfileShortcutsBlock& block(varomint::KeyboardShortcutsSettingsPage& page) {
         varomint::DirectProfileShortcutsBlock* found = nullptr;
         for (QWidget* child : page.findChildren<QWidget*>())
@@ -74,7 +76,7 @@ protected:
 TEST_F(KeyboardShortcutsProgramTest, ADirectProfileShortcutSwitchesTheDockUntilItsRowIsRemoved) {
     launch();
     settle(2s);
-    varomint::KeyboardShortcutsSettingsPage page(sim.platform());
+    varomint::KeyboardShortcutsSettingsPage page(sim.platform(), profiles());
     page.show();
     page.activateWindow();
     settle();
@@ -95,7 +97,7 @@ TEST_F(KeyboardShortcutsProgramTest, ADirectProfileShortcutSwitchesTheDockUntilI
     press(kLeftOption, k1);
     EXPECT_EQ(active(), "work");
 
-    DockProfileManager::shared().setActiveProfile(QStringLiteral("desk"));
+    profiles().setActiveProfile(QStringLiteral("desk"));
     block(page).profileRows().first().removeButton->click();
     settle();
     press(kLeftOption, k1);
@@ -108,7 +110,7 @@ TEST_F(KeyboardShortcutsProgramTest, TheSidePickedOnThePageJudgesTheNextKeyPress
     settle(2s);
     sim.platform().shortcuts().setShortcut(varomint::ShortcutNames::directDockProfile("work"),
                                            platform::Shortcut{k1, platform::kCarbonOptionKey});
-    varomint::KeyboardShortcutsSettingsPage page(sim.platform());
+    varomint::KeyboardShortcutsSettingsPage page(sim.platform(), profiles());
     settle();
     auto* side = qobject_cast<corvalle::SettingsPicker*>(page.row("interactions.modifierKeySide"));
     ASSERT_NE(side, nullptr);
@@ -126,7 +128,7 @@ TEST_F(KeyboardShortcutsProgramTest, AnInitializerPickedOnThePageMovesTheDockSho
     settle(2s);
     ASSERT_NE(delegate->windowsManager(), nullptr);
     const varomint::DockNavController& nav = delegate->windowsManager()->dockNavController();
-    varomint::KeyboardShortcutsSettingsPage page(sim.platform());
+    varomint::KeyboardShortcutsSettingsPage page(sim.platform(), profiles());
     settle();
     press(kLeftOption, kP);
     const int cycled = nav.profileCycleGeneration();

@@ -45,8 +45,10 @@ protected:
             QStringLiteral("desk"), QStringLiteral("Desk"),
             varomint::DockConfiguration{{varomint::DockItem(varomint::DockItem::App{
                 .bundleIdentifier = QStringLiteral("com.apple.Safari"), .name = QStringLiteral("Safari")})}});
-        varomint::DockProfileManager::shared().setProfiles({profile});
-        varomint::DockProfileManager::shared().setActiveProfile(profile.id);
+        withProfiles([profile](varomint::DockProfileManager& profiles) {
+            profiles.setProfiles({profile});
+            profiles.setActiveProfile(profile.id);
+        });
     }
     ~PreviewAppearanceProgramTest() override {
         settings.reset();

@@ -1,5 +1,6 @@
 // Every setting the search offers for a page is a row of that page: choosing a result reveals
 // the row it names.
+#include "fixtures/dock/ProfilesOnFirstUse.h"
 #include "fixtures/settings/FakeAppActions.h"
 
 #include "Corvalle/shell/SettingsNewBadgeSlot.h"
@@ -46,18 +47,19 @@ protected:
         d.set(K::previewHoverAction(), varomint::PreviewHoverAction::previewFullSize);
         d.set(K::windowSwitcherAppIconSize(), 34.0);
         d.set(K::glanceAppIconSize(), 22.0);
-        varomint::DockProfileManager::shared().setProfiles(
+        dockProfiles().setProfiles(
             {varomint::DockProfile(QStringLiteral("desk"), QStringLiteral("Desk"), varomint::DockConfiguration{})});
     }
 
     platform::test::SimScope sim;
+    varomint::test::ProfilesOnFirstUse dockProfiles;
     varomint::test::FakeAppActions actions;
     corvalle::SettingsNewBadgeSlot badges;
 };
 
 TEST_P(SearchTargetsTest, EveryOfferedSettingOfThePageIsOneOfItsRows) {
     const int tab = GetParam();
-    varomint::SettingsView view({.appActions = &actions}, badges, sim.platform());
+    varomint::SettingsView view({.appActions = &actions}, dockProfiles(), badges, sim.platform());
     const std::unique_ptr<QWidget> page(view.makePage(tab));
     const QSet<QString> rows = searchTargets(*page);
     for (const corvalle::SettingsSearchItem& item : varomint::SettingsSearchCatalog::allItems()) {
@@ -70,7 +72,7 @@ class MarkedRowsTest : public SearchTargetsTest {};
 
 TEST_P(MarkedRowsTest, EveryMarkedRowOfThePageHasAnEntryOfThatPage) {
     const int tab = GetParam();
-    varomint::SettingsView view({.appActions = &actions}, badges, sim.platform());
+    varomint::SettingsView view({.appActions = &actions}, dockProfiles(), badges, sim.platform());
     const std::unique_ptr<QWidget> page(view.makePage(tab));
     QHash<QString, int> entries;
     for (const corvalle::SettingsSearchItem& item : varomint::SettingsSearchCatalog::allItems())

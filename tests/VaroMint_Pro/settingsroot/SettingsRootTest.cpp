@@ -9,6 +9,7 @@
 #include "Platform/exec/VirtualExecutor.h"
 #include "Platform/sim/Desktop.h"
 #include "Platform/test/SimScope.h"
+#include "VaroMint_Pro/dockmodel/DockProfileManager.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/SettingsKeys.h"
 #include "VaroMint_Pro/settingspages/AppActions.h"
@@ -40,7 +41,8 @@ protected:
 
     platform::test::SimScope sim{"two-displays"};
     varomint::test::FakeAppActions actions;
-    SettingsWindowOpener opener{actions, sim.platform()};
+    varomint::DockProfileManager profiles{varomint::Defaults::standard()};
+    SettingsWindowOpener opener{actions, profiles, sim.platform()};
 };
 
 TEST_F(SettingsRootTest, SixteenTabsInFiveGroupsInSidebarOrder) {
@@ -90,7 +92,8 @@ TEST_F(SettingsRootTest, TheFirstPageComesFromTheRequestThenTheRequestedPageThen
     for (const Case& c : cases) {
         platform::test::SimScope scope{"two-displays"};
         varomint::Defaults(scope.platform().defaults().standard()).set(K::hasCompletedOnboarding(), c.onboarded);
-        SettingsWindowOpener fresh{actions, scope.platform()};
+        varomint::DockProfileManager freshProfiles{varomint::Defaults::standard()};
+        SettingsWindowOpener fresh{actions, freshProfiles, scope.platform()};
         if (c.requestedBefore) {
             fresh.openSettingsWindow(c.requestedBefore, false);
             fresh.manager()->close();

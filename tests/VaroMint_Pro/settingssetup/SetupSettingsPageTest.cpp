@@ -1,6 +1,7 @@
 #include "PermissionTestFixture.h"
 
 #include "fixtures/dock/DockPreferenceFile.h"
+#include "fixtures/dock/ProfilesOnFirstUse.h"
 #include "fixtures/settings/PictureLightness.h"
 #include "fixtures/TestPictures.h"
 
@@ -38,6 +39,7 @@ namespace K = varomint::SettingsKeys;
 // lead; the completion counts how often it ran.
 class SetupSettingsPageTest : public PermissionTestFixture {
 protected:
+    varomint::test::ProfilesOnFirstUse dockProfiles;
     SetupSettingsPageTest() {
         window.setAttribute(Qt::WA_DontShowOnScreen);
         window.resize(720, 900);
@@ -54,7 +56,7 @@ protected:
 
     SetupSettingsPage& show(bool presentsOnAppear) {
         delete page;
-        page = new SetupSettingsPage(presentsOnAppear, [this] { ++completions; });
+        page = new SetupSettingsPage(presentsOnAppear, [this] { ++completions; }, dockProfiles());
         window.layout()->addWidget(page);
         window.show();
         page->show();
@@ -72,7 +74,7 @@ protected:
         settle();
     }
     QList<varomint::DockItem> activeItems() {
-        return varomint::DockProfileManager::shared().activeProfile().configuration.pinnedItems;
+        return dockProfiles().activeProfile().configuration.pinnedItems;
     }
     QStringList alertMessages() {
         QStringList out;
@@ -210,7 +212,7 @@ TEST_F(SetupSettingsPageTest, CloningAsksWithTheCountAndRefusesADockThatCannotBe
 
         const QStringList alerts = alertMessages();
         ASSERT_EQ(alerts.size(), 1);
-        const QString name = varomint::DockProfileManager::shared().activeProfile().name;
+        const QString name = dockProfiles().activeProfile().name;
         if (!c.asks) {
             EXPECT_TRUE(alerts[0].startsWith(u"Could Not Clone Native Dock|")) << alerts[0].toStdString();
             EXPECT_TRUE(alerts[0].contains(u'"' + name + u'"')) << alerts[0].toStdString();

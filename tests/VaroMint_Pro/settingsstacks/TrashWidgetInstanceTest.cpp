@@ -41,7 +41,7 @@ TEST(TrashWidgetInstanceTest, WritesReplaceTheTrashWidgetOrMakeItTheStacksOnlyWi
             ASSERT_TRUE(Defaults::standard().set(K::widgetStackLibrary(), library).has_value());
             profiles.reloadProfiles();
         }
-        WidgetsSettingsSection section(&profiles);
+        WidgetsSettingsSection section(profiles);
         const Binding<WidgetInstance> trash = section.trashWidgetInstance();
         WidgetInstance changed = trash.get();
         EXPECT_EQ(changed.typeId, "trash");

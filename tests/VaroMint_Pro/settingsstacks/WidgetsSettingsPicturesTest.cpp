@@ -48,7 +48,7 @@ TEST(WidgetsSettingsPicturesTest, TheTabWithAnOpenStackIsDrawnLegiblyInBothSchem
     for (const bool dark : {false, true}) {
         SCOPED_TRACE(dark ? "dark" : "light");
         QApplication::setPalette(scheme(dark));
-        WidgetsSettingsSection section(&profiles);
+        WidgetsSettingsSection section(profiles);
         section.setAttribute(Qt::WA_DontShowOnScreen);
         section.setAutoFillBackground(true);
         section.select(stack.id);
@@ -91,7 +91,7 @@ TEST(WidgetsSettingsPicturesTest, TheSelectedRowLiesOnTheAccentAtSixteenPercent)
         const bool dark = c.dark;
         ASSERT_TRUE(Defaults::standard().set(SettingsKeys::customAccentColor(), c.customAccent));
         QApplication::setPalette(scheme(dark));
-        WidgetsSettingsSection section(&profiles);
+        WidgetsSettingsSection section(profiles);
         section.setAttribute(Qt::WA_DontShowOnScreen);
         section.setAutoFillBackground(true);
         section.resize(640, section.sizeHint().height());

@@ -42,7 +42,7 @@ TEST(WidgetsSettingsSectionTest, OnlyATargetNamingAListedStackOpensItsEditor) {
         {QStringLiteral("widgets.stack.") + listed, true},
     };
     for (const auto& [target, opens] : cases) {
-        WidgetsSettingsSection section(&profiles);
+        WidgetsSettingsSection section(profiles);
         section.openStackForScrollTarget(target);
         EXPECT_EQ(section.editingStackId() == listed, opens) << target.value_or("none").toStdString();
         EXPECT_EQ(section.selection() == listed, opens);
@@ -53,7 +53,7 @@ TEST(WidgetsSettingsSectionTest, OnlyATargetNamingAListedStackOpensItsEditor) {
 TEST(WidgetsSettingsSectionTest, AddStackTwiceMakesUniqueNamesAndTheCloseButtonKeepsTheSelection) {
     platform::test::SimScope sim;
     DockProfileManager profiles(Defaults::standard());
-    WidgetsSettingsSection section(&profiles);
+    WidgetsSettingsSection section(profiles);
     section.createStack();
     const QString first = *section.editingStackId();
     section.createStack();
@@ -77,7 +77,7 @@ TEST(WidgetsSettingsSectionTest, AddStackTwiceMakesUniqueNamesAndTheCloseButtonK
 TEST(WidgetsSettingsSectionTest, ThePlacementLineCountsTopLevelItemsOfEveryProfile) {
     platform::test::SimScope sim;
     DockProfileManager profiles(Defaults::standard());
-    WidgetsSettingsSection section(&profiles);
+    WidgetsSettingsSection section(profiles);
     WidgetStackConfig stack = profiles.createWidgetStack();
     stack.slotSize = WidgetStackSlotSize::double_;
     stack.widgetInstances = {{.id = "a", .typeId = "clock"}, {.id = "b", .typeId = "battery"}};
@@ -119,7 +119,7 @@ protected:
     // The section on screen at the animation speed `speed`.
     std::unique_ptr<WidgetsSettingsSection> shownAt(double speed) {
         Defaults::standard().set(varomint::SettingsKeys::globalAnimationSpeed(), speed);
-        auto section = std::make_unique<WidgetsSettingsSection>(&profiles);
+        auto section = std::make_unique<WidgetsSettingsSection>(profiles);
         section->resize(700, 900);
         section->show();
         sim.processQtEvents();
@@ -133,7 +133,7 @@ protected:
 
 TEST_F(WidgetsSettingsListTest, DraggingARowMovesThatStackInTheLibraryAndTheTrashStackStays) {
     ASSERT_TRUE(holdsTrash(profiles));
-    WidgetsSettingsSection section(&profiles);
+    WidgetsSettingsSection section(profiles);
     ASSERT_NE(section.stackList(), nullptr);
     EXPECT_EQ(section.listedStackIds(), ids);
     EXPECT_EQ(section.stackList()->rowFor(ids[0])->trailing(), corvalle::RowTrailing::chevron);
@@ -157,7 +157,7 @@ TEST_F(WidgetsSettingsListTest, DraggingARowMovesThatStackInTheLibraryAndTheTras
 }
 
 TEST_F(WidgetsSettingsListTest, DeletingSeveralRowsDeletesExactlyThoseAndClosesTheirEditor) {
-    WidgetsSettingsSection section(&profiles);
+    WidgetsSettingsSection section(profiles);
     section.select(ids[2]);
     ASSERT_NE(section.editor(), nullptr);
     section.deleteStacks({2, 0, 9, -1, 2});
@@ -251,7 +251,7 @@ TEST_F(WidgetsSettingsListTest, TheEditorCardFadesInAndOutUnderTheAnimationSpeed
 }
 
 TEST_F(WidgetsSettingsListTest, RowsAreRemovedByTheirMenuOrTheDeleteKeyAndCarryNoDeleteButton) {
-    WidgetsSettingsSection section(&profiles);
+    WidgetsSettingsSection section(profiles);
     ReorderableList* list = section.stackList();
     ASSERT_NE(list, nullptr);
     corvalle::SettingsReorderableRow* row = list->rowFor(ids[1]);
@@ -271,7 +271,7 @@ TEST_F(WidgetsSettingsListTest, RowsAreRemovedByTheirMenuOrTheDeleteKeyAndCarryN
 }
 
 TEST_F(WidgetsSettingsListTest, TheListGrowsByARowUpToSixRowsAndScrollsTheRest) {
-    WidgetsSettingsSection section(&profiles);
+    WidgetsSettingsSection section(profiles);
     section.setAttribute(Qt::WA_DontShowOnScreen);
     section.resize(600, 1400);
     section.show();
@@ -294,7 +294,7 @@ TEST_F(WidgetsSettingsListTest, TheListGrowsByARowUpToSixRowsAndScrollsTheRest) 
 }
 
 TEST_F(WidgetsSettingsListTest, RowsFollowRenamesAndPlacementsAndAnEmptyLibraryShowsNoList) {
-    WidgetsSettingsSection section(&profiles);
+    WidgetsSettingsSection section(profiles);
     const auto texts = [&section](const QString& id) {
         QStringList found;
         for (const QWidget* child : section.stackList()->rowFor(id)->findChildren<QWidget*>())

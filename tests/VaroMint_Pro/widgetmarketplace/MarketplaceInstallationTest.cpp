@@ -1,6 +1,7 @@
 #include "MarketplaceFixture.h"
 
 #include "VaroMint_Pro/dockmodel/DockProfileManager.h"
+#include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/widgets/marketplace/MarketplaceError.h"
 #include "VaroMint_Pro/widgets/plugins/LoadedWidgetBundle.h"
 #include "VaroMint_Pro/widgets/sdk/WidgetProvider.h"
@@ -258,7 +259,9 @@ TEST_F(InstallTest, RemovalUnloadsForgetsAndDeletesEveryCopy) {
     ASSERT_TRUE(QDir().mkpath(widgetsFolder() + "/Copy.bundle/Contents"));
     ASSERT_TRUE(QFile::copy(kSampleBundle + "/Contents/Info.plist", widgetsFolder() + "/Copy.bundle/Contents/Info.plist"));
     ASSERT_TRUE(QDir().mkpath(widgetsFolder() + "/Keep.bundle"));
-    varomint::DockProfileManager& profiles = varomint::DockProfileManager::shared();
+    varomint::DockProfileManager profiles(varomint::Defaults::standard());
+    QObject::connect(&marketplace(), &varomint::WidgetMarketplace::widgetForgotten, &profiles,
+                     &varomint::DockProfileManager::removeWidgetsFromStacks);
     varomint::WidgetStackConfig stack = profiles.createWidgetStack();
     stack.widgetInstances = {{"P", kSampleId}, {"C", "clock"}};
     profiles.addWidgetStack(stack);

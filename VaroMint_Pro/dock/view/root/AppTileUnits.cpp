@@ -54,8 +54,8 @@ AppTileClickHandler::Services clickServices(const AppTileUnits::Services& s, App
 
 // The highlight gradient the display's profile keeps for the application; the "default" profile's
 // for a tile on no display.
-QList<QColor> highlightColors(const QString& screenIdentifier, const QString& appKey) {
-    const DockProfileManager& profiles = DockProfileManager::shared();
+QList<QColor> highlightColors(const DockProfileManager& profiles, const QString& screenIdentifier,
+                              const QString& appKey) {
     std::optional<DockProfile> profile;
     if (!screenIdentifier.isEmpty()) {
         profile = profiles.profileForDisplay(DisplayKey(screenIdentifier),
@@ -113,8 +113,8 @@ AppStateIconUnits AppTileUnits::build(const Services& s, const AppStateIconField
             .keepMagnificationWithPanels = s.keepMagnificationWithPanels,
             .navController = s.navController,
             .panelScreenIdentifier = s.screenIdentifier.isEmpty() ? std::nullopt : std::optional(s.screenIdentifier),
-            .highlightColors = [display = s.screenIdentifier](const QString& appKey) {
-                return highlightColors(display, appKey);
+            .highlightColors = [profiles = s.profiles, display = s.screenIdentifier](const QString& appKey) {
+                return profiles ? highlightColors(*profiles, display, appKey) : QList<QColor>();
             },
             .hasWindows = [facade = s.facade](qint32 pid) {
                 if (!facade) return true;

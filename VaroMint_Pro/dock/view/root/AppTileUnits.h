@@ -26,6 +26,7 @@ namespace varomint {
 class ActiveWindowHider;
 class DockExpansionController;
 class DockFrameRegistry;
+class DockProfileManager;
 class DockIconHoverSuppression;
 class DockNavController;
 class DockScrollRouter;
@@ -68,6 +69,7 @@ struct AppTileUnits {
         IconGestureActionPerformer* performer = nullptr;  // the dock view's; outlives its tiles' input
         std::function<void()> gestureHaptic;
         std::function<bool()> isPointerInsideDockWindow;
+        const DockProfileManager* profiles = nullptr;  // whose highlight gradients the tile shows
     };
 
     static AppStateIconUnits build(const Services& services, const AppStateIconFields& fields);

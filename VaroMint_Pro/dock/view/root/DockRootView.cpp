@@ -97,12 +97,13 @@ MagnificationPauseReason dragReorder() { return MagnificationPauseReason::of(Mag
 
 }  // namespace
 
-DockRootView::DockRootView(quellarix::Quellarix& facade, platform::Platform& platform, QWidget* parent)
-    : DockRootView(facade, platform, ProgramUnits{}, parent) {}
-
-DockRootView::DockRootView(quellarix::Quellarix& facade, platform::Platform& platform, ProgramUnits units,
+DockRootView::DockRootView(quellarix::Quellarix& facade, platform::Platform& platform, DockProfileManager& profiles,
                            QWidget* parent)
-    : DockView(parent), facade_(facade), platform_(platform),
+    : DockRootView(facade, platform, profiles, ProgramUnits{}, parent) {}
+
+DockRootView::DockRootView(quellarix::Quellarix& facade, platform::Platform& platform, DockProfileManager& profiles,
+                           ProgramUnits units, QWidget* parent)
+    : DockView(parent), facade_(facade), platform_(platform), profiles_(profiles),
       cycler_(units.windowCycler ? units.windowCycler
                                  : std::make_shared<WindowCycler>(
                                        platform.executor().main(), facade,
@@ -114,8 +115,7 @@ DockRootView::DockRootView(quellarix::Quellarix& facade, platform::Platform& pla
       units_(std::move(units)),
       actionRunner_(std::make_shared<ActionButtonActionRunner>(
           platform, ActionButtonActionRunner::Services{.openSettingsWindow = units_.openSettingsWindow})) {
-    DockProfileManager& profiles = DockProfileManager::shared();
-    sources_ = std::make_unique<FacadeDockIconSources>(facade_, platform_, profiles);
+    sources_ = std::make_unique<FacadeDockIconSources>(facade_, platform_, profiles_);
     slotRegistry_ = std::make_unique<CoordinatorSlotRegistry>();
     store_ = std::make_unique<DockIconListStore>(
         [this](const DockConfiguration& config, const DockIconResolutionInputs& inputs) {
@@ -130,9 +130,9 @@ DockRootView::DockRootView(quellarix::Quellarix& facade, platform::Platform& pla
                                            currentAnimationSpeed())
                             : std::nullopt);
     });
-    connect(&profiles, &DockProfileManager::customIconVersionChanged, this,
+    connect(&profiles_, &DockProfileManager::customIconVersionChanged, this,
             [this] { refresh(DockIconRefreshOptions::animatedRefresh()); });
-    connect(&profiles, &DockProfileManager::widgetStackLibraryChanged, this,
+    connect(&profiles_, &DockProfileManager::widgetStackLibraryChanged, this,
             [this] { refresh(DockIconRefreshOptions::animatedRefresh()); });
     dropActivity_ = std::make_unique<DockDropActivity>(
         platform_.executor().main(),
@@ -166,7 +166,7 @@ DockRootView::~DockRootView() {
 }
 
 QString DockRootView::profileId() const {
-    return DockProfileManager::shared().profileForDisplay(inputs_.displayKey, inputs_.settings.displayProfileMapping).id;
+    return profiles_.profileForDisplay(inputs_.displayKey, inputs_.settings.displayProfileMapping).id;
 }
 
 DockIconResolutionInputs DockRootView::resolutionInputs() const {
@@ -174,7 +174,7 @@ DockIconResolutionInputs DockRootView::resolutionInputs() const {
 }
 
 DockViewRules DockRootView::rules() const {
-    const DockProfileManager& profiles = DockProfileManager::shared();
+    const DockProfileManager& profiles = profiles_;
     DockViewRules rules{.settings = inputs_.settings,
                         .display = inputs_.displayKey,
                         .availableRowLength = inputs_.availableRowLength,
@@ -240,7 +240,7 @@ void DockRootView::createRow() {
         .magnification = inputs_.magnificationCoordinator,
         .facade = &facade_,
         .performer = gestureActions_.get(),
-        .profiles = &DockProfileManager::shared(),
+        .profiles = &profiles_,
         .profileId = [self = QPointer<DockRootView>(this)] { return self ? self->profileId() : QString(); },
         .dockConfig = [self = QPointer<DockRootView>(this)] {
             return self ? self->inputs_.dockConfig : DockConfiguration{};
@@ -267,7 +267,7 @@ void DockRootView::createRow() {
             units.rightClick = AppTileUnits::rightClick(actions);
             return units;
         },
-        .profiles = &DockProfileManager::shared(),
+        .profiles = &profiles_,
         .defaults = &Defaults::standard(),
         .display = inputs_.displayKey,
         .drawer = [self = QPointer<DockRootView>(this)] {
@@ -301,8 +301,7 @@ void DockRootView::createRow() {
         },
         .actionRunner = actionRunner_,
         .rowDropExclusionStore = &rowDropExclusionStore_});
-    editor_ = new DockProfileEditor(inputs_.frameRegistry, &DockProfileManager::shared(), ProfileEditHaptics::system(),
-                                    this);
+    editor_ = new DockProfileEditor(inputs_.frameRegistry, &profiles_, ProfileEditHaptics::system(), this);
     connect(&editor_->coordinator(), &DockKeyboardNavCoordinator::draggingIDChanged, this,
             &DockRootView::pinnedDragChanged);
     // The group a drag would drop into shows it.
@@ -366,7 +365,8 @@ AppTileUnits::Services DockRootView::appTileServices() const {
             .cycler = cycler_,
             .performer = gestureActions_.get(),
             .gestureHaptic = tiles_ ? tiles_->environment().gestureHaptic : std::function<void()>(),
-            .isPointerInsideDockWindow = inputs_.isDockHovered};
+            .isPointerInsideDockWindow = inputs_.isDockHovered,
+            .profiles = &profiles_};
 }
 
 void DockRootView::updateEditor() {
@@ -417,7 +417,7 @@ void DockRootView::updateObservers() {
 
 void DockRootView::retire() {
     retired_ = true;
-    DockProfileManager::shared().disconnect(this);
+    profiles_.disconnect(this);
     store_->disconnect(this);
 }
 
@@ -590,7 +590,7 @@ bool DockRootView::profileButtonIsCompact() const {
     if (!s.compactProfileButton) return false;
     if (!s.profileButtonIconStyling) return true;
     return !PagedDockControlIcon::anyStyledCustomIcon(
-        {.items = DockProfileSelection::profileItems(DockProfileManager::shared().enabledProfiles()),
+        {.items = DockProfileSelection::profileItems(profiles_.enabledProfiles()),
          .profileButtonIconStyling = true});
 }
 
@@ -845,7 +845,8 @@ ControlPanelDrawerPresenter DockRootView::controlPanelDrawer() const {
     if (!drawer)
         drawer = [services = ControlPanelDrawer::Services{.platform = &platform_,
                                                           .actionRunner = actionRunner_,
-                                                          .updateStatus = inputs_.updateStatus}](
+                                                          .updateStatus = inputs_.updateStatus,
+                                                          .profiles = &profiles_}](
                      const ControlPanelDrawerInputs& inputs) -> std::unique_ptr<QWidget> {
             return std::make_unique<ControlPanelDrawer>(inputs, services);
         };

@@ -34,6 +34,7 @@ struct FooterZoneInputs;
 class DockDropActivity;
 class DockIconSources;
 class DockProfileEditor;
+class DockProfileManager;
 class DockSectionTiles;
 class DragToAppDropReceiver;
 class ProfileEditDropAreaHooks;
@@ -79,9 +80,10 @@ public:
     };
 
     // Without a shared window cycler the view keeps one of its own.
-    DockRootView(quellarix::Quellarix& facade, platform::Platform& platform, ProgramUnits units,
+    DockRootView(quellarix::Quellarix& facade, platform::Platform& platform, DockProfileManager& profiles,
+                 ProgramUnits units, QWidget* parent = nullptr);
+    DockRootView(quellarix::Quellarix& facade, platform::Platform& platform, DockProfileManager& profiles,
                  QWidget* parent = nullptr);
-    DockRootView(quellarix::Quellarix& facade, platform::Platform& platform, QWidget* parent = nullptr);
     ~DockRootView() override;
 
     void setInputs(const DockViewInputs& inputs) override;
@@ -164,6 +166,7 @@ private:
 
     quellarix::Quellarix& facade_;
     platform::Platform& platform_;
+    DockProfileManager& profiles_;
     // Shared by the application tiles, which hold it weakly.
     std::shared_ptr<WindowCycler> cycler_;
     ProgramUnits units_;

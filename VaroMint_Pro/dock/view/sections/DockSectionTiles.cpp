@@ -245,6 +245,7 @@ QWidget* DockSectionTiles::widgetStackTile(const WidgetStackConfig& stack, const
                     .audioService = evaluation_.audioService,
                     .magnificationCoordinator = fields->magnificationCoordinator,
                     .setDockDropTargeted = services_.setDockDropTargeted,
+                    .profiles = services_.profiles,
                     .quickActions = {.runner = services_.actionRunner}},
         .dockFrameStore = evaluation_.dockFrameStore,
         .frameRegistry = services_.frameRegistry,
@@ -255,7 +256,8 @@ QWidget* DockSectionTiles::widgetStackTile(const WidgetStackConfig& stack, const
         .main = services_.main,
         .cardCornerRadiusExtra = evaluation_.settings.cardCornerRadiusExtra,
         .builders = {.nowPlaying = NowPlayingPanelBuilder{.mediaService = evaluation_.mediaService,
-                                                          .card = {.varoMintService = evaluation_.varoMintService}},
+                                                          .card = {.varoMintService = evaluation_.varoMintService},
+                                                          .profiles = services_.profiles},
                      .controlPanelDrawer = [drawer = services_.drawer](const WidgetPanelContext& context)
                          -> std::optional<WidgetPanelContent> {
                          const std::optional<ControlPanelDrawerPresenter> presenter = drawer ? drawer() : std::nullopt;
@@ -342,7 +344,8 @@ DockIcon* DockSectionTiles::pinnedItemTile(const DockIconModel::ItemTile& item, 
                                              .panels = panels.panels,
                                              .frameRegistry = services_.frameRegistry,
                                              .panelScreen = panels.screen,
-                                             .actions = panels.actions},
+                                             .actions = panels.actions,
+                                             .profiles = services_.profiles},
                                             parent);
     tile->setProperty(kBuiltFor, builtFor(plan));
     return tile;
