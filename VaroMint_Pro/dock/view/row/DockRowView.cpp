@@ -71,6 +71,18 @@ QRect tileFrame(const QRectF& slot, const QWidget* tile, DockPosition edge) {
     return {at.toPoint(), fixed};
 }
 
+// Lowers `widgets`, children of one parent, in turn (the last ends lowest), unless their parent's
+// children already begin with them that way: Qt draws a restacked widget's area again, and the
+// row is laid out on every frame of magnification.
+void lowerInTurn(const QList<QWidget*>& widgets) {
+    if (widgets.isEmpty()) return;
+    const QObjectList& children = widgets.front()->parentWidget()->children();
+    bool stacked = children.size() >= widgets.size();
+    for (qsizetype i = 0; stacked && i < widgets.size(); ++i) stacked = children[i] == widgets[widgets.size() - 1 - i];
+    if (stacked) return;
+    for (QWidget* widget : widgets) widget->lower();
+}
+
 }  // namespace
 
 DockRowView::DockRowView(DockRowTileFactory& factory, Controls controls, QWidget* parent)
@@ -278,7 +290,7 @@ void DockRowView::reconcile() {
     pillShown_->show();
 }
 
-QMarginsF DockRowView::overflowMargins() const {
+QMarginsF DockRowView::neededMargins() const {
     const QRectF row = maskedRow(geometry_, plan_);
     // The mask on its way to the new one keeps the room it passes through.
     const std::optional<QRectF> mask = feather_->reach();
@@ -312,7 +324,12 @@ void DockRowView::relayout() {
     geometry_.scrollEdges = scroll_.reportedScrollEdges();
     plan_.mask.scrollEdges = geometry_.scrollEdges;
     feather_->setMask(plan_.mask, scrolled.size(), easeSession_);
-    const QMarginsF margins = overflowMargins();
+    // At rest once the ends spread no more and the mask stands where it goes.
+    const bool resting = plan_.mask.lateralLeading <= 0 && plan_.mask.lateralTrailing <= 0 &&
+                         feather_->maskRect() == plan_.mask.liveRect(scrolled.size());
+    room_.setStep(plan_.iconSize / 4);
+    centerReach_.setStep(plan_.iconSize / 4);
+    const QMarginsF margins = room_.follow(neededMargins(), resting);
     const QPointF origin(std::ceil(margins.left()), std::ceil(margins.top()));
     origin_ = origin;
     // Placed before the tiles, so that each tile's new centre is measured against it. The
@@ -330,8 +347,11 @@ void DockRowView::relayout() {
     // row can scroll on, its effect fades that end.
     const QRectF row = maskedRow(geometry_, plan_).translated(origin);
     const std::optional<QRectF> mask = feather_->reach();
+    const QRectF reach = mask ? mask->translated(row.topLeft()) : row;
+    const QMarginsF beyond(std::max(0.0, row.left() - reach.left()), std::max(0.0, row.top() - reach.top()),
+                           std::max(0.0, reach.right() - row.right()), std::max(0.0, reach.bottom() - row.bottom()));
     QRect centerFrame =
-        (mask ? mask->translated(row.topLeft()) : row).united(geometry_.centerRow.translated(origin)).toAlignedRect();
+        row.marginsAdded(centerReach_.follow(beyond, resting)).united(geometry_.centerRow.translated(origin)).toAlignedRect();
     // While a change resizes the row, tiles on their way may stand beyond its new ends.
     if (const QSizeF shown = shownSize(); shown != geometry_.size)
         centerFrame = centerFrame.united(QRectF(origin, shown).toAlignedRect());
@@ -343,9 +363,12 @@ void DockRowView::relayout() {
     centerRow_->setProperty(DockScrollVisibilityModifier::kVisibleBoundsProperty,
                             visibleBounds ? QVariant(*visibleBounds) : QVariant());
     dropAreaProbe_->setGeometry(geometry_.centerRow.translated(origin - QPointF(centerFrame.topLeft())).toAlignedRect());
-    dropAreaProbe_->lower();
     change_.placeGhosts(*this);
 
+    // Below the tiles, in this order: the probe and the center row's separators in the center
+    // row, the side zones' separators and then the center row itself here.
+    QList<QWidget*> centerBottom{dropAreaProbe_};
+    QList<QWidget*> sideBottom;
     QSet<QString> placed;
     const auto place = [&](const QList<DockRowSlot>& slotList, const QList<QRectF>& frames, QPointF shift) {
         for (qsizetype i = 0; i < slotList.size() && i < frames.size(); ++i) {
@@ -356,7 +379,8 @@ void DockRowView::relayout() {
             const QPointF parentAt = widget->parentWidget() == this ? QPointF() : QPointF(widget->parentWidget()->pos());
             const QRectF target = QRectF(tileFrame(frames[i].translated(shift), widget, plan_.edge)).translated(parentAt);
             widget->setGeometry(change_.frameAt(slotList[i].id, target).translated(-parentAt).toRect());
-            if (slotList[i].kind == DockRowSlot::Kind::separator) widget->lower();
+            if (slotList[i].kind == DockRowSlot::Kind::separator)
+                (widget->parentWidget() == centerRow_ ? centerBottom : sideBottom).append(widget);
         }
     };
     place(plan_.center, geometry_.center, origin - QPointF(centerFrame.topLeft()));
@@ -368,7 +392,9 @@ void DockRowView::relayout() {
     place(plan_.leading, geometry_.leading, origin);
     place(plan_.trailing, geometry_.trailing, origin);
     // The side zones draw over the center row.
-    centerRow_->lower();
+    sideBottom.append(centerRow_);
+    lowerInTurn(centerBottom);
+    lowerInTurn(sideBottom);
     if (pillShown_ && geometry_.settingsPill)
         pillShown_->setGeometry(geometry_.settingsPill->translated(origin).toRect());
 
