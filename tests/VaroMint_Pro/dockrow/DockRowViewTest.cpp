@@ -416,54 +416,6 @@ TEST_F(DockRowViewTest, AnEaseToRestKeepsTheSpreadRoomUntilTheMaskSettles) {
     EXPECT_DOUBLE_EQ(row.overflowMargins().left(), rest);
 }
 
-// Frame after frame of magnification the ends spread by a little more or less: the row keeps
-// its tiles where they stand and its size, so that such a frame draws only what it changes;
-// the room it took is given back once the magnification has come to rest.
-TEST_F(DockRowViewTest, SpreadingEndsMoveNoTileAndKeepTheRowsSizeUntilRest) {
-    DockRowView row(*tiles, {});
-    DockRowContent c = content(DockPosition::bottom, 8);
-    row.setPlan(DockRowPlan::assemble(settings(), c));
-    row.resize(row.sizeHint());
-    const QSize restSize = row.sizeHint();
-    const QMarginsF rest = row.overflowMargins();
-    QWidget* first = row.tile(c.pinned[0].id());
-    ASSERT_TRUE(first);
-    const auto inRow = [&](const QWidget* w) { return w->mapTo(&row, QPoint(0, 0)); };
-
-    struct Frame {
-        double leading, trailing;
-    };
-    // Entering near the leading end, sweeping along and leaving near the trailing end.
-    const Frame frames[] = {{3, 1}, {6, 2}, {9, 3}, {8.5, 3.5}, {7, 5}, {5, 7}, {3.5, 8.5}, {2, 9}, {1, 6}};
-    row.setMaskSpread(frames[0].leading, frames[0].trailing, 0, 0, 1);
-    row.resize(row.sizeHint());
-    const QSize spreadSize = row.sizeHint();
-    const QPoint firstAt = inRow(first);
-    const QRect centerAt = row.pinnedDropAreaHost()->geometry();
-    EXPECT_GT(row.overflowMargins().left(), rest.left() + frames[0].leading - 1) << "room for the spread";
-    for (const Frame& f : frames) {
-        SCOPED_TRACE(QStringLiteral("%1 / %2").arg(f.leading).arg(f.trailing).toStdString());
-        row.setMaskSpread(f.leading, f.trailing, 0, 0, 1);
-        EXPECT_GE(row.overflowMargins().left(), f.leading) << "room for the spread leading end";
-        if (row.sizeHint() != spreadSize) continue;  // the room grew a step
-        EXPECT_EQ(inRow(first), firstAt);
-        EXPECT_EQ(row.pinnedDropAreaHost()->geometry(), centerAt);
-    }
-    int steps = 0;
-    QSize seen = row.sizeHint();
-    for (const Frame& f : frames) {
-        row.setMaskSpread(f.leading + 0.25, f.trailing + 0.25, 0, 0, 1);
-        if (row.sizeHint() != seen) ++steps;
-        seen = row.sizeHint();
-    }
-    EXPECT_EQ(steps, 0) << "a second sweep of the same spreads needs no more room";
-
-    row.setMaskSpread(0, 0, 0, 0, 2);
-    sim.exec().advance(std::chrono::seconds(1));
-    EXPECT_EQ(row.overflowMargins(), rest) << "the room is given back at rest";
-    EXPECT_EQ(row.sizeHint(), restSize);
-}
-
 // Counts the paintings of the widgets it watches.
 class PaintCount : public QObject {
 public:
@@ -476,9 +428,8 @@ protected:
     }
 };
 
-// The magnification lays the row out again on every frame: with nothing of the row changed (its
-// ends spreading within the room it holds), no tile is restacked, moved or resized, so none is
-// drawn again.
+// The magnification lays the row out again on every frame: with nothing of the row changed, no
+// tile is restacked, moved or resized, so none is drawn again.
 TEST_F(DockRowViewTest, LayingTheRowOutAgainWithNothingChangedDrawsNoTile) {
     QWidget window;
     auto* row = new DockRowView(*tiles, {}, &window);
@@ -507,7 +458,7 @@ TEST_F(DockRowViewTest, LayingTheRowOutAgainWithNothingChangedDrawsNoTile) {
     struct Spread {
         double leading, trailing;
     };
-    for (const Spread& s : {Spread{2, 2}, Spread{2.5, 1.5}, Spread{1, 3}, Spread{2, 2}}) {
+    for (const Spread& s : {Spread{2, 2}, Spread{2, 2}, Spread{2, 2}}) {
         SCOPED_TRACE(QStringLiteral("%1 / %2").arg(s.leading).arg(s.trailing).toStdString());
         row->setMaskSpread(s.leading, s.trailing, 0, 0, 1);
         settle();

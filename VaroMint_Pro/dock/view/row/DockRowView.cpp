@@ -290,7 +290,7 @@ void DockRowView::reconcile() {
     pillShown_->show();
 }
 
-QMarginsF DockRowView::neededMargins() const {
+QMarginsF DockRowView::overflowMargins() const {
     const QRectF row = maskedRow(geometry_, plan_);
     // The mask on its way to the new one keeps the room it passes through.
     const std::optional<QRectF> mask = feather_->reach();
@@ -324,12 +324,7 @@ void DockRowView::relayout() {
     geometry_.scrollEdges = scroll_.reportedScrollEdges();
     plan_.mask.scrollEdges = geometry_.scrollEdges;
     feather_->setMask(plan_.mask, scrolled.size(), easeSession_);
-    // At rest once the ends spread no more and the mask stands where it goes.
-    const bool resting = plan_.mask.lateralLeading <= 0 && plan_.mask.lateralTrailing <= 0 &&
-                         feather_->maskRect() == plan_.mask.liveRect(scrolled.size());
-    room_.setStep(plan_.iconSize / 4);
-    centerReach_.setStep(plan_.iconSize / 4);
-    const QMarginsF margins = room_.follow(neededMargins(), resting);
+    const QMarginsF margins = overflowMargins();
     const QPointF origin(std::ceil(margins.left()), std::ceil(margins.top()));
     origin_ = origin;
     // Placed before the tiles, so that each tile's new centre is measured against it. The
@@ -347,11 +342,8 @@ void DockRowView::relayout() {
     // row can scroll on, its effect fades that end.
     const QRectF row = maskedRow(geometry_, plan_).translated(origin);
     const std::optional<QRectF> mask = feather_->reach();
-    const QRectF reach = mask ? mask->translated(row.topLeft()) : row;
-    const QMarginsF beyond(std::max(0.0, row.left() - reach.left()), std::max(0.0, row.top() - reach.top()),
-                           std::max(0.0, reach.right() - row.right()), std::max(0.0, reach.bottom() - row.bottom()));
     QRect centerFrame =
-        row.marginsAdded(centerReach_.follow(beyond, resting)).united(geometry_.centerRow.translated(origin)).toAlignedRect();
+        (mask ? mask->translated(row.topLeft()) : row).united(geometry_.centerRow.translated(origin)).toAlignedRect();
     // While a change resizes the row, tiles on their way may stand beyond its new ends.
     if (const QSizeF shown = shownSize(); shown != geometry_.size)
         centerFrame = centerFrame.united(QRectF(origin, shown).toAlignedRect());

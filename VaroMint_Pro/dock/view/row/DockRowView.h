@@ -3,7 +3,6 @@
 #include "VaroMint_Pro/dock/view/row/DockRowChangeAnimation.h"
 #include "VaroMint_Pro/dock/view/row/DockRowGeometry.h"
 #include "VaroMint_Pro/dock/view/row/DockRowPlan.h"
-#include "VaroMint_Pro/dock/view/row/HeldRowRoom.h"
 #include "VaroMint_Pro/dock/motion/scroll/ScrollEvent.h"
 #include "VaroMint_Pro/dock/motion/scroll/ScrollableDockIconsRow.h"
 
@@ -83,7 +82,7 @@ public:
     // The row's size as it shows now: the geometry's, or on its way there during a change.
     QSizeF shownSize() const { return change_.sizeAt(geometry_.size); }
     // Room kept around the row for what the mask lets overflow it.
-    QMarginsF overflowMargins() const { return room_.held(); }
+    QMarginsF overflowMargins() const;
     // The tile widget of a slot id; none when the slot shows nothing.
     QWidget* tile(const QString& slotId) const;
     DockIconHoverState& settingsPillHoverState() const { return *pillHover_; }
@@ -130,8 +129,6 @@ private:
     };
 
     QWidget* makeTile(const DockRowSlot& slot, QWidget* parent);
-    // The room the mask and the spread ends need now.
-    QMarginsF neededMargins() const;
     // Where each tile shows now, in this widget's coordinates.
     QHash<QString, QRectF> shownFrames() const;
     void reconcile();
@@ -163,8 +160,6 @@ private:
     QList<QPointer<QWidget>> watchedAncestors_;  // their moves move the row in its window
     DockRowMagnificationGeometry* magnification_ = nullptr;
     QPointF origin_;  // the row's top-left inside this widget, past the overflow room
-    HeldRowRoom room_{0};
-    HeldRowRoom centerReach_{0};  // how far the center row's widget reaches past the masked row
     bool reportedLeadingControls_ = false;
     std::optional<QSet<SlotRegion>> reportedRegions_;
     bool isDropTargeted_ = false;
