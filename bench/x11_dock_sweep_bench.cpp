@@ -23,6 +23,8 @@
 //   BM_X11DockNewTile/<xterms>   from a new application's window mapping until the dock draws
 //     its tile (its drawn row changes length); "settled_ms" until its last drawing before a quiet
 //     second and a half, "cpu_s" the program's processor time per start.   goal: under 50 ms
+// With VAROMINT_SCREENSHOT_DIR set, each sweep case leaves pictures of the screen with the pointer
+// resting in the row's middle and away from the dock, taken after the measured sweep.
 // A case that cannot measure is reported as an error and the program ends with status 1.
 // With VAROMINT_BENCH_PROGRAM=<path> another build of the program is measured (to compare two).
 #include "MeasuredRun.h"
@@ -440,8 +442,15 @@ void BM_X11DockSweep(benchmark::State& state) {
         if (!before || !after || !desktop.program->isRunning()) return state.SkipWithError("the program ended");
         cpu = *after - *before;
         state.SetIterationTime(cpu);
+        if (!XSession::screenshotFolder().isEmpty()) {
+            // Outside the measured sweep: the pointer resting in the row's middle, then away.
+            observer.movePointer((from + to) / 2, y);
+            observer.pump(Clock::now() + 1500ms);
+            desktop.x.screenshot(QStringLiteral("sweep-%1-%2-magnified").arg(state.range(0)).arg(state.range(1)));
+        }
         observer.movePointer(g.x + g.width / 2, std::max(0, g.y - 300));
         observer.pump(Clock::now() + 1500ms);
+        desktop.x.screenshot(QStringLiteral("sweep-%1-%2-rest").arg(state.range(0)).arg(state.range(1)));
     }
     state.counters["frames_per_s"] = double(frames) / seconds;
     state.counters["cpu_ms_per_frame"] = frames > 0 ? 1000 * cpu / double(frames) : 0;

@@ -57,16 +57,17 @@ bool FramePacedRepaint::eventFilter(QObject* watched, QEvent* event) {
     if (watched != window_ || event->type() != QEvent::UpdateRequest) return false;
     platform::Queue& main = platform::Platform::current().executor().main();
     const platform::Duration now = main.clock().uptime();
-    if (releasing_ || !lastRepaint_ || now - *lastRepaint_ >= interval_) {
+    if (releasing_ || !nextFrame_ || now + kEarlyAllowance >= *nextFrame_) {
         held_.cancel();
-        lastRepaint_ = now;
+        // On the beat while the frames keep up with it; after a pause the beat starts anew.
+        nextFrame_ = nextFrame_ && now < *nextFrame_ + interval_ ? *nextFrame_ + interval_ : now + interval_;
         ++repaints_;
         return false;
     }
     // Qt asks once until the window is drawn: what is asked for meanwhile joins the held repaint.
     if (held_.isCancelled()) {
         QPointer<FramePacedRepaint> self(this);
-        held_ = main.postAfter(*lastRepaint_ + interval_ - now, [self] {
+        held_ = main.postAfter(*nextFrame_ - now, [self] {
             if (self) self->release();
         });
     }

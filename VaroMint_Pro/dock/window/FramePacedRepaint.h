@@ -15,12 +15,17 @@ class QWidget;
 namespace varomint {
 
 // Holds a window's repaints to the display's rate. Pointer events, the frame clock and the
-// springs each ask for a repaint at their own rate; one asked for within a frame of the last
-// waits for the frame's end, and everything asked for meanwhile is drawn with it. An expose of
+// springs each ask for a repaint at their own rate; one asked for before the next frame is due
+// waits for it, and everything asked for meanwhile is drawn with it. Frames are due on a steady
+// beat, so one drawn a little late (timers keep whole milliseconds) does not delay those after it,
+// and one asked for a little early is that frame's. An expose of
 // the shown window (a shaped window exposes what its shape takes in) is answered from the
 // backing store, which holds the last frame, rather than by drawing one out of turn. Main thread.
 class FramePacedRepaint final : public QObject {
 public:
+    // How early a request may come and still be drawn as its frame (a timer's rounding).
+    static constexpr platform::Duration kEarlyAllowance{1'000'000};
+
     // Paces `window` (a top-level widget) and is its child.
     FramePacedRepaint(QWidget* window, platform::Duration interval);
 
@@ -38,7 +43,7 @@ private:
     QWidget* window_;
     QPointer<QWindow> watchedNative_;
     platform::Duration interval_;
-    std::optional<platform::Duration> lastRepaint_;
+    std::optional<platform::Duration> nextFrame_;  // when the next frame is due
     platform::WorkItem held_;
     bool releasing_ = false;
     int repaints_ = 0;

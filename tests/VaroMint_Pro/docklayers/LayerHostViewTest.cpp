@@ -252,6 +252,38 @@ TEST(LayerHostPictureTest, AContentUpdateReachesTheWholeMagnifiedDrawingOnScreen
     EXPECT_EQ(after.pixelColor(60, 60), QColor(Qt::blue)) << "the magnified margin shows the new look too";
 }
 
+// A magnified layer drawn again only where another drawing lies over its reach, beside its
+// content's own area (a neighbour growing into it), keeps its picture: the content, which asks
+// for drawings only within its area, is not drawn, and nothing more is drawn after.
+TEST(LayerHostPictureTest, AMagnifiedLayerDrawnAgainBesideItsContentKeepsItsPicture) {
+    platform::test::SimScope sim;
+    QWidget window;
+    window.resize(200, 200);
+    auto* host = new MagnificationLayerHostView(&window);
+    auto* content = new CountingContent;
+    host->setRootView(content, false);
+    host->setGeometry(76, 76, 48, 48);
+    window.show();
+    IconMagnificationValues v;
+    v.scale = 2;
+    host->setIconTransform(v, false);
+    const auto shown = [&] {
+        for (int i = 0; i < 4; ++i) {
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+        }
+        return window.screen()->grabWindow(window.winId()).toImage();
+    };
+    ASSERT_EQ(shown().pixelColor(60, 60), QColor(Qt::red));
+    const int rendered = content->paints;
+    for (const QRect& beside : {QRect(54, 54, 12, 12), QRect(54, 90, 16, 20), QRect(128, 60, 14, 14)}) {
+        window.update(beside);
+        const QImage after = shown();
+        EXPECT_EQ(after.pixelColor(beside.center()), QColor(Qt::red)) << "the magnified drawing is there";
+        EXPECT_EQ(content->paints, rendered) << "the content is not drawn again";
+    }
+}
+
 }  // namespace
 
 namespace {

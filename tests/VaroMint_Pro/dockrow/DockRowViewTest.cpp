@@ -416,6 +416,56 @@ TEST_F(DockRowViewTest, AnEaseToRestKeepsTheSpreadRoomUntilTheMaskSettles) {
     EXPECT_DOUBLE_EQ(row.overflowMargins().left(), rest);
 }
 
+// Counts the paintings of the widgets it watches.
+class PaintCount : public QObject {
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
+
+// The magnification lays the row out again on every frame: with nothing of the row changed, no
+// tile is restacked, moved or resized, so none is drawn again.
+TEST_F(DockRowViewTest, LayingTheRowOutAgainWithNothingChangedDrawsNoTile) {
+    QWidget window;
+    auto* row = new DockRowView(*tiles, {}, &window);
+    DockRowContent c = content(DockPosition::bottom, 16);  // separators among the center tiles
+    row->setPlan(DockRowPlan::assemble(settings(), c));
+    row->setMaskSpread(2, 2, 0, 0, 1);
+    row->resize(row->sizeHint());
+    window.resize(row->size());
+    window.show();
+    const auto settle = [] {
+        for (int i = 0; i < 4; ++i) {
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+        }
+    };
+    settle();
+    PaintCount count;
+    int watched = 0;
+    for (const QList<DockRowSlot>* zone : {&row->plan().leading, &row->plan().center, &row->plan().trailing})
+        for (const DockRowSlot& slot : *zone)
+            if (QWidget* tile = row->tile(slot.id)) {
+                tile->installEventFilter(&count);
+                ++watched;
+            }
+    ASSERT_GT(watched, 16);
+    struct Spread {
+        double leading, trailing;
+    };
+    for (const Spread& s : {Spread{2, 2}, Spread{2, 2}, Spread{2, 2}}) {
+        SCOPED_TRACE(QStringLiteral("%1 / %2").arg(s.leading).arg(s.trailing).toStdString());
+        row->setMaskSpread(s.leading, s.trailing, 0, 0, 1);
+        settle();
+        EXPECT_EQ(count.paints, 0);
+    }
+}
+
 TEST_F(DockRowViewTest, TheEndsItCanScrollTowardFade) {
     const QString folder = qEnvironmentVariable("VAROMINT_RENDER_DIR");
     const QPalette saved = QApplication::palette();

@@ -1,3 +1,4 @@
+#include "Platform/exec/VirtualClock.h"
 #include "Platform/exec/VirtualExecutor.h"
 #include "Platform/test/SimScope.h"
 #include "VaroMint_Pro/dock/window/DockWindow.h"
@@ -78,6 +79,32 @@ TEST_F(DockWindowRepaintTest, DrawsAtMostOncePerDisplayFrameAndLosesNoRequest) {
         counted->update();
         step(frame);
         EXPECT_GT(counted->paints, before + during);
+    }
+}
+
+// Frames asked for on the display's beat but some a little off it (the frame clock's timers keep
+// whole milliseconds) are each drawn as they are asked for: none waits for the frame after, and
+// one drawn late moves no other off the beat.
+TEST_F(DockWindowRepaintTest, FramesAskedForALittleOffTheBeatAreDrawnAsTheyCome) {
+    constexpr platform::Duration frame = MainQueueFrameClock::kFrameInterval;
+    struct Case {
+        const char* what;
+        platform::Duration off;  // of every other request
+    };
+    const Case cases[] = {{"on the beat", 0ns}, {"late by most of a millisecond", 900us},
+                          {"early by half a millisecond", -500us}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        step(1s);
+        const platform::Duration start = sim.clock().uptime();
+        const int before = counted->paints;
+        for (int k = 0; k <= 20; ++k) {
+            const platform::Duration at = start + platform::Duration(frame * k) + (k % 2 ? c.off : 0ns);
+            sim.exec().advanceTo(at);
+            counted->update();
+            sim.processQtEvents();
+            EXPECT_EQ(counted->paints, before + k + 1) << "request " << k;
+        }
     }
 }
 

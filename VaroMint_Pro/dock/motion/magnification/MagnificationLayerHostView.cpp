@@ -54,23 +54,26 @@ protected:
         // drawing beyond it would keep the frame before (a page's old look around the new one).
         // Such a partial drawing is followed by one of the whole reach; that one asks for no
         // other, so a reach the window always clips cannot start a loop. A layer drawn as laid
-        // out puts the content's pixels where Qt repaints them, so it needs none.
+        // out puts the content's pixels where Qt repaints them, so it needs none; nor does a
+        // part drawn again wholly beside the content's area, which is another drawing's.
         const QRectF reach = boundingRectFor(QRectF(surface_->rect()));
         // Qt hands a widget's effect the area to draw as the paint engine's system clip.
         const QRegion drawn = painter->paintEngine() ? painter->paintEngine()->systemClip() : QRegion();
         const QRect deviceReach = painter->deviceTransform().mapRect(reach).toAlignedRect();
         const bool partial = (!drawn.isEmpty() && !(QRegion(deviceReach) - drawn).isEmpty()) ||
                              (painter->hasClipping() && !painter->clipBoundingRect().contains(reach));
-        if (partial && !followingUp_ && !host_->drawsAsLaidOut()) {
+        const QPoint hostOffset = host_ == surface_ ? QPoint() : host_->mapTo(surface_, QPoint(0, 0));
+        painter->save();
+        painter->translate(hostOffset);
+        const QRegion area = partial ? hostArea(*painter, drawn) : QRegion();
+        const bool contentMayHaveAsked = area.isEmpty() || area.intersects(host_->rect());
+        if (partial && !followingUp_ && !host_->drawsAsLaidOut() && contentMayHaveAsked) {
             followingUp_ = true;
             QMetaObject::invokeMethod(surface_, "update", Qt::QueuedConnection);
         } else {
             followingUp_ = false;
         }
-        const QPoint hostOffset = host_ == surface_ ? QPoint() : host_->mapTo(surface_, QPoint(0, 0));
-        painter->save();
-        painter->translate(hostOffset);
-        host_->paintLayer(*painter, partial ? hostArea(*painter, drawn) : QRegion());
+        host_->paintLayer(*painter, area);
         painter->restore();
     }
 
@@ -364,12 +367,13 @@ bool MagnificationLayerHostView::drawsAsLaidOut() const {
 
 void MagnificationLayerHostView::paintLayer(QPainter& painter, const QRegion& changed) {
     // A repaint the layer did not ask for comes from the content (or the window): the picture
-    // is rendered again, only where it was asked for when that is known and the layer is drawn
-    // as laid out (elsewhere the picture lands transformed). One that only moves the layer draws
-    // the picture it has.
+    // is rendered again, only where it was asked for when that is known. The content asks in its
+    // own, unmagnified rectangle, so only that part of a transformed layer's picture can have
+    // changed; the rest of what is drawn again there is another drawing's. One that only moves
+    // the layer draws the picture it has.
     if (!transformOnlyRepaint_) {
-        if (!changed.isEmpty() && drawsAsLaidOut() && !pictureStale_) renderContentInto(changed);
-        else pictureStale_ = true;
+        if (changed.isEmpty() || pictureStale_) pictureStale_ = true;
+        else if (const QRegion own = changed & rect(); !own.isEmpty()) renderContentInto(own);
     }
     transformOnlyRepaint_ = false;
     ensurePicture();

@@ -71,6 +71,18 @@ QRect tileFrame(const QRectF& slot, const QWidget* tile, DockPosition edge) {
     return {at.toPoint(), fixed};
 }
 
+// Lowers `widgets`, children of one parent, in turn (the last ends lowest), unless their parent's
+// children already begin with them that way: Qt draws a restacked widget's area again, and the
+// row is laid out on every frame of magnification.
+void lowerInTurn(const QList<QWidget*>& widgets) {
+    if (widgets.isEmpty()) return;
+    const QObjectList& children = widgets.front()->parentWidget()->children();
+    bool stacked = children.size() >= widgets.size();
+    for (qsizetype i = 0; stacked && i < widgets.size(); ++i) stacked = children[i] == widgets[widgets.size() - 1 - i];
+    if (stacked) return;
+    for (QWidget* widget : widgets) widget->lower();
+}
+
 }  // namespace
 
 DockRowView::DockRowView(DockRowTileFactory& factory, Controls controls, QWidget* parent)
@@ -343,9 +355,12 @@ void DockRowView::relayout() {
     centerRow_->setProperty(DockScrollVisibilityModifier::kVisibleBoundsProperty,
                             visibleBounds ? QVariant(*visibleBounds) : QVariant());
     dropAreaProbe_->setGeometry(geometry_.centerRow.translated(origin - QPointF(centerFrame.topLeft())).toAlignedRect());
-    dropAreaProbe_->lower();
     change_.placeGhosts(*this);
 
+    // Below the tiles, in this order: the probe and the center row's separators in the center
+    // row, the side zones' separators and then the center row itself here.
+    QList<QWidget*> centerBottom{dropAreaProbe_};
+    QList<QWidget*> sideBottom;
     QSet<QString> placed;
     const auto place = [&](const QList<DockRowSlot>& slotList, const QList<QRectF>& frames, QPointF shift) {
         for (qsizetype i = 0; i < slotList.size() && i < frames.size(); ++i) {
@@ -356,7 +371,8 @@ void DockRowView::relayout() {
             const QPointF parentAt = widget->parentWidget() == this ? QPointF() : QPointF(widget->parentWidget()->pos());
             const QRectF target = QRectF(tileFrame(frames[i].translated(shift), widget, plan_.edge)).translated(parentAt);
             widget->setGeometry(change_.frameAt(slotList[i].id, target).translated(-parentAt).toRect());
-            if (slotList[i].kind == DockRowSlot::Kind::separator) widget->lower();
+            if (slotList[i].kind == DockRowSlot::Kind::separator)
+                (widget->parentWidget() == centerRow_ ? centerBottom : sideBottom).append(widget);
         }
     };
     place(plan_.center, geometry_.center, origin - QPointF(centerFrame.topLeft()));
@@ -368,7 +384,9 @@ void DockRowView::relayout() {
     place(plan_.leading, geometry_.leading, origin);
     place(plan_.trailing, geometry_.trailing, origin);
     // The side zones draw over the center row.
-    centerRow_->lower();
+    sideBottom.append(centerRow_);
+    lowerInTurn(centerBottom);
+    lowerInTurn(sideBottom);
     if (pillShown_ && geometry_.settingsPill)
         pillShown_->setGeometry(geometry_.settingsPill->translated(origin).toRect());
 
