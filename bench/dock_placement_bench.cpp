@@ -6,7 +6,7 @@
 #include "VaroMint_Pro/dock/window/DockContainerView.h"
 #include "VaroMint_Pro/dock/motion/magnification/WindowMouseTracker.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
-#include "VaroMint_Pro/previews/VaroMintService.h"
+#include "VaroMint_Pro/previews/PreviewService.h"
 #include "VaroMint_Pro/settings/DockSettings.h"
 
 #include "Platform/core/Platform.h"
@@ -68,7 +68,7 @@ void containerPublishAndHitRegion(benchmark::State& state) {
     platform::sim::SimPlatform parts = *platform::sim::makeSimPlatform();
     std::unique_ptr<platform::Platform> previous = platform::Platform::install(std::move(parts.platform));
     {
-        VaroMintService previews;
+        PreviewService previews;
         PanelCoordinator panel;
         DockSettings s = DockSettings::current();
         s.enableMagnification = true;

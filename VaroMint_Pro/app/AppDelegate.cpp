@@ -32,7 +32,7 @@
 #include "VaroMint_Pro/dock/window/presence/DockPresenceMonitor.h"
 #include "VaroMint_Pro/dock/navigation/DockNavController.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
-#include "VaroMint_Pro/previews/VaroMintService.h"
+#include "VaroMint_Pro/previews/PreviewService.h"
 #include "VaroMint_Pro/previews/dock/SystemDockPreviewHover.h"
 #include "VaroMint_Pro/previews/glance/GlanceController.h"
 #include "VaroMint_Pro/scripting/ScriptingService.h"
@@ -374,7 +374,7 @@ void AppDelegate::installMenuHandlerActions() {
 
 void AppDelegate::restartApplication() { varomint::restartApplication(platform_); }
 
-VaroMintService& AppDelegate::varoMintService() { return *container_->varoMintService; }
+PreviewService& AppDelegate::varoMintService() { return *container_->varoMintService; }
 
 WindowSwitcherController& AppDelegate::windowSwitcherController() { return *container_->windowSwitcherController; }
 
@@ -387,7 +387,7 @@ std::unique_ptr<QWidget> AppDelegate::makeUpdateSection() {
 }
 
 void AppDelegate::setDockOverlapAvoidanceEnabled(bool enabled) {
-    VaroMintService& service = *container_->varoMintService;
+    PreviewService& service = *container_->varoMintService;
     if (enabled) {
         if (!service.isTrackingActive()) service.startTracking();
         service.subscribeToEvents();

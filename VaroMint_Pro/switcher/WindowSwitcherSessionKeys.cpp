@@ -7,7 +7,7 @@
 #include "Platform/exec/Executor.h"
 #include "Platform/input/Constants.h"
 #include "Platform/shortcuts/ShortcutStore.h"
-#include "VaroMint_Pro/previews/VaroMintService.h"
+#include "VaroMint_Pro/previews/PreviewService.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/SwitcherKeys.h"
 #include "VaroMint_Pro/keyboard/ShortcutMatching.h"
@@ -136,7 +136,7 @@ platform::Task<void> WindowSwitcherController::reloadTask(QPointer<WindowSwitche
     const bool cancelledBefore = co_await platform::isCancelled();
     if (cancelledBefore || !self || !self->isActive_ || self->sessionGeneration_ != generation || !self->service_)
         co_return;
-    QPointer<VaroMintService> service = self->service_;
+    QPointer<PreviewService> service = self->service_;
     const QList<WindowPreview> fetched = co_await service->fetchSwitcherPreviews(restrictToCurrentApp);
     const bool cancelledAfter = co_await platform::isCancelled();
     if (cancelledAfter || !self || !self->isActive_ || self->sessionGeneration_ != generation) co_return;

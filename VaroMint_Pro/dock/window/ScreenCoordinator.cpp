@@ -34,7 +34,7 @@
 #include "Platform/workspace/RunningApplication.h"
 #include "Quellarix/Quellarix.h"
 #include "VaroMint_Pro/previews/ActiveWindowHider.h"
-#include "VaroMint_Pro/previews/VaroMintService.h"
+#include "VaroMint_Pro/previews/PreviewService.h"
 #include "VaroMint_Pro/previews/WindowPreviewKeyboardConfig.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/DockSettings.h"

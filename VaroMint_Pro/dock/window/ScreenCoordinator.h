@@ -47,7 +47,7 @@ class TrashStatusMonitor;
 class DockWindow;
 class FileTrayState;
 class PanelCoordinator;
-class VaroMintService;
+class PreviewService;
 
 // Puts the dock on screen: one dock window per target display, each hosting the content the
 // factory builds for it. All windows are rebuilt together, only when the target displays'
@@ -62,7 +62,7 @@ public:
         std::function<std::expected<std::shared_ptr<quellarix::WindowOverlaySpace>, quellarix::WindowSpaceError>()>;
 
     struct Services {
-        VaroMintService& previews;
+        PreviewService& previews;
         PanelCoordinator& panel;
         // Default: each display's dock container, given the services below and the shared ones.
         DockContentFactory contentFactory = {};

@@ -11,7 +11,7 @@
 #include "Quellarix/model/WindowNumber.h"
 #include "VaroMint_Pro/core/DebugLog.h"
 #include "VaroMint_Pro/previews/GlancePanelRules.h"
-#include "VaroMint_Pro/previews/VaroMintService.h"
+#include "VaroMint_Pro/previews/PreviewService.h"
 #include "VaroMint_Pro/previews/WindowPreviewKeyboardConfig.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/GlanceKeys.h"
@@ -105,7 +105,7 @@ void GlanceController::confirmIteration() {
     spawn(focusEntryTask(service_, id));
 }
 
-platform::Task<void> GlanceController::focusEntryTask(QPointer<VaroMintService> service, qint64 windowId) {
+platform::Task<void> GlanceController::focusEntryTask(QPointer<PreviewService> service, qint64 windowId) {
     if (service) co_await service->focusEntry(windowId);
 }
 

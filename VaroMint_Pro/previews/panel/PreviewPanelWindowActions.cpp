@@ -6,7 +6,7 @@
 #include "Platform/workspace/Workspace.h"
 #include "Quellarix/Quellarix.h"
 #include "Quellarix/model/WindowNumber.h"
-#include "VaroMint_Pro/previews/VaroMintService.h"
+#include "VaroMint_Pro/previews/PreviewService.h"
 #include "VaroMint_Pro/previews/panel/PreviewNavigationSource.h"
 #include "VaroMint_Pro/previews/panel/WindowPreviewPanelContent.h"
 #include "VaroMint_Pro/settings/Defaults.h"
@@ -71,7 +71,7 @@ void finishAfterQuit(const FinishContext& context) {
     context.dismiss();
 }
 
-platform::Task<void> closeTask(qint64 windowId, QPointer<VaroMintService> service, FinishContext context,
+platform::Task<void> closeTask(qint64 windowId, QPointer<PreviewService> service, FinishContext context,
                                std::function<void(const PreviewActionFailure&)> reportFailure) {
     quellarix::Quellarix& facade = quellarix::Quellarix::shared();
     const std::optional<quellarix::CapturedWindow> window = co_await facade.windowWithID(quint32(windowId));
@@ -140,7 +140,7 @@ void PreviewPanelWindowActions::performAction(PreviewAction action, const Window
         startQuit(action, preview);
         return;
     }
-    VaroMintService* service = panel_.inputs().varoMintService;
+    PreviewService* service = panel_.inputs().varoMintService;
     if (!service) return;
     const qint64 windowId = preview.windowId;
     std::function<void(const PreviewActionFailure&)> report = environment_.reportFailure;
@@ -206,7 +206,7 @@ void PreviewPanelWindowActions::startClose(const WindowPreview& preview) {
 }
 
 void PreviewPanelWindowActions::startQuit(PreviewAction action, const WindowPreview& preview) {
-    VaroMintService* service = panel_.inputs().varoMintService;
+    PreviewService* service = panel_.inputs().varoMintService;
     const FinishContext context = FinishContext::of(panel_, preview);
     if (!service) {
         finishAfterQuit(context);

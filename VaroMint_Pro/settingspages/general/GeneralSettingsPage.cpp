@@ -18,7 +18,7 @@
 #include "Platform/exec/Queue.h"
 #include "Platform/loginitem/LoginItem.h"
 #include "Quellarix/system/SystemPermissions.h"
-#include "VaroMint_Pro/previews/VaroMintService.h"
+#include "VaroMint_Pro/previews/PreviewService.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/DockAutoHideMode.h"
 #include "VaroMint_Pro/settings/SettingsKeys.h"

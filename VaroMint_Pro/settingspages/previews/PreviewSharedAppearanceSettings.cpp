@@ -5,7 +5,7 @@
 #include "Corvalle/controls/SettingsSection.h"
 #include "Corvalle/controls/SettingsToggle.h"
 #include "Quellarix/Quellarix.h"
-#include "VaroMint_Pro/previews/VaroMintService.h"
+#include "VaroMint_Pro/previews/PreviewService.h"
 #include "VaroMint_Pro/settings/WindowCaptureQuality.h"
 #include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
 #include "VaroMint_Pro/settings/keys/PreviewPanelKeys.h"
@@ -25,7 +25,7 @@ using namespace settingsrows;
 namespace {
 }  // namespace
 
-PreviewSharedAppearanceSettings::PreviewSharedAppearanceSettings(VaroMintService& varoMintService, QWidget* parent)
+PreviewSharedAppearanceSettings::PreviewSharedAppearanceSettings(PreviewService& varoMintService, QWidget* parent)
     : QWidget(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -85,7 +85,7 @@ PreviewSharedAppearanceSettings::PreviewSharedAppearanceSettings(VaroMintService
     // forwarded, so merely opening the pane sends nothing.
     new SettingBinding<double>(this, K::windowPreviewCacheDuration(),
                                [](double seconds) { quellarix::Quellarix::shared().setPreviewCacheDuration(seconds); });
-    const auto applyCapture = [service = QPointer<VaroMintService>(&varoMintService)] {
+    const auto applyCapture = [service = QPointer<PreviewService>(&varoMintService)] {
         if (service) service->applyCaptureSettings();
     };
     new SettingBinding<WindowCaptureQuality>(this, K::windowImageCaptureQuality(),

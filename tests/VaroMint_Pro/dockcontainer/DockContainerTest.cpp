@@ -15,7 +15,7 @@
 #include "VaroMint_Pro/dock/motion/magnification/WindowMouseTracker.h"
 #include "VaroMint_Pro/keyboard/KeyboardInputRouter.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
-#include "VaroMint_Pro/previews/VaroMintService.h"
+#include "VaroMint_Pro/previews/PreviewService.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/SettingsKeys.h"
 
@@ -146,7 +146,7 @@ protected:
     }
 
     platform::test::SimScope sim;
-    VaroMintService previews;
+    PreviewService previews;
     PanelCoordinator panel;
     DockExpansionController expansion;
     KeyboardInputRouter router;

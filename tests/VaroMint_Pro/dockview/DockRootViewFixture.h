@@ -16,7 +16,7 @@
 #include "VaroMint_Pro/dock/motion/magnification/WindowMouseTracker.h"
 #include "VaroMint_Pro/keyboard/KeyboardInputRouter.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
-#include "VaroMint_Pro/previews/VaroMintService.h"
+#include "VaroMint_Pro/previews/PreviewService.h"
 #include "VaroMint_Pro/settings/SettingsKeys.h"
 
 #include "Platform/core/Platform.h"
@@ -111,7 +111,7 @@ protected:
         QApplication::setPalette(light);
     }
 
-    VaroMintService previews;
+    PreviewService previews;
     PanelCoordinator panel;
     DockExpansionController expansion;
     KeyboardInputRouter router;

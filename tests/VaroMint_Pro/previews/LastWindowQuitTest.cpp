@@ -158,7 +158,7 @@ TEST_F(LastWindowQuitTest, EligibilityOfTheDesksApplications) {
     const struct {
         qint32 pid;
         varomint::LastWindowQuitScope scope;
-        VaroMintService::Eligibility expected;
+        PreviewService::Eligibility expected;
     } cases[] = {
         {kFinder, varomint::LastWindowQuitScope::allApps, {false, QStringLiteral("file-manager")}},
         {kTerminal, varomint::LastWindowQuitScope::allApps, {true, QStringLiteral("scope-all-apps")}},
@@ -175,7 +175,7 @@ TEST_F(LastWindowQuitTest, EligibilityOfTheDesksApplications) {
     }
     set(K::quitAppWhenLastWindowClosed(), false);
     EXPECT_EQ(svc().lastWindowQuitEligibility(*running(kTerminal)),
-              (VaroMintService::Eligibility{false, QStringLiteral("setting-disabled")}));
+              (PreviewService::Eligibility{false, QStringLiteral("setting-disabled")}));
 }
 
 }  // namespace

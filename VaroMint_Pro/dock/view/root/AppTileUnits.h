@@ -36,7 +36,7 @@ class MenuBarCommands;
 class PanelCoordinator;
 class PinchGestureMonitor;
 class SwitcherCaptureRequests;
-class VaroMintService;
+class PreviewService;
 class WindowCycler;
 
 // Builds the behaviour units of one application tile — its preview road, its gestures and its
@@ -47,7 +47,7 @@ struct AppTileUnits {
     struct Services {
         platform::Platform* platform = nullptr;
         quellarix::Quellarix* facade = nullptr;
-        QPointer<VaroMintService> service;
+        QPointer<PreviewService> service;
         QPointer<PanelCoordinator> panel;
         DockFrameRegistry* frameRegistry = nullptr;
         std::optional<platform::Screen> screen;

@@ -63,7 +63,7 @@
 #include "VaroMint_Pro/dock/icons/DockTile.h"
 #include "VaroMint_Pro/dock/motion/scroll/PagedDockControlIcon.h"
 #include "VaroMint_Pro/dock/view/controls/DockProfileSelection.h"
-#include "VaroMint_Pro/previews/VaroMintService.h"
+#include "VaroMint_Pro/previews/PreviewService.h"
 #include "VaroMint_Pro/ui/Animation.h"
 #include "VaroMint_Pro/folders/PreferredFileManagerRoutes.h"
 
@@ -795,7 +795,7 @@ DockNavController::ScreenNavData DockRootView::screenNavData() {
         if (const auto* app = std::get_if<DockAppState>(&all[index].icon.value())) return *app;
         return std::nullopt;
     };
-    QPointer<VaroMintService> service(inputs_.varoMintService);
+    QPointer<PreviewService> service(inputs_.varoMintService);
     return {.itemCount = int(icons().size()),
             .onActivate = [self](int index) { if (self) self->activateNavigableIcon(index); },
             .onWindowActivate = [self](qint64 id) { if (self) self->activateWindowFromKeyboard(id); },

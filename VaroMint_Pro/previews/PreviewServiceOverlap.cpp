@@ -1,4 +1,4 @@
-#include "VaroMint_Pro/previews/VaroMintService.h"
+#include "VaroMint_Pro/previews/PreviewService.h"
 
 #include "Platform/bundle/Bundle.h"
 #include "Platform/bundle/Bundles.h"
@@ -57,14 +57,14 @@ std::optional<QRectF> readFrame(const CapturedWindow& window) {
 
 }  // namespace
 
-void VaroMintService::updateDockOverlapAvoidance() {
+void PreviewService::updateDockOverlapAvoidance() {
     if (!Defaults::standard().get(K::avoidDockOverlap())) return;
-    spawnOnMain(overlapPassTask(QPointer<VaroMintService>(this)));
+    spawnOnMain(overlapPassTask(QPointer<PreviewService>(this)));
 }
 
-platform::Task<void> VaroMintService::runDockOverlapPass() { return overlapPassTask(QPointer<VaroMintService>(this)); }
+platform::Task<void> PreviewService::runDockOverlapPass() { return overlapPassTask(QPointer<PreviewService>(this)); }
 
-platform::Task<void> VaroMintService::overlapPassTask(QPointer<VaroMintService> self) {
+platform::Task<void> PreviewService::overlapPassTask(QPointer<PreviewService> self) {
     if (!self) co_return;
     const QList<CapturedWindow> windows = co_await Quellarix::shared().allWindows();
     if (!self) co_return;
@@ -72,19 +72,19 @@ platform::Task<void> VaroMintService::overlapPassTask(QPointer<VaroMintService> 
         if (!window.isMinimized && !window.isOwnerHidden) self->scheduleOverlapCheck(window.id);
 }
 
-void VaroMintService::scheduleOverlapCheck(quint32 windowID, std::optional<Duration> delay,
+void PreviewService::scheduleOverlapCheck(quint32 windowID, std::optional<Duration> delay,
                                            std::optional<int> retriesRemaining) {
     const quint64 generation = windowEventState_.overlap.generationsByWindowID.value(windowID, 0) + 1;
     const platform::TaskHandle<void> previous = windowEventState_.overlap.pendingTasksByWindowID.value(windowID);
     mutateEventState([&](WindowEventState& s) { s.overlap.generationsByWindowID.insert(windowID, generation); });
     previous.cancel();
     const platform::TaskHandle<void> task =
-        spawnOnMain(runOverlapCheck(QPointer<VaroMintService>(this), windowID, generation,
+        spawnOnMain(runOverlapCheck(QPointer<PreviewService>(this), windowID, generation,
                                     delay.value_or(overlapSettleDelay), retriesRemaining.value_or(overlapMaxDeferredRetries)));
     mutateEventState([&](WindowEventState& s) { s.overlap.pendingTasksByWindowID.insert(windowID, task); });
 }
 
-platform::Task<void> VaroMintService::runOverlapCheck(QPointer<VaroMintService> self, quint32 windowID,
+platform::Task<void> PreviewService::runOverlapCheck(QPointer<PreviewService> self, quint32 windowID,
                                                       quint64 generation, Duration delay, int retriesRemaining) {
     if (!self) co_return;
     const auto isCurrent = [&self, windowID, generation] {
@@ -107,7 +107,7 @@ platform::Task<void> VaroMintService::runOverlapCheck(QPointer<VaroMintService> 
         self->scheduleOverlapCheck(windowID, overlapDeferredRetryDelay, retriesRemaining - 1);
 }
 
-std::optional<platform::Screen> VaroMintService::overlapTargetScreen(std::optional<quint32> owningDisplayID,
+std::optional<platform::Screen> PreviewService::overlapTargetScreen(std::optional<quint32> owningDisplayID,
                                                                      const QRectF& windowFrame) const {
     const ScreenFunctions functions = screenFunctions();
     const QList<platform::Screen> screens = functions.screens();
@@ -128,15 +128,15 @@ std::optional<platform::Screen> VaroMintService::overlapTargetScreen(std::option
     return std::nullopt;
 }
 
-QString VaroMintService::overlapScreenDescription(const platform::Screen& screen,
+QString PreviewService::overlapScreenDescription(const platform::Screen& screen,
                                                   std::optional<quint32> owningDisplayID, const QRectF& frame) const {
     const ScreenFunctions functions = screenFunctions();
     return QStringLiteral("selected=%1 owningDisplayID=%2 intersections=[%3]")
         .arg(functions.logDescription(screen), nilOr(owningDisplayID), functions.overlapSummary(frame));
 }
 
-platform::Task<bool> VaroMintService::correctDockOverlap(CapturedWindow window) {
-    QPointer<VaroMintService> self(this);
+platform::Task<bool> PreviewService::correctDockOverlap(CapturedWindow window) {
+    QPointer<PreviewService> self(this);
     const Defaults& d = Defaults::standard();
     if (d.get(K::enableAutoHide())) co_return false;
     const std::optional<QString> ownBundle = platform_.bundles().mainBundle().bundleIdentifier();
@@ -229,9 +229,9 @@ platform::Task<bool> VaroMintService::correctDockOverlap(CapturedWindow window) 
     co_return co_await self->verifyOverlapCorrection(window, *screen, origin, size);
 }
 
-platform::Task<bool> VaroMintService::verifyOverlapCorrection(CapturedWindow window, platform::Screen expectedScreen,
+platform::Task<bool> PreviewService::verifyOverlapCorrection(CapturedWindow window, platform::Screen expectedScreen,
                                                               QPointF targetOrigin, QSizeF targetSize) {
-    QPointer<VaroMintService> self(this);
+    QPointer<PreviewService> self(this);
     const QRectF target(targetOrigin, targetSize);
     const auto waited = co_await platform::sleep(overlapResizeVerifyDelay);
     (void)waited;
@@ -284,7 +284,7 @@ platform::Task<bool> VaroMintService::verifyOverlapCorrection(CapturedWindow win
 
 // --- Memory of corrections and fights ---
 
-bool VaroMintService::passesResizeCooldown(quint32 windowID, QSizeF size) const {
+bool PreviewService::passesResizeCooldown(quint32 windowID, QSizeF size) const {
     const auto& recent = windowEventState_.overlap.recentResizesByWindowID;
     const auto it = recent.constFind(windowID);
     if (it == recent.constEnd()) return true;
@@ -293,7 +293,7 @@ bool VaroMintService::passesResizeCooldown(quint32 windowID, QSizeF size) const 
              std::abs(size.height() - it->targetSize.height()) <= kSizeEchoTolerance);
 }
 
-void VaroMintService::recordRecentResize(quint32 windowID, QSizeF size) {
+void PreviewService::recordRecentResize(quint32 windowID, QSizeF size) {
     const QDateTime now = platform_.clock().now();
     mutateEventState([&](WindowEventState& s) {
         auto& recent = s.overlap.recentResizesByWindowID;
@@ -303,7 +303,7 @@ void VaroMintService::recordRecentResize(quint32 windowID, QSizeF size) {
     });
 }
 
-void VaroMintService::recordOverlapFightStrike(quint32 windowID, const QString& reason) {
+void PreviewService::recordOverlapFightStrike(quint32 windowID, const QString& reason) {
     const QDateTime now = platform_.clock().now();
     WindowEventState::OverlapFight fight = windowEventState_.overlap.fightsByWindowID.value(
         windowID, WindowEventState::OverlapFight{0, now, std::nullopt});
@@ -326,7 +326,7 @@ void VaroMintService::recordOverlapFightStrike(quint32 windowID, const QString& 
     mutateEventState([&](WindowEventState& s) { s.overlap.fightsByWindowID.insert(windowID, fight); });
 }
 
-bool VaroMintService::isInOverlapFightBackoff(quint32 windowID) {
+bool PreviewService::isInOverlapFightBackoff(quint32 windowID) {
     const auto& fights = windowEventState_.overlap.fightsByWindowID;
     const auto it = fights.constFind(windowID);
     if (it == fights.constEnd() || !it->backoffUntil) return false;
@@ -335,7 +335,7 @@ bool VaroMintService::isInOverlapFightBackoff(quint32 windowID) {
     return false;
 }
 
-void VaroMintService::clearOverlapState(quint32 windowID) {
+void PreviewService::clearOverlapState(quint32 windowID) {
     const platform::TaskHandle<void> pending = windowEventState_.overlap.pendingTasksByWindowID.value(windowID);
     pending.cancel();
     mutateEventState([&](WindowEventState& s) {
@@ -348,7 +348,7 @@ void VaroMintService::clearOverlapState(quint32 windowID) {
     });
 }
 
-void VaroMintService::resetOverlapAvoidance() {
+void PreviewService::resetOverlapAvoidance() {
     for (const auto& task : std::as_const(windowEventState_.overlap.pendingTasksByWindowID)) task.cancel();
     mutateEventState([](WindowEventState& s) {
         s.overlap.pendingTasksByWindowID.clear();

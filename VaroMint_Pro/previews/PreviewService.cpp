@@ -1,4 +1,4 @@
-#include "VaroMint_Pro/previews/VaroMintService.h"
+#include "VaroMint_Pro/previews/PreviewService.h"
 
 #include "Platform/core/Platform.h"
 #include "Platform/exec/Executor.h"
@@ -18,7 +18,7 @@ using quellarix::CapturedWindow;
 using quellarix::Quellarix;
 using quellarix::WindowEvent;
 
-VaroMintService::VaroMintService(QObject* parent)
+PreviewService::PreviewService(QObject* parent)
     : QObject(parent),
       platform_(platform::Platform::current()),
       pointer_(PointerState::system()),
@@ -27,7 +27,7 @@ VaroMintService::VaroMintService(QObject* parent)
     if (Defaults::standard().get(K::avoidDockOverlap())) subscribeToEvents();
 }
 
-VaroMintService::~VaroMintService() {
+PreviewService::~PreviewService() {
     captureScheduler_->cancelAll();
     windowEventSubscription_.cancel();
     QObject::disconnect(processEventSubscription_);
@@ -35,40 +35,40 @@ VaroMintService::~VaroMintService() {
     for (const auto& task : std::as_const(windowEventState_.overlap.pendingTasksByWindowID)) task.cancel();
 }
 
-void VaroMintService::setOnWindowDisappeared(WindowDisappearedCallback callback) {
+void PreviewService::setOnWindowDisappeared(WindowDisappearedCallback callback) {
     onWindowDisappeared_ = std::move(callback);
     emit onWindowDisappearedChanged();
 }
 
-void VaroMintService::setTrackingActive(bool active) {
+void PreviewService::setTrackingActive(bool active) {
     if (isTrackingActive_ == active) return;
     isTrackingActive_ = active;
     emit isTrackingActiveChanged(active);
 }
 
-platform::TaskHandle<void> VaroMintService::spawnOnMain(platform::Task<void> task) {
+platform::TaskHandle<void> PreviewService::spawnOnMain(platform::Task<void> task) {
     return platform::spawn(platform_.executor().main(), std::move(task));
 }
 
-ScreenFunctions VaroMintService::screenFunctions() const { return ScreenFunctions(platform_.screens()); }
+ScreenFunctions PreviewService::screenFunctions() const { return ScreenFunctions(platform_.screens()); }
 
-std::optional<quint32> VaroMintService::pointerDisplayID() const {
+std::optional<quint32> PreviewService::pointerDisplayID() const {
     const platform::Screen screen = screenFunctions().screenUnderMouse(pointer_);
     if (screen == platform::Screen{}) return std::nullopt;  // no screen at all
     return ScreenFunctions::displayID(screen);
 }
 
-platform::RunningApplicationRef VaroMintService::runningApplication(qint32 pid) const {
+platform::RunningApplicationRef PreviewService::runningApplication(qint32 pid) const {
     return platform_.workspace().runningApplication(pid);
 }
 
-platform::RunningApplicationRef VaroMintService::ownerApplication(const CapturedWindow& window) const {
+platform::RunningApplicationRef PreviewService::ownerApplication(const CapturedWindow& window) const {
     return runningApplication(window.ownerPID);
 }
 
 // --- Tracking ---
 
-void VaroMintService::applyCaptureSettings() {
+void PreviewService::applyCaptureSettings() {
     const Defaults& defaults = Defaults::standard();
     Quellarix& facade = Quellarix::shared();
     facade.setPreviewCaptureQuality(defaults.get(K::windowImageCaptureQuality()) == WindowCaptureQuality::best
@@ -78,7 +78,7 @@ void VaroMintService::applyCaptureSettings() {
         PreviewCaptureSettings::divisorFromScale(defaults.get(K::windowPreviewImageScale())));
 }
 
-void VaroMintService::startTracking() {
+void PreviewService::startTracking() {
     if (isTrackingActive_) return;
     const Defaults& defaults = Defaults::standard();
     Quellarix& facade = Quellarix::shared();
@@ -94,12 +94,12 @@ void VaroMintService::startTracking() {
     if (defaults.get(K::enableNotificationBadges())) facade.startBadgePolling();
 }
 
-void VaroMintService::subscribeToEvents() {
+void PreviewService::subscribeToEvents() {
     Quellarix& facade = Quellarix::shared();
     if (!windowEventSubscription_) {
         // The library sends from its own threads; each event is handled in its own main-queue turn.
         windowEventSubscription_ = facade.windowEvents(
-            [self = QPointer<VaroMintService>(this), main = &platform_.executor().main()](const WindowEvent& event) {
+            [self = QPointer<PreviewService>(this), main = &platform_.executor().main()](const WindowEvent& event) {
                 main->post([self, event] {
                     if (self) self->handleWindowEvent(event);
                 });
@@ -107,25 +107,25 @@ void VaroMintService::subscribeToEvents() {
     }
     if (!processEventSubscription_) {
         processEventSubscription_ = facade.processEvents(
-            this, [self = QPointer<VaroMintService>(this),
+            this, [self = QPointer<PreviewService>(this),
                    main = &platform_.executor().main()](const quellarix::ProcessEvent& event) {
                 main->post([self, event] {
                     if (self) self->handleProcessEvent(event);
                 });
             });
     }
-    spawnOnMain(seedOwnershipTask(QPointer<VaroMintService>(this)));
+    spawnOnMain(seedOwnershipTask(QPointer<PreviewService>(this)));
 }
 
-void VaroMintService::enqueueWindowEvent(const WindowEvent& event) {
-    platform_.executor().main().post([self = QPointer<VaroMintService>(this), event] {
+void PreviewService::enqueueWindowEvent(const WindowEvent& event) {
+    platform_.executor().main().post([self = QPointer<PreviewService>(this), event] {
         if (self) self->handleWindowEvent(event);
     });
 }
 
-platform::Task<void> VaroMintService::seedWindowOwnership() { return seedOwnershipTask(QPointer<VaroMintService>(this)); }
+platform::Task<void> PreviewService::seedWindowOwnership() { return seedOwnershipTask(QPointer<PreviewService>(this)); }
 
-platform::Task<void> VaroMintService::seedOwnershipTask(QPointer<VaroMintService> self) {
+platform::Task<void> PreviewService::seedOwnershipTask(QPointer<PreviewService> self) {
     if (!self) co_return;
     const QList<CapturedWindow> windows = co_await Quellarix::shared().allWindows();
     if (!self) co_return;

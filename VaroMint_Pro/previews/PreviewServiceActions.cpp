@@ -1,4 +1,4 @@
-#include "VaroMint_Pro/previews/VaroMintService.h"
+#include "VaroMint_Pro/previews/PreviewService.h"
 
 #include "Platform/core/Platform.h"
 #include "Platform/exec/Await.h"
@@ -98,10 +98,10 @@ platform::Task<WindowOperationResult<>> runWindowAction(PreviewAction action, Ca
 
 // --- Focusing ---
 
-platform::Task<void> VaroMintService::focusWindow(qint64 windowID) {
+platform::Task<void> PreviewService::focusWindow(qint64 windowID) {
     const std::optional<quint32> number = quellarix::windowNumber(windowID);
     if (!number) co_return;
-    QPointer<VaroMintService> self(this);
+    QPointer<PreviewService> self(this);
     const std::optional<CapturedWindow> window = co_await Quellarix::shared().windowWithID(*number);
     if (!window || !self) co_return;
     restoreIfStashed(window->id);
@@ -110,7 +110,7 @@ platform::Task<void> VaroMintService::focusWindow(qint64 windowID) {
     self->centerMouseInFocusedWindow(*window);
 }
 
-platform::Task<void> VaroMintService::focusEntry(qint64 entryID) {
+platform::Task<void> PreviewService::focusEntry(qint64 entryID) {
     if (entryID >= 0) {
         co_await focusWindow(entryID);
         co_return;
@@ -127,10 +127,10 @@ platform::Task<void> VaroMintService::focusEntry(qint64 entryID) {
     app->activate();
 }
 
-platform::Task<void> VaroMintService::focusApplicationWindow(std::shared_ptr<quellarix::AppWindowState> state,
+platform::Task<void> PreviewService::focusApplicationWindow(std::shared_ptr<quellarix::AppWindowState> state,
                                                              platform::RunningApplicationRef application,
                                                              bool skipMinimizedRestore) {
-    QPointer<VaroMintService> self(this);
+    QPointer<PreviewService> self(this);
     if (!state || !application) co_return;
     const QList<CapturedWindow> initial = state->windows();
     const bool wasEmpty = initial.isEmpty();
@@ -165,10 +165,10 @@ platform::Task<void> VaroMintService::focusApplicationWindow(std::shared_ptr<que
     self->centerMouseInFocusedWindow(*window);
 }
 
-platform::Task<void> VaroMintService::closeWindow(qint64 windowID) {
+platform::Task<void> PreviewService::closeWindow(qint64 windowID) {
     const std::optional<quint32> number = quellarix::windowNumber(windowID);
     if (!number) co_return;
-    QPointer<VaroMintService> self(this);
+    QPointer<PreviewService> self(this);
     const std::optional<CapturedWindow> window = co_await Quellarix::shared().windowWithID(*number);
     if (!window || !self) co_return;
     const WindowOperationResult<> closed = co_await Quellarix::shared().closeWindow(*window);
@@ -177,7 +177,7 @@ platform::Task<void> VaroMintService::closeWindow(qint64 windowID) {
 
 // --- Pointer centring ---
 
-void VaroMintService::centerMouseInFocusedWindow(const CapturedWindow& window) const {
+void PreviewService::centerMouseInFocusedWindow(const CapturedWindow& window) const {
     if (!Defaults::standard().get(K::centerMouseInFocusedWindow())) return;
     const auto position = quellarix::position(window.axElement);
     const auto size = quellarix::size(window.axElement);
@@ -196,8 +196,8 @@ void VaroMintService::centerMouseInFocusedWindow(const CapturedWindow& window) c
         platform_.windowServer().warpMouseCursorPosition(*target);
 }
 
-platform::Task<WindowOperationResult<>> VaroMintService::focusAndCenter(CapturedWindow window) {
-    QPointer<VaroMintService> self(this);
+platform::Task<WindowOperationResult<>> PreviewService::focusAndCenter(CapturedWindow window) {
+    QPointer<PreviewService> self(this);
     restoreIfStashed(window.id);
     const WindowOperationResult<> focused = co_await Quellarix::shared().focusWindow(window);
     if (!focused) co_return focused;
@@ -207,20 +207,20 @@ platform::Task<WindowOperationResult<>> VaroMintService::focusAndCenter(Captured
 
 // --- Preview actions ---
 
-void VaroMintService::logPreviewActionFailure(PreviewAction action, quint32 windowID, const QString& error) {
+void PreviewService::logPreviewActionFailure(PreviewAction action, quint32 windowID, const QString& error) {
     debugLog(u"PreviewAction failed",
              QStringLiteral("action=%1 windowId=%2 error=%3").arg(toRaw(action)).arg(windowID).arg(error));
 }
 
-QString VaroMintService::windowNotFoundReason() { return QStringLiteral("windowNotFound"); }
+QString PreviewService::windowNotFoundReason() { return QStringLiteral("windowNotFound"); }
 
-void VaroMintService::performPreviewAction(PreviewAction action, quint32 windowID,
+void PreviewService::performPreviewAction(PreviewAction action, quint32 windowID,
                                            std::function<void()> onQuitRequested, ActionFailedCallback onFailed) {
-    spawnOnMain(previewActionTask(QPointer<VaroMintService>(this), action, windowID, std::move(onQuitRequested),
+    spawnOnMain(previewActionTask(QPointer<PreviewService>(this), action, windowID, std::move(onQuitRequested),
                                   std::move(onFailed)));
 }
 
-platform::Task<void> VaroMintService::previewActionTask(QPointer<VaroMintService> self, PreviewAction action,
+platform::Task<void> PreviewService::previewActionTask(QPointer<PreviewService> self, PreviewAction action,
                                                         quint32 windowID, std::function<void()> onQuitRequested,
                                                         ActionFailedCallback onFailed) {
     Quellarix& facade = Quellarix::shared();
@@ -276,12 +276,12 @@ platform::Task<void> VaroMintService::previewActionTask(QPointer<VaroMintService
 
 // --- Placement ---
 
-bool VaroMintService::framesMatch(const QRectF& a, const QRectF& b, double tolerance) {
+bool PreviewService::framesMatch(const QRectF& a, const QRectF& b, double tolerance) {
     return std::abs(a.x() - b.x()) <= tolerance && std::abs(a.y() - b.y()) <= tolerance &&
            std::abs(a.width() - b.width()) <= tolerance && std::abs(a.height() - b.height()) <= tolerance;
 }
 
-platform::Task<void> VaroMintService::applyOverlapFrame(CapturedWindow window, QPointF origin, QSizeF size) {
+platform::Task<void> PreviewService::applyOverlapFrame(CapturedWindow window, QPointF origin, QSizeF size) {
     const WindowOperationResult<> first = co_await window.setPosition(origin);
     (void)first;
     const auto slept = co_await platform::sleep(overlapResizePreMoveDelay);
@@ -292,8 +292,8 @@ platform::Task<void> VaroMintService::applyOverlapFrame(CapturedWindow window, Q
     (void)resized;
 }
 
-platform::Task<void> VaroMintService::moveWindowAfterDrag(quint32 windowID, QPointF point, quint64 spaceID) {
-    QPointer<VaroMintService> self(this);
+platform::Task<void> PreviewService::moveWindowAfterDrag(quint32 windowID, QPointF point, quint64 spaceID) {
+    QPointer<PreviewService> self(this);
     Quellarix& facade = Quellarix::shared();
     std::optional<CapturedWindow> window = co_await facade.windowWithID(windowID);
     if (!window || !self) co_return;

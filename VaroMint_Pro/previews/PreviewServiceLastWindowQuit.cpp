@@ -1,4 +1,4 @@
-#include "VaroMint_Pro/previews/VaroMintService.h"
+#include "VaroMint_Pro/previews/PreviewService.h"
 
 #include "Platform/core/Platform.h"
 #include "Platform/exec/Await.h"
@@ -31,13 +31,13 @@ constexpr QLatin1StringView kCanceledPending{"[VaroMint] lastWindowQuit canceled
 constexpr QLatin1StringView kWakeStarted{"[VaroMint] lastWindowQuit wake suppression started"};
 constexpr QLatin1StringView kWakeEnding{"[VaroMint] lastWindowQuit wake suppression ending"};
 
-QString graceText() { return QString::number(VaroMintService::lastWindowQuitWakeGrace, 'f', 1); }
+QString graceText() { return QString::number(PreviewService::lastWindowQuitWakeGrace, 'f', 1); }
 
 }  // namespace
 
 // --- Event dispatch ---
 
-void VaroMintService::handleWindowEvent(const WindowEvent& event) {
+void PreviewService::handleWindowEvent(const WindowEvent& event) {
     const bool avoidOverlap = [] { return Defaults::standard().get(K::avoidDockOverlap()); }();
     if (const auto* appeared = std::get_if<WindowEvent::WindowAppeared>(&event.payload)) {
         const CapturedWindow& window = appeared->window;
@@ -82,7 +82,7 @@ void VaroMintService::handleWindowEvent(const WindowEvent& event) {
     }
 }
 
-void VaroMintService::handleProcessEvent(const ProcessEvent& event) {
+void PreviewService::handleProcessEvent(const ProcessEvent& event) {
     if (const auto* terminated = std::get_if<ProcessEvent::ApplicationTerminated>(&event.payload)) {
         cancelPendingLastWindowQuit(terminated->pid, QStringLiteral("app-terminated"));
         forgetApplicationWindows(terminated->pid);
@@ -97,7 +97,7 @@ void VaroMintService::handleProcessEvent(const ProcessEvent& event) {
 
 // --- Ownership ---
 
-void VaroMintService::recordWindowOwner(const CapturedWindow& window) {
+void PreviewService::recordWindowOwner(const CapturedWindow& window) {
     const auto previous = windowEventState_.ownerPIDByWindowID.constFind(window.id);
     if (previous != windowEventState_.ownerPIDByWindowID.constEnd() && *previous != window.ownerPID)
         forgetWindow(window.id, *previous);
@@ -110,7 +110,7 @@ void VaroMintService::recordWindowOwner(const CapturedWindow& window) {
     });
 }
 
-bool VaroMintService::forgetWindow(quint32 windowID, qint32 pid) {
+bool PreviewService::forgetWindow(quint32 windowID, qint32 pid) {
     if (!windowEventState_.windowIDsByPID.contains(pid)) return false;
     bool wasThere = false;
     mutateEventState([&](WindowEventState& s) {
@@ -121,7 +121,7 @@ bool VaroMintService::forgetWindow(quint32 windowID, qint32 pid) {
     return wasThere;
 }
 
-void VaroMintService::forgetApplicationWindows(qint32 pid) {
+void PreviewService::forgetApplicationWindows(qint32 pid) {
     const QSet<quint32> ids = windowEventState_.windowIDsByPID.value(pid);
     mutateEventState([&](WindowEventState& s) {
         s.windowIDsByPID.remove(pid);
@@ -132,7 +132,7 @@ void VaroMintService::forgetApplicationWindows(qint32 pid) {
 
 // --- Eligibility ---
 
-VaroMintService::Eligibility VaroMintService::lastWindowQuitEligibility(
+PreviewService::Eligibility PreviewService::lastWindowQuitEligibility(
     const platform::RunningApplication& application) const {
     LastWindowQuitCandidate candidate;
     candidate.hasRegularActivationPolicy =
@@ -147,7 +147,7 @@ VaroMintService::Eligibility VaroMintService::lastWindowQuitEligibility(
     return {decision.quit, decision.reason};
 }
 
-void VaroMintService::writeEligibilityLine(const QString& context, qint32 pid, std::optional<quint64> generation,
+void PreviewService::writeEligibilityLine(const QString& context, qint32 pid, std::optional<quint64> generation,
                                            const platform::RunningApplication& application,
                                            const Eligibility& eligibility) const {
     const QString generationPart = generation ? QStringLiteral(" generation=%1").arg(*generation) : QString();
@@ -162,7 +162,7 @@ void VaroMintService::writeEligibilityLine(const QString& context, qint32 pid, s
 
 // --- Scheduling and suppression ---
 
-std::optional<QString> VaroMintService::lastWindowQuitSuppressionReason() {
+std::optional<QString> PreviewService::lastWindowQuitSuppressionReason() {
     const auto& quit = windowEventState_.lastWindowQuit;
     if (quit.isWakeRecoveryActive) return QStringLiteral("wake-recovery-active");
     if (!quit.suppressedUntil) return std::nullopt;
@@ -171,13 +171,13 @@ std::optional<QString> VaroMintService::lastWindowQuitSuppressionReason() {
     return std::nullopt;
 }
 
-quint64 VaroMintService::nextLastWindowQuitGeneration(qint32 pid) {
+quint64 PreviewService::nextLastWindowQuitGeneration(qint32 pid) {
     const quint64 next = windowEventState_.lastWindowQuit.generationsByPID.value(pid, 0) + 1;
     mutateEventState([&](WindowEventState& s) { s.lastWindowQuit.generationsByPID.insert(pid, next); });
     return next;
 }
 
-void VaroMintService::finishLastWindowQuit(qint32 pid, quint64 generation) {
+void PreviewService::finishLastWindowQuit(qint32 pid, quint64 generation) {
     const auto& generations = windowEventState_.lastWindowQuit.generationsByPID;
     if (const auto it = generations.constFind(pid); it == generations.constEnd() || *it != generation) return;
     mutateEventState([&](WindowEventState& s) {
@@ -186,7 +186,7 @@ void VaroMintService::finishLastWindowQuit(qint32 pid, quint64 generation) {
     });
 }
 
-void VaroMintService::cancelPendingLastWindowQuit(qint32 pid, const QString& reason) {
+void PreviewService::cancelPendingLastWindowQuit(qint32 pid, const QString& reason) {
     const auto& pending = windowEventState_.lastWindowQuit.pendingTasksByPID;
     const auto it = pending.constFind(pid);
     if (it == pending.constEnd()) {
@@ -203,7 +203,7 @@ void VaroMintService::cancelPendingLastWindowQuit(qint32 pid, const QString& rea
     debugLog(kCanceled, QStringLiteral("pid=%1 reason=%2").arg(pid).arg(reason));
 }
 
-void VaroMintService::cancelAllPendingLastWindowQuits(const QString& reason) {
+void PreviewService::cancelAllPendingLastWindowQuits(const QString& reason) {
     const auto pending = windowEventState_.lastWindowQuit.pendingTasksByPID;
     for (const auto& task : pending) task.cancel();
     mutateEventState([](WindowEventState& s) {
@@ -214,7 +214,7 @@ void VaroMintService::cancelAllPendingLastWindowQuits(const QString& reason) {
         debugLog(kCanceledPending, QStringLiteral("reason=%1 count=%2").arg(reason).arg(pending.size()));
 }
 
-void VaroMintService::beginWakeSuppression() {
+void PreviewService::beginWakeSuppression() {
     const QDateTime until = platform_.clock().now().addMSecs(qint64(lastWindowQuitWakeGrace * 1000));
     mutateEventState([&](WindowEventState& s) {
         s.lastWindowQuit.isWakeRecoveryActive = true;
@@ -224,7 +224,7 @@ void VaroMintService::beginWakeSuppression() {
     debugLog(kWakeStarted, QStringLiteral("graceSeconds=") + graceText());
 }
 
-void VaroMintService::endWakeRecovery() {
+void PreviewService::endWakeRecovery() {
     const QDateTime until = platform_.clock().now().addMSecs(qint64(lastWindowQuitWakeGrace * 1000));
     mutateEventState([&](WindowEventState& s) {
         s.lastWindowQuit.isWakeRecoveryActive = false;
@@ -234,7 +234,7 @@ void VaroMintService::endWakeRecovery() {
     debugLog(kWakeEnding, QStringLiteral("graceSeconds=") + graceText());
 }
 
-void VaroMintService::scheduleLastWindowQuit(qint32 pid) {
+void PreviewService::scheduleLastWindowQuit(qint32 pid) {
     if (!Defaults::standard().get(K::quitAppWhenLastWindowClosed())) {
         debugLog(kSkipped, QStringLiteral("context=schedule pid=%1 reason=setting-disabled").arg(pid));
         return;
@@ -256,13 +256,13 @@ void VaroMintService::scheduleLastWindowQuit(qint32 pid) {
         old != windowEventState_.lastWindowQuit.pendingTasksByPID.constEnd())
         old->cancel();
     debugLog(kScheduled, QStringLiteral("pid=%1 generation=%2").arg(pid).arg(generation));
-    const platform::TaskHandle<void> task = spawnOnMain(runLastWindowQuit(QPointer<VaroMintService>(this), pid, generation));
+    const platform::TaskHandle<void> task = spawnOnMain(runLastWindowQuit(QPointer<PreviewService>(this), pid, generation));
     mutateEventState([&](WindowEventState& s) { s.lastWindowQuit.pendingTasksByPID.insert(pid, task); });
 }
 
 // --- The quit task ---
 
-platform::Task<void> VaroMintService::runLastWindowQuit(QPointer<VaroMintService> self, qint32 pid,
+platform::Task<void> PreviewService::runLastWindowQuit(QPointer<PreviewService> self, qint32 pid,
                                                         quint64 generation) {
     const auto isCurrent = [&self, pid, generation] {
         return self && self->windowEventState_.lastWindowQuit.generationsByPID.value(pid, 0) == generation;

@@ -53,7 +53,7 @@ class ScreenFunctions;
 // applications, runs preview actions, and applies the last-window-quit and dock-overlap rules on
 // the library's window and process events. Main thread; every task it starts holds it weakly.
 // Once started it tracks until the process ends.
-class VaroMintService : public QObject {
+class PreviewService : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool isAvailable READ isAvailable CONSTANT)
     Q_PROPERTY(bool isTrackingActive READ isTrackingActive NOTIFY isTrackingActiveChanged)
@@ -85,8 +85,8 @@ public:
     static constexpr Duration lastWindowQuitConfirmationDelay{1'000'000'000};
 
     // Subscribes to the library's events at once when "avoidDockOverlap" is on.
-    explicit VaroMintService(QObject* parent = nullptr);
-    ~VaroMintService() override;
+    explicit PreviewService(QObject* parent = nullptr);
+    ~PreviewService() override;
 
     // --- State ---
     bool isAvailable() const { return true; }
@@ -271,13 +271,13 @@ private:
     platform::TaskHandle<void> spawnOnMain(platform::Task<void> task);
 
     // Task bodies; each holds the service weakly.
-    static platform::Task<void> runLastWindowQuit(QPointer<VaroMintService> self, qint32 pid, quint64 generation);
-    static platform::Task<void> runOverlapCheck(QPointer<VaroMintService> self, quint32 windowID,
+    static platform::Task<void> runLastWindowQuit(QPointer<PreviewService> self, qint32 pid, quint64 generation);
+    static platform::Task<void> runOverlapCheck(QPointer<PreviewService> self, quint32 windowID,
                                                 quint64 generation, Duration delay, int retriesRemaining);
-    static platform::Task<void> seedOwnershipTask(QPointer<VaroMintService> self);
-    static platform::Task<void> overlapPassTask(QPointer<VaroMintService> self);
+    static platform::Task<void> seedOwnershipTask(QPointer<PreviewService> self);
+    static platform::Task<void> overlapPassTask(QPointer<PreviewService> self);
     static platform::Task<void> refreshTask(platform::RunningApplicationRef application);
-    static platform::Task<void> previewActionTask(QPointer<VaroMintService> self, PreviewAction action,
+    static platform::Task<void> previewActionTask(QPointer<PreviewService> self, PreviewAction action,
                                                   quint32 windowID, std::function<void()> onQuitRequested,
                                                   ActionFailedCallback onFailed);
 
