@@ -2,11 +2,10 @@
 
 #include "Platform/core/Platform.h"
 #include "Platform/exec/Executor.h"
-#include "Platform/process/ProcessInfo.h"
 #include "Platform/workspace/Workspace.h"
 #include "Quellarix/Quellarix.h"
 #include "VaroMint_Pro/ui/ScreenFunctions.h"
-#include "VaroMint_Pro/previews/PreviewCaptureSettings.h"
+#include "VaroMint_Pro/previews/WindowTrackingSetup.h"
 #include "VaroMint_Pro/previews/capture/PreviewCaptureScheduler.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/SettingsKeys.h"
@@ -68,30 +67,12 @@ platform::RunningApplicationRef PreviewService::ownerApplication(const CapturedW
 
 // --- Tracking ---
 
-void PreviewService::applyCaptureSettings() {
-    const Defaults& defaults = Defaults::standard();
-    Quellarix& facade = Quellarix::shared();
-    facade.setPreviewCaptureQuality(defaults.get(K::windowImageCaptureQuality()) == WindowCaptureQuality::best
-                                        ? quellarix::WindowCaptureQuality::best
-                                        : quellarix::WindowCaptureQuality::nominal);
-    facade.setPreviewResolutionScale(
-        PreviewCaptureSettings::divisorFromScale(defaults.get(K::windowPreviewImageScale())));
-}
-
 void PreviewService::startTracking() {
     if (isTrackingActive_) return;
-    const Defaults& defaults = Defaults::standard();
-    Quellarix& facade = Quellarix::shared();
-    facade.setIgnoredPIDs({qint32(platform_.processInfo().processIdentifier())});
-    facade.setPreviewCacheDuration(defaults.get(K::windowPreviewCacheDuration()));
-    applyCaptureSettings();
-    facade.setTracksOrphanedMinimizedWindows(defaults.get(K::showAppLessMinimizedWindows()));
-    facade.setBadgePollInterval(defaults.get(K::notificationBadgeRefreshInterval()));
-    facade.setExcludedBundleIDs(defaults.get(K::accessibilityExcludedApps()));
-    facade.startTracking();
+    WindowTrackingSetup::configureAndStart(platform_);
     setTrackingActive(true);
     subscribeToEvents();
-    if (defaults.get(K::enableNotificationBadges())) facade.startBadgePolling();
+    WindowTrackingSetup::startBadgePollingIfEnabled();
 }
 
 void PreviewService::subscribeToEvents() {

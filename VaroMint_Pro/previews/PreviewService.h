@@ -117,16 +117,13 @@ public:
     PreviewCaptureScheduler& captureScheduler() const { return *captureScheduler_; }
 
     // --- Tracking ---
-    // Configures the library from the settings (own pid ignored, cache duration, capture
-    // settings, minimized-window reading, badge interval, excluded applications), starts it,
-    // subscribes to its events and starts badge polling when badges are on. Once only.
+    // Configures and starts the library, subscribes to its events and starts badge polling when
+    // badges are on. Once only.
     void startTracking();
     // Subscribes where not subscribed yet, then records the owner of every tracked window again.
     void subscribeToEvents();
     // Hands one window event to the rules in its own main-queue turn.
     void enqueueWindowEvent(const quellarix::WindowEvent& event);
-    // Writes the capture quality and the integer resolution divisor into the library.
-    void applyCaptureSettings();
 
     // --- Preview lists (empty while not tracking) ---
     platform::Task<QList<WindowPreview>> fetchPreviews(QString bundleIdentifier,

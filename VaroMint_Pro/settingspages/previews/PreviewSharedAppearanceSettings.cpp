@@ -6,6 +6,7 @@
 #include "Corvalle/controls/SettingsToggle.h"
 #include "Quellarix/Quellarix.h"
 #include "VaroMint_Pro/previews/PreviewService.h"
+#include "VaroMint_Pro/previews/WindowTrackingSetup.h"
 #include "VaroMint_Pro/settings/WindowCaptureQuality.h"
 #include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
 #include "VaroMint_Pro/settings/keys/PreviewPanelKeys.h"
@@ -86,7 +87,7 @@ PreviewSharedAppearanceSettings::PreviewSharedAppearanceSettings(PreviewService&
     new SettingBinding<double>(this, K::windowPreviewCacheDuration(),
                                [](double seconds) { quellarix::Quellarix::shared().setPreviewCacheDuration(seconds); });
     const auto applyCapture = [service = QPointer<PreviewService>(&varoMintService)] {
-        if (service) service->applyCaptureSettings();
+        if (service) WindowTrackingSetup::applyCaptureSettings();
     };
     new SettingBinding<WindowCaptureQuality>(this, K::windowImageCaptureQuality(),
                                              [applyCapture](WindowCaptureQuality) { applyCapture(); });

@@ -1,6 +1,7 @@
 #include "PreviewServiceFixture.h"
 
 #include "Quellarix/facade/AppWindowState.h"
+#include "VaroMint_Pro/previews/WindowTrackingSetup.h"
 
 #include <cmath>
 #include <limits>
@@ -68,7 +69,7 @@ TEST_F(TrackingTest, CaptureScaleBecomesAWholeDivisorOfAtLeastOne) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.scale);
         set(K::windowPreviewImageScale(), c.scale);
-        svc().applyCaptureSettings();
+        varomint::WindowTrackingSetup::applyCaptureSettings();
         EXPECT_EQ(facade().previewResolutionScale(), c.divisor);
     }
 }
