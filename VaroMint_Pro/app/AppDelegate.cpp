@@ -275,7 +275,7 @@ void AppDelegate::startDock() {
             platform_.executor().main(), facade,
             WindowCycler::Services{.centreMouse = [service = std::weak_ptr(container_->varoMintService)](
                                                       const quellarix::CapturedWindow& window) {
-                if (const auto s = service.lock()) s->centerMouseInFocusedWindow(window);
+                if (const auto s = service.lock()) s->windowActions().centerMouseInFocusedWindow(window);
             }});
     }
     if (!pinchTap_) pinchTap_ = std::make_unique<PinchGestureTap>(platform_);

@@ -22,7 +22,8 @@ PreviewService::PreviewService(QObject* parent)
       platform_(platform::Platform::current()),
       pointer_(PointerState::system()),
       badges_(platform_),
-      captureScheduler_(PreviewCaptureScheduler::create(platform_)) {
+      captureScheduler_(PreviewCaptureScheduler::create(platform_)),
+      windowActions_(platform_, pointer_) {
     if (Defaults::standard().get(K::avoidDockOverlap())) subscribeToEvents();
 }
 
@@ -50,12 +51,6 @@ platform::TaskHandle<void> PreviewService::spawnOnMain(platform::Task<void> task
 }
 
 ScreenFunctions PreviewService::screenFunctions() const { return ScreenFunctions(platform_.screens()); }
-
-std::optional<quint32> PreviewService::pointerDisplayID() const {
-    const platform::Screen screen = screenFunctions().screenUnderMouse(pointer_);
-    if (screen == platform::Screen{}) return std::nullopt;  // no screen at all
-    return ScreenFunctions::displayID(screen);
-}
 
 platform::RunningApplicationRef PreviewService::runningApplication(qint32 pid) const {
     return platform_.workspace().runningApplication(pid);

@@ -13,6 +13,7 @@
 #include "VaroMint_Pro/ui/PointerState.h"
 #include "VaroMint_Pro/previews/BrowserProfileBadges.h"
 #include "VaroMint_Pro/previews/PreviewAction.h"
+#include "VaroMint_Pro/previews/WindowActions.h"
 #include "VaroMint_Pro/previews/WindowEventState.h"
 #include "VaroMint_Pro/previews/WindowPreview.h"
 #include "VaroMint_Pro/settings/PreviewContext.h"
@@ -38,10 +39,6 @@ namespace platform {
 class Platform;
 }
 
-namespace quellarix {
-class AppWindowState;
-}
-
 namespace varomint {
 
 class PreviewCaptureScheduler;
@@ -49,8 +46,8 @@ class ScreenFunctions;
 
 // The application's window preview service, one per process (the application container makes
 // it and keeps it). It configures and starts the tracking library, turns tracked windows into
-// ordered, filtered preview lists per application and context, focuses windows and
-// applications, runs preview actions, and applies the last-window-quit and dock-overlap rules on
+// ordered, filtered preview lists per application and context, runs preview actions, keeps the
+// window actions, and applies the last-window-quit and dock-overlap rules on
 // the library's window and process events. Main thread; every task it starts holds it weakly.
 // Once started it tracks until the process ends.
 class PreviewService : public QObject {
@@ -116,6 +113,9 @@ public:
     // The one queue of window captures for previews, made with the service and kept as long.
     PreviewCaptureScheduler& captureScheduler() const { return *captureScheduler_; }
 
+    // Focusing, closing and placing windows.
+    WindowActions& windowActions() { return windowActions_; }
+
     // --- Tracking ---
     // Configures and starts the library, subscribes to its events and starts badge polling when
     // badges are on. Once only.
@@ -173,16 +173,6 @@ public:
     // The window's owner bundle identifier, else its owner application's, else "".
     static QString bundleKey(const quellarix::CapturedWindow& window);
 
-    // --- Focusing; failures end quietly ---
-    platform::Task<void> focusWindow(qint64 windowID);
-    // What a switcher or glance entry stands for: its window; for a windowless application's
-    // entry (minus its process id) the application's windows, else the application itself.
-    platform::Task<void> focusEntry(qint64 entryID);
-    platform::Task<void> focusApplicationWindow(std::shared_ptr<quellarix::AppWindowState> state,
-                                                platform::RunningApplicationRef application,
-                                                bool skipMinimizedRestore);
-    platform::Task<void> closeWindow(qint64 windowID);
-
     // --- Preview actions ---
     // Starts one task that runs `action` on the window; a failed window operation writes
     // "PreviewAction failed". `onQuitRequested` runs after a quit or force quit was asked for;
@@ -192,15 +182,7 @@ public:
                               ActionFailedCallback onFailed = {});
     // The reason given when the window of an action is gone.
     static QString windowNotFoundReason();
-    // Brings the stashed window back, focuses it and centres the pointer; the focus error is
-    // passed on.
-    platform::Task<quellarix::WindowOperationResult<>> focusAndCenter(quellarix::CapturedWindow window);
-    // With "centerMouseInFocusedWindow" on, warps the pointer to the window's centre unless the
-    // window is on the display under the pointer.
-    void centerMouseInFocusedWindow(const quellarix::CapturedWindow& window) const;
     static void logPreviewActionFailure(PreviewAction action, quint32 windowID, const QString& error);
-    // After a preview was dropped: to `point` (screen coordinates) on `spaceID`, then focused.
-    platform::Task<void> moveWindowAfterDrag(quint32 windowID, QPointF point, quint64 spaceID);
     // Position, 0.12 s pause, position again, then size; failures swallowed (a failed second
     // move skips the resize).
     static platform::Task<void> applyOverlapFrame(quellarix::CapturedWindow window, QPointF origin, QSizeF size);
@@ -259,7 +241,6 @@ private:
     }
     platform::Platform& platform() const { return platform_; }
     ScreenFunctions screenFunctions() const;
-    std::optional<quint32> pointerDisplayID() const;
     platform::RunningApplicationRef runningApplication(qint32 pid) const;
     platform::RunningApplicationRef ownerApplication(const quellarix::CapturedWindow& window) const;
     void setTrackingActive(bool active);
@@ -288,6 +269,7 @@ private:
     PointerState pointer_;
     BrowserProfileBadges badges_;
     std::shared_ptr<PreviewCaptureScheduler> captureScheduler_;
+    WindowActions windowActions_;
 };
 
 }  // namespace varomint

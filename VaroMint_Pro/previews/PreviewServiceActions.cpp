@@ -3,21 +3,9 @@
 #include "Platform/core/Platform.h"
 #include "Platform/exec/Await.h"
 #include "Platform/exec/Executor.h"
-#include "Platform/windowserver/WindowServer.h"
-#include "Platform/workspace/Workspace.h"
 #include "Quellarix/Quellarix.h"
-#include "Quellarix/accessibility/AXUIElement.h"
-#include "Quellarix/facade/AppWindowState.h"
 #include "Quellarix/model/WindowManipulationError.h"
-#include "Quellarix/model/WindowNumber.h"
-#include "Quellarix/spaces/WindowSpaces.h"
-#include "Quellarix/spaces/WindowStash.h"
-#include "Quellarix/windowserver/ScreenCoordinates.h"
 #include "VaroMint_Pro/core/DebugLog.h"
-#include "VaroMint_Pro/ui/ScreenFunctions.h"
-#include "VaroMint_Pro/previews/PointerCentring.h"
-#include "VaroMint_Pro/settings/Defaults.h"
-#include "VaroMint_Pro/settings/SettingsKeys.h"
 #include "VaroMint_Pro/previews/ActiveWindowHider.h"
 #include "VaroMint_Pro/previews/ApplicationNewWindow.h"
 
@@ -25,7 +13,6 @@
 
 namespace varomint {
 
-namespace K = SettingsKeys;
 using quellarix::CapturedWindow;
 using quellarix::Quellarix;
 using quellarix::WindowFillArea;
@@ -59,11 +46,6 @@ std::optional<WindowFillArea> fillArea(PreviewAction action) {
     }
 }
 
-// A stashed window is moved back to the current desktop space before it is focused.
-void restoreIfStashed(quint32 windowID) {
-    if (quellarix::WindowStash::isWindowStashed(windowID)) ActiveWindowHider::restoreWindow(windowID);
-}
-
 // The facade operation of a window action, or the window's own fill.
 platform::Task<WindowOperationResult<>> runWindowAction(PreviewAction action, CapturedWindow window) {
     Quellarix& facade = Quellarix::shared();
@@ -71,7 +53,7 @@ platform::Task<WindowOperationResult<>> runWindowAction(PreviewAction action, Ca
         co_return co_await window.fill(*area, std::nullopt);
     switch (action) {
     case PreviewAction::focus:
-        restoreIfStashed(window.id);
+        WindowActions::restoreIfStashed(window.id);
         co_return co_await facade.focusWindow(window);
     case PreviewAction::minimize: co_return co_await facade.minimizeWindow(window);
     case PreviewAction::restore: co_return co_await facade.restoreWindow(window);
@@ -95,115 +77,6 @@ platform::Task<WindowOperationResult<>> runWindowAction(PreviewAction action, Ca
 }
 
 }  // namespace
-
-// --- Focusing ---
-
-platform::Task<void> PreviewService::focusWindow(qint64 windowID) {
-    const std::optional<quint32> number = quellarix::windowNumber(windowID);
-    if (!number) co_return;
-    QPointer<PreviewService> self(this);
-    const std::optional<CapturedWindow> window = co_await Quellarix::shared().windowWithID(*number);
-    if (!window || !self) co_return;
-    restoreIfStashed(window->id);
-    const WindowOperationResult<> focused = co_await Quellarix::shared().focusWindow(*window);
-    if (!focused || !self) co_return;
-    self->centerMouseInFocusedWindow(*window);
-}
-
-platform::Task<void> PreviewService::focusEntry(qint64 entryID) {
-    if (entryID >= 0) {
-        co_await focusWindow(entryID);
-        co_return;
-    }
-    if (entryID < qint64(std::numeric_limits<qint32>::min())) co_return;
-    const platform::RunningApplicationRef app = platform_.workspace().runningApplication(qint32(-entryID));
-    if (!app) co_return;
-    const std::shared_ptr<quellarix::AppWindowState> state = Quellarix::shared().appWindowState(*app);
-    if (state && state->hasWindows()) {
-        co_await focusApplicationWindow(state, app, false);
-        co_return;
-    }
-    if (app->isHidden()) app->unhide();
-    app->activate();
-}
-
-platform::Task<void> PreviewService::focusApplicationWindow(std::shared_ptr<quellarix::AppWindowState> state,
-                                                             platform::RunningApplicationRef application,
-                                                             bool skipMinimizedRestore) {
-    QPointer<PreviewService> self(this);
-    if (!state || !application) co_return;
-    const QList<CapturedWindow> initial = state->windows();
-    const bool wasEmpty = initial.isEmpty();
-    const quint32 target = wasEmpty ? 0 : initial.first().id;
-    Quellarix& facade = Quellarix::shared();
-    const auto bringForward = [&application] {
-        if (application->isHidden()) application->unhide();
-        application->activate(0);
-    };
-    if (!skipMinimizedRestore) {
-        if (application->isHidden()) application->unhide();
-        application->activate(platform::kActivateAllWindows);
-        const QList<CapturedWindow> current = state->windows();
-        for (const CapturedWindow& window : current) {
-            if (!window.isMinimized) continue;
-            const WindowOperationResult<> restored = co_await facade.restoreWindow(window);
-            (void)restored;  // one failed restore does not stop the others
-        }
-    }
-    if (wasEmpty) {
-        bringForward();
-        co_return;
-    }
-    const std::optional<CapturedWindow> window = co_await facade.windowWithID(target);
-    if (!window) {
-        bringForward();
-        co_return;
-    }
-    restoreIfStashed(target);
-    const WindowOperationResult<> focused = co_await facade.focusWindow(*window);
-    if (!focused || !self) co_return;
-    self->centerMouseInFocusedWindow(*window);
-}
-
-platform::Task<void> PreviewService::closeWindow(qint64 windowID) {
-    const std::optional<quint32> number = quellarix::windowNumber(windowID);
-    if (!number) co_return;
-    QPointer<PreviewService> self(this);
-    const std::optional<CapturedWindow> window = co_await Quellarix::shared().windowWithID(*number);
-    if (!window || !self) co_return;
-    const WindowOperationResult<> closed = co_await Quellarix::shared().closeWindow(*window);
-    (void)closed;
-}
-
-// --- Pointer centring ---
-
-void PreviewService::centerMouseInFocusedWindow(const CapturedWindow& window) const {
-    if (!Defaults::standard().get(K::centerMouseInFocusedWindow())) return;
-    const auto position = quellarix::position(window.axElement);
-    const auto size = quellarix::size(window.axElement);
-    PointerCentringInput input;
-    if (position && *position && std::isfinite((*position)->x()) && std::isfinite((*position)->y()))
-        input.windowPosition = **position;
-    if (size && *size && std::isfinite((*size)->width()) && std::isfinite((*size)->height())) input.windowSize = **size;
-    const ScreenFunctions screens = screenFunctions();
-    input.displayContaining = [&screens](const QRectF& frame) -> std::optional<std::uint32_t> {
-        const auto screen = screens.screenWithLargestOverlap(screens.screens(), frame);
-        if (!screen) return std::nullopt;
-        return ScreenFunctions::displayID(*screen);
-    };
-    input.pointerDisplay = pointerDisplayID();
-    if (const std::optional<QPointF> target = pointerCentringTarget(true, input))
-        platform_.windowServer().warpMouseCursorPosition(*target);
-}
-
-platform::Task<WindowOperationResult<>> PreviewService::focusAndCenter(CapturedWindow window) {
-    QPointer<PreviewService> self(this);
-    restoreIfStashed(window.id);
-    const WindowOperationResult<> focused = co_await Quellarix::shared().focusWindow(window);
-    if (!focused) co_return focused;
-    if (self) self->centerMouseInFocusedWindow(window);
-    co_return focused;
-}
 
 // --- Preview actions ---
 
@@ -240,9 +113,9 @@ platform::Task<void> PreviewService::previewActionTask(QPointer<PreviewService> 
 
     switch (action) {
     case PreviewAction::bringToCurrentSpace: {
-        restoreIfStashed(window->id);
+        WindowActions::restoreIfStashed(window->id);
         const WindowOperationResult<> focused = co_await facade.focusWindow(*window);
-        if (focused && self) self->centerMouseInFocusedWindow(*window);
+        if (focused && self) self->windowActions_.centerMouseInFocusedWindow(*window);
         co_return;
     }
     case PreviewAction::newWindow: {
@@ -271,7 +144,7 @@ platform::Task<void> PreviewService::previewActionTask(QPointer<PreviewService> 
         if (onFailed) onFailed(errorText(result.error()));
         co_return;
     }
-    if (action == PreviewAction::focus && self) self->centerMouseInFocusedWindow(*window);
+    if (action == PreviewAction::focus && self) self->windowActions_.centerMouseInFocusedWindow(*window);
 }
 
 // --- Placement ---
@@ -290,28 +163,6 @@ platform::Task<void> PreviewService::applyOverlapFrame(CapturedWindow window, QP
     if (!second) co_return;
     const WindowOperationResult<> resized = co_await window.setSize(size);
     (void)resized;
-}
-
-platform::Task<void> PreviewService::moveWindowAfterDrag(quint32 windowID, QPointF point, quint64 spaceID) {
-    QPointer<PreviewService> self(this);
-    Quellarix& facade = Quellarix::shared();
-    std::optional<CapturedWindow> window = co_await facade.windowWithID(windowID);
-    if (!window || !self) co_return;
-    const QPointF target = quellarix::ScreenCoordinates::flipPoint(point);
-    const WindowOperationResult<> placed = co_await window->setPosition(target);
-    (void)placed;
-    (void)facade.moveWindowByIDToSpace(windowID, spaceID);
-    const WindowOperationResult<> placedAgain = co_await window->setPosition(target);
-    (void)placedAgain;
-    restoreIfStashed(windowID);
-    const WindowOperationResult<> focused = co_await facade.focusWindow(*window);
-    if (!self) co_return;
-    if (focused) self->centerMouseInFocusedWindow(*window);
-    if (quellarix::WindowSpaces::spacesForWindow(windowID).contains(spaceID)) co_return;
-    (void)facade.moveWindowByIDToSpace(windowID, spaceID);
-    const WindowOperationResult<> placedLast = co_await window->setPosition(target);
-    (void)placedLast;
-    if (self) self->centerMouseInFocusedWindow(*window);
 }
 
 }  // namespace varomint

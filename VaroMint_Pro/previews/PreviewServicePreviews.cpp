@@ -10,6 +10,7 @@
 #include "VaroMint_Pro/core/DebugLog.h"
 #include "VaroMint_Pro/dockmodel/AppRuntimeIdentity.h"
 #include "VaroMint_Pro/ui/ScreenFunctions.h"
+#include "VaroMint_Pro/previews/PointerDisplay.h"
 #include "VaroMint_Pro/previews/PreviewExclusion.h"
 #include "VaroMint_Pro/previews/PreviewWindowFilter.h"
 #include "VaroMint_Pro/previews/PreviewWindowOrder.h"
@@ -74,7 +75,7 @@ QList<CapturedWindow> PreviewService::filterWindows(const QList<CapturedWindow>&
         const QPointF pointer = pointer_.mouseLocation();
         if (const auto space = quellarix::WindowSpaces::currentSpaceID(pointer)) desktop.currentSpaces = QSet{*space};
     }
-    if (currentMonitorOnly) desktop.pointerDisplay = pointerDisplayID();
+    if (currentMonitorOnly) desktop.pointerDisplay = pointerDisplayID(screenFunctions(), pointer_);
     const PreviewWindowFilterSettings settings{currentSpaceOnly, currentMonitorOnly, includeHidden};
 
     OwnerLookup owners(platform_.workspace());

@@ -51,7 +51,7 @@ std::optional<quint64> readSpaceID(const QString& text) {
 
 platform::Task<void> focusCapturedWindowTask(QPointer<PreviewService> service, CapturedWindow window) {
     if (!service) co_return;
-    (void)co_await service->focusAndCenter(window);
+    (void)co_await service->windowActions().focusAndCenter(window);
 }
 
 ScriptAnswer moveResolvedWindow(const QString& commandName, const CapturedWindow& window, quint64 spaceID,

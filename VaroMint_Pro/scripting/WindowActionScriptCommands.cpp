@@ -53,7 +53,7 @@ platform::Task<void> performWindowAction(WindowAction action, CapturedWindow win
 // Looks the window up again by id when it runs: it may have gone since the command.
 platform::Task<void> focusWindowTask(QPointer<PreviewService> service, quint32 windowID) {
     if (!service) co_return;
-    co_await service->focusWindow(windowID);
+    co_await service->windowActions().focusWindow(windowID);
 }
 
 QJsonObject sizeRecord(const QSizeF& size) {

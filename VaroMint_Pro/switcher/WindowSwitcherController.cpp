@@ -270,7 +270,7 @@ void WindowSwitcherController::commitSelection() {
 }
 
 platform::Task<void> WindowSwitcherController::focusEntryTask(QPointer<PreviewService> service, qint64 windowID) {
-    if (service) co_await service->focusEntry(windowID);
+    if (service) co_await service->windowActions().focusEntry(windowID);
 }
 
 void WindowSwitcherController::activateEntry(qint64 windowID) { spawn(focusEntryTask(service_, windowID)); }

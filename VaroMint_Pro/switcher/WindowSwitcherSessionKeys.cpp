@@ -87,7 +87,7 @@ void WindowSwitcherController::runPreviewAction(PreviewAction action, qint64 win
     // Windowless entries get no action; a removing action still reloads or finishes.
     if (windowID > 0 && service_) {
         if (action == PreviewAction::close)
-            spawn(service_->closeWindow(windowID));
+            spawn(service_->windowActions().closeWindow(windowID));
         else
             service_->performPreviewAction(action, quint32(windowID));
     }

@@ -117,9 +117,9 @@ QList<WindowPreview> keepBoundWindow(std::optional<qint64> windowID, QList<Windo
 platform::Task<void> focusEntry(QPointer<PreviewService> service, qint64 id) {
     if (!service) co_return;
     if (id >= 0)
-        co_await service->focusWindow(id);
+        co_await service->windowActions().focusWindow(id);
     else
-        co_await service->focusEntry(id);
+        co_await service->windowActions().focusEntry(id);
 }
 
 platform::Task<std::optional<ProcessStats>> sampleStats(qint32 pid) { co_return co_await ProcessStats::sample(pid); }

@@ -16,7 +16,7 @@ void openMediaSourceApplication(const MediaInfo& media, const QPointer<PreviewSe
     const std::shared_ptr<quellarix::AppWindowState> state = quellarix::Quellarix::shared().appWindowState(*app);
     if (state && state->hasWindows() && varoMintService) {
         platform::spawn(platform::Platform::current().executor().main(),
-                        varoMintService->focusApplicationWindow(state, app, true));
+                        varoMintService->windowActions().focusApplicationWindow(state, app, true));
         return;
     }
     if (app->isHidden()) app->unhide();

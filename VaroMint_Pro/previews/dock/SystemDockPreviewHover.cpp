@@ -40,7 +40,7 @@ QString cleanPath(const QUrl& url) { return QDir::cleanPath(url.toLocalFile()); 
 const QString kPanelIDPrefix = QStringLiteral("dock-preview-");
 
 platform::Task<void> focusAndClose(QPointer<PreviewService> service, qint64 windowId) {
-    if (service) co_await service->focusWindow(windowId);
+    if (service) co_await service->windowActions().focusWindow(windowId);
 }
 
 }  // namespace

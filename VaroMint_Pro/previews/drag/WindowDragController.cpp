@@ -98,7 +98,7 @@ platform::Task<void> WindowDragController::moveDraggedWindow(QPointer<PreviewSer
                  QStringLiteral("move failed windowId=%1 error=%2").arg(windowId).arg(space.error().description()));
         co_return;
     }
-    co_await service->moveWindowAfterDrag(quint32(windowId), point, *space);
+    co_await service->windowActions().moveWindowAfterDrag(quint32(windowId), point, *space);
 }
 
 }  // namespace varomint

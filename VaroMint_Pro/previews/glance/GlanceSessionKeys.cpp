@@ -80,7 +80,7 @@ void GlanceController::performAction(PreviewAction action, qint64 windowId) {
     if (service_ && quellarix::windowNumber(windowId)) {
         // Started and left to run; the service logs what fails.
         if (action == PreviewAction::close)
-            spawn(service_->closeWindow(windowId));
+            spawn(service_->windowActions().closeWindow(windowId));
         else
             service_->performPreviewAction(action, quint32(windowId));
     }
@@ -106,7 +106,7 @@ void GlanceController::confirmIteration() {
 }
 
 platform::Task<void> GlanceController::focusEntryTask(QPointer<PreviewService> service, qint64 windowId) {
-    if (service) co_await service->focusEntry(windowId);
+    if (service) co_await service->windowActions().focusEntry(windowId);
 }
 
 void GlanceController::focusViaClick(qint64 windowId) {

@@ -85,7 +85,8 @@ platform::Task<void> closeTask(qint64 windowId, QPointer<PreviewService> service
         platform::Queue& main = platform::Platform::current().executor().main();
         main.post([service, windowId] {
             if (!service) return;
-            platform::spawn(platform::Platform::current().executor().main(), service->closeWindow(windowId));
+            platform::spawn(platform::Platform::current().executor().main(),
+                            service->windowActions().closeWindow(windowId));
         });
     }
     finishAfterClose(context);

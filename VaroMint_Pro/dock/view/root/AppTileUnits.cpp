@@ -48,7 +48,7 @@ AppTileClickHandler::Services clickServices(const AppTileUnits::Services& s, App
                 if (auto live = cycler.lock()) live->activateWindowTile(state);
             },
             .centerMouseInFocusedWindow = [service = s.service](const quellarix::CapturedWindow& window) {
-                if (service) service->centerMouseInFocusedWindow(window);
+                if (service) service->windowActions().centerMouseInFocusedWindow(window);
             }};
 }
 

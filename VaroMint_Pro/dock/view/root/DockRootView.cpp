@@ -108,8 +108,8 @@ DockRootView::DockRootView(quellarix::Quellarix& facade, platform::Platform& pla
                                        platform.executor().main(), facade,
                                        WindowCycler::Services{.centreMouse = [this](const quellarix::CapturedWindow& window) {
                                            // This cycler goes with the view, so the view is there when it calls.
-                                           if (inputs_.varoMintService)
-                                               inputs_.varoMintService->centerMouseInFocusedWindow(window);
+                                           if (PreviewService* service = inputs_.varoMintService)
+                                               service->windowActions().centerMouseInFocusedWindow(window);
                                        }})),
       units_(std::move(units)),
       actionRunner_(std::make_shared<ActionButtonActionRunner>(
@@ -913,7 +913,7 @@ void DockRootView::activateWindowFromKeyboard(qint64 id) {
             std::chrono::duration<double>(platform_.clock().uptime()).count());
     // Range-checked before anything is asked of the service.
     if (!inputs_.varoMintService || !KeyboardEntryTarget::of(id)) return;
-    platform::spawn(platform_.executor().main(), inputs_.varoMintService->focusEntry(id));
+    platform::spawn(platform_.executor().main(), inputs_.varoMintService->windowActions().focusEntry(id));
 }
 
 void DockRootView::performWindowActionFromKeyboard(PreviewAction action, qint64 id) {
