@@ -23,7 +23,8 @@ PreviewService::PreviewService(QObject* parent)
       pointer_(PointerState::system()),
       badges_(platform_),
       captureScheduler_(PreviewCaptureScheduler::create(platform_)),
-      windowActions_(platform_, pointer_) {
+      windowActions_(platform_, pointer_),
+      previewActions_(platform_, windowActions_) {
     if (Defaults::standard().get(K::avoidDockOverlap())) subscribeToEvents();
 }
 

@@ -12,7 +12,7 @@
 #include "VaroMint_Pro/dockmodel/DockItemIconPresentation.h"
 #include "VaroMint_Pro/ui/PointerState.h"
 #include "VaroMint_Pro/previews/BrowserProfileBadges.h"
-#include "VaroMint_Pro/previews/PreviewAction.h"
+#include "VaroMint_Pro/previews/PreviewActionRunner.h"
 #include "VaroMint_Pro/previews/WindowActions.h"
 #include "VaroMint_Pro/previews/WindowEventState.h"
 #include "VaroMint_Pro/previews/WindowPreview.h"
@@ -46,8 +46,8 @@ class ScreenFunctions;
 
 // The application's window preview service, one per process (the application container makes
 // it and keeps it). It configures and starts the tracking library, turns tracked windows into
-// ordered, filtered preview lists per application and context, runs preview actions, keeps the
-// window actions, and applies the last-window-quit and dock-overlap rules on
+// ordered, filtered preview lists per application and context, keeps the window and preview
+// actions, and applies the last-window-quit and dock-overlap rules on
 // the library's window and process events. Main thread; every task it starts holds it weakly.
 // Once started it tracks until the process ends.
 class PreviewService : public QObject {
@@ -115,6 +115,7 @@ public:
 
     // Focusing, closing and placing windows.
     WindowActions& windowActions() { return windowActions_; }
+    PreviewActionRunner& previewActions() { return previewActions_; }
 
     // --- Tracking ---
     // Configures and starts the library, subscribes to its events and starts badge polling when
@@ -173,16 +174,7 @@ public:
     // The window's owner bundle identifier, else its owner application's, else "".
     static QString bundleKey(const quellarix::CapturedWindow& window);
 
-    // --- Preview actions ---
-    // Starts one task that runs `action` on the window; a failed window operation writes
-    // "PreviewAction failed". `onQuitRequested` runs after a quit or force quit was asked for;
-    // `onFailed` runs with the reason when the window was not found or its operation failed.
-    using ActionFailedCallback = std::function<void(const QString& reason)>;
-    void performPreviewAction(PreviewAction action, quint32 windowID, std::function<void()> onQuitRequested = {},
-                              ActionFailedCallback onFailed = {});
-    // The reason given when the window of an action is gone.
-    static QString windowNotFoundReason();
-    static void logPreviewActionFailure(PreviewAction action, quint32 windowID, const QString& error);
+    // --- Placement ---
     // Position, 0.12 s pause, position again, then size; failures swallowed (a failed second
     // move skips the resize).
     static platform::Task<void> applyOverlapFrame(quellarix::CapturedWindow window, QPointF origin, QSizeF size);
@@ -255,9 +247,6 @@ private:
     static platform::Task<void> seedOwnershipTask(QPointer<PreviewService> self);
     static platform::Task<void> overlapPassTask(QPointer<PreviewService> self);
     static platform::Task<void> refreshTask(platform::RunningApplicationRef application);
-    static platform::Task<void> previewActionTask(QPointer<PreviewService> self, PreviewAction action,
-                                                  quint32 windowID, std::function<void()> onQuitRequested,
-                                                  ActionFailedCallback onFailed);
 
     platform::Platform& platform_;
     bool isTrackingActive_ = false;
@@ -270,6 +259,7 @@ private:
     BrowserProfileBadges badges_;
     std::shared_ptr<PreviewCaptureScheduler> captureScheduler_;
     WindowActions windowActions_;
+    PreviewActionRunner previewActions_;
 };
 
 }  // namespace varomint

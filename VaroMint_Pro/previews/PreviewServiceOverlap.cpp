@@ -21,6 +21,7 @@ namespace varomint {
 namespace K = SettingsKeys;
 using quellarix::CapturedWindow;
 using quellarix::Quellarix;
+using quellarix::WindowOperationResult;
 using namespace std::chrono_literals;
 
 namespace {
@@ -357,6 +358,24 @@ void PreviewService::resetOverlapAvoidance() {
         s.overlap.appliedResizesByWindowID.clear();
         s.overlap.fightsByWindowID.clear();
     });
+}
+
+// --- Placement ---
+
+bool PreviewService::framesMatch(const QRectF& a, const QRectF& b, double tolerance) {
+    return std::abs(a.x() - b.x()) <= tolerance && std::abs(a.y() - b.y()) <= tolerance &&
+           std::abs(a.width() - b.width()) <= tolerance && std::abs(a.height() - b.height()) <= tolerance;
+}
+
+platform::Task<void> PreviewService::applyOverlapFrame(CapturedWindow window, QPointF origin, QSizeF size) {
+    const WindowOperationResult<> first = co_await window.setPosition(origin);
+    (void)first;
+    const auto slept = co_await platform::sleep(overlapResizePreMoveDelay);
+    (void)slept;
+    const WindowOperationResult<> second = co_await window.setPosition(origin);
+    if (!second) co_return;
+    const WindowOperationResult<> resized = co_await window.setSize(size);
+    (void)resized;
 }
 
 }  // namespace varomint

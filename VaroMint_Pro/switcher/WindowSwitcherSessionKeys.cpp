@@ -89,7 +89,7 @@ void WindowSwitcherController::runPreviewAction(PreviewAction action, qint64 win
         if (action == PreviewAction::close)
             spawn(service_->windowActions().closeWindow(windowID));
         else
-            service_->performPreviewAction(action, quint32(windowID));
+            service_->previewActions().perform(action, quint32(windowID));
     }
     if (!removesWindows(action)) return;
     if (settings().get(K::windowSwitcherKeepOpenAfterWindowAction()))

@@ -49,7 +49,7 @@ AppActionsPanel::AppActionsPanel(DockAppState state, AppTileActionsPanel::Servic
         {.menuBar = services_.menuBar,
          .router = services_.keyboardInputRouter,
          .performPreviewAction = [previews](PreviewAction action, quint32 window) {
-             if (previews) previews->performPreviewAction(action, window);
+             if (previews) previews->previewActions().perform(action, window);
          },
          .keyboardConfig = [] { return WindowPreviewKeyboardConfig::current(PreviewContext::dockPreview); }},
         onDismiss_, this);
@@ -177,7 +177,7 @@ std::unique_ptr<QWidget> AppActionsPanel::sectionContent(Kind kind) {
             .previewButtonSize = defaults.get(SettingsKeys::previewButtonSize()),
             .setHoveredWindowId = [panelState](std::optional<quint32> id) { panelState->setHoveredWindowId(id); },
             .performPreviewAction = [previews](PreviewAction action, quint32 window) {
-                previews->performPreviewAction(action, window);
+                previews->previewActions().perform(action, window);
             },
             .onDismiss = onDismiss_});
     }

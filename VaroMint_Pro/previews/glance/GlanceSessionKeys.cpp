@@ -82,7 +82,7 @@ void GlanceController::performAction(PreviewAction action, qint64 windowId) {
         if (action == PreviewAction::close)
             spawn(service_->windowActions().closeWindow(windowId));
         else
-            service_->performPreviewAction(action, quint32(windowId));
+            service_->previewActions().perform(action, quint32(windowId));
     }
     if (removes) removeWindowFromSession(windowId);
 }

@@ -31,7 +31,7 @@ std::optional<QString> userReason(const PreviewActionFailure& failure, const pla
     const auto text = [&localizer](const char* english) {
         return localizer.localized(QString::fromUtf8(english), kReasonComment);
     };
-    if (reason == PreviewService::windowNotFoundReason() || reason == u"invalidElement") {
+    if (reason == PreviewActionRunner::windowNotFoundReason() || reason == u"invalidElement") {
         if (windowIsGone(failure.windowId)) return std::nullopt;
         return text("The window could not be found.");
     }

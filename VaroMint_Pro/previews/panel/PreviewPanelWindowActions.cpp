@@ -145,7 +145,7 @@ void PreviewPanelWindowActions::performAction(PreviewAction action, const Window
     if (!service) return;
     const qint64 windowId = preview.windowId;
     std::function<void(const PreviewActionFailure&)> report = environment_.reportFailure;
-    service->performPreviewAction(action, quint32(windowId), {}, [report, action, windowId](const QString& reason) {
+    service->previewActions().perform(action, quint32(windowId), {}, [report, action, windowId](const QString& reason) {
         if (report) report({action, windowId, reason});
     });
 }
@@ -215,7 +215,7 @@ void PreviewPanelWindowActions::startQuit(PreviewAction action, const WindowPrev
     }
     // A quit whose window is already gone still brings the list up to date, so the panel never
     // stays open on previews that are no longer there.
-    service->performPreviewAction(action, quint32(preview.windowId), [context] { finishAfterQuit(context); },
+    service->previewActions().perform(action, quint32(preview.windowId), [context] { finishAfterQuit(context); },
                                   [context](const QString&) { finishAfterQuit(context); });
 }
 

@@ -919,7 +919,7 @@ void DockRootView::activateWindowFromKeyboard(qint64 id) {
 void DockRootView::performWindowActionFromKeyboard(PreviewAction action, qint64 id) {
     const std::optional<quint32> window = KeyboardEntryTarget::actionWindow(id);
     if (!window || !inputs_.varoMintService) return;
-    inputs_.varoMintService->performPreviewAction(action, *window);
+    inputs_.varoMintService->previewActions().perform(action, *window);
 }
 
 // --- Drags ---

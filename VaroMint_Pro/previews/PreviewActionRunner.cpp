@@ -1,15 +1,14 @@
-#include "VaroMint_Pro/previews/PreviewService.h"
+#include "VaroMint_Pro/previews/PreviewActionRunner.h"
 
 #include "Platform/core/Platform.h"
-#include "Platform/exec/Await.h"
 #include "Platform/exec/Executor.h"
+#include "Platform/screens/Screen.h"
 #include "Quellarix/Quellarix.h"
 #include "Quellarix/model/WindowManipulationError.h"
 #include "VaroMint_Pro/core/DebugLog.h"
 #include "VaroMint_Pro/previews/ActiveWindowHider.h"
 #include "VaroMint_Pro/previews/ApplicationNewWindow.h"
-
-#include <cmath>
+#include "VaroMint_Pro/previews/WindowActions.h"
 
 namespace varomint {
 
@@ -78,29 +77,30 @@ platform::Task<WindowOperationResult<>> runWindowAction(PreviewAction action, Ca
 
 }  // namespace
 
-// --- Preview actions ---
+PreviewActionRunner::PreviewActionRunner(platform::Platform& platform, WindowActions& windows)
+    : platform_(platform), windows_(windows) {}
 
-void PreviewService::logPreviewActionFailure(PreviewAction action, quint32 windowID, const QString& error) {
+void PreviewActionRunner::logFailure(PreviewAction action, quint32 windowID, const QString& error) {
     debugLog(u"PreviewAction failed",
              QStringLiteral("action=%1 windowId=%2 error=%3").arg(toRaw(action)).arg(windowID).arg(error));
 }
 
-QString PreviewService::windowNotFoundReason() { return QStringLiteral("windowNotFound"); }
+QString PreviewActionRunner::windowNotFoundReason() { return QStringLiteral("windowNotFound"); }
 
-void PreviewService::performPreviewAction(PreviewAction action, quint32 windowID,
-                                           std::function<void()> onQuitRequested, ActionFailedCallback onFailed) {
-    spawnOnMain(previewActionTask(QPointer<PreviewService>(this), action, windowID, std::move(onQuitRequested),
-                                  std::move(onFailed)));
+void PreviewActionRunner::perform(PreviewAction action, quint32 windowID, std::function<void()> onQuitRequested,
+                                  ActionFailedCallback onFailed) {
+    platform::spawn(platform_.executor().main(), run(QPointer<PreviewActionRunner>(this), action, windowID,
+                                                     std::move(onQuitRequested), std::move(onFailed)));
 }
 
-platform::Task<void> PreviewService::previewActionTask(QPointer<PreviewService> self, PreviewAction action,
-                                                        quint32 windowID, std::function<void()> onQuitRequested,
-                                                        ActionFailedCallback onFailed) {
+platform::Task<void> PreviewActionRunner::run(QPointer<PreviewActionRunner> self, PreviewAction action,
+                                              quint32 windowID, std::function<void()> onQuitRequested,
+                                              ActionFailedCallback onFailed) {
     Quellarix& facade = Quellarix::shared();
     if (action == PreviewAction::bringToCurrentSpace) {
         const auto moved = facade.bringWindowToCurrentSpace(windowID);
         if (!moved) {
-            logPreviewActionFailure(action, windowID, moved.error().description());
+            logFailure(action, windowID, moved.error().description());
             if (onFailed) onFailed(moved.error().description());
             co_return;
         }
@@ -115,7 +115,7 @@ platform::Task<void> PreviewService::previewActionTask(QPointer<PreviewService> 
     case PreviewAction::bringToCurrentSpace: {
         WindowActions::restoreIfStashed(window->id);
         const WindowOperationResult<> focused = co_await facade.focusWindow(*window);
-        if (focused && self) self->windowActions_.centerMouseInFocusedWindow(*window);
+        if (focused && self) self->windows_.centerMouseInFocusedWindow(*window);
         co_return;
     }
     case PreviewAction::newWindow: {
@@ -140,29 +140,11 @@ platform::Task<void> PreviewService::previewActionTask(QPointer<PreviewService> 
     }
     const WindowOperationResult<> result = co_await runWindowAction(action, *window);
     if (!result) {
-        logPreviewActionFailure(action, windowID, errorText(result.error()));
+        logFailure(action, windowID, errorText(result.error()));
         if (onFailed) onFailed(errorText(result.error()));
         co_return;
     }
-    if (action == PreviewAction::focus && self) self->windowActions_.centerMouseInFocusedWindow(*window);
-}
-
-// --- Placement ---
-
-bool PreviewService::framesMatch(const QRectF& a, const QRectF& b, double tolerance) {
-    return std::abs(a.x() - b.x()) <= tolerance && std::abs(a.y() - b.y()) <= tolerance &&
-           std::abs(a.width() - b.width()) <= tolerance && std::abs(a.height() - b.height()) <= tolerance;
-}
-
-platform::Task<void> PreviewService::applyOverlapFrame(CapturedWindow window, QPointF origin, QSizeF size) {
-    const WindowOperationResult<> first = co_await window.setPosition(origin);
-    (void)first;
-    const auto slept = co_await platform::sleep(overlapResizePreMoveDelay);
-    (void)slept;
-    const WindowOperationResult<> second = co_await window.setPosition(origin);
-    if (!second) co_return;
-    const WindowOperationResult<> resized = co_await window.setSize(size);
-    (void)resized;
+    if (action == PreviewAction::focus && self) self->windows_.centerMouseInFocusedWindow(*window);
 }
 
 }  // namespace varomint
