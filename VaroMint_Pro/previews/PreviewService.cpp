@@ -23,8 +23,10 @@ PreviewService::PreviewService(QObject* parent)
       pointer_(PointerState::system()),
       badges_(platform_),
       captureScheduler_(PreviewCaptureScheduler::create(platform_)),
+      lastWindowQuit_(platform_, eventState_),
       windowActions_(platform_, pointer_),
       previewActions_(platform_, windowActions_) {
+    connect(&eventState_, &WindowEventStateStore::changed, this, &PreviewService::windowEventStateChanged);
     if (Defaults::standard().get(K::avoidDockOverlap())) subscribeToEvents();
 }
 
@@ -32,8 +34,7 @@ PreviewService::~PreviewService() {
     captureScheduler_->cancelAll();
     windowEventSubscription_.cancel();
     QObject::disconnect(processEventSubscription_);
-    for (const auto& task : std::as_const(windowEventState_.lastWindowQuit.pendingTasksByPID)) task.cancel();
-    for (const auto& task : std::as_const(windowEventState_.overlap.pendingTasksByWindowID)) task.cancel();
+    for (const auto& task : std::as_const(eventState_.state().overlap.pendingTasksByWindowID)) task.cancel();
 }
 
 void PreviewService::setOnWindowDisappeared(WindowDisappearedCallback callback) {

@@ -14,7 +14,9 @@
 #include "VaroMint_Pro/previews/BrowserProfileBadges.h"
 #include "VaroMint_Pro/previews/PreviewActionRunner.h"
 #include "VaroMint_Pro/previews/WindowActions.h"
+#include "VaroMint_Pro/previews/LastWindowQuitScheduler.h"
 #include "VaroMint_Pro/previews/WindowEventState.h"
+#include "VaroMint_Pro/previews/WindowEventStateStore.h"
 #include "VaroMint_Pro/previews/WindowPreview.h"
 #include "VaroMint_Pro/settings/PreviewContext.h"
 
@@ -34,6 +36,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace platform {
 class Platform;
@@ -47,7 +50,7 @@ class ScreenFunctions;
 // The application's window preview service, one per process (the application container makes
 // it and keeps it). It configures and starts the tracking library, turns tracked windows into
 // ordered, filtered preview lists per application and context, keeps the window and preview
-// actions, and applies the last-window-quit and dock-overlap rules on
+// actions and the last-window-quit rule, and applies the dock-overlap rule and the quit rule on
 // the library's window and process events. Main thread; every task it starts holds it weakly.
 // Once started it tracks until the process ends.
 class PreviewService : public QObject {
@@ -59,14 +62,7 @@ public:
     using IconCache = QHash<QString, std::optional<DockItemIconPresentation>>;
     using Duration = std::chrono::nanoseconds;
 
-    // Whether the last-window-quit rule may quit an application, with the word the log writes.
-    struct Eligibility {
-        bool eligible = false;
-        QString reason;
-        bool operator==(const Eligibility&) const = default;
-    };
-
-    // The rules' constants.
+    // The dock-overlap rule's constants.
     static constexpr double resizeCooldown = 1.0;  // seconds
     static constexpr Duration overlapSettleDelay{500'000'000};
     static constexpr Duration overlapResizePreMoveDelay{120'000'000};
@@ -77,9 +73,6 @@ public:
     static constexpr double overlapFightStrikeWindow = 30.0;
     static constexpr int overlapFightStrikeLimit = 3;
     static constexpr double overlapFightBackoff = 60.0;
-    static constexpr double lastWindowQuitWakeGrace = 10.0;
-    static constexpr Duration lastWindowQuitInitialDelay{750'000'000};
-    static constexpr Duration lastWindowQuitConfirmationDelay{1'000'000'000};
 
     // Subscribes to the library's events at once when "avoidDockOverlap" is on.
     explicit PreviewService(QObject* parent = nullptr);
@@ -88,7 +81,7 @@ public:
     // --- State ---
     bool isAvailable() const { return true; }
     bool isTrackingActive() const { return isTrackingActive_; }
-    const WindowEventState& windowEventState() const { return windowEventState_; }
+    const WindowEventState& windowEventState() const { return eventState_.state(); }
     bool hasWindowEventSubscription() const { return bool(windowEventSubscription_); }
     bool hasProcessEventSubscription() const { return bool(processEventSubscription_); }
 
@@ -116,6 +109,7 @@ public:
     // Focusing, closing and placing windows.
     WindowActions& windowActions() { return windowActions_; }
     PreviewActionRunner& previewActions() { return previewActions_; }
+    LastWindowQuitScheduler& lastWindowQuit() { return lastWindowQuit_; }
 
     // --- Tracking ---
     // Configures and starts the library, subscribes to its events and starts badge polling when
@@ -180,22 +174,13 @@ public:
     static platform::Task<void> applyOverlapFrame(quellarix::CapturedWindow window, QPointF origin, QSizeF size);
     static bool framesMatch(const QRectF& a, const QRectF& b, double tolerance);
 
-    // --- Window events and the last-window-quit rule ---
+    // --- Window events ---
     void handleWindowEvent(const quellarix::WindowEvent& event);
     void handleProcessEvent(const quellarix::ProcessEvent& event);
     platform::Task<void> seedWindowOwnership();
     void recordWindowOwner(const quellarix::CapturedWindow& window);
     bool forgetWindow(quint32 windowID, qint32 pid);
     void forgetApplicationWindows(qint32 pid);
-    Eligibility lastWindowQuitEligibility(const platform::RunningApplication& application) const;
-    void scheduleLastWindowQuit(qint32 pid);
-    void cancelPendingLastWindowQuit(qint32 pid, const QString& reason);
-    void cancelAllPendingLastWindowQuits(const QString& reason);
-    std::optional<QString> lastWindowQuitSuppressionReason();
-    quint64 nextLastWindowQuitGeneration(qint32 pid);
-    void finishLastWindowQuit(qint32 pid, quint64 generation);
-    void beginWakeSuppression();
-    void endWakeRecovery();
 
     // --- Dock-overlap avoidance ---
     // With "avoidDockOverlap" on, checks every tracked window that is neither minimized nor hidden.
@@ -228,20 +213,16 @@ signals:
 private:
     template <typename F>
     void mutateEventState(F&& change) {
-        change(windowEventState_);
-        emit windowEventStateChanged();
+        eventState_.mutate(std::forward<F>(change));
     }
     platform::Platform& platform() const { return platform_; }
     ScreenFunctions screenFunctions() const;
     platform::RunningApplicationRef runningApplication(qint32 pid) const;
     platform::RunningApplicationRef ownerApplication(const quellarix::CapturedWindow& window) const;
     void setTrackingActive(bool active);
-    void writeEligibilityLine(const QString& context, qint32 pid, std::optional<quint64> generation,
-                              const platform::RunningApplication& application, const Eligibility& eligibility) const;
     platform::TaskHandle<void> spawnOnMain(platform::Task<void> task);
 
     // Task bodies; each holds the service weakly.
-    static platform::Task<void> runLastWindowQuit(QPointer<PreviewService> self, qint32 pid, quint64 generation);
     static platform::Task<void> runOverlapCheck(QPointer<PreviewService> self, quint32 windowID,
                                                 quint64 generation, Duration delay, int retriesRemaining);
     static platform::Task<void> seedOwnershipTask(QPointer<PreviewService> self);
@@ -254,10 +235,11 @@ private:
     WindowDisappearedCallback onWindowDisappeared_;
     platform::Subscription windowEventSubscription_;
     QMetaObject::Connection processEventSubscription_;
-    WindowEventState windowEventState_;
     PointerState pointer_;
     BrowserProfileBadges badges_;
     std::shared_ptr<PreviewCaptureScheduler> captureScheduler_;
+    WindowEventStateStore eventState_;
+    LastWindowQuitScheduler lastWindowQuit_;
     WindowActions windowActions_;
     PreviewActionRunner previewActions_;
 };

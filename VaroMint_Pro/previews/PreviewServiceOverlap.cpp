@@ -75,8 +75,8 @@ platform::Task<void> PreviewService::overlapPassTask(QPointer<PreviewService> se
 
 void PreviewService::scheduleOverlapCheck(quint32 windowID, std::optional<Duration> delay,
                                            std::optional<int> retriesRemaining) {
-    const quint64 generation = windowEventState_.overlap.generationsByWindowID.value(windowID, 0) + 1;
-    const platform::TaskHandle<void> previous = windowEventState_.overlap.pendingTasksByWindowID.value(windowID);
+    const quint64 generation = eventState_.state().overlap.generationsByWindowID.value(windowID, 0) + 1;
+    const platform::TaskHandle<void> previous = eventState_.state().overlap.pendingTasksByWindowID.value(windowID);
     mutateEventState([&](WindowEventState& s) { s.overlap.generationsByWindowID.insert(windowID, generation); });
     previous.cancel();
     const platform::TaskHandle<void> task =
@@ -89,7 +89,7 @@ platform::Task<void> PreviewService::runOverlapCheck(QPointer<PreviewService> se
                                                       quint64 generation, Duration delay, int retriesRemaining) {
     if (!self) co_return;
     const auto isCurrent = [&self, windowID, generation] {
-        return self && self->windowEventState_.overlap.generationsByWindowID.value(windowID, 0) == generation;
+        return self && self->eventState_.state().overlap.generationsByWindowID.value(windowID, 0) == generation;
     };
     const auto settled = co_await platform::sleep(delay);
     (void)settled;
@@ -206,7 +206,7 @@ platform::Task<bool> PreviewService::correctDockOverlap(CapturedWindow window) {
     if (std::abs(overlap) <= kDeadZone || overlap < -tolerance) co_return false;
     if (size.width() <= kMinimumCorrectedExtent || size.height() <= kMinimumCorrectedExtent) co_return false;
 
-    const auto& applied = windowEventState_.overlap.appliedResizesByWindowID;
+    const auto& applied = eventState_.state().overlap.appliedResizesByWindowID;
     if (const auto it = applied.constFind(window.id); it != applied.constEnd()) {
         if (secondsBetween(it->date, platform_.clock().now()) < overlapFightReassertWindow) {
             recordOverlapFightStrike(window.id, QStringLiteral("reasserted-frame"));
@@ -286,7 +286,7 @@ platform::Task<bool> PreviewService::verifyOverlapCorrection(CapturedWindow wind
 // --- Memory of corrections and fights ---
 
 bool PreviewService::passesResizeCooldown(quint32 windowID, QSizeF size) const {
-    const auto& recent = windowEventState_.overlap.recentResizesByWindowID;
+    const auto& recent = eventState_.state().overlap.recentResizesByWindowID;
     const auto it = recent.constFind(windowID);
     if (it == recent.constEnd()) return true;
     if (!(secondsBetween(it->date, platform_.clock().now()) < resizeCooldown)) return true;
@@ -306,7 +306,7 @@ void PreviewService::recordRecentResize(quint32 windowID, QSizeF size) {
 
 void PreviewService::recordOverlapFightStrike(quint32 windowID, const QString& reason) {
     const QDateTime now = platform_.clock().now();
-    WindowEventState::OverlapFight fight = windowEventState_.overlap.fightsByWindowID.value(
+    WindowEventState::OverlapFight fight = eventState_.state().overlap.fightsByWindowID.value(
         windowID, WindowEventState::OverlapFight{0, now, std::nullopt});
     if (secondsBetween(fight.lastStrikeDate, now) > overlapFightStrikeWindow)
         fight.strikes = 1;
@@ -328,7 +328,7 @@ void PreviewService::recordOverlapFightStrike(quint32 windowID, const QString& r
 }
 
 bool PreviewService::isInOverlapFightBackoff(quint32 windowID) {
-    const auto& fights = windowEventState_.overlap.fightsByWindowID;
+    const auto& fights = eventState_.state().overlap.fightsByWindowID;
     const auto it = fights.constFind(windowID);
     if (it == fights.constEnd() || !it->backoffUntil) return false;
     if (platform_.clock().now() < *it->backoffUntil) return true;
@@ -337,7 +337,7 @@ bool PreviewService::isInOverlapFightBackoff(quint32 windowID) {
 }
 
 void PreviewService::clearOverlapState(quint32 windowID) {
-    const platform::TaskHandle<void> pending = windowEventState_.overlap.pendingTasksByWindowID.value(windowID);
+    const platform::TaskHandle<void> pending = eventState_.state().overlap.pendingTasksByWindowID.value(windowID);
     pending.cancel();
     mutateEventState([&](WindowEventState& s) {
         s.overlap.pendingTasksByWindowID.remove(windowID);
@@ -350,7 +350,7 @@ void PreviewService::clearOverlapState(quint32 windowID) {
 }
 
 void PreviewService::resetOverlapAvoidance() {
-    for (const auto& task : std::as_const(windowEventState_.overlap.pendingTasksByWindowID)) task.cancel();
+    for (const auto& task : std::as_const(eventState_.state().overlap.pendingTasksByWindowID)) task.cancel();
     mutateEventState([](WindowEventState& s) {
         s.overlap.pendingTasksByWindowID.clear();
         s.overlap.generationsByWindowID.clear();
