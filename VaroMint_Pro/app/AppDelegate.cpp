@@ -391,9 +391,9 @@ void AppDelegate::setDockOverlapAvoidanceEnabled(bool enabled) {
     if (enabled) {
         if (!service.isTrackingActive()) service.startTracking();
         service.subscribeToEvents();
-        service.updateDockOverlapAvoidance();
+        service.dockOverlap().update();
     } else {
-        service.resetOverlapAvoidance();  // no pending correction outlives the setting
+        service.dockOverlap().reset();  // no pending correction outlives the setting
     }
     if (windowsManager_) windowsManager_->presenceMonitor().recompute();
 }

@@ -23,6 +23,7 @@ PreviewService::PreviewService(QObject* parent)
       pointer_(PointerState::system()),
       badges_(platform_),
       captureScheduler_(PreviewCaptureScheduler::create(platform_)),
+      dockOverlap_(platform_, eventState_, pointer_),
       lastWindowQuit_(platform_, eventState_),
       windowActions_(platform_, pointer_),
       previewActions_(platform_, windowActions_) {
@@ -34,7 +35,6 @@ PreviewService::~PreviewService() {
     captureScheduler_->cancelAll();
     windowEventSubscription_.cancel();
     QObject::disconnect(processEventSubscription_);
-    for (const auto& task : std::as_const(eventState_.state().overlap.pendingTasksByWindowID)) task.cancel();
 }
 
 void PreviewService::setOnWindowDisappeared(WindowDisappearedCallback callback) {

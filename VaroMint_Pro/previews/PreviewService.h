@@ -3,7 +3,6 @@
 #include "Platform/exec/Task.h"
 #include "Platform/exec/TaskHandle.h"
 #include "Platform/core/Subscription.h"
-#include "Platform/screens/Screen.h"
 #include "Platform/workspace/RunningApplication.h"
 #include "Quellarix/model/CapturedWindow.h"
 #include "Quellarix/model/WindowEvent.h"
@@ -14,6 +13,7 @@
 #include "VaroMint_Pro/previews/BrowserProfileBadges.h"
 #include "VaroMint_Pro/previews/PreviewActionRunner.h"
 #include "VaroMint_Pro/previews/WindowActions.h"
+#include "VaroMint_Pro/previews/DockOverlapAvoidance.h"
 #include "VaroMint_Pro/previews/LastWindowQuitScheduler.h"
 #include "VaroMint_Pro/previews/WindowEventState.h"
 #include "VaroMint_Pro/previews/WindowEventStateStore.h"
@@ -24,14 +24,11 @@
 #include <QList>
 #include <QMetaObject>
 #include <QObject>
-#include <QPointF>
 #include <QPointer>
-#include <QRectF>
 #include <QSet>
 #include <QString>
 #include <QStringList>
 
-#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -50,8 +47,8 @@ class ScreenFunctions;
 // The application's window preview service, one per process (the application container makes
 // it and keeps it). It configures and starts the tracking library, turns tracked windows into
 // ordered, filtered preview lists per application and context, keeps the window and preview
-// actions and the last-window-quit rule, and applies the dock-overlap rule and the quit rule on
-// the library's window and process events. Main thread; every task it starts holds it weakly.
+// actions and the last-window-quit and dock-overlap rules, and hands the rules the library's
+// window and process events. Main thread; every task it starts holds it weakly.
 // Once started it tracks until the process ends.
 class PreviewService : public QObject {
     Q_OBJECT
@@ -60,19 +57,6 @@ class PreviewService : public QObject {
 
 public:
     using IconCache = QHash<QString, std::optional<DockItemIconPresentation>>;
-    using Duration = std::chrono::nanoseconds;
-
-    // The dock-overlap rule's constants.
-    static constexpr double resizeCooldown = 1.0;  // seconds
-    static constexpr Duration overlapSettleDelay{500'000'000};
-    static constexpr Duration overlapResizePreMoveDelay{120'000'000};
-    static constexpr Duration overlapResizeVerifyDelay{220'000'000};
-    static constexpr Duration overlapDeferredRetryDelay{1'200'000'000};
-    static constexpr int overlapMaxDeferredRetries = 2;
-    static constexpr double overlapFightReassertWindow = 15.0;
-    static constexpr double overlapFightStrikeWindow = 30.0;
-    static constexpr int overlapFightStrikeLimit = 3;
-    static constexpr double overlapFightBackoff = 60.0;
 
     // Subscribes to the library's events at once when "avoidDockOverlap" is on.
     explicit PreviewService(QObject* parent = nullptr);
@@ -84,12 +68,6 @@ public:
     const WindowEventState& windowEventState() const { return eventState_.state(); }
     bool hasWindowEventSubscription() const { return bool(windowEventSubscription_); }
     bool hasProcessEventSubscription() const { return bool(processEventSubscription_); }
-
-    // The frame of the program's dock on each display (screen coordinates), keyed by the
-    // display's stable identifier; the zero rectangle where a display shows no dock.
-    const QHash<QString, QRectF>& dockScreenFrames() const { return dockScreenFrames_; }
-    void setDockScreenFrame(const QString& displayKey, const QRectF& frame) { dockScreenFrames_[displayKey] = frame; }
-    void setDockScreenFrames(QHash<QString, QRectF> frames) { dockScreenFrames_ = std::move(frames); }
 
     // Called with the id of every window that disappears, before the rules see it.
     using WindowDisappearedCallback = std::function<void(quint32 windowID)>;
@@ -110,6 +88,7 @@ public:
     WindowActions& windowActions() { return windowActions_; }
     PreviewActionRunner& previewActions() { return previewActions_; }
     LastWindowQuitScheduler& lastWindowQuit() { return lastWindowQuit_; }
+    DockOverlapAvoidance& dockOverlap() { return dockOverlap_; }
 
     // --- Tracking ---
     // Configures and starts the library, subscribes to its events and starts badge polling when
@@ -168,12 +147,6 @@ public:
     // The window's owner bundle identifier, else its owner application's, else "".
     static QString bundleKey(const quellarix::CapturedWindow& window);
 
-    // --- Placement ---
-    // Position, 0.12 s pause, position again, then size; failures swallowed (a failed second
-    // move skips the resize).
-    static platform::Task<void> applyOverlapFrame(quellarix::CapturedWindow window, QPointF origin, QSizeF size);
-    static bool framesMatch(const QRectF& a, const QRectF& b, double tolerance);
-
     // --- Window events ---
     void handleWindowEvent(const quellarix::WindowEvent& event);
     void handleProcessEvent(const quellarix::ProcessEvent& event);
@@ -181,29 +154,6 @@ public:
     void recordWindowOwner(const quellarix::CapturedWindow& window);
     bool forgetWindow(quint32 windowID, qint32 pid);
     void forgetApplicationWindows(qint32 pid);
-
-    // --- Dock-overlap avoidance ---
-    // With "avoidDockOverlap" on, checks every tracked window that is neither minimized nor hidden.
-    void updateDockOverlapAvoidance();
-    platform::Task<void> runDockOverlapPass();
-    void scheduleOverlapCheck(quint32 windowID, std::optional<Duration> delay = std::nullopt,
-                              std::optional<int> retriesRemaining = std::nullopt);
-    // True when a deferred retry is wanted.
-    platform::Task<bool> correctDockOverlap(quellarix::CapturedWindow window);
-    std::optional<platform::Screen> overlapTargetScreen(std::optional<quint32> owningDisplayID,
-                                                        const QRectF& windowFrame) const;
-    void clearOverlapState(quint32 windowID);
-    // Stops pending checks and forgets the rule's memory (the last observed bounds stay).
-    void resetOverlapAvoidance();
-    bool passesResizeCooldown(quint32 windowID, QSizeF size) const;
-    void recordRecentResize(quint32 windowID, QSizeF size);
-    void recordOverlapFightStrike(quint32 windowID, const QString& reason);
-    bool isInOverlapFightBackoff(quint32 windowID);
-    // True when the correction did not hold and a retry is wanted.
-    platform::Task<bool> verifyOverlapCorrection(quellarix::CapturedWindow window, platform::Screen expectedScreen,
-                                                 QPointF targetOrigin, QSizeF targetSize);
-    QString overlapScreenDescription(const platform::Screen& screen, std::optional<quint32> owningDisplayID,
-                                     const QRectF& frame) const;
 
 signals:
     void isTrackingActiveChanged(bool active);
@@ -223,15 +173,11 @@ private:
     platform::TaskHandle<void> spawnOnMain(platform::Task<void> task);
 
     // Task bodies; each holds the service weakly.
-    static platform::Task<void> runOverlapCheck(QPointer<PreviewService> self, quint32 windowID,
-                                                quint64 generation, Duration delay, int retriesRemaining);
     static platform::Task<void> seedOwnershipTask(QPointer<PreviewService> self);
-    static platform::Task<void> overlapPassTask(QPointer<PreviewService> self);
     static platform::Task<void> refreshTask(platform::RunningApplicationRef application);
 
     platform::Platform& platform_;
     bool isTrackingActive_ = false;
-    QHash<QString, QRectF> dockScreenFrames_;
     WindowDisappearedCallback onWindowDisappeared_;
     platform::Subscription windowEventSubscription_;
     QMetaObject::Connection processEventSubscription_;
@@ -239,6 +185,7 @@ private:
     BrowserProfileBadges badges_;
     std::shared_ptr<PreviewCaptureScheduler> captureScheduler_;
     WindowEventStateStore eventState_;
+    DockOverlapAvoidance dockOverlap_;
     LastWindowQuitScheduler lastWindowQuit_;
     WindowActions windowActions_;
     PreviewActionRunner previewActions_;

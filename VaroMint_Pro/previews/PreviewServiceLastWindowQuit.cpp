@@ -20,7 +20,7 @@ void PreviewService::handleWindowEvent(const WindowEvent& event) {
         lastWindowQuit_.cancelPending(window.ownerPID, QStringLiteral("window-appeared"));
         if (!avoidOverlap) return;
         mutateEventState([&](WindowEventState& s) { s.overlap.lastObservedBoundsByWindowID[window.id] = window.bounds; });
-        scheduleOverlapCheck(window.id);
+        dockOverlap_.scheduleCheck(window.id);
     } else if (const auto* changed = std::get_if<WindowEvent::WindowChanged>(&event.payload)) {
         const CapturedWindow& window = changed->window;
         recordWindowOwner(window);
@@ -28,7 +28,7 @@ void PreviewService::handleWindowEvent(const WindowEvent& event) {
         const auto& observed = eventState_.state().overlap.lastObservedBoundsByWindowID;
         if (const auto it = observed.constFind(window.id); it != observed.constEnd() && *it == window.bounds) return;
         mutateEventState([&](WindowEventState& s) { s.overlap.lastObservedBoundsByWindowID[window.id] = window.bounds; });
-        scheduleOverlapCheck(window.id);
+        dockOverlap_.scheduleCheck(window.id);
     } else if (const auto* gone = std::get_if<WindowEvent::WindowDisappeared>(&event.payload)) {
         const quint32 id = gone->windowID;
         if (onWindowDisappeared_) onWindowDisappeared_(id);
@@ -37,7 +37,7 @@ void PreviewService::handleWindowEvent(const WindowEvent& event) {
         const qint32 pid = *owner;
         mutateEventState([&](WindowEventState& s) { s.ownerPIDByWindowID.remove(id); });
         const bool wasKnown = forgetWindow(id, pid);
-        clearOverlapState(id);
+        dockOverlap_.clearWindow(id);
         lastWindowQuit_.windowDisappeared(pid, id, wasKnown);
     } else if (std::holds_alternative<WindowEvent::SystemWoke>(event.payload)) {
         lastWindowQuit_.beginWakeSuppression();
@@ -91,7 +91,7 @@ void PreviewService::forgetApplicationWindows(qint32 pid) {
         s.windowIDsByPID.remove(pid);
         for (const quint32 id : ids) s.ownerPIDByWindowID.remove(id);
     });
-    for (const quint32 id : ids) clearOverlapState(id);
+    for (const quint32 id : ids) dockOverlap_.clearWindow(id);
 }
 
 }  // namespace varomint

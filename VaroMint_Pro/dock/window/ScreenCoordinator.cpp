@@ -297,7 +297,7 @@ void ScreenCoordinator::createWindow(const platform::Screen& screen) {
 void ScreenCoordinator::teardownWindows() {
     debugLog(u"[Screen] teardownWindows", QStringLiteral("closing %1 windows").arg(windows_.size()));
     closeWindows(std::exchange(windows_, {}));
-    services_.previews.setDockScreenFrames({});
+    services_.previews.dockOverlap().setDockScreenFrames({});
     services_.panel.dockBackgroundFrames.clear();
     emit windowsChanged();
 }
