@@ -390,7 +390,7 @@ void AppDelegate::setDockOverlapAvoidanceEnabled(bool enabled) {
     PreviewService& service = *container_->varoMintService;
     if (enabled) {
         if (!service.isTrackingActive()) service.startTracking();
-        service.subscribeToEvents();
+        service.windowEvents().subscribe();
         service.dockOverlap().update();
     } else {
         service.dockOverlap().reset();  // no pending correction outlives the setting

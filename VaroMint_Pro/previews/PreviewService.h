@@ -1,20 +1,16 @@
 #pragma once
 
 #include "Platform/exec/Task.h"
-#include "Platform/exec/TaskHandle.h"
-#include "Platform/core/Subscription.h"
 #include "Platform/workspace/RunningApplication.h"
 #include "Quellarix/model/CapturedWindow.h"
-#include "Quellarix/model/WindowEvent.h"
-#include "Quellarix/model/WindowOperationError.h"
-#include "Quellarix/system/ProcessEvent.h"
 #include "VaroMint_Pro/dockmodel/DockItemIconPresentation.h"
 #include "VaroMint_Pro/ui/PointerState.h"
 #include "VaroMint_Pro/previews/BrowserProfileBadges.h"
-#include "VaroMint_Pro/previews/PreviewActionRunner.h"
-#include "VaroMint_Pro/previews/WindowActions.h"
 #include "VaroMint_Pro/previews/DockOverlapAvoidance.h"
 #include "VaroMint_Pro/previews/LastWindowQuitScheduler.h"
+#include "VaroMint_Pro/previews/PreviewActionRunner.h"
+#include "VaroMint_Pro/previews/WindowActions.h"
+#include "VaroMint_Pro/previews/WindowEventHandler.h"
 #include "VaroMint_Pro/previews/WindowEventState.h"
 #include "VaroMint_Pro/previews/WindowEventStateStore.h"
 #include "VaroMint_Pro/previews/WindowPreview.h"
@@ -22,18 +18,13 @@
 
 #include <QHash>
 #include <QList>
-#include <QMetaObject>
 #include <QObject>
-#include <QPointer>
 #include <QSet>
 #include <QString>
 #include <QStringList>
 
-#include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
-#include <utility>
 
 namespace platform {
 class Platform;
@@ -45,11 +36,11 @@ class PreviewCaptureScheduler;
 class ScreenFunctions;
 
 // The application's window preview service, one per process (the application container makes
-// it and keeps it). It configures and starts the tracking library, turns tracked windows into
-// ordered, filtered preview lists per application and context, keeps the window and preview
-// actions and the last-window-quit and dock-overlap rules, and hands the rules the library's
-// window and process events. Main thread; every task it starts holds it weakly.
-// Once started it tracks until the process ends.
+// it and keeps it). It starts the tracking library and turns tracked windows into ordered,
+// filtered preview lists per application and context; it makes and keeps the parts that act on
+// windows and follow the library's events (window actions, preview actions, the event handler
+// with the last-window-quit and dock-overlap rules). Main thread; every task it starts holds it
+// weakly. Once started it tracks until the process ends.
 class PreviewService : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool isAvailable READ isAvailable CONSTANT)
@@ -66,13 +57,6 @@ public:
     bool isAvailable() const { return true; }
     bool isTrackingActive() const { return isTrackingActive_; }
     const WindowEventState& windowEventState() const { return eventState_.state(); }
-    bool hasWindowEventSubscription() const { return bool(windowEventSubscription_); }
-    bool hasProcessEventSubscription() const { return bool(processEventSubscription_); }
-
-    // Called with the id of every window that disappears, before the rules see it.
-    using WindowDisappearedCallback = std::function<void(quint32 windowID)>;
-    const WindowDisappearedCallback& onWindowDisappeared() const { return onWindowDisappeared_; }
-    void setOnWindowDisappeared(WindowDisappearedCallback callback);
 
     // The pointer the filters, the overlap rule and pointer centring read; the system's unless
     // set.
@@ -84,9 +68,10 @@ public:
     // The one queue of window captures for previews, made with the service and kept as long.
     PreviewCaptureScheduler& captureScheduler() const { return *captureScheduler_; }
 
-    // Focusing, closing and placing windows.
+    // --- The parts ---
     WindowActions& windowActions() { return windowActions_; }
     PreviewActionRunner& previewActions() { return previewActions_; }
+    WindowEventHandler& windowEvents() { return windowEvents_; }
     LastWindowQuitScheduler& lastWindowQuit() { return lastWindowQuit_; }
     DockOverlapAvoidance& dockOverlap() { return dockOverlap_; }
 
@@ -94,10 +79,6 @@ public:
     // Configures and starts the library, subscribes to its events and starts badge polling when
     // badges are on. Once only.
     void startTracking();
-    // Subscribes where not subscribed yet, then records the owner of every tracked window again.
-    void subscribeToEvents();
-    // Hands one window event to the rules in its own main-queue turn.
-    void enqueueWindowEvent(const quellarix::WindowEvent& event);
 
     // --- Preview lists (empty while not tracking) ---
     platform::Task<QList<WindowPreview>> fetchPreviews(QString bundleIdentifier,
@@ -147,46 +128,27 @@ public:
     // The window's owner bundle identifier, else its owner application's, else "".
     static QString bundleKey(const quellarix::CapturedWindow& window);
 
-    // --- Window events ---
-    void handleWindowEvent(const quellarix::WindowEvent& event);
-    void handleProcessEvent(const quellarix::ProcessEvent& event);
-    platform::Task<void> seedWindowOwnership();
-    void recordWindowOwner(const quellarix::CapturedWindow& window);
-    bool forgetWindow(quint32 windowID, qint32 pid);
-    void forgetApplicationWindows(qint32 pid);
-
 signals:
     void isTrackingActiveChanged(bool active);
     void windowEventStateChanged();
-    void onWindowDisappearedChanged();
 
 private:
-    template <typename F>
-    void mutateEventState(F&& change) {
-        eventState_.mutate(std::forward<F>(change));
-    }
-    platform::Platform& platform() const { return platform_; }
     ScreenFunctions screenFunctions() const;
-    platform::RunningApplicationRef runningApplication(qint32 pid) const;
     platform::RunningApplicationRef ownerApplication(const quellarix::CapturedWindow& window) const;
     void setTrackingActive(bool active);
-    platform::TaskHandle<void> spawnOnMain(platform::Task<void> task);
 
-    // Task bodies; each holds the service weakly.
-    static platform::Task<void> seedOwnershipTask(QPointer<PreviewService> self);
     static platform::Task<void> refreshTask(platform::RunningApplicationRef application);
 
     platform::Platform& platform_;
     bool isTrackingActive_ = false;
-    WindowDisappearedCallback onWindowDisappeared_;
-    platform::Subscription windowEventSubscription_;
-    QMetaObject::Connection processEventSubscription_;
     PointerState pointer_;
     BrowserProfileBadges badges_;
     std::shared_ptr<PreviewCaptureScheduler> captureScheduler_;
+    // Destroyed in reverse: the event handler first, the shared state last.
     WindowEventStateStore eventState_;
     DockOverlapAvoidance dockOverlap_;
     LastWindowQuitScheduler lastWindowQuit_;
+    WindowEventHandler windowEvents_;
     WindowActions windowActions_;
     PreviewActionRunner previewActions_;
 };

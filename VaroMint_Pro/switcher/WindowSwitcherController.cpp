@@ -120,7 +120,7 @@ void WindowSwitcherController::start() {
                          }})
         .applyModifier();
     if (service_)
-        service_->setOnWindowDisappeared([self = QPointer(this)](quint32 windowID) {
+        service_->windowEvents().setOnWindowDisappeared([self = QPointer(this)](quint32 windowID) {
             if (self) self->handleWindowDisappeared(windowID);
         });
     lifecycle_.keyboardRegistration =

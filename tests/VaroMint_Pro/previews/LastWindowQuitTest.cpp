@@ -87,7 +87,9 @@ TEST_F(LastWindowQuitTest, AWindowSeenWhilePhaseBWaitsForTheLibraryStopsTheQuit)
     appeared.id = 1402;
     appeared.ownerPID = kTerminal;
     appeared.ownerBundleID = QStringLiteral("com.apple.Terminal");
-    sim.exec().main().postAfter(100ms, [this, appeared] { svc().handleWindowEvent({WindowEvent::WindowAppeared{appeared}}); });
+    sim.exec().main().postAfter(100ms, [this, appeared] {
+        svc().windowEvents().handleWindowEvent({WindowEvent::WindowAppeared{appeared}});
+    });
     advance(5s);
     EXPECT_EQ(logLines(QStringLiteral("[VaroMint] lastWindowQuit canceled")),
               QStringList{QStringLiteral("[VaroMint] lastWindowQuit canceled - pid=610 reason=window-appeared")});
@@ -105,7 +107,7 @@ TEST_F(LastWindowQuitTest, WithTheSettingOffNothingIsScheduled) {
 }
 
 TEST_F(LastWindowQuitTest, AnUnknownWindowDisappearingWritesNothing) {
-    svc().handleWindowEvent({WindowEvent::WindowDisappeared{4711}});
+    svc().windowEvents().handleWindowEvent({WindowEvent::WindowDisappeared{4711}});
     EXPECT_TRUE(logLines(QStringLiteral("[VaroMint] lastWindowQuit")).isEmpty());
 }
 
@@ -131,7 +133,7 @@ TEST_F(LastWindowQuitTest, ASecondScheduleReplacesTheFirstWithTheNextGeneration)
 
 TEST_F(LastWindowQuitTest, WakeSuppressesAndCancelsThenGraceRunsFromTheEndOfRecovery) {
     svc().lastWindowQuit().schedule(kTextEdit);
-    svc().handleWindowEvent({WindowEvent::SystemWoke{}});
+    svc().windowEvents().handleWindowEvent({WindowEvent::SystemWoke{}});
     EXPECT_EQ(logLines(QStringLiteral("[VaroMint] lastWindowQuit canceled pending tasks")),
               QStringList{QStringLiteral("[VaroMint] lastWindowQuit canceled pending tasks - reason=system-wake count=1")});
     EXPECT_EQ(logLines(QStringLiteral("[VaroMint] lastWindowQuit wake suppression started")),
@@ -142,7 +144,7 @@ TEST_F(LastWindowQuitTest, WakeSuppressesAndCancelsThenGraceRunsFromTheEndOfReco
     EXPECT_EQ(logLines(QStringLiteral("[VaroMint] lastWindowQuit skipped")),
               (QStringList{QStringLiteral("[VaroMint] lastWindowQuit skipped - pid=655 reason=wake-recovery-active"),
                            QStringLiteral("[VaroMint] lastWindowQuit skipped - pid=655 reason=wake-recovery-active")}));
-    svc().handleWindowEvent({WindowEvent::WakeRecoveryCompleted{}});
+    svc().windowEvents().handleWindowEvent({WindowEvent::WakeRecoveryCompleted{}});
     EXPECT_EQ(logLines(QStringLiteral("[VaroMint] lastWindowQuit wake suppression ending")).size(), 1);
     EXPECT_EQ(logLines(QStringLiteral("[VaroMint] lastWindowQuit canceled pending tasks")).size(), 1);  // none pending
     advance(9s);
