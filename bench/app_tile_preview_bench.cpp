@@ -13,7 +13,7 @@
 #include "VaroMint_Pro/dock/icons/AppTilePreviewRoad.h"
 #include "VaroMint_Pro/panels/DockFrameRegistry.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
-#include "VaroMint_Pro/previews/VaroMintService.h"
+#include "VaroMint_Pro/previews/PreviewService.h"
 #include "VaroMint_Pro/previews/capture/PreviewCaptureScheduler.h"
 
 #include <QApplication>
@@ -34,7 +34,7 @@ const QString kTileId = QStringLiteral("tile-com.apple.Safari");
 void BM_HoverToShownPanel(benchmark::State& state) {
     {
         platform::test::SimScope sim;
-        auto service = std::make_unique<varomint::VaroMintService>();
+        auto service = std::make_unique<varomint::PreviewService>();
         service->startTracking();
         sim.exec().advance(3s);
         auto panel = std::make_unique<varomint::PanelCoordinator>();

@@ -9,7 +9,7 @@
 #include "Quellarix/Quellarix.h"
 #include "Quellarix/system/SystemPermissions.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
-#include "VaroMint_Pro/previews/VaroMintService.h"
+#include "VaroMint_Pro/previews/PreviewService.h"
 #include "VaroMint_Pro/previews/dock/SystemDockPreviewHover.h"
 
 #include <QApplication>
@@ -29,7 +29,7 @@ platform::Task<void> capture(quint32 id) { (void)co_await quellarix::Quellarix::
 struct Desk {
     platform::sim::SimPlatform parts;
     std::unique_ptr<platform::Platform> previous;
-    std::unique_ptr<varomint::VaroMintService> service;
+    std::unique_ptr<varomint::PreviewService> service;
     std::unique_ptr<varomint::PanelCoordinator> panel;
     std::unique_ptr<varomint::SystemDockPreviewHover> hover;
 
@@ -37,7 +37,7 @@ struct Desk {
         quellarix::SystemPermissions::resetProcessStateForTesting();
         previous = platform::Platform::install(std::move(parts.platform));
         parts.virtualExecutor->runUntilIdle();
-        service = std::make_unique<varomint::VaroMintService>();
+        service = std::make_unique<varomint::PreviewService>();
         service->startTracking();
         parts.virtualExecutor->advance(3s);
         for (const quint32 id : {1201u, 1202u, 1203u})

@@ -7,7 +7,7 @@
 #include "VaroMint_Pro/dock/motion/magnification/WindowMouseTracker.h"
 #include "VaroMint_Pro/dockmodel/DockProfileManager.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
-#include "VaroMint_Pro/previews/VaroMintService.h"
+#include "VaroMint_Pro/previews/PreviewService.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/DockSettings.h"
 
@@ -70,7 +70,7 @@ void containerPublishAndHitRegion(benchmark::State& state) {
     platform::sim::SimPlatform parts = *platform::sim::makeSimPlatform();
     std::unique_ptr<platform::Platform> previous = platform::Platform::install(std::move(parts.platform));
     {
-        VaroMintService previews;
+        PreviewService previews;
         PanelCoordinator panel;
         DockProfileManager profiles(Defaults::standard());
         DockSettings s = DockSettings::current();

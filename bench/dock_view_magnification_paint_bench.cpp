@@ -11,7 +11,7 @@
 #include "VaroMint_Pro/dock/motion/magnification/MagnificationLayerHost.h"
 #include "VaroMint_Pro/keyboard/KeyboardInputRouter.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
-#include "VaroMint_Pro/previews/VaroMintService.h"
+#include "VaroMint_Pro/previews/PreviewService.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/SettingsKeys.h"
 #include "Quellarix/Quellarix.h"
@@ -40,7 +40,7 @@ namespace K = varomint::SettingsKeys;
 
 struct WiredDock {
     platform::test::SimScope sim;
-    VaroMintService previews;
+    PreviewService previews;
     PanelCoordinator panel;
     DockProfileManager profiles{Defaults::standard()};
     DockExpansionController expansion;

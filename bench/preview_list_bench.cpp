@@ -7,7 +7,7 @@
 #include "Platform/test/SimScope.h"
 #include "Platform/workspace/Workspace.h"
 #include "Quellarix/Quellarix.h"
-#include "VaroMint_Pro/previews/VaroMintService.h"
+#include "VaroMint_Pro/previews/PreviewService.h"
 
 #include <QGuiApplication>
 
@@ -65,7 +65,7 @@ void BM_SwitcherList(benchmark::State& state) {
     const int count = int(state.range(0));
     platform::test::SimScope sim(desk(60));
     quellarix::Quellarix::shared();
-    varomint::VaroMintService service;
+    varomint::PreviewService service;
     const QList<CapturedWindow> fetched = windows(count, 60, sim.platform().clock().now());
     std::size_t built = 0;
     for (auto _ : state) built += std::size_t(service.switcherPreviewsFromWindows(fetched, std::nullopt).size());
@@ -79,7 +79,7 @@ void BM_ApplicationList(benchmark::State& state) {
     const int count = int(state.range(0));
     platform::test::SimScope sim(desk(1));
     quellarix::Quellarix::shared();
-    varomint::VaroMintService service;
+    varomint::PreviewService service;
     const platform::RunningApplicationRef app = sim.platform().workspace().runningApplication(1000);
     const QList<CapturedWindow> list = windows(count, 1, sim.platform().clock().now());
     std::size_t built = 0;

@@ -8,7 +8,7 @@
 #include "Platform/sim/SimPlatform.h"
 #include "Platform/workspace/Workspace.h"
 #include "Quellarix/Quellarix.h"
-#include "VaroMint_Pro/previews/VaroMintService.h"
+#include "VaroMint_Pro/previews/PreviewService.h"
 #include "VaroMint_Pro/previews/capture/PreviewCaptureScheduler.h"
 #include "VaroMint_Pro/previews/panel/WindowPreviewPanelContent.h"
 #include "VaroMint_Pro/previews/panel/WindowPreviewPanelContentView.h"
@@ -33,7 +33,7 @@ using namespace std::chrono_literals;
 constexpr qint32 kPid = 4100;
 
 // The captures the dock owner asks for when its cards come on screen, done before drawing.
-void capturePreviews(varomint::VaroMintService& service, QList<varomint::WindowPreview>& previews,
+void capturePreviews(varomint::PreviewService& service, QList<varomint::WindowPreview>& previews,
                      platform::VirtualExecutor& executor) {
     QList<quint32> ids;
     for (const varomint::WindowPreview& preview : previews)
@@ -82,7 +82,7 @@ public:
         if (!sim) qFatal("no simulated desktop: %s", qPrintable(sim.error()));
         executor_ = sim->virtualExecutor;
         previous_ = platform::Platform::install(std::move(sim->platform));
-        service_ = std::make_unique<varomint::VaroMintService>();
+        service_ = std::make_unique<varomint::PreviewService>();
         service_->startTracking();
         settle(3s);
         varomint::WindowPreviewPanelInputs inputs;
@@ -114,7 +114,7 @@ public:
 private:
     platform::VirtualExecutor* executor_ = nullptr;
     std::unique_ptr<platform::Platform> previous_;
-    std::unique_ptr<varomint::VaroMintService> service_;
+    std::unique_ptr<varomint::PreviewService> service_;
     std::unique_ptr<varomint::WindowPreviewPanelContent> panel_;
 };
 

@@ -9,7 +9,7 @@
 #include "Platform/sim/SimPlatform.h"
 #include "Quellarix/Quellarix.h"
 #include "Quellarix/system/SystemPermissions.h"
-#include "VaroMint_Pro/previews/VaroMintService.h"
+#include "VaroMint_Pro/previews/PreviewService.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/SettingsKeys.h"
 #include "VaroMint_Pro/keyboard/KeyboardInputRouter.h"
@@ -66,7 +66,7 @@ public:
 struct Desk {
     platform::sim::SimPlatform parts;
     std::unique_ptr<platform::Platform> previous;
-    std::unique_ptr<varomint::VaroMintService> service;
+    std::unique_ptr<varomint::PreviewService> service;
     std::unique_ptr<varomint::KeyboardInputRouter> router;
     PanelStub panel;
     std::unique_ptr<varomint::WindowSwitcherController> controller;
@@ -94,7 +94,7 @@ struct Desk {
             parts.desktop->launchApplication(app);
         }
         parts.virtualExecutor->runUntilIdle();
-        service = std::make_unique<varomint::VaroMintService>();
+        service = std::make_unique<varomint::PreviewService>();
         service->startTracking();
         parts.virtualExecutor->advance(5s);
         router = std::make_unique<varomint::KeyboardInputRouter>(platform::Platform::current());

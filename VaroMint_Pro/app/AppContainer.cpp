@@ -7,7 +7,7 @@
 #include "Platform/shortcuts/ShortcutStore.h"
 #include "VaroMint_Pro/dockmodel/DockProfileManager.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
-#include "VaroMint_Pro/previews/VaroMintService.h"
+#include "VaroMint_Pro/previews/PreviewService.h"
 #include "VaroMint_Pro/systemwidgets/audio/AudioDeviceManager.h"
 #include "VaroMint_Pro/previews/capture/PreviewCaptureScheduler.h"
 #include "VaroMint_Pro/previews/dock/SystemDockPreviewHover.h"
@@ -44,7 +44,7 @@ std::shared_ptr<KeyboardInputRouter> makeKeyboardInputRouter(platform::Platform&
 
 // The switcher draws its sessions in the shared panel, with the preview options each session
 // brings.
-std::shared_ptr<SwitcherPanelHost> makeSwitcherPanel(VaroMintService& service) {
+std::shared_ptr<SwitcherPanelHost> makeSwitcherPanel(PreviewService& service) {
     return std::make_shared<SharedPanelSwitcherHost>(
         PanelCoordinator::shared(),
         [&service](const SwitcherPanelRequest& request) -> std::unique_ptr<SwitcherSessionContent> {
@@ -68,7 +68,7 @@ AppContainer::AppContainer(platform::Platform& platform)
       updateService(*updaterState),
       dockUpdateStatus(std::make_unique<UpdaterDockStatus>(updateService)),
       audioService(std::make_shared<AudioDeviceManager>()),
-      varoMintService(std::make_shared<VaroMintService>()),
+      varoMintService(std::make_shared<PreviewService>()),
       keyboardInputRouter(makeKeyboardInputRouter(platform)),
       shortcutClaims(std::make_unique<ShortcutClaims>(platform, Defaults::standard(), *keyboardInputRouter)),
       switcherPanel(makeSwitcherPanel(*varoMintService)),

@@ -22,7 +22,7 @@ class SystemDockPreviewHover;
 class UpdaterDockStatus;
 class UpdaterState;
 class UpdateServiceProtocol;
-class VaroMintService;
+class PreviewService;
 class WindowSwitcherController;
 
 // The application's long-lived services, created once in a fixed order, held for the life of
@@ -46,7 +46,7 @@ public:
     // The update as the docks show it.
     const std::unique_ptr<UpdaterDockStatus> dockUpdateStatus;
     const std::shared_ptr<AudioDeviceServiceProtocol> audioService;
-    const std::shared_ptr<VaroMintService> varoMintService;
+    const std::shared_ptr<PreviewService> varoMintService;
     const std::shared_ptr<KeyboardInputRouter> keyboardInputRouter;
     // Keeps the presses the router may take from the focused application until it has judged them.
     const std::unique_ptr<ShortcutClaims> shortcutClaims;

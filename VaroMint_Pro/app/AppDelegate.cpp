@@ -32,7 +32,7 @@
 #include "VaroMint_Pro/dock/window/presence/DockPresenceMonitor.h"
 #include "VaroMint_Pro/dock/navigation/DockNavController.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
-#include "VaroMint_Pro/previews/VaroMintService.h"
+#include "VaroMint_Pro/previews/PreviewService.h"
 #include "VaroMint_Pro/previews/dock/SystemDockPreviewHover.h"
 #include "VaroMint_Pro/previews/glance/GlanceController.h"
 #include "VaroMint_Pro/scripting/ScriptingService.h"
@@ -275,7 +275,7 @@ void AppDelegate::startDock() {
             platform_.executor().main(), facade,
             WindowCycler::Services{.centreMouse = [service = std::weak_ptr(container_->varoMintService)](
                                                       const quellarix::CapturedWindow& window) {
-                if (const auto s = service.lock()) s->centerMouseInFocusedWindow(window);
+                if (const auto s = service.lock()) s->windowActions().centerMouseInFocusedWindow(window);
             }});
     }
     if (!pinchTap_) pinchTap_ = std::make_unique<PinchGestureTap>(platform_);
@@ -376,7 +376,7 @@ void AppDelegate::installMenuHandlerActions() {
 
 void AppDelegate::restartApplication() { varomint::restartApplication(platform_); }
 
-VaroMintService& AppDelegate::varoMintService() { return *container_->varoMintService; }
+PreviewService& AppDelegate::varoMintService() { return *container_->varoMintService; }
 
 WindowSwitcherController& AppDelegate::windowSwitcherController() { return *container_->windowSwitcherController; }
 
@@ -389,13 +389,13 @@ std::unique_ptr<QWidget> AppDelegate::makeUpdateSection() {
 }
 
 void AppDelegate::setDockOverlapAvoidanceEnabled(bool enabled) {
-    VaroMintService& service = *container_->varoMintService;
+    PreviewService& service = *container_->varoMintService;
     if (enabled) {
         if (!service.isTrackingActive()) service.startTracking();
-        service.subscribeToEvents();
-        service.updateDockOverlapAvoidance();
+        service.windowEvents().subscribe();
+        service.dockOverlap().update();
     } else {
-        service.resetOverlapAvoidance();  // no pending correction outlives the setting
+        service.dockOverlap().reset();  // no pending correction outlives the setting
     }
     if (windowsManager_) windowsManager_->presenceMonitor().recompute();
 }

@@ -76,7 +76,7 @@ public:
     bool hasStatusBarItem() const override { return statusBarItem_ != nullptr; }
     ScreenCoordinator* windowsManager() const override { return windowsManager_.get(); }
     void restartApplication() override;
-    VaroMintService& varoMintService() override;
+    PreviewService& varoMintService() override;
     WindowSwitcherController& windowSwitcherController() override;
     GlanceController& glanceController() override;
     AutomaticBackupScheduler* automaticBackupScheduler() const override;

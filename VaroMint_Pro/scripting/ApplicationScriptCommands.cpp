@@ -8,7 +8,7 @@
 #include "Quellarix/facade/AppWindowState.h"
 #include "VaroMint_Pro/dockmodel/AppRuntimeIdentity.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
-#include "VaroMint_Pro/previews/VaroMintService.h"
+#include "VaroMint_Pro/previews/PreviewService.h"
 #include "VaroMint_Pro/scripting/ApplicationSpecifier.h"
 #include "VaroMint_Pro/scripting/AutomationResponse.h"
 #include "VaroMint_Pro/scripting/ScriptCommandEntry.h"
@@ -30,7 +30,7 @@ namespace {
 using platform::RunningApplicationRef;
 
 // One application's windows as the switcher shows them, without refreshing them first.
-platform::Task<QList<WindowPreview>> applicationPreviews(QPointer<VaroMintService> service, QString key,
+platform::Task<QList<WindowPreview>> applicationPreviews(QPointer<PreviewService> service, QString key,
                                                          RunningApplicationRef application) {
     if (!service) co_return QList<WindowPreview>{};
     co_return co_await service->fetchPreviews(std::move(key), std::move(application), false,

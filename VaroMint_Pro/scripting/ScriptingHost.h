@@ -3,7 +3,7 @@
 namespace varomint {
 
 class ScreenCoordinator;
-class VaroMintService;
+class PreviewService;
 class WindowSwitcherController;
 
 // What script commands reach of the running program beyond the process-wide services; the
@@ -16,7 +16,7 @@ public:
     // The running dock's screen coordinator; none before onboarding is done or once stopped.
     virtual ScreenCoordinator* windowsManager() const = 0;
     virtual WindowSwitcherController& windowSwitcherController() = 0;
-    virtual VaroMintService& varoMintService() = 0;
+    virtual PreviewService& varoMintService() = 0;
 };
 
 }  // namespace varomint

@@ -1,7 +1,7 @@
 #include "VaroMint_Pro/scripting/SpaceScriptCommands.h"
 
 #include "Quellarix/Quellarix.h"
-#include "VaroMint_Pro/previews/VaroMintService.h"
+#include "VaroMint_Pro/previews/PreviewService.h"
 #include "VaroMint_Pro/scripting/AutomationResponse.h"
 #include "VaroMint_Pro/scripting/ScriptCommandEntry.h"
 #include "VaroMint_Pro/scripting/ScriptCommandRunner.h"
@@ -49,9 +49,9 @@ std::optional<quint64> readSpaceID(const QString& text) {
     return value;
 }
 
-platform::Task<void> focusCapturedWindowTask(QPointer<VaroMintService> service, CapturedWindow window) {
+platform::Task<void> focusCapturedWindowTask(QPointer<PreviewService> service, CapturedWindow window) {
     if (!service) co_return;
-    (void)co_await service->focusAndCenter(window);
+    (void)co_await service->windowActions().focusAndCenter(window);
 }
 
 ScriptAnswer moveResolvedWindow(const QString& commandName, const CapturedWindow& window, quint64 spaceID,
@@ -178,7 +178,7 @@ QJsonObject spaceListRecord(const QList<quellarix::ManagedDisplay>& displays, qu
 void focusWindowIfOnCurrentSpace(const CapturedWindow& window, quint64 spaceID, ScriptingHost* host) {
     const auto current = quellarix::Quellarix::shared().currentSpaceID();
     if (!current || *current != spaceID || !host) return;
-    startWindowActionTask(focusCapturedWindowTask(QPointer<VaroMintService>(&host->varoMintService()), window));
+    startWindowActionTask(focusCapturedWindowTask(QPointer<PreviewService>(&host->varoMintService()), window));
 }
 
 }  // namespace varomint

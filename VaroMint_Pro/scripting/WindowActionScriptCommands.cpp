@@ -3,7 +3,7 @@
 #include "Quellarix/Quellarix.h"
 #include "VaroMint_Pro/dock/window/ScreenCoordinator.h"
 #include "VaroMint_Pro/previews/ActiveWindowHider.h"
-#include "VaroMint_Pro/previews/VaroMintService.h"
+#include "VaroMint_Pro/previews/PreviewService.h"
 #include "VaroMint_Pro/scripting/AutomationResponse.h"
 #include "VaroMint_Pro/scripting/DesktopFrame.h"
 #include "VaroMint_Pro/scripting/ScriptCommandEntry.h"
@@ -51,9 +51,9 @@ platform::Task<void> performWindowAction(WindowAction action, CapturedWindow win
 }
 
 // Looks the window up again by id when it runs: it may have gone since the command.
-platform::Task<void> focusWindowTask(QPointer<VaroMintService> service, quint32 windowID) {
+platform::Task<void> focusWindowTask(QPointer<PreviewService> service, quint32 windowID) {
     if (!service) co_return;
-    co_await service->focusWindow(windowID);
+    co_await service->windowActions().focusWindow(windowID);
 }
 
 QJsonObject sizeRecord(const QSizeF& size) {
@@ -185,7 +185,7 @@ ScriptAnswer windowActionCommand(WindowAction action, const QString& commandName
     if (action != WindowAction::focus)
         startWindowActionTask(performWindowAction(action, *window, prepared->target));
     else if (host)
-        startWindowActionTask(focusWindowTask(QPointer<VaroMintService>(&host->varoMintService()), window->id));
+        startWindowActionTask(focusWindowTask(QPointer<PreviewService>(&host->varoMintService()), window->id));
     return encodeWindowAutomationResponse(commandName, windowRecord(*window, false), prepared->fields);
 }
 

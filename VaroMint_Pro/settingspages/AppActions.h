@@ -9,7 +9,7 @@ namespace varomint {
 class AutomaticBackupScheduler;
 class GlanceController;
 class ScreenCoordinator;
-class VaroMintService;
+class PreviewService;
 
 // What the settings pages reach of the running application; the application delegate is the one
 // implementation, and a page without it still writes its settings but runs no side effects. [main]
@@ -32,7 +32,7 @@ public:
     // The program's own restart: a new instance takes over, or the user is told it could not.
     virtual void restartApplication() = 0;
     // The window preview service of the service container.
-    virtual VaroMintService& varoMintService() = 0;
+    virtual PreviewService& varoMintService() = 0;
     // The glance controller of the service container.
     virtual GlanceController& glanceController() = 0;
     // The daily settings backups of the running program; none where the program runs none.

@@ -10,7 +10,7 @@
 #include "Quellarix/Quellarix.h"
 #include "Quellarix/facade/AppWindowState.h"
 #include "VaroMint_Pro/core/DebugLog.h"
-#include "VaroMint_Pro/previews/VaroMintService.h"
+#include "VaroMint_Pro/previews/PreviewService.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/InteractionKeys.h"
 #include "VaroMint_Pro/settings/keys/ShortcutAndControlKeys.h"
@@ -30,7 +30,7 @@ namespace {
 const Defaults& settings() { return Defaults::standard(); }
 }  // namespace
 
-WindowSwitcherController::WindowSwitcherController(VaroMintService& service, KeyboardInputRouter& router,
+WindowSwitcherController::WindowSwitcherController(PreviewService& service, KeyboardInputRouter& router,
                                                    SwitcherPanelHost& panel, SwitcherEnvironment environment,
                                                    QObject* parent)
     : QObject(parent),
@@ -120,7 +120,7 @@ void WindowSwitcherController::start() {
                          }})
         .applyModifier();
     if (service_)
-        service_->setOnWindowDisappeared([self = QPointer(this)](quint32 windowID) {
+        service_->windowEvents().setOnWindowDisappeared([self = QPointer(this)](quint32 windowID) {
             if (self) self->handleWindowDisappeared(windowID);
         });
     lifecycle_.keyboardRegistration =
@@ -207,7 +207,7 @@ platform::Task<void> WindowSwitcherController::activationTask(QPointer<WindowSwi
                                                               bool startReversed) {
     QList<WindowPreview> previews;
     if (self && self->service_) {
-        QPointer<VaroMintService> service = self->service_;
+        QPointer<PreviewService> service = self->service_;
         previews = co_await service->fetchSwitcherPreviews(restrictToCurrentApp);
     }
     const double elapsedMs = (platform::Platform::current().clock().absoluteTime() - startTime) * 1000.0;
@@ -269,8 +269,8 @@ void WindowSwitcherController::commitSelection() {
     finish(false);
 }
 
-platform::Task<void> WindowSwitcherController::focusEntryTask(QPointer<VaroMintService> service, qint64 windowID) {
-    if (service) co_await service->focusEntry(windowID);
+platform::Task<void> WindowSwitcherController::focusEntryTask(QPointer<PreviewService> service, qint64 windowID) {
+    if (service) co_await service->windowActions().focusEntry(windowID);
 }
 
 void WindowSwitcherController::activateEntry(qint64 windowID) { spawn(focusEntryTask(service_, windowID)); }

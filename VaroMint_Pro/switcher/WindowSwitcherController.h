@@ -37,7 +37,7 @@ namespace varomint {
 class KeyboardInputRouter;
 class SwitcherCaptureRequests;
 class SwitcherPanelHost;
-class VaroMintService;
+class PreviewService;
 
 // The keyboard window switcher: an initializer shortcut (Option-Tab by default) begins a
 // session, which fetches the windows to offer, shows them in the shared panel under
@@ -50,7 +50,7 @@ class WindowSwitcherController : public QObject {
 public:
     static constexpr QLatin1StringView kPanelID{"window-switcher"};
 
-    WindowSwitcherController(VaroMintService& service, KeyboardInputRouter& router, SwitcherPanelHost& panel,
+    WindowSwitcherController(PreviewService& service, KeyboardInputRouter& router, SwitcherPanelHost& panel,
                              SwitcherEnvironment environment = SwitcherEnvironment::fromPlatform(),
                              QObject* parent = nullptr);
     ~WindowSwitcherController() override;
@@ -186,10 +186,10 @@ private:
     static platform::Task<void> scriptTask(QPointer<WindowSwitcherController> self, PreviewFetch fetch,
                                            qint64 generation);
     static platform::Task<void> outsideClickTask(QPointer<WindowSwitcherController> self);
-    static platform::Task<void> focusEntryTask(QPointer<VaroMintService> service, qint64 windowID);
+    static platform::Task<void> focusEntryTask(QPointer<PreviewService> service, qint64 windowID);
 
     platform::Platform& platform_;
-    QPointer<VaroMintService> service_;
+    QPointer<PreviewService> service_;
     KeyboardInputRouter& router_;
     SwitcherPanelHost& panel_;
     SwitcherEnvironment environment_;

@@ -6,7 +6,7 @@
 #include "Platform/exec/Await.h"
 #include "Platform/exec/Executor.h"
 #include "VaroMint_Pro/core/DebugLog.h"
-#include "VaroMint_Pro/previews/VaroMintService.h"
+#include "VaroMint_Pro/previews/PreviewService.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/PreviewPanelKeys.h"
 #include "VaroMint_Pro/settings/keys/SwitcherKeys.h"

@@ -7,7 +7,7 @@
 #include "Platform/exec/Executor.h"
 #include "Platform/input/Constants.h"
 #include "Platform/shortcuts/ShortcutStore.h"
-#include "VaroMint_Pro/previews/VaroMintService.h"
+#include "VaroMint_Pro/previews/PreviewService.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/SwitcherKeys.h"
 #include "VaroMint_Pro/keyboard/ShortcutMatching.h"
@@ -87,9 +87,9 @@ void WindowSwitcherController::runPreviewAction(PreviewAction action, qint64 win
     // Windowless entries get no action; a removing action still reloads or finishes.
     if (windowID > 0 && service_) {
         if (action == PreviewAction::close)
-            spawn(service_->closeWindow(windowID));
+            spawn(service_->windowActions().closeWindow(windowID));
         else
-            service_->performPreviewAction(action, quint32(windowID));
+            service_->previewActions().perform(action, quint32(windowID));
     }
     if (!removesWindows(action)) return;
     if (settings().get(K::windowSwitcherKeepOpenAfterWindowAction()))
@@ -136,7 +136,7 @@ platform::Task<void> WindowSwitcherController::reloadTask(QPointer<WindowSwitche
     const bool cancelledBefore = co_await platform::isCancelled();
     if (cancelledBefore || !self || !self->isActive_ || self->sessionGeneration_ != generation || !self->service_)
         co_return;
-    QPointer<VaroMintService> service = self->service_;
+    QPointer<PreviewService> service = self->service_;
     const QList<WindowPreview> fetched = co_await service->fetchSwitcherPreviews(restrictToCurrentApp);
     const bool cancelledAfter = co_await platform::isCancelled();
     if (cancelledAfter || !self || !self->isActive_ || self->sessionGeneration_ != generation) co_return;

@@ -28,7 +28,7 @@ void clearSessionState(WindowPreviewPanelState& state) {
 }  // namespace
 
 WindowSwitcherSessionPreviewPanelContent::WindowSwitcherSessionPreviewPanelContent(
-    WindowSwitcherPanelState& state, VaroMintService& varoMintService, PreviewConfiguration configuration,
+    WindowSwitcherPanelState& state, PreviewService& varoMintService, PreviewConfiguration configuration,
     SwitcherPanelCallbacks callbacks, QWidget* parent)
     : SwitcherSessionContent(parent),
       state_(state),

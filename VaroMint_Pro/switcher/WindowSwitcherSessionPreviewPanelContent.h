@@ -11,7 +11,7 @@
 
 namespace varomint {
 
-class VaroMintService;
+class PreviewService;
 class WindowPreviewPanelContent;
 struct WindowPreviewPanelInputs;
 class WindowSwitcherPanelState;
@@ -29,7 +29,7 @@ public:
     static constexpr double kMaxCompactWidth = 520;
     static constexpr double kCompactWidthShare = 0.92;
 
-    WindowSwitcherSessionPreviewPanelContent(WindowSwitcherPanelState& state, VaroMintService& varoMintService,
+    WindowSwitcherSessionPreviewPanelContent(WindowSwitcherPanelState& state, PreviewService& varoMintService,
                                              PreviewConfiguration configuration, SwitcherPanelCallbacks callbacks,
                                              QWidget* parent = nullptr);
     ~WindowSwitcherSessionPreviewPanelContent() override;
@@ -56,7 +56,7 @@ private:
     WindowPreviewPanelInputs inputs() const;
 
     WindowSwitcherPanelState& state_;
-    VaroMintService& service_;
+    PreviewService& service_;
     PreviewConfiguration configuration_;
     SwitcherPanelCallbacks callbacks_;
     std::unique_ptr<WindowPreviewPanelContent> panel_;

@@ -9,7 +9,7 @@
 #include "Platform/sim/SimPlatform.h"
 #include "Platform/workspace/Workspace.h"
 #include "Quellarix/Quellarix.h"
-#include "VaroMint_Pro/previews/VaroMintService.h"
+#include "VaroMint_Pro/previews/PreviewService.h"
 #include "VaroMint_Pro/previews/capture/PreviewCaptureScheduler.h"
 #include "VaroMint_Pro/previews/panel/WindowPreviewPanelContent.h"
 #include "VaroMint_Pro/previews/panel/WindowPreviewPanelContentView.h"
@@ -37,7 +37,7 @@ constexpr qint32 kPid = 4100;
 constexpr double kCornerRadius = 22;
 
 // The captures the dock owner asks for when its cards come on screen, done before drawing.
-void capturePreviews(varomint::VaroMintService& service, QList<varomint::WindowPreview>& previews,
+void capturePreviews(varomint::PreviewService& service, QList<varomint::WindowPreview>& previews,
                      platform::VirtualExecutor& executor) {
     QList<quint32> ids;
     for (const varomint::WindowPreview& preview : previews)
@@ -129,7 +129,7 @@ bool render(const Shot& shot, const QString& folder) {
     std::unique_ptr<platform::Platform> previous = platform::Platform::install(std::move(sim->platform));
     bool saved = false;
     {
-        varomint::VaroMintService service;
+        varomint::PreviewService service;
         service.startTracking();
         executor->advance(3s);
         executor->runUntilIdle();

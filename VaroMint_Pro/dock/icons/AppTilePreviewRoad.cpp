@@ -14,7 +14,7 @@
 #include "VaroMint_Pro/dock/motion/magnification/MagnificationCoordinator.h"
 #include "VaroMint_Pro/panels/DockFrameRegistry.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
-#include "VaroMint_Pro/previews/VaroMintService.h"
+#include "VaroMint_Pro/previews/PreviewService.h"
 #include "VaroMint_Pro/previews/capture/PreviewCaptureScheduler.h"
 #include "VaroMint_Pro/previews/capture/SwitcherCaptureRequests.h"
 #include "VaroMint_Pro/previews/dock/DockLiveWindowPreviewSource.h"
@@ -114,12 +114,12 @@ QList<WindowPreview> keepBoundWindow(std::optional<qint64> windowID, QList<Windo
     return filterPreviewsToWindow(*window, std::move(previews));
 }
 
-platform::Task<void> focusEntry(QPointer<VaroMintService> service, qint64 id) {
+platform::Task<void> focusEntry(QPointer<PreviewService> service, qint64 id) {
     if (!service) co_return;
     if (id >= 0)
-        co_await service->focusWindow(id);
+        co_await service->windowActions().focusWindow(id);
     else
-        co_await service->focusEntry(id);
+        co_await service->windowActions().focusEntry(id);
 }
 
 platform::Task<std::optional<ProcessStats>> sampleStats(qint32 pid) { co_return co_await ProcessStats::sample(pid); }
@@ -284,7 +284,7 @@ platform::Task<void> AppTilePreviewRoad::fetchAndShowPreviews(std::weak_ptr<Stat
     std::shared_ptr<State> s = weak.lock();
     if (!s || !s->env.service) co_return;
     const Tile tile = s->tile;
-    const QPointer<VaroMintService> service = s->env.service;
+    const QPointer<PreviewService> service = s->env.service;
     platform::Platform& platform = s->platform;
 
     std::optional<platform::TaskHandle<std::optional<ProcessStats>>> statsTask = sampleStatsBeside(platform, tile);
@@ -344,7 +344,7 @@ platform::Task<void> AppTilePreviewRoad::fetchForPopover(std::weak_ptr<State> we
     std::shared_ptr<State> s = weak.lock();
     if (!s || !s->env.service) co_return;
     const Tile tile = s->tile;
-    const QPointer<VaroMintService> service = s->env.service;
+    const QPointer<PreviewService> service = s->env.service;
     platform::Platform& platform = s->platform;
 
     std::optional<platform::TaskHandle<std::optional<ProcessStats>>> statsTask = sampleStatsBeside(platform, tile);

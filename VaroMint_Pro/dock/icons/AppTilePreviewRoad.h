@@ -34,7 +34,7 @@ class MagnificationCoordinator;
 class MenuBarCommands;
 class PanelCoordinator;
 class SwitcherCaptureRequests;
-class VaroMintService;
+class PreviewService;
 
 // An application tile's road to its window previews: the tile's own hover side effects, and a
 // preview request that fetches the application's previews, queues captures for the leading ones
@@ -67,7 +67,7 @@ public:
     };
     // Where the tile lives; unset pointers are simply not used.
     struct Environment {
-        QPointer<VaroMintService> service;
+        QPointer<PreviewService> service;
         QPointer<PanelCoordinator> panel;
         DockFrameRegistry* frameRegistry = nullptr;
         std::optional<platform::Screen> panelScreen;

@@ -13,7 +13,7 @@
 #include "VaroMint_Pro/panels/ChildPanelChevron.h"
 #include "VaroMint_Pro/panels/DrawerActionRow.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
-#include "VaroMint_Pro/previews/VaroMintService.h"
+#include "VaroMint_Pro/previews/PreviewService.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/LocalizedText.h"
 #include "VaroMint_Pro/settings/PreviewContext.h"
@@ -43,13 +43,13 @@ AppActionsPanel::AppActionsPanel(DockAppState state, AppTileActionsPanel::Servic
                                  std::function<void()> onDismiss, int browserChildPanelDepth, QWidget* parent)
     : QWidget(parent), appState_(std::move(state)), services_(std::move(services)), onDismiss_(std::move(onDismiss)),
       browserChildPanelDepth_(browserChildPanelDepth) {
-    VaroMintService* previews = services_.varoMintService;
+    PreviewService* previews = services_.varoMintService;
     panelState_ = new AppActionsPanelState(
         appState_,
         {.menuBar = services_.menuBar,
          .router = services_.keyboardInputRouter,
          .performPreviewAction = [previews](PreviewAction action, quint32 window) {
-             if (previews) previews->performPreviewAction(action, window);
+             if (previews) previews->previewActions().perform(action, window);
          },
          .keyboardConfig = [] { return WindowPreviewKeyboardConfig::current(PreviewContext::dockPreview); }},
         onDismiss_, this);
@@ -169,7 +169,7 @@ std::unique_ptr<QWidget> AppActionsPanel::sectionContent(Kind kind) {
         if (!services_.varoMintService) return nullptr;
         const Defaults& defaults = Defaults::standard();
         AppActionsPanelState* panelState = panelState_;
-        VaroMintService* previews = services_.varoMintService;
+        PreviewService* previews = services_.varoMintService;
         return std::make_unique<PerWindowList>(PerWindowList::Fields{
             .previews = AppTileActionsPanel::windowPreviews(appState_, services_),
             .previewActions = uniqued(defaults.get(SettingsKeys::previewEnabledActionOrder())),
@@ -177,7 +177,7 @@ std::unique_ptr<QWidget> AppActionsPanel::sectionContent(Kind kind) {
             .previewButtonSize = defaults.get(SettingsKeys::previewButtonSize()),
             .setHoveredWindowId = [panelState](std::optional<quint32> id) { panelState->setHoveredWindowId(id); },
             .performPreviewAction = [previews](PreviewAction action, quint32 window) {
-                previews->performPreviewAction(action, window);
+                previews->previewActions().perform(action, window);
             },
             .onDismiss = onDismiss_});
     }

@@ -30,7 +30,7 @@ class MagnificationCoordinator;
 class MediaServiceProtocol;
 class MenuBarCommands;
 class PanelCoordinator;
-class VaroMintService;
+class PreviewService;
 struct WindowPreview;
 
 // The application tile's right click: its actions panel at the tile (or the bulk panel of a
@@ -50,7 +50,7 @@ struct AppTileActionsPanel {
         // Rows the tile adds in a section of their own.
         QList<AppIconContextAction> extraActions{};
         // None: no window list (its rows come from the previews).
-        VaroMintService* varoMintService = nullptr;
+        PreviewService* varoMintService = nullptr;
         // None: no "Focus Media" row.
         std::shared_ptr<MediaServiceProtocol> mediaService{};
         // None: no menu shortcuts while the panel is open.

@@ -27,7 +27,7 @@ class MagnificationCoordinator;
 class MediaServiceProtocol;
 class PanelCoordinator;
 class TrashStatusMonitor;
-class VaroMintService;
+class PreviewService;
 
 // What the dock container hands to the dock view of its display. The services are the
 // container's; the view never owns them.
@@ -41,7 +41,7 @@ struct DockViewInputs {
     DockExpansionController* expansionController = nullptr;
     FileTrayState* fileTrayState = nullptr;
     std::shared_ptr<AudioDeviceServiceProtocol> audioService;
-    VaroMintService* varoMintService = nullptr;
+    PreviewService* varoMintService = nullptr;
     DockNavController* keyboardNavController = nullptr;
     MagnificationCoordinator* magnificationCoordinator = nullptr;
     DockScrollRouter* scrollRouter = nullptr;

@@ -22,7 +22,7 @@ class FileTrayState;
 class MediaServiceProtocol;
 class PanelCoordinator;
 class TrashStatusMonitor;
-class VaroMintService;
+class PreviewService;
 
 // What the screen coordinator gives a dock container when it creates it: the display and the
 // services, fixed for the container's life. The containers never own the shared ones.
@@ -34,7 +34,7 @@ struct DockContainerServices {
     DockExpansionController* expansionController = nullptr;
     FileTrayState* fileTrayState = nullptr;
     std::shared_ptr<AudioDeviceServiceProtocol> audioService;
-    VaroMintService* varoMintService = nullptr;
+    PreviewService* varoMintService = nullptr;
     DockNavController* dockNavController = nullptr;
     DockPresenceMonitor* presenceMonitor = nullptr;
     TrashStatusMonitor* trashMonitor = nullptr;

@@ -41,7 +41,7 @@
 #include "VaroMint_Pro/dock/motion/magnification/MagnificationContainer.h"
 #include "VaroMint_Pro/dock/motion/magnification/MagnificationLayerHost.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
-#include "VaroMint_Pro/previews/VaroMintService.h"
+#include "VaroMint_Pro/previews/PreviewService.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/ui/Animation.h"
 
@@ -321,7 +321,7 @@ void DockContainerView::publishDockFrames() {
                                                                      *out.dockScreenFrame);
     }
     if (out.dockScreenFrame && services_.varoMintService) {
-        services_.varoMintService->setDockScreenFrame(services_.screenIdentifier, *out.dockScreenFrame);
+        services_.varoMintService->dockOverlap().setDockScreenFrame(services_.screenIdentifier, *out.dockScreenFrame);
     }
     if (out.dockBackgroundFrame) {
         PanelCoordinator& panel = services_.panelCoordinator ? *services_.panelCoordinator : PanelCoordinator::shared();
@@ -652,7 +652,8 @@ void DockContainerView::scheduleRevealSeed(double seconds) { magnification_.sche
 bool DockContainerView::isMagnificationActive() const { return magnification_.isMagnificationActive(); }
 
 void DockContainerView::clearPublishedDockFrames() {
-    if (services_.varoMintService) services_.varoMintService->setDockScreenFrame(services_.screenIdentifier, QRectF());
+    if (services_.varoMintService)
+        services_.varoMintService->dockOverlap().setDockScreenFrame(services_.screenIdentifier, QRectF());
     PanelCoordinator& panel = services_.panelCoordinator ? *services_.panelCoordinator : PanelCoordinator::shared();
     panel.dockBackgroundFrames[services_.screenIdentifier] = QRectF();
 }

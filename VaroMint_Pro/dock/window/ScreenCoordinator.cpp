@@ -34,7 +34,7 @@
 #include "Platform/workspace/RunningApplication.h"
 #include "Quellarix/Quellarix.h"
 #include "VaroMint_Pro/previews/ActiveWindowHider.h"
-#include "VaroMint_Pro/previews/VaroMintService.h"
+#include "VaroMint_Pro/previews/PreviewService.h"
 #include "VaroMint_Pro/previews/WindowPreviewKeyboardConfig.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/DockSettings.h"
@@ -298,7 +298,7 @@ void ScreenCoordinator::createWindow(const platform::Screen& screen) {
 void ScreenCoordinator::teardownWindows() {
     debugLog(u"[Screen] teardownWindows", QStringLiteral("closing %1 windows").arg(windows_.size()));
     closeWindows(std::exchange(windows_, {}));
-    services_.previews.setDockScreenFrames({});
+    services_.previews.dockOverlap().setDockScreenFrames({});
     services_.panel.dockBackgroundFrames.clear();
     emit windowsChanged();
 }

@@ -48,7 +48,7 @@ class TrashStatusMonitor;
 class DockWindow;
 class FileTrayState;
 class PanelCoordinator;
-class VaroMintService;
+class PreviewService;
 
 // Puts the dock on screen: one dock window per target display, each hosting the content the
 // factory builds for it. All windows are rebuilt together, only when the target displays'
@@ -63,7 +63,7 @@ public:
         std::function<std::expected<std::shared_ptr<quellarix::WindowOverlaySpace>, quellarix::WindowSpaceError>()>;
 
     struct Services {
-        VaroMintService& previews;
+        PreviewService& previews;
         PanelCoordinator& panel;
         // The profiles each dock shows and the direct profile shortcuts switch.
         DockProfileManager& profiles;

@@ -21,7 +21,7 @@ class FileTrayState;
 class FooterZoneScrollController;
 class MagnificationCoordinator;
 class MediaServiceProtocol;
-class VaroMintService;
+class PreviewService;
 
 // What the dock view hands to its footer zone, which hands most of it on to the pages. The
 // objects are the dock window's; the footer zone never owns them.
@@ -30,7 +30,7 @@ struct FooterZoneInputs {
     FileTrayState* fileTrayState = nullptr;
     DockScrollRouter* scrollRouter = nullptr;
     std::shared_ptr<MediaServiceProtocol> mediaService;
-    VaroMintService* varoMintService = nullptr;
+    PreviewService* varoMintService = nullptr;
     DockNavController* keyboardNavController = nullptr;
     platform::Screen screen;
     DockConfiguration dockConfig;

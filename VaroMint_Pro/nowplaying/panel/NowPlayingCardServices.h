@@ -9,7 +9,7 @@ namespace varomint {
 
 class LyricsService;
 class NowPlayingPinState;
-class VaroMintService;
+class PreviewService;
 
 // What a now-playing card reaches beyond its media service. A card pinned from another card
 // gets the same services.
@@ -18,7 +18,7 @@ struct NowPlayingCardServices {
     std::function<std::unique_ptr<LyricsService>()> makeLyricsService;
     // Focuses the source application's first window; without it the application is only
     // unhidden and activated.
-    QPointer<VaroMintService> varoMintService;
+    QPointer<PreviewService> varoMintService;
     // Whose pin menu the card offers; null: NowPlayingPinState::shared().
     NowPlayingPinState* pinState = nullptr;
 };

@@ -6,17 +6,17 @@
 #include "Quellarix/Quellarix.h"
 #include "Quellarix/facade/AppWindowState.h"
 #include "VaroMint_Pro/nowplaying/MediaSource.h"
-#include "VaroMint_Pro/previews/VaroMintService.h"
+#include "VaroMint_Pro/previews/PreviewService.h"
 
 namespace varomint {
 
-void openMediaSourceApplication(const MediaInfo& media, const QPointer<VaroMintService>& varoMintService) {
+void openMediaSourceApplication(const MediaInfo& media, const QPointer<PreviewService>& varoMintService) {
     const platform::RunningApplicationRef app = MediaSource::sourceApplication(media);
     if (!app) return;
     const std::shared_ptr<quellarix::AppWindowState> state = quellarix::Quellarix::shared().appWindowState(*app);
     if (state && state->hasWindows() && varoMintService) {
         platform::spawn(platform::Platform::current().executor().main(),
-                        varoMintService->focusApplicationWindow(state, app, true));
+                        varoMintService->windowActions().focusApplicationWindow(state, app, true));
         return;
     }
     if (app->isHidden()) app->unhide();

@@ -3,7 +3,7 @@
 #include "Quellarix/model/WindowNumber.h"
 #include "VaroMint_Pro/previews/PreviewConfiguration.h"
 #include "VaroMint_Pro/previews/dock/FilterPreviewsToWindow.h"
-#include "VaroMint_Pro/previews/VaroMintService.h"
+#include "VaroMint_Pro/previews/PreviewService.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/previews/capture/SwitcherCaptureRequests.h"
 

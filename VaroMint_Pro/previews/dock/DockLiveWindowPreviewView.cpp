@@ -2,7 +2,7 @@
 
 #include "Quellarix/Quellarix.h"
 #include "Quellarix/facade/AppWindowState.h"
-#include "VaroMint_Pro/previews/VaroMintService.h"
+#include "VaroMint_Pro/previews/PreviewService.h"
 
 #include <QVBoxLayout>
 
@@ -44,9 +44,9 @@ DockLiveWindowPreviewView::~DockLiveWindowPreviewView() {
 }
 
 void DockLiveWindowPreviewView::observeSources() {
-    if (VaroMintService* service = source_.panel.varoMintService) {
-        connect(service, &VaroMintService::windowEventStateChanged, this, &DockLiveWindowPreviewView::reload);
-        connect(service, &VaroMintService::isTrackingActiveChanged, this, &DockLiveWindowPreviewView::reload);
+    if (PreviewService* service = source_.panel.varoMintService) {
+        connect(service, &PreviewService::windowEventStateChanged, this, &DockLiveWindowPreviewView::reload);
+        connect(service, &PreviewService::isTrackingActiveChanged, this, &DockLiveWindowPreviewView::reload);
     }
     quellarix::Quellarix& facade = quellarix::Quellarix::shared();
     connect(&facade, &quellarix::Quellarix::windowedApplicationPIDsChanged, this, &DockLiveWindowPreviewView::reload);

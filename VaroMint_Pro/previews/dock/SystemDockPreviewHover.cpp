@@ -16,7 +16,7 @@
 #include "VaroMint_Pro/dockmodel/AppRuntimeIdentity.h"
 #include "VaroMint_Pro/ui/ScreenFunctions.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
-#include "VaroMint_Pro/previews/VaroMintService.h"
+#include "VaroMint_Pro/previews/PreviewService.h"
 #include "VaroMint_Pro/previews/capture/PreviewCaptureScheduler.h"
 #include "VaroMint_Pro/previews/dock/DockLiveWindowPreviewView.h"
 #include "VaroMint_Pro/settings/Defaults.h"
@@ -39,13 +39,13 @@ QString cleanPath(const QUrl& url) { return QDir::cleanPath(url.toLocalFile()); 
 
 const QString kPanelIDPrefix = QStringLiteral("dock-preview-");
 
-platform::Task<void> focusAndClose(QPointer<VaroMintService> service, qint64 windowId) {
-    if (service) co_await service->focusWindow(windowId);
+platform::Task<void> focusAndClose(QPointer<PreviewService> service, qint64 windowId) {
+    if (service) co_await service->windowActions().focusWindow(windowId);
 }
 
 }  // namespace
 
-SystemDockPreviewHover::SystemDockPreviewHover(VaroMintService& service, platform::Platform& platform,
+SystemDockPreviewHover::SystemDockPreviewHover(PreviewService& service, platform::Platform& platform,
                                                PanelCoordinator* panel, QObject* parent)
     : QObject(parent), platform_(platform), service_(&service), panel_(panel),
       captures_(&service.captureScheduler()), viewFactory_(standardPreviewPanelView()), registry_(panel),

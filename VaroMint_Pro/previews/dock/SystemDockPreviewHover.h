@@ -29,7 +29,7 @@ namespace varomint {
 
 class PanelCoordinator;
 class SwitcherCaptureRequests;
-class VaroMintService;
+class PreviewService;
 
 // The system Dock's application items as hover targets for window previews: while the pointer
 // rests on the item of a running application, the shared panel shows that application's live
@@ -58,7 +58,7 @@ public:
     // Polls the pointer must stay on one item before its previews show.
     static constexpr int kRestPolls = 2;
 
-    SystemDockPreviewHover(VaroMintService& service, platform::Platform& platform, PanelCoordinator* panel = nullptr,
+    SystemDockPreviewHover(PreviewService& service, platform::Platform& platform, PanelCoordinator* panel = nullptr,
                            QObject* parent = nullptr);
     ~SystemDockPreviewHover() override;
 
@@ -99,7 +99,7 @@ private:
     void handlePreviewDismissed(const QString& id);
 
     platform::Platform& platform_;
-    QPointer<VaroMintService> service_;
+    QPointer<PreviewService> service_;
     PanelCoordinator* panel_;
     SwitcherCaptureRequests* captures_ = nullptr;
     PreviewPanelViewFactory viewFactory_;

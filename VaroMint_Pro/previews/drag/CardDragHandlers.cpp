@@ -4,7 +4,7 @@
 #include "Platform/exec/Executor.h"
 #include "Platform/input/Input.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
-#include "VaroMint_Pro/previews/VaroMintService.h"
+#include "VaroMint_Pro/previews/PreviewService.h"
 #include "VaroMint_Pro/previews/cards/DragSnapshot.h"
 #include "VaroMint_Pro/previews/drag/WindowDragController.h"
 #include "VaroMint_Pro/previews/fullsize/WindowFullSizePreviewCoordinator.h"

@@ -8,7 +8,7 @@
 #include "VaroMint_Pro/core/DebugLog.h"
 #include "VaroMint_Pro/ui/HapticThreshold.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
-#include "VaroMint_Pro/previews/VaroMintService.h"
+#include "VaroMint_Pro/previews/PreviewService.h"
 #include "VaroMint_Pro/previews/drag/WindowDragPreviewPanel.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/SettingsKeys.h"
@@ -33,7 +33,7 @@ struct FadingPanel {
 
 }  // namespace
 
-WindowDragController::WindowDragController(VaroMintService* service, PanelCoordinator* panels,
+WindowDragController::WindowDragController(PreviewService* service, PanelCoordinator* panels,
                                            platform::Platform& platform, QObject* parent)
     : QObject(parent), service_(service), panels_(panels), platform_(platform) {}
 
@@ -88,7 +88,7 @@ void WindowDragController::endDrag() {
     platform.executor().main().postAfter(lastFrame, [fading]() mutable { fading.reset(); });
 }
 
-platform::Task<void> WindowDragController::moveDraggedWindow(QPointer<VaroMintService> service, qint64 windowId,
+platform::Task<void> WindowDragController::moveDraggedWindow(QPointer<PreviewService> service, qint64 windowId,
                                                              QPointF point) {
     if (windowId < 1 || windowId > kLargestWindowNumber || !service) co_return;
     // The current space of the display the window is dropped on.
@@ -98,7 +98,7 @@ platform::Task<void> WindowDragController::moveDraggedWindow(QPointer<VaroMintSe
                  QStringLiteral("move failed windowId=%1 error=%2").arg(windowId).arg(space.error().description()));
         co_return;
     }
-    co_await service->moveWindowAfterDrag(quint32(windowId), point, *space);
+    co_await service->windowActions().moveWindowAfterDrag(quint32(windowId), point, *space);
 }
 
 }  // namespace varomint

@@ -19,7 +19,7 @@ namespace varomint {
 
 class Animation;
 class PanelCoordinator;
-class VaroMintService;
+class PreviewService;
 class WindowDragPreviewPanel;
 
 // One window being dragged out of a preview panel: the snapshot panel that follows the
@@ -33,12 +33,12 @@ public:
     static constexpr double kFadeOutSeconds = 0.14;
 
     // `panels` is the shared panel held open during the drag (may be null).
-    WindowDragController(VaroMintService* service, PanelCoordinator* panels, platform::Platform& platform,
+    WindowDragController(PreviewService* service, PanelCoordinator* panels, platform::Platform& platform,
                          QObject* parent = nullptr);
     ~WindowDragController() override;
 
     bool isDragging() const { return isDragging_; }
-    VaroMintService* varoMintService() const { return service_; }
+    PreviewService* varoMintService() const { return service_; }
     WindowDragPreviewPanel* dragPanel() const;
     qint64 draggedWindowId() const { return draggedWindowId_; }
 
@@ -53,10 +53,10 @@ public:
     // The move after a drop: the window's top-left corner to `point` (screen coordinates) on the
     // current desktop space of the display there. Only real window numbers (1 to 4294967295)
     // move; a failure to read the spaces is logged and leaves the window where it is.
-    static platform::Task<void> moveDraggedWindow(QPointer<VaroMintService> service, qint64 windowId, QPointF point);
+    static platform::Task<void> moveDraggedWindow(QPointer<PreviewService> service, qint64 windowId, QPointF point);
 
 private:
-    VaroMintService* service_;
+    PreviewService* service_;
     QPointer<PanelCoordinator> panels_;
     platform::Platform& platform_;
     bool isDragging_ = false;

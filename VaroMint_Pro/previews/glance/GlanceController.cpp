@@ -17,7 +17,7 @@
 #include "VaroMint_Pro/ui/ScreenFunctions.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
 #include "VaroMint_Pro/previews/GlancePanelRules.h"
-#include "VaroMint_Pro/previews/VaroMintService.h"
+#include "VaroMint_Pro/previews/PreviewService.h"
 #include "VaroMint_Pro/previews/capture/PreviewCaptureScheduler.h"
 #include "VaroMint_Pro/previews/glance/GlancePanelContent.h"
 #include "VaroMint_Pro/settings/Defaults.h"
@@ -52,12 +52,12 @@ double scaledDuration(double base) {
 
 }  // namespace
 
-GlanceController::GlanceController(VaroMintService& service, KeyboardInputRouter& router, platform::Platform& platform,
+GlanceController::GlanceController(PreviewService& service, KeyboardInputRouter& router, platform::Platform& platform,
                                    PanelCoordinator* panel, QObject* parent)
     : QObject(parent), platform_(platform), service_(&service), router_(router), panel_(panel),
       captures_(&service.captureScheduler()), viewFactory_(standardPreviewPanelView()) {}
 
-GlanceController::GlanceController(VaroMintService& service, KeyboardInputRouter& router)
+GlanceController::GlanceController(PreviewService& service, KeyboardInputRouter& router)
     : GlanceController(service, router, platform::Platform::current()) {}
 
 GlanceController::~GlanceController() {

@@ -32,7 +32,7 @@ namespace varomint {
 
 class PanelCoordinator;
 class SwitcherCaptureRequests;
-class VaroMintService;
+class PreviewService;
 
 // Glance: while the system Command-Tab switcher is up, the shared panel shows the windows of
 // the application it selected, just above its tile. Command plus the cycle key moves a
@@ -53,9 +53,9 @@ public:
     static constexpr std::uint16_t kEscapeKeyCode = 53;
     static constexpr std::uint16_t kTabKeyCode = 48;
 
-    GlanceController(VaroMintService& service, KeyboardInputRouter& router, platform::Platform& platform,
+    GlanceController(PreviewService& service, KeyboardInputRouter& router, platform::Platform& platform,
                      PanelCoordinator* panel = nullptr, QObject* parent = nullptr);
-    GlanceController(VaroMintService& service, KeyboardInputRouter& router);
+    GlanceController(PreviewService& service, KeyboardInputRouter& router);
     ~GlanceController() override;
 
     // Where the pieces plug in: the capture queue (the service's by default) and the drawing of
@@ -123,10 +123,10 @@ private:
                                                  platform::RunningApplicationRef application, qint64 generation,
                                                  platform::Screen screen, QRectF anchorRect);
     static platform::Task<void> flushTask(QPointer<GlanceController> self, qint64 generation);
-    static platform::Task<void> focusEntryTask(QPointer<VaroMintService> service, qint64 windowId);
+    static platform::Task<void> focusEntryTask(QPointer<PreviewService> service, qint64 windowId);
 
     platform::Platform& platform_;
-    QPointer<VaroMintService> service_;
+    QPointer<PreviewService> service_;
     KeyboardInputRouter& router_;
     PanelCoordinator* panel_;
     SwitcherCaptureRequests* captures_ = nullptr;

@@ -1,6 +1,6 @@
 #include "VaroMint_Pro/previews/glance/GlancePanelContent.h"
 
-#include "VaroMint_Pro/previews/VaroMintService.h"
+#include "VaroMint_Pro/previews/PreviewService.h"
 #include "VaroMint_Pro/previews/glance/GlancePanelState.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 
@@ -10,7 +10,7 @@
 
 namespace varomint {
 
-GlancePanelContent::GlancePanelContent(GlancePanelState& state, VaroMintService* service, GlancePanelCallbacks callbacks,
+GlancePanelContent::GlancePanelContent(GlancePanelState& state, PreviewService* service, GlancePanelCallbacks callbacks,
                                        PreviewPanelViewFactory viewFactory, QWidget* parent)
     : QWidget(parent), state_(state), service_(service), callbacks_(std::move(callbacks)),
       viewFactory_(std::move(viewFactory)) {
@@ -36,7 +36,7 @@ double GlancePanelContent::maxViewportWidth(const platform::Screen& screen) {
 }
 
 std::optional<WindowPreviewPanelInputs> GlancePanelContent::panelInputs(const GlancePanelState& state,
-                                                                        VaroMintService* service,
+                                                                        PreviewService* service,
                                                                         PreviewConfiguration configuration) {
     if (!state.screen()) return std::nullopt;
     WindowPreviewPanelInputs in;

@@ -14,7 +14,7 @@
 namespace varomint {
 
 class GlancePanelState;
-class VaroMintService;
+class PreviewService;
 
 // What the glance panel reports to its controller.
 struct GlancePanelCallbacks {
@@ -35,14 +35,14 @@ public:
     static constexpr double kMaxViewportWidth = 1200;
     static constexpr double kViewportScreenFraction = 0.85;
 
-    GlancePanelContent(GlancePanelState& state, VaroMintService* service, GlancePanelCallbacks callbacks,
+    GlancePanelContent(GlancePanelState& state, PreviewService* service, GlancePanelCallbacks callbacks,
                        PreviewPanelViewFactory viewFactory, QWidget* parent = nullptr);
     ~GlancePanelContent() override;
 
     // The smaller of 1200 points and 85 % of the visible frame's width.
     static double maxViewportWidth(const platform::Screen& screen);
     // The preview panel's inputs for a state; none while the state has no screen.
-    static std::optional<WindowPreviewPanelInputs> panelInputs(const GlancePanelState& state, VaroMintService* service,
+    static std::optional<WindowPreviewPanelInputs> panelInputs(const GlancePanelState& state, PreviewService* service,
                                                                PreviewConfiguration configuration);
 
     // The model the drawing reads; none while nothing is drawn.
@@ -56,7 +56,7 @@ private:
     WindowPreviewPanelCallbacks panelCallbacks() const;
 
     GlancePanelState& state_;
-    QPointer<VaroMintService> service_;
+    QPointer<PreviewService> service_;
     GlancePanelCallbacks callbacks_;
     PreviewPanelViewFactory viewFactory_;
     std::unique_ptr<WindowPreviewPanelContent> model_;

@@ -11,7 +11,7 @@
 #include "Quellarix/model/WindowNumber.h"
 #include "VaroMint_Pro/core/DebugLog.h"
 #include "VaroMint_Pro/previews/GlancePanelRules.h"
-#include "VaroMint_Pro/previews/VaroMintService.h"
+#include "VaroMint_Pro/previews/PreviewService.h"
 #include "VaroMint_Pro/previews/WindowPreviewKeyboardConfig.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/GlanceKeys.h"
@@ -80,9 +80,9 @@ void GlanceController::performAction(PreviewAction action, qint64 windowId) {
     if (service_ && quellarix::windowNumber(windowId)) {
         // Started and left to run; the service logs what fails.
         if (action == PreviewAction::close)
-            spawn(service_->closeWindow(windowId));
+            spawn(service_->windowActions().closeWindow(windowId));
         else
-            service_->performPreviewAction(action, quint32(windowId));
+            service_->previewActions().perform(action, quint32(windowId));
     }
     if (removes) removeWindowFromSession(windowId);
 }
@@ -105,8 +105,8 @@ void GlanceController::confirmIteration() {
     spawn(focusEntryTask(service_, id));
 }
 
-platform::Task<void> GlanceController::focusEntryTask(QPointer<VaroMintService> service, qint64 windowId) {
-    if (service) co_await service->focusEntry(windowId);
+platform::Task<void> GlanceController::focusEntryTask(QPointer<PreviewService> service, qint64 windowId) {
+    if (service) co_await service->windowActions().focusEntry(windowId);
 }
 
 void GlanceController::focusViaClick(qint64 windowId) {

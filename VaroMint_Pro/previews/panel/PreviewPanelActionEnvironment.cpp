@@ -7,7 +7,7 @@
 #include "Platform/ui/Alert.h"
 #include "Quellarix/model/WindowNumber.h"
 #include "Quellarix/windowserver/WindowServerBridge.h"
-#include "VaroMint_Pro/previews/VaroMintService.h"
+#include "VaroMint_Pro/previews/PreviewService.h"
 #include "VaroMint_Pro/ui/ModalPresentation.h"
 #include "VaroMint_Pro/previews/fullsize/WindowFullSizePreviewCoordinator.h"
 
@@ -31,7 +31,7 @@ std::optional<QString> userReason(const PreviewActionFailure& failure, const pla
     const auto text = [&localizer](const char* english) {
         return localizer.localized(QString::fromUtf8(english), kReasonComment);
     };
-    if (reason == VaroMintService::windowNotFoundReason() || reason == u"invalidElement") {
+    if (reason == PreviewActionRunner::windowNotFoundReason() || reason == u"invalidElement") {
         if (windowIsGone(failure.windowId)) return std::nullopt;
         return text("The window could not be found.");
     }

@@ -6,7 +6,7 @@
 #include "Platform/workspace/Workspace.h"
 #include "Quellarix/Quellarix.h"
 #include "Quellarix/model/WindowNumber.h"
-#include "VaroMint_Pro/previews/VaroMintService.h"
+#include "VaroMint_Pro/previews/PreviewService.h"
 #include "VaroMint_Pro/previews/panel/PreviewNavigationSource.h"
 #include "VaroMint_Pro/previews/panel/WindowPreviewPanelContent.h"
 #include "VaroMint_Pro/settings/Defaults.h"
@@ -71,7 +71,7 @@ void finishAfterQuit(const FinishContext& context) {
     context.dismiss();
 }
 
-platform::Task<void> closeTask(qint64 windowId, QPointer<VaroMintService> service, FinishContext context,
+platform::Task<void> closeTask(qint64 windowId, QPointer<PreviewService> service, FinishContext context,
                                std::function<void(const PreviewActionFailure&)> reportFailure) {
     quellarix::Quellarix& facade = quellarix::Quellarix::shared();
     const std::optional<quellarix::CapturedWindow> window = co_await facade.windowWithID(quint32(windowId));
@@ -85,7 +85,8 @@ platform::Task<void> closeTask(qint64 windowId, QPointer<VaroMintService> servic
         platform::Queue& main = platform::Platform::current().executor().main();
         main.post([service, windowId] {
             if (!service) return;
-            platform::spawn(platform::Platform::current().executor().main(), service->closeWindow(windowId));
+            platform::spawn(platform::Platform::current().executor().main(),
+                            service->windowActions().closeWindow(windowId));
         });
     }
     finishAfterClose(context);
@@ -140,11 +141,11 @@ void PreviewPanelWindowActions::performAction(PreviewAction action, const Window
         startQuit(action, preview);
         return;
     }
-    VaroMintService* service = panel_.inputs().varoMintService;
+    PreviewService* service = panel_.inputs().varoMintService;
     if (!service) return;
     const qint64 windowId = preview.windowId;
     std::function<void(const PreviewActionFailure&)> report = environment_.reportFailure;
-    service->performPreviewAction(action, quint32(windowId), {}, [report, action, windowId](const QString& reason) {
+    service->previewActions().perform(action, quint32(windowId), {}, [report, action, windowId](const QString& reason) {
         if (report) report({action, windowId, reason});
     });
 }
@@ -206,7 +207,7 @@ void PreviewPanelWindowActions::startClose(const WindowPreview& preview) {
 }
 
 void PreviewPanelWindowActions::startQuit(PreviewAction action, const WindowPreview& preview) {
-    VaroMintService* service = panel_.inputs().varoMintService;
+    PreviewService* service = panel_.inputs().varoMintService;
     const FinishContext context = FinishContext::of(panel_, preview);
     if (!service) {
         finishAfterQuit(context);
@@ -214,7 +215,7 @@ void PreviewPanelWindowActions::startQuit(PreviewAction action, const WindowPrev
     }
     // A quit whose window is already gone still brings the list up to date, so the panel never
     // stays open on previews that are no longer there.
-    service->performPreviewAction(action, quint32(preview.windowId), [context] { finishAfterQuit(context); },
+    service->previewActions().perform(action, quint32(preview.windowId), [context] { finishAfterQuit(context); },
                                   [context](const QString&) { finishAfterQuit(context); });
 }
 

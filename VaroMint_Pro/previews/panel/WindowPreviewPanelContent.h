@@ -26,7 +26,7 @@
 namespace varomint {
 
 class PreviewNavigationSource;
-class VaroMintService;
+class PreviewService;
 class WindowDragController;
 
 // What the owner of a preview panel hands it. The panel never changes them; the owner replaces
@@ -39,7 +39,7 @@ struct WindowPreviewPanelInputs {
     // When present the panel registers its key handler. Not owned.
     KeyboardInputRouter* keyboardInputRouter = nullptr;
     // Not owned; the window actions go through it.
-    VaroMintService* varoMintService = nullptr;
+    PreviewService* varoMintService = nullptr;
     std::optional<QImage> appIcon;
     QString appName;
     // When not empty the header draws the name with a gradient of these colours.

@@ -18,7 +18,7 @@
 #include "Platform/exec/Queue.h"
 #include "Platform/loginitem/LoginItem.h"
 #include "Quellarix/system/SystemPermissions.h"
-#include "VaroMint_Pro/previews/VaroMintService.h"
+#include "VaroMint_Pro/previews/PreviewService.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/DockAutoHideMode.h"
 #include "VaroMint_Pro/settings/SettingsKeys.h"
@@ -259,13 +259,13 @@ void GeneralSettingsPage::observeChanges() {
         if (appActions_) appActions_->setDockOverlapAvoidanceEnabled(on);
     });
     onChange<bool>(keys::avoidDockOverlapFlush(), [this](bool, bool) {
-        if (appActions_) appActions_->varoMintService().updateDockOverlapAvoidance();
+        if (appActions_) appActions_->varoMintService().dockOverlap().update();
     });
     onChange<QSet<QString>>(keys::overlapAvoidanceExcludedApps(),
                             [this](const QSet<QString>& oldApps, const QSet<QString>& newApps) {
                                 // Only a removed app has windows left to correct.
                                 if (appActions_ && !(oldApps - newApps).isEmpty())
-                                    appActions_->varoMintService().updateDockOverlapAvoidance();
+                                    appActions_->varoMintService().dockOverlap().update();
                             });
 }
 

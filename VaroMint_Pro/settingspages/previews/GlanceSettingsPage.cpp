@@ -39,7 +39,7 @@ void addShownWhile(corvalle::SettingsSection* section, QWidget* row, const Setti
 
 }  // namespace
 
-GlanceSettingsPage::GlanceSettingsPage(VaroMintService& varoMintService, AppActions* appActions, QWidget* parent)
+GlanceSettingsPage::GlanceSettingsPage(PreviewService& varoMintService, AppActions* appActions, QWidget* parent)
     : corvalle::SettingsScrollablePage(10, 8, parent), appActions_(appActions) {
     addRow(makeGlanceSection());
     enabledBlocks_ = {

@@ -10,7 +10,7 @@ namespace varomint {
 
 class AppActions;
 class SettingsRelatedLink;
-class VaroMintService;
+class PreviewService;
 
 // The "Glance" tab: glance on or off (its Command-Tab probe follows at once), its keys, its
 // appearance and header, the windows it shows and the Accessibility it needs. [main]
@@ -19,7 +19,7 @@ class GlanceSettingsPage : public corvalle::SettingsScrollablePage {
 
 public:
     // `appActions` may be null: the setting still changes, no probe is switched.
-    GlanceSettingsPage(VaroMintService& varoMintService, AppActions* appActions, QWidget* parent = nullptr);
+    GlanceSettingsPage(PreviewService& varoMintService, AppActions* appActions, QWidget* parent = nullptr);
 
     // The blocks shown only while glance is on, top to bottom.
     const QList<QWidget*>& enabledBlocks() const { return enabledBlocks_; }

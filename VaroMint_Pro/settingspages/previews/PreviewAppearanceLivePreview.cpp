@@ -467,7 +467,7 @@ PreviewConfiguration PreviewAppearanceLivePreview::cardConfiguration(PreviewCont
     return c;
 }
 
-WindowPreviewPanelInputs PreviewAppearanceLivePreview::cardInputs(PreviewContext context, VaroMintService& service,
+WindowPreviewPanelInputs PreviewAppearanceLivePreview::cardInputs(PreviewContext context, PreviewService& service,
                                                                   double maxViewportWidth, const Defaults& defaults) {
     platform::Platform& platform = platform::Platform::current();
     WindowPreviewPanelInputs in;
@@ -541,7 +541,7 @@ QImage PreviewAppearanceLivePreview::mockWindowPicture(const QColor& first, cons
     return image;
 }
 
-PreviewAppearanceLivePreview::PreviewAppearanceLivePreview(PreviewContext context, VaroMintService& varoMintService,
+PreviewAppearanceLivePreview::PreviewAppearanceLivePreview(PreviewContext context, PreviewService& varoMintService,
                                                            QWidget* parent)
     : QWidget(parent), context_(context), varoMintService_(varoMintService) {
     auto* column = new QVBoxLayout(this);

@@ -12,7 +12,7 @@
 namespace varomint {
 
 class Defaults;
-class VaroMintService;
+class PreviewService;
 class WindowPreviewPanelContent;
 struct PreviewConfiguration;
 struct WindowPreviewPanelInputs;
@@ -28,7 +28,7 @@ public:
     static constexpr double kRowPadding = 6;
     static constexpr double kSwitcherCardPadding = 10;
 
-    PreviewAppearanceLivePreview(PreviewContext context, VaroMintService& varoMintService, QWidget* parent = nullptr);
+    PreviewAppearanceLivePreview(PreviewContext context, PreviewService& varoMintService, QWidget* parent = nullptr);
     ~PreviewAppearanceLivePreview() override;
 
     PreviewContext context() const { return context_; }
@@ -44,7 +44,7 @@ public:
 
     // What a card of `context` is built from, with the settings as they are now.
     static PreviewConfiguration cardConfiguration(PreviewContext context, const Defaults& defaults);
-    static WindowPreviewPanelInputs cardInputs(PreviewContext context, VaroMintService& service, double maxViewportWidth,
+    static WindowPreviewPanelInputs cardInputs(PreviewContext context, PreviewService& service, double maxViewportWidth,
                                                const Defaults& defaults);
     // A made-up window's picture: a diagonal gradient of the two colours under a few faint bars.
     static QImage mockWindowPicture(const QColor& first, const QColor& second);
@@ -54,7 +54,7 @@ private:
     void rebuild();
 
     PreviewContext context_;
-    VaroMintService& varoMintService_;
+    PreviewService& varoMintService_;
     double availableWidth_ = kInitialAvailableWidth;
     QPointer<QWidget> row_;
     QPointer<QWidget> card_;

@@ -11,7 +11,7 @@
 #include "Platform/core/Platform.h"
 #include "Platform/symbols/Symbols.h"
 #include "Quellarix/system/SystemPermissions.h"
-#include "VaroMint_Pro/previews/VaroMintService.h"
+#include "VaroMint_Pro/previews/PreviewService.h"
 #include "VaroMint_Pro/settingspages/SettingsEnumPickerOptions.h"
 #include "VaroMint_Pro/settingspages/SettingsRows.h"
 #include "VaroMint_Pro/settingspages/previews/PreviewActionPickerMenu.h"
@@ -115,7 +115,7 @@ QWidget* noActionsSymbol() {
 
 }  // namespace
 
-PreviewAppearanceSettings::PreviewAppearanceSettings(VaroMintService& varoMintService, PreviewContext context,
+PreviewAppearanceSettings::PreviewAppearanceSettings(PreviewService& varoMintService, PreviewContext context,
                                                      PreviewAppearanceSettingsContentMode contentMode, QWidget* parent)
     : QWidget(parent), context_(context), contentMode_(contentMode), keys_(PreviewContextKeys::of(context)) {
     if (contentMode == PreviewAppearanceSettingsContentMode::livePreview) {
@@ -140,7 +140,7 @@ void PreviewAppearanceSettings::showEvent(QShowEvent* event) {
     normalizeEnabledActions(context_);
 }
 
-void PreviewAppearanceSettings::buildSettings(VaroMintService& varoMintService) {
+void PreviewAppearanceSettings::buildSettings(PreviewService& varoMintService) {
     const PreviewContextKeys& keys = keys_;
     const PreviewContext context = context_;
     const auto id = [context](const char* item) { return previewContextSearchId(context, QString::fromLatin1(item)); };

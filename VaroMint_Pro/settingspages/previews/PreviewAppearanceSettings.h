@@ -16,7 +16,7 @@ namespace varomint {
 
 class PreviewCompactAppearanceSettings;
 struct PreviewContextKeys;
-class VaroMintService;
+class PreviewService;
 
 enum class PreviewAppearanceSettingsContentMode { livePreview, settings };
 
@@ -34,7 +34,7 @@ class PreviewAppearanceSettings : public QWidget {
     Q_OBJECT
 
 public:
-    PreviewAppearanceSettings(VaroMintService& varoMintService, PreviewContext context,
+    PreviewAppearanceSettings(PreviewService& varoMintService, PreviewContext context,
                               PreviewAppearanceSettingsContentMode contentMode, QWidget* parent = nullptr);
 
     PreviewContext context() const { return context_; }
@@ -57,7 +57,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void buildSettings(VaroMintService& varoMintService);
+    void buildSettings(PreviewService& varoMintService);
     QWidget* makeCompactThresholdRow();
     QWidget* makeWindowControlsSection();
     void refreshCompactThreshold();

@@ -5,7 +5,8 @@
 #include "Corvalle/controls/SettingsSection.h"
 #include "Corvalle/controls/SettingsToggle.h"
 #include "Quellarix/Quellarix.h"
-#include "VaroMint_Pro/previews/VaroMintService.h"
+#include "VaroMint_Pro/previews/PreviewService.h"
+#include "VaroMint_Pro/previews/WindowTrackingSetup.h"
 #include "VaroMint_Pro/settings/WindowCaptureQuality.h"
 #include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
 #include "VaroMint_Pro/settings/keys/PreviewPanelKeys.h"
@@ -25,7 +26,7 @@ using namespace settingsrows;
 namespace {
 }  // namespace
 
-PreviewSharedAppearanceSettings::PreviewSharedAppearanceSettings(VaroMintService& varoMintService, QWidget* parent)
+PreviewSharedAppearanceSettings::PreviewSharedAppearanceSettings(PreviewService& varoMintService, QWidget* parent)
     : QWidget(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -85,8 +86,8 @@ PreviewSharedAppearanceSettings::PreviewSharedAppearanceSettings(VaroMintService
     // forwarded, so merely opening the pane sends nothing.
     new SettingBinding<double>(this, K::windowPreviewCacheDuration(),
                                [](double seconds) { quellarix::Quellarix::shared().setPreviewCacheDuration(seconds); });
-    const auto applyCapture = [service = QPointer<VaroMintService>(&varoMintService)] {
-        if (service) service->applyCaptureSettings();
+    const auto applyCapture = [service = QPointer<PreviewService>(&varoMintService)] {
+        if (service) WindowTrackingSetup::applyCaptureSettings();
     };
     new SettingBinding<WindowCaptureQuality>(this, K::windowImageCaptureQuality(),
                                              [applyCapture](WindowCaptureQuality) { applyCapture(); });

@@ -4,7 +4,7 @@
 
 namespace varomint {
 
-class VaroMintService;
+class PreviewService;
 
 // The settings both preview surfaces share (card width, selection, background, animations) and
 // the capture settings, which it pushes into the window-tracking library on each change. [main]
@@ -13,7 +13,7 @@ class PreviewSharedAppearanceSettings : public QWidget {
 
 public:
     // `varoMintService` hands the capture quality and divisor to the library.
-    explicit PreviewSharedAppearanceSettings(VaroMintService& varoMintService, QWidget* parent = nullptr);
+    explicit PreviewSharedAppearanceSettings(PreviewService& varoMintService, QWidget* parent = nullptr);
 };
 
 }  // namespace varomint

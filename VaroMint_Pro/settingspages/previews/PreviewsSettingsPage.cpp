@@ -10,7 +10,7 @@
 
 namespace varomint {
 
-PreviewsSettingsPage::PreviewsSettingsPage(VaroMintService& varoMintService, Pane pane, AppActions* appActions,
+PreviewsSettingsPage::PreviewsSettingsPage(PreviewService& varoMintService, Pane pane, AppActions* appActions,
                                            QWidget* parent)
     : corvalle::SettingsScrollablePage(10, 8, parent), pane_(pane) {
     const auto restart = [appActions] {

@@ -5,7 +5,7 @@
 namespace varomint {
 
 class AppActions;
-class VaroMintService;
+class PreviewService;
 
 // The page behind three tabs: the dock's window previews, the window switcher (each its options,
 // live preview and appearance) and the style both share with the capture settings. [main]
@@ -14,7 +14,7 @@ public:
     enum class Pane { dockPreviews, windowSwitcher, shared };
 
     // `appActions` may be null (then restart offers do nothing).
-    PreviewsSettingsPage(VaroMintService& varoMintService, Pane pane, AppActions* appActions,
+    PreviewsSettingsPage(PreviewService& varoMintService, Pane pane, AppActions* appActions,
                          QWidget* parent = nullptr);
 
     Pane pane() const { return pane_; }

@@ -16,7 +16,7 @@
 #include "VaroMint_Pro/dockmodel/DockProfileManager.h"
 #include "VaroMint_Pro/keyboard/KeyboardInputRouter.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
-#include "VaroMint_Pro/previews/VaroMintService.h"
+#include "VaroMint_Pro/previews/PreviewService.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/SettingsKeys.h"
 
@@ -148,7 +148,7 @@ protected:
     }
 
     platform::test::SimScope sim;
-    VaroMintService previews;
+    PreviewService previews;
     PanelCoordinator panel;
     DockProfileManager profiles{Defaults::standard()};
     DockExpansionController expansion;
@@ -193,7 +193,7 @@ TEST_F(DockContainerTest, FramesOnEveryEdgeAndStyleOnTwoDisplays) {
         EXPECT_EQ(host->container->frameRegistry().frame(QStringLiteral("dockFrame")), c.dockFrame) << c.name;
         EXPECT_EQ(host->container->dockFrameStore().frame(), c.dockFrame) << c.name;
         EXPECT_EQ(strips.value(c.id), c.strip) << c.name;
-        EXPECT_EQ(previews.dockScreenFrames().value(c.id), c.strip) << c.name;
+        EXPECT_EQ(previews.dockOverlap().dockScreenFrames().value(c.id), c.strip) << c.name;
         EXPECT_EQ(panel.dockBackgroundFrames.value(c.id), c.background) << c.name;
     }
 }
@@ -203,15 +203,15 @@ TEST_F(DockContainerTest, TwoDisplaysReportUnderTheirOwnKeys) {
     side.visibleFrame = side.frame;
     auto main = make(mainScreen(), kMain, defaults(), {0, 0, 1512, 140});
     auto other = make(side, kSide, defaults(), {1512, -98, 1920, 140});
-    EXPECT_EQ(previews.dockScreenFrames().value(kMain), QRectF(0, 4, 1512, 58));
-    EXPECT_EQ(previews.dockScreenFrames().value(kSide), QRectF(1512, -94, 1920, 58));
+    EXPECT_EQ(previews.dockOverlap().dockScreenFrames().value(kMain), QRectF(0, 4, 1512, 58));
+    EXPECT_EQ(previews.dockOverlap().dockScreenFrames().value(kSide), QRectF(1512, -94, 1920, 58));
     EXPECT_EQ(panel.dockBackgroundFrames.value(kMain), QRectF(520, -1, 472, 68));
     EXPECT_EQ(panel.dockBackgroundFrames.value(kSide), QRectF(2236, -99, 472, 68));
     // A container going away takes its display out of the intellihide monitor only.
     other.reset();
     EXPECT_FALSE(strips.contains(kSide));
     EXPECT_TRUE(strips.contains(kMain));
-    EXPECT_TRUE(previews.dockScreenFrames().contains(kSide));
+    EXPECT_TRUE(previews.dockOverlap().dockScreenFrames().contains(kSide));
 }
 
 TEST_F(DockContainerTest, HitRegionOfTheWindow) {
@@ -254,14 +254,14 @@ TEST_F(DockContainerTest, HiddenDockPublishesZeroFramesAndNoHitRegion) {
     auto host = make(mainScreen(), kMain, s, {0, 0, 1512, 140});
     EXPECT_FALSE(host->container->autoHideState().isVisible());
     EXPECT_EQ(strips.value(kMain), QRectF(0, 4, 1512, 58));
-    EXPECT_EQ(previews.dockScreenFrames().value(kMain), QRectF());
+    EXPECT_EQ(previews.dockOverlap().dockScreenFrames().value(kMain), QRectF());
     EXPECT_EQ(panel.dockBackgroundFrames.value(kMain), QRectF());
     EXPECT_EQ(host->tracker->baseHitRect, QRectF());
     EXPECT_EQ(host->tracker->edgeGuardRect, QRectF());
 
     // Shown by auto-hide: the background and hit region come back, the screen frame stays zero.
     host->container->autoHideState().setVisible(true, AutoHideState::Change::withoutAnimation);
-    EXPECT_EQ(previews.dockScreenFrames().value(kMain), QRectF());
+    EXPECT_EQ(previews.dockOverlap().dockScreenFrames().value(kMain), QRectF());
     EXPECT_EQ(panel.dockBackgroundFrames.value(kMain), QRectF(520, -1, 472, 68));
     EXPECT_EQ(host->tracker->baseHitRect, QRectF(0, 78, 1512, 78.5));
 }
@@ -282,11 +282,11 @@ TEST_F(DockContainerTest, AutoHideSlidesTheDrawingButNotTheReportedFrame) {
 TEST_F(DockContainerTest, FullScreenSpaceParksTheDockAndFadesTooltips) {
     auto host = make(mainScreen(), kMain, defaults(), {0, 0, 1512, 140});
     DockContainerView& c = *host->container;
-    ASSERT_EQ(previews.dockScreenFrames().value(kMain), QRectF(0, 4, 1512, 58));
+    ASSERT_EQ(previews.dockOverlap().dockScreenFrames().value(kMain), QRectF(0, 4, 1512, 58));
     c.setFullscreenOnThisDisplay(true);
     settle();
     EXPECT_NE(c.fullscreenPhase().phase(), FullscreenDockPhase::revealed);
-    EXPECT_EQ(previews.dockScreenFrames().value(kMain), QRectF());
+    EXPECT_EQ(previews.dockOverlap().dockScreenFrames().value(kMain), QRectF());
     EXPECT_EQ(panel.dockBackgroundFrames.value(kMain), QRectF());
     EXPECT_EQ(host->tracker->baseHitRect, QRectF());
     EXPECT_TRUE(c.makeTooltipGate(TooltipData{}).isContentFaded);
@@ -294,7 +294,7 @@ TEST_F(DockContainerTest, FullScreenSpaceParksTheDockAndFadesTooltips) {
     settle();
     sim.exec().advance(2s);
     settle();
-    EXPECT_EQ(previews.dockScreenFrames().value(kMain), QRectF(0, 4, 1512, 58));
+    EXPECT_EQ(previews.dockOverlap().dockScreenFrames().value(kMain), QRectF(0, 4, 1512, 58));
     EXPECT_FALSE(c.makeTooltipGate(TooltipData{}).isContentFaded);
 }
 
@@ -322,7 +322,7 @@ TEST_F(DockContainerTest, AWindowOverTheStripHidesAWindowOverlapDock) {
     sim.exec().advance(1s);
     settle();
     EXPECT_FALSE(host->container->autoHideState().isVisible());
-    EXPECT_EQ(previews.dockScreenFrames().value(kMain), QRectF());
+    EXPECT_EQ(previews.dockOverlap().dockScreenFrames().value(kMain), QRectF());
     EXPECT_EQ(host->tracker->baseHitRect, QRectF());
 
     // The window gone, the dock comes back.

@@ -19,7 +19,7 @@
 #include "VaroMint_Pro/menubar/MenuCommandRow.h"
 #include "VaroMint_Pro/panels/DrawerActionRow.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
-#include "VaroMint_Pro/previews/VaroMintService.h"
+#include "VaroMint_Pro/previews/PreviewService.h"
 #include "VaroMint_Pro/previews/cards/PreviewTrafficLightControls.h"
 #include "VaroMint_Pro/switcher/AppMoveToDesktopRow.h"
 #include "VaroMint_Pro/switcher/MoveToDesktopChildPanel.h"
@@ -253,7 +253,7 @@ TEST_F(AppActionsPanelTest, BrowseCommandsOpensItsChildPanelAndASecondClickClose
 }
 
 TEST_F(AppActionsPanelTest, TheWholePanelListsTheWindowsOffersForceQuitAndRenders) {
-    auto previews = std::make_unique<varomint::VaroMintService>();
+    auto previews = std::make_unique<varomint::PreviewService>();
     previews->startTracking();
     advance(3s);
     settle();

@@ -16,7 +16,7 @@
 #include "VaroMint_Pro/dock/motion/magnification/WindowMouseTracker.h"
 #include "VaroMint_Pro/keyboard/KeyboardInputRouter.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
-#include "VaroMint_Pro/previews/VaroMintService.h"
+#include "VaroMint_Pro/previews/PreviewService.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/SettingsKeys.h"
 
@@ -114,7 +114,7 @@ protected:
     }
 
     DockProfileManager profiles{Defaults::standard()};
-    VaroMintService previews;
+    PreviewService previews;
     PanelCoordinator panel;
     DockExpansionController expansion;
     KeyboardInputRouter router;

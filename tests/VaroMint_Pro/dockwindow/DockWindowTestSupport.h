@@ -12,7 +12,7 @@
 #include "VaroMint_Pro/dock/window/ScreenCoordinator.h"
 #include "VaroMint_Pro/dockmodel/DockProfileManager.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
-#include "VaroMint_Pro/previews/VaroMintService.h"
+#include "VaroMint_Pro/previews/PreviewService.h"
 #include "VaroMint_Pro/settings/DebugModeObservation.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/SettingsKeys.h"
@@ -135,7 +135,7 @@ public:
 
     platform::test::SimScope sim;
     std::unique_ptr<varomint::DebugLog> log;
-    varomint::VaroMintService previews;
+    varomint::PreviewService previews;
     varomint::PanelCoordinator panel;
     varomint::DockProfileManager profiles{varomint::Defaults::standard()};
     std::unique_ptr<varomint::ScreenCoordinator> coordinator;

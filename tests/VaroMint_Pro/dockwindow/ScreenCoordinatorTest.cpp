@@ -271,7 +271,7 @@ TEST_F(ScreenCoordinatorTest, AThicknessChangeResizesTheWindowsAtOnce) {
 
 TEST_F(ScreenCoordinatorTest, TeardownClearsTheDockFramesOthersRead) {
     start();
-    previews.setDockScreenFrame(identifier(1), {0, 0, 100, 50});
+    previews.dockOverlap().setDockScreenFrame(identifier(1), {0, 0, 100, 50});
     panel.dockBackgroundFrames.insert(identifier(1), {0, 0, 100, 50});
     const QPointer<DockWindow> window = coordinator->window(1);
     coordinator->teardownWindows();
@@ -279,7 +279,7 @@ TEST_F(ScreenCoordinatorTest, TeardownClearsTheDockFramesOthersRead) {
     ASSERT_TRUE(window);
     EXPECT_FALSE(window->isOrderedIn());
     EXPECT_TRUE(coordinator->displayIDs().isEmpty());
-    EXPECT_TRUE(previews.dockScreenFrames().isEmpty());
+    EXPECT_TRUE(previews.dockOverlap().dockScreenFrames().isEmpty());
     EXPECT_TRUE(panel.dockBackgroundFrames.isEmpty());
     EXPECT_TRUE(coordinator->lastAppliedLayoutSignature().has_value());
     EXPECT_TRUE(coordinator->overlaySpace());

@@ -53,7 +53,7 @@ TEST_F(DockPreviewTest, TheSourceReadsTheApplicationsLiveWindows) {
     source.panel.runningApp = nullptr;
     EXPECT_TRUE(source.readPreviews().isEmpty());
 
-    varomint::VaroMintService idle;  // not tracking
+    varomint::PreviewService idle;  // not tracking
     DockLiveWindowPreviewSource untracked = sourceFor(kSafari);
     untracked.panel.varoMintService = &idle;
     EXPECT_TRUE(untracked.readPreviews().isEmpty());

@@ -18,7 +18,7 @@
 #include "VaroMint_Pro/core/DebugLog.h"
 #include "VaroMint_Pro/settings/DebugModeObservation.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
-#include "VaroMint_Pro/previews/VaroMintService.h"
+#include "VaroMint_Pro/previews/PreviewService.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/SettingsKeys.h"
 #include "VaroMint_Pro/keyboard/KeyboardInputRouter.h"
@@ -97,7 +97,7 @@ protected:
         varomint::startDebugModeObservation(*log);
         log->beginSession();
         sim.exec().runUntilIdle();
-        service = std::make_unique<varomint::VaroMintService>();
+        service = std::make_unique<varomint::PreviewService>();
         service->startTracking();
         advance(3s);
         router = std::make_unique<varomint::KeyboardInputRouter>(sim.platform());
@@ -142,7 +142,7 @@ protected:
 
     platform::test::SimScope sim;
     std::unique_ptr<varomint::DebugLog> log;
-    std::unique_ptr<varomint::VaroMintService> service;
+    std::unique_ptr<varomint::PreviewService> service;
     std::unique_ptr<varomint::KeyboardInputRouter> router;
     std::unique_ptr<varomint::PanelCoordinator> panel;
 };

@@ -268,7 +268,7 @@ TEST_F(PanelTest, AFailedActionIsShownToTheUser) {
     PreviewPanelWindowActions(content, recording()).performAction(PreviewAction::hide, stale);
     advance(2s);
     ASSERT_EQ(failures.size(), 1u);
-    EXPECT_EQ(failures[0].reason, varomint::VaroMintService::windowNotFoundReason());
+    EXPECT_EQ(failures[0].reason, varomint::PreviewActionRunner::windowNotFoundReason());
 }
 
 // The alert tells the user in their words, never the library's; a window that closed meanwhile

@@ -19,21 +19,21 @@ protected:
     void SetUp() override {
         set(K::avoidDockOverlap(), true);
         startSettled();
-        svc().setDockScreenFrame(kMainDisplay, kBottomDock);
+        svc().dockOverlap().setDockScreenFrame(kMainDisplay, kBottomDock);
     }
 
     void dockOn(DockPosition edge, const QRectF& frame) {
         set(K::displayDockPositionMapping(), QMap<QString, DockPosition>{{kMainDisplay, edge}});
-        svc().setDockScreenFrame(kMainDisplay, frame);
+        svc().dockOverlap().setDockScreenFrame(kMainDisplay, frame);
     }
     // Puts the window at `frame`, lets the events settle, then runs one correction.
     QRectF correct(quint32 id, const QRectF& frame) {
         sim.desktop().setWindowFrame(id, frame);
         advance(3s);
-        svc().resetOverlapAvoidance();
+        svc().dockOverlap().reset();
         const auto window = await(facade().windowWithID(id));
         EXPECT_TRUE(window.has_value());
-        if (window) await(svc().correctDockOverlap(*window));
+        if (window) await(svc().dockOverlap().correct(*window));
         return sim.desktop().window(id)->frame;
     }
 };
@@ -107,9 +107,9 @@ TEST_F(DockOverlapTest, WindowsTheRuleLeavesAlone) {
     set(K::overlapAvoidanceExcludedApps(), QSet<QString>{QStringLiteral("com.apple.mail")});
     EXPECT_EQ(correct(kInbox, into), into) << "excluded";
     set(K::overlapAvoidanceExcludedApps(), QSet<QString>{});
-    svc().setDockScreenFrame(kMainDisplay, QRectF());
+    svc().dockOverlap().setDockScreenFrame(kMainDisplay, QRectF());
     EXPECT_EQ(correct(kInbox, into), into) << "no dock on the display";
-    svc().setDockScreenFrame(kMainDisplay, kBottomDock);
+    svc().dockOverlap().setDockScreenFrame(kMainDisplay, kBottomDock);
     // Mainly on the second display, which has no dock of ours.
     const QRectF elsewhere(1300, 220, 1000, 640);
     EXPECT_EQ(correct(kInbox, elsewhere), elsewhere) << "display without a dock";
@@ -144,32 +144,32 @@ TEST_F(DockOverlapTest, AWindowThatRefusesIsRetriedThenBackedOff) {
               QStringList{QStringLiteral(
                   "[VaroMint] overlapFightBackoff - windowId=901 reason=refused-correction strikes=3 backoffSeconds=60")});
     EXPECT_EQ(logLines(QStringLiteral("[VaroMint] resizeOverlapCorrection")).size(), 3);
-    EXPECT_TRUE(svc().isInOverlapFightBackoff(kInbox));
+    EXPECT_TRUE(svc().dockOverlap().isInFightBackoff(kInbox));
     advance(60s);
-    EXPECT_FALSE(svc().isInOverlapFightBackoff(kInbox));
+    EXPECT_FALSE(svc().dockOverlap().isInFightBackoff(kInbox));
     EXPECT_FALSE(svc().windowEventState().overlap.fightsByWindowID.contains(kInbox));
 }
 
 TEST_F(DockOverlapTest, StrikesRestartAfterAQuietHalfMinute) {
-    svc().recordOverlapFightStrike(kInbox, QStringLiteral("reasserted-frame"));
+    svc().dockOverlap().recordFightStrike(kInbox, QStringLiteral("reasserted-frame"));
     advance(20s);
-    svc().recordOverlapFightStrike(kInbox, QStringLiteral("reasserted-frame"));
+    svc().dockOverlap().recordFightStrike(kInbox, QStringLiteral("reasserted-frame"));
     advance(31s);
-    svc().recordOverlapFightStrike(kInbox, QStringLiteral("reasserted-frame"));
+    svc().dockOverlap().recordFightStrike(kInbox, QStringLiteral("reasserted-frame"));
     EXPECT_EQ(svc().windowEventState().overlap.fightsByWindowID.value(kInbox).strikes, 1);
-    EXPECT_FALSE(svc().isInOverlapFightBackoff(kInbox));
+    EXPECT_FALSE(svc().dockOverlap().isInFightBackoff(kInbox));
 }
 
 TEST_F(DockOverlapTest, ResizeCooldownAndRecentResizeLifetime) {
-    svc().recordRecentResize(kInbox, {1000, 606});
-    EXPECT_FALSE(svc().passesResizeCooldown(kInbox, {1001.5, 604.5}));
-    EXPECT_TRUE(svc().passesResizeCooldown(kInbox, {1003, 606}));
+    svc().dockOverlap().recordRecentResize(kInbox, {1000, 606});
+    EXPECT_FALSE(svc().dockOverlap().passesResizeCooldown(kInbox, {1001.5, 604.5}));
+    EXPECT_TRUE(svc().dockOverlap().passesResizeCooldown(kInbox, {1003, 606}));
     advance(1900ms);
-    EXPECT_TRUE(svc().passesResizeCooldown(kInbox, {1000, 606}));  // older than the cooldown
-    svc().recordRecentResize(kStartPage, {10, 10});
+    EXPECT_TRUE(svc().dockOverlap().passesResizeCooldown(kInbox, {1000, 606}));  // older than the cooldown
+    svc().dockOverlap().recordRecentResize(kStartPage, {10, 10});
     EXPECT_TRUE(svc().windowEventState().overlap.recentResizesByWindowID.contains(kInbox));  // 1.9 s old
     advance(100ms);
-    svc().recordRecentResize(kShell, {10, 10});
+    svc().dockOverlap().recordRecentResize(kShell, {10, 10});
     EXPECT_FALSE(svc().windowEventState().overlap.recentResizesByWindowID.contains(kInbox));  // 2.0 s old
 }
 
@@ -177,7 +177,7 @@ TEST_F(DockOverlapTest, TurningTheRuleOffForgetsAllButTheObservedBounds) {
     sim.desktop().setWindowFrame(kInbox, {200, 220, 1000, 640});
     advance(3s);
     ASSERT_TRUE(svc().windowEventState().overlap.appliedResizesByWindowID.contains(kInbox));
-    svc().resetOverlapAvoidance();
+    svc().dockOverlap().reset();
     const auto& overlap = svc().windowEventState().overlap;
     EXPECT_TRUE(overlap.appliedResizesByWindowID.isEmpty());
     EXPECT_TRUE(overlap.recentResizesByWindowID.isEmpty());
@@ -192,11 +192,11 @@ TEST_F(DockOverlapTest, TheFullPassChecksEveryVisibleWindow) {
     sim.desktop().setWindowFrame(kStartPage, {80, 260, 1100, 700});
     advance(3s);
     EXPECT_DOUBLE_EQ(sim.desktop().window(kInbox)->frame.height(), 640);
-    svc().updateDockOverlapAvoidance();  // off: nothing
+    svc().dockOverlap().update();  // off: nothing
     advance(2s);
     EXPECT_DOUBLE_EQ(sim.desktop().window(kInbox)->frame.height(), 640);
     set(K::avoidDockOverlap(), true);
-    svc().updateDockOverlapAvoidance();
+    svc().dockOverlap().update();
     advance(2s);
     EXPECT_DOUBLE_EQ(sim.desktop().window(kInbox)->frame.height(), 606);
     EXPECT_DOUBLE_EQ(sim.desktop().window(kStartPage)->frame.height(), 566);

@@ -14,18 +14,18 @@ TEST_F(FocusTest, CentringMovesThePointerOnlyToAnotherDisplay) {
     startSettled();
     set(K::centerMouseInFocusedWindow(), true);
     sim.journal().clear();
-    await(svc().focusWindow(kInbox));  // on the display under the pointer
+    await(svc().windowActions().focusWindow(kInbox));  // on the display under the pointer
     EXPECT_TRUE(warps().isEmpty());
     EXPECT_EQ(sim.desktop().frontmostPid(), kMail);
 
-    await(svc().focusWindow(kShell));
+    await(svc().windowActions().focusWindow(kShell));
     ASSERT_EQ(warps().size(), 1);
     EXPECT_EQ(warps().first().fields.value(QStringLiteral("x")), platform::Value(1600.0 + 285));
     EXPECT_EQ(warps().first().fields.value(QStringLiteral("y")), platform::Value(100.0 + 190));
     EXPECT_EQ(sim.desktop().frontmostPid(), kTerminal);
 
     set(K::centerMouseInFocusedWindow(), false);
-    await(svc().focusWindow(kStartPage));
+    await(svc().windowActions().focusWindow(kStartPage));
     EXPECT_EQ(warps().size(), 1);
 }
 
@@ -33,16 +33,16 @@ TEST_F(FocusTest, AStashedWindowComesBackBeforeItIsFocused) {
     startSettled();
     sim.desktop().moveWindowsToSpace({kStartPage}, sim.desktop().createPrivateSpace());
     ASSERT_TRUE(sim.desktop().isStashed(kStartPage));
-    await(svc().focusWindow(kStartPage));
+    await(svc().windowActions().focusWindow(kStartPage));
     EXPECT_FALSE(sim.desktop().isStashed(kStartPage));
     EXPECT_EQ(sim.desktop().frontmostPid(), kSafari);
 }
 
 TEST_F(FocusTest, UnknownOrPlaceholderIdsDoNothing) {
     startSettled();
-    await(svc().focusWindow(9999));
-    await(svc().focusWindow(-kTextEdit));
-    await(svc().closeWindow(-kTextEdit));
+    await(svc().windowActions().focusWindow(9999));
+    await(svc().windowActions().focusWindow(-kTextEdit));
+    await(svc().windowActions().closeWindow(-kTextEdit));
     EXPECT_EQ(sim.desktop().frontmostPid(), kMail);
 }
 
@@ -53,7 +53,7 @@ TEST_F(FocusTest, FocusingAnApplicationRestoresItsMinimizedWindowsUnlessAskedNot
     const auto state = facade().appWindowState(*running(kMail));
     const quint32 target = state->windows().first().id;
 
-    await(svc().focusApplicationWindow(state, running(kMail), true));
+    await(svc().windowActions().focusApplicationWindow(state, running(kMail), true));
     advance(1s);
     const quint32 other = target == kInbox ? kDraft : kInbox;
     EXPECT_FALSE(sim.desktop().window(target)->minimized);
@@ -61,7 +61,7 @@ TEST_F(FocusTest, FocusingAnApplicationRestoresItsMinimizedWindowsUnlessAskedNot
 
     sim.desktop().setWindowMinimized(target, true);
     advance(2s);
-    await(svc().focusApplicationWindow(state, running(kMail), false));
+    await(svc().windowActions().focusApplicationWindow(state, running(kMail), false));
     advance(1s);
     EXPECT_FALSE(sim.desktop().window(kInbox)->minimized);
     EXPECT_FALSE(sim.desktop().window(kDraft)->minimized);
@@ -71,7 +71,8 @@ TEST_F(FocusTest, AHiddenApplicationWithoutWindowsIsUnhiddenAndActivated) {
     startSettled();
     sim.desktop().setApplicationHidden(kTextEdit, true);
     advance(1s);
-    await(svc().focusApplicationWindow(facade().appWindowState(*running(kTextEdit)), running(kTextEdit), false));
+    await(svc().windowActions().focusApplicationWindow(facade().appWindowState(*running(kTextEdit)), running(kTextEdit),
+                                                       false));
     EXPECT_FALSE(sim.desktop().application(kTextEdit)->hidden);
     EXPECT_EQ(sim.desktop().frontmostPid(), kTextEdit);
 }
@@ -80,14 +81,14 @@ TEST_F(FocusTest, ADroppedPreviewMovesItsWindowThenFocusesIt) {
     startSettled();
     sim.desktop().moveWindowsToSpace({kStartPage}, sim.desktop().createPrivateSpace());
     // The top-left corner at (100, 800) in screen coordinates is (100, 100) for the window server.
-    await(svc().moveWindowAfterDrag(kStartPage, QPointF(100, 800), 1));
+    await(svc().windowActions().moveWindowAfterDrag(kStartPage, QPointF(100, 800), 1));
     const auto window = sim.desktop().window(kStartPage);
     ASSERT_TRUE(window.has_value());
     EXPECT_EQ(window->frame.topLeft(), QPointF(100, 100));
     EXPECT_FALSE(sim.desktop().isStashed(kStartPage));
     EXPECT_TRUE(sim.desktop().managedSpacesOf(kStartPage).contains(1));
     EXPECT_EQ(sim.desktop().frontmostPid(), kSafari);
-    await(svc().moveWindowAfterDrag(9999, QPointF(100, 800), 1));  // gone meanwhile: nothing
+    await(svc().windowActions().moveWindowAfterDrag(9999, QPointF(100, 800), 1));  // gone meanwhile: nothing
 }
 
 }  // namespace

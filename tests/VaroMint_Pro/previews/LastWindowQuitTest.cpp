@@ -6,6 +6,7 @@ namespace previews_test {
 namespace {
 
 using quellarix::WindowEvent;
+using varomint::LastWindowQuitScheduler;
 
 class LastWindowQuitTest : public PreviewServiceTest {
 protected:
@@ -86,7 +87,9 @@ TEST_F(LastWindowQuitTest, AWindowSeenWhilePhaseBWaitsForTheLibraryStopsTheQuit)
     appeared.id = 1402;
     appeared.ownerPID = kTerminal;
     appeared.ownerBundleID = QStringLiteral("com.apple.Terminal");
-    sim.exec().main().postAfter(100ms, [this, appeared] { svc().handleWindowEvent({WindowEvent::WindowAppeared{appeared}}); });
+    sim.exec().main().postAfter(100ms, [this, appeared] {
+        svc().windowEvents().handleWindowEvent({WindowEvent::WindowAppeared{appeared}});
+    });
     advance(5s);
     EXPECT_EQ(logLines(QStringLiteral("[VaroMint] lastWindowQuit canceled")),
               QStringList{QStringLiteral("[VaroMint] lastWindowQuit canceled - pid=610 reason=window-appeared")});
@@ -104,7 +107,7 @@ TEST_F(LastWindowQuitTest, WithTheSettingOffNothingIsScheduled) {
 }
 
 TEST_F(LastWindowQuitTest, AnUnknownWindowDisappearingWritesNothing) {
-    svc().handleWindowEvent({WindowEvent::WindowDisappeared{4711}});
+    svc().windowEvents().handleWindowEvent({WindowEvent::WindowDisappeared{4711}});
     EXPECT_TRUE(logLines(QStringLiteral("[VaroMint] lastWindowQuit")).isEmpty());
 }
 
@@ -119,8 +122,8 @@ TEST_F(LastWindowQuitTest, ActivatingAWindowlessApplicationCancelsItsPendingQuit
 }
 
 TEST_F(LastWindowQuitTest, ASecondScheduleReplacesTheFirstWithTheNextGeneration) {
-    svc().scheduleLastWindowQuit(kTextEdit);
-    svc().scheduleLastWindowQuit(kTextEdit);
+    svc().lastWindowQuit().schedule(kTextEdit);
+    svc().lastWindowQuit().schedule(kTextEdit);
     EXPECT_EQ(svc().windowEventState().lastWindowQuit.generationsByPID.value(kTextEdit), 2u);
     advance(4s);
     EXPECT_EQ(logLines(QStringLiteral("[VaroMint] lastWindowQuit terminating")),
@@ -129,27 +132,27 @@ TEST_F(LastWindowQuitTest, ASecondScheduleReplacesTheFirstWithTheNextGeneration)
 }
 
 TEST_F(LastWindowQuitTest, WakeSuppressesAndCancelsThenGraceRunsFromTheEndOfRecovery) {
-    svc().scheduleLastWindowQuit(kTextEdit);
-    svc().handleWindowEvent({WindowEvent::SystemWoke{}});
+    svc().lastWindowQuit().schedule(kTextEdit);
+    svc().windowEvents().handleWindowEvent({WindowEvent::SystemWoke{}});
     EXPECT_EQ(logLines(QStringLiteral("[VaroMint] lastWindowQuit canceled pending tasks")),
               QStringList{QStringLiteral("[VaroMint] lastWindowQuit canceled pending tasks - reason=system-wake count=1")});
     EXPECT_EQ(logLines(QStringLiteral("[VaroMint] lastWindowQuit wake suppression started")),
               QStringList{QStringLiteral("[VaroMint] lastWindowQuit wake suppression started - graceSeconds=10.0")});
-    svc().scheduleLastWindowQuit(kTextEdit);
+    svc().lastWindowQuit().schedule(kTextEdit);
     advance(15s);  // recovery still active past the grace
-    svc().scheduleLastWindowQuit(kTextEdit);
+    svc().lastWindowQuit().schedule(kTextEdit);
     EXPECT_EQ(logLines(QStringLiteral("[VaroMint] lastWindowQuit skipped")),
               (QStringList{QStringLiteral("[VaroMint] lastWindowQuit skipped - pid=655 reason=wake-recovery-active"),
                            QStringLiteral("[VaroMint] lastWindowQuit skipped - pid=655 reason=wake-recovery-active")}));
-    svc().handleWindowEvent({WindowEvent::WakeRecoveryCompleted{}});
+    svc().windowEvents().handleWindowEvent({WindowEvent::WakeRecoveryCompleted{}});
     EXPECT_EQ(logLines(QStringLiteral("[VaroMint] lastWindowQuit wake suppression ending")).size(), 1);
     EXPECT_EQ(logLines(QStringLiteral("[VaroMint] lastWindowQuit canceled pending tasks")).size(), 1);  // none pending
     advance(9s);
-    svc().scheduleLastWindowQuit(kTextEdit);
+    svc().lastWindowQuit().schedule(kTextEdit);
     EXPECT_EQ(logLines(QStringLiteral("[VaroMint] lastWindowQuit skipped")).value(2),
               QStringLiteral("[VaroMint] lastWindowQuit skipped - pid=655 reason=wake-grace-active"));
     advance(2s);
-    svc().scheduleLastWindowQuit(kTextEdit);
+    svc().lastWindowQuit().schedule(kTextEdit);
     EXPECT_FALSE(svc().windowEventState().lastWindowQuit.suppressedUntil.has_value());
     EXPECT_EQ(logLines(QStringLiteral("[VaroMint] lastWindowQuit scheduled")).size(), 2);
 }
@@ -158,7 +161,7 @@ TEST_F(LastWindowQuitTest, EligibilityOfTheDesksApplications) {
     const struct {
         qint32 pid;
         varomint::LastWindowQuitScope scope;
-        VaroMintService::Eligibility expected;
+        LastWindowQuitScheduler::Eligibility expected;
     } cases[] = {
         {kFinder, varomint::LastWindowQuitScope::allApps, {false, QStringLiteral("file-manager")}},
         {kTerminal, varomint::LastWindowQuitScope::allApps, {true, QStringLiteral("scope-all-apps")}},
@@ -171,11 +174,11 @@ TEST_F(LastWindowQuitTest, EligibilityOfTheDesksApplications) {
     set(K::quitAppWhenLastWindowClosedExcludedBundleIds(), QSet<QString>{QStringLiteral("com.apple.mail")});
     for (const auto& c : cases) {
         set(K::quitAppWhenLastWindowClosedScope(), c.scope);
-        EXPECT_EQ(svc().lastWindowQuitEligibility(*running(c.pid)), c.expected) << c.pid;
+        EXPECT_EQ(svc().lastWindowQuit().eligibility(*running(c.pid)), c.expected) << c.pid;
     }
     set(K::quitAppWhenLastWindowClosed(), false);
-    EXPECT_EQ(svc().lastWindowQuitEligibility(*running(kTerminal)),
-              (VaroMintService::Eligibility{false, QStringLiteral("setting-disabled")}));
+    EXPECT_EQ(svc().lastWindowQuit().eligibility(*running(kTerminal)),
+              (LastWindowQuitScheduler::Eligibility{false, QStringLiteral("setting-disabled")}));
 }
 
 }  // namespace

@@ -61,7 +61,7 @@ TEST_P(WindowActionTest, RunsItsOperationAndLogsNothing) {
     startSettled();
     c.prepare(sim.desktop());
     advance(1s);
-    svc().performPreviewAction(c.action, c.window);
+    svc().previewActions().perform(c.action, c.window);
     advance(2s);
     EXPECT_TRUE(c.done(sim.desktop()));
     EXPECT_TRUE(logLines(QStringLiteral("PreviewAction failed")).isEmpty());
@@ -74,7 +74,7 @@ TEST_P(WindowActionTest, AFailedOperationIsLoggedNotShownAsDone) {
     advance(1s);
     for (const char* point : {"ax.setAttributeValue", "ax.performAction"})
         sim.faults().on(QString::fromLatin1(point)).where({{QStringLiteral("pid"), qint64(kMail)}}).fail(platform::Value(qint64(-25204))).always();
-    svc().performPreviewAction(c.action, c.window);
+    svc().previewActions().perform(c.action, c.window);
     advance(2s);
     EXPECT_FALSE(c.done(sim.desktop()));
     const QStringList lines = logLines(QStringLiteral("PreviewAction failed"));
@@ -96,7 +96,7 @@ class PreviewActionTest : public PreviewServiceTest {};
 TEST_F(PreviewActionTest, NewWindowActivatesThenPostsCommandNToTheOwner) {
     startSettled();
     sim.journal().clear();
-    svc().performPreviewAction(PreviewAction::newWindow, kStartPage);
+    svc().previewActions().perform(PreviewAction::newWindow, kStartPage);
     advance(1s);
     const auto keys = sim.journal().entries(QStringLiteral("windowServer.keyboardEvent"));
     ASSERT_EQ(keys.size(), 2);
@@ -111,15 +111,15 @@ TEST_F(PreviewActionTest, NewWindowActivatesThenPostsCommandNToTheOwner) {
 
 TEST_F(PreviewActionTest, CloseAndQuitAndAnUnknownWindow) {
     startSettled();
-    svc().performPreviewAction(PreviewAction::close, kStartPage);
+    svc().previewActions().perform(PreviewAction::close, kStartPage);
     advance(1s);
     EXPECT_FALSE(sim.desktop().window(kStartPage).has_value());
 
     int quitAsked = 0;
-    svc().performPreviewAction(PreviewAction::quit, 9999, [&] { ++quitAsked; });  // no such window
+    svc().previewActions().perform(PreviewAction::quit, 9999, [&] { ++quitAsked; });  // no such window
     advance(1s);
     EXPECT_EQ(quitAsked, 0);
-    svc().performPreviewAction(PreviewAction::quit, kShell, [&] { ++quitAsked; });
+    svc().previewActions().perform(PreviewAction::quit, kShell, [&] { ++quitAsked; });
     advance(3s);
     EXPECT_EQ(quitAsked, 1);
     EXPECT_FALSE(sim.desktop().application(kTerminal).has_value());
@@ -133,7 +133,7 @@ TEST_F(PreviewActionTest, QuitBringsStashedWindowsBackFirst) {
     sim.desktop().updateApplication(*terminal);
     sim.desktop().moveWindowsToSpace({kShell}, sim.desktop().createPrivateSpace());
     ASSERT_TRUE(sim.desktop().isStashed(kShell));
-    svc().performPreviewAction(PreviewAction::quit, kShell);
+    svc().previewActions().perform(PreviewAction::quit, kShell);
     advance(1s);
     EXPECT_FALSE(sim.desktop().isStashed(kShell));
     EXPECT_TRUE(sim.desktop().managedSpacesOf(kShell).size() == 1);
@@ -142,7 +142,7 @@ TEST_F(PreviewActionTest, QuitBringsStashedWindowsBackFirst) {
 TEST_F(PreviewActionTest, BringToCurrentSpaceLogsAFailedMoveAndDoesNotFocus) {
     startSettled();
     sim.faults().on(QStringLiteral("skylight.bridgedClass")).missing().always();
-    svc().performPreviewAction(PreviewAction::bringToCurrentSpace, kDocumentation);
+    svc().previewActions().perform(PreviewAction::bringToCurrentSpace, kDocumentation);
     advance(1s);
     const QStringList lines = logLines(QStringLiteral("PreviewAction failed"));
     ASSERT_EQ(lines.size(), 1);

@@ -82,7 +82,7 @@ TEST_F(PreviewOrderingTest, TheFocusedWindowIsTheMostRecentOneThatPassedTheFilte
     // Mail is frontmost; its most recent window moves to the other display and is filtered out.
     sim.desktop().setWindowMinimized(kDraft, false);
     advance(2s);
-    await(svc().focusWindow(kInbox));
+    await(svc().windowActions().focusWindow(kInbox));
     advance(2s);
     sim.desktop().setWindowFrame(kInbox, {1600, 100, 800, 600});
     advance(2s);

@@ -17,7 +17,7 @@
 #include "Quellarix/tracking/WindowTracker.h"
 #include "VaroMint_Pro/core/DebugLog.h"
 #include "VaroMint_Pro/settings/DebugModeObservation.h"
-#include "VaroMint_Pro/previews/VaroMintService.h"
+#include "VaroMint_Pro/previews/PreviewService.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/SettingsKeys.h"
 #include "tests/Quellarix/support/SimWindows.h"
@@ -38,7 +38,7 @@ namespace previews_test {
 using namespace std::chrono_literals;
 using quellarix::CapturedWindow;
 using quellarix::Quellarix;
-using varomint::VaroMintService;
+using varomint::PreviewService;
 using varomint::WindowPreview;
 namespace K = varomint::SettingsKeys;
 
@@ -88,9 +88,9 @@ protected:
     }
 
     Quellarix& facade() { return Quellarix::shared(); }
-    VaroMintService& svc() {
+    PreviewService& svc() {
         if (!service) {
-            service = std::make_unique<VaroMintService>();
+            service = std::make_unique<PreviewService>();
             service->setPointerState({[this] { return pointer; }, [this] { return buttons; }});
         }
         return *service;
@@ -147,7 +147,7 @@ protected:
 
     platform::test::SimScope sim;
     std::unique_ptr<varomint::DebugLog> log;
-    std::unique_ptr<VaroMintService> service;
+    std::unique_ptr<PreviewService> service;
     QPointF pointer{700, 450};  // on the main display
     quint32 buttons = 0;
 };

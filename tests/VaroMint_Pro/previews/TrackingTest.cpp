@@ -1,6 +1,7 @@
 #include "PreviewServiceFixture.h"
 
 #include "Quellarix/facade/AppWindowState.h"
+#include "VaroMint_Pro/previews/WindowTrackingSetup.h"
 
 #include <cmath>
 #include <limits>
@@ -17,7 +18,7 @@ TEST_F(TrackingTest, StartConfiguresTheLibraryFromTheSettingsOnce) {
     set(K::showAppLessMinimizedWindows(), false);
     set(K::notificationBadgeRefreshInterval(), 7.0);
     set(K::accessibilityExcludedApps(), QSet<QString>{QStringLiteral("com.apple.Terminal")});
-    EXPECT_FALSE(svc().hasWindowEventSubscription());  // "avoidDockOverlap" is off
+    EXPECT_FALSE(svc().windowEvents().hasWindowEventSubscription());  // "avoidDockOverlap" is off
 
     svc().startTracking();
     EXPECT_TRUE(svc().isTrackingActive());
@@ -30,8 +31,8 @@ TEST_F(TrackingTest, StartConfiguresTheLibraryFromTheSettingsOnce) {
     EXPECT_EQ(facade().excludedBundleIDs(), QSet<QString>{QStringLiteral("com.apple.Terminal")});
     EXPECT_TRUE(facade().isTrackingActive());
     EXPECT_FALSE(facade().isBadgePolling());  // badges are off
-    EXPECT_TRUE(svc().hasWindowEventSubscription());
-    EXPECT_TRUE(svc().hasProcessEventSubscription());
+    EXPECT_TRUE(svc().windowEvents().hasWindowEventSubscription());
+    EXPECT_TRUE(svc().windowEvents().hasProcessEventSubscription());
 
     // A second start changes nothing, the settings included.
     set(K::windowPreviewCacheDuration(), 99.0);
@@ -50,8 +51,8 @@ TEST_F(TrackingTest, OverlapAvoidanceSubscribesAtConstructionAndSeedsOwners) {
     advance(3s);
     set(K::avoidDockOverlap(), true);
     svc();
-    EXPECT_TRUE(svc().hasWindowEventSubscription());
-    EXPECT_TRUE(svc().hasProcessEventSubscription());
+    EXPECT_TRUE(svc().windowEvents().hasWindowEventSubscription());
+    EXPECT_TRUE(svc().windowEvents().hasProcessEventSubscription());
     EXPECT_FALSE(svc().isTrackingActive());
     settle();
     EXPECT_EQ(svc().windowEventState().ownerPIDByWindowID.value(kInbox), kMail);
@@ -68,7 +69,7 @@ TEST_F(TrackingTest, CaptureScaleBecomesAWholeDivisorOfAtLeastOne) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.scale);
         set(K::windowPreviewImageScale(), c.scale);
-        svc().applyCaptureSettings();
+        varomint::WindowTrackingSetup::applyCaptureSettings();
         EXPECT_EQ(facade().previewResolutionScale(), c.divisor);
     }
 }
@@ -77,11 +78,11 @@ TEST_F(TrackingTest, DisappearingWindowReachesTheCallbackFirstEvenWhenUnknown) {
     startSettled();
     QList<quint32> told;
     bool knownWhenTold = false;
-    svc().setOnWindowDisappeared([&](quint32 id) {
+    svc().windowEvents().setOnWindowDisappeared([&](quint32 id) {
         told.append(id);
         knownWhenTold = svc().windowEventState().ownerPIDByWindowID.contains(id);
     });
-    svc().handleWindowEvent({quellarix::WindowEvent::WindowDisappeared{4242}});
+    svc().windowEvents().handleWindowEvent({quellarix::WindowEvent::WindowDisappeared{4242}});
     sim.desktop().closeWindow(kInbox);
     advance(2s);
     EXPECT_EQ(told, (QList<quint32>{4242, kInbox}));

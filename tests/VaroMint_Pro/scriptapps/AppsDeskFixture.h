@@ -7,7 +7,7 @@
 #include "Platform/workspace/Workspace.h"
 #include "Quellarix/Quellarix.h"
 #include "Quellarix/system/SystemPermissions.h"
-#include "VaroMint_Pro/previews/VaroMintService.h"
+#include "VaroMint_Pro/previews/PreviewService.h"
 
 #include <QFile>
 #include <QJsonDocument>
@@ -61,7 +61,7 @@ protected:
     void settle() { sim.exec().runUntilIdle(); }
     // The tracked windows are counted from here on.
     void startTracking() {
-        service = std::make_unique<varomint::VaroMintService>();
+        service = std::make_unique<varomint::PreviewService>();
         service->startTracking();
         sim.exec().advance(3s);
         settle();
@@ -71,7 +71,7 @@ protected:
     static QJsonObject jsonObject(const QString& text) { return QJsonDocument::fromJson(text.toUtf8()).object(); }
 
     platform::test::SimScope sim;
-    std::unique_ptr<varomint::VaroMintService> service;
+    std::unique_ptr<varomint::PreviewService> service;
 };
 
 }  // namespace scriptapps_test

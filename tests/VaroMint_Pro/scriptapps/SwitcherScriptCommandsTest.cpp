@@ -23,14 +23,14 @@ using varomint::PanelCoordinator;
 // The running program as the commands reach it: the fixture's switcher and preview service.
 class FixtureHost final : public varomint::ScriptingHost {
 public:
-    FixtureHost(WindowSwitcherController& switcher, VaroMintService& service) : switcher_(switcher), service_(service) {}
+    FixtureHost(WindowSwitcherController& switcher, PreviewService& service) : switcher_(switcher), service_(service) {}
     varomint::ScreenCoordinator* windowsManager() const override { return nullptr; }
     WindowSwitcherController& windowSwitcherController() override { return switcher_; }
-    VaroMintService& varoMintService() override { return service_; }
+    PreviewService& varoMintService() override { return service_; }
 
 private:
     WindowSwitcherController& switcher_;
-    VaroMintService& service_;
+    PreviewService& service_;
 };
 
 // The previews desk (Mail frontmost with Inbox and the minimized Draft, Safari with two

@@ -8,7 +8,7 @@
 #include "Corvalle/controls/SettingsToggle.h"
 #include "Quellarix/Quellarix.h"
 #include "VaroMint_Pro/keyboard/KeyboardInputRouter.h"
-#include "VaroMint_Pro/previews/VaroMintService.h"
+#include "VaroMint_Pro/previews/PreviewService.h"
 #include "VaroMint_Pro/previews/glance/GlanceController.h"
 #include "VaroMint_Pro/settings/keys/GlanceKeys.h"
 #include "VaroMint_Pro/settingspages/AppActions.h"
@@ -57,7 +57,7 @@ protected:
     }
     qsizetype probeHandlers() { return router.handlers().size(); }
 
-    std::unique_ptr<varomint::VaroMintService> service = std::make_unique<varomint::VaroMintService>();
+    std::unique_ptr<varomint::PreviewService> service = std::make_unique<varomint::PreviewService>();
     varomint::KeyboardInputRouter router;
     varomint::GlanceController glance{*service, router};
     varomint::test::FakeAppActions actions;

@@ -10,7 +10,7 @@
 #include "Platform/sim/Desktop.h"
 #include "Quellarix/Quellarix.h"
 #include "Quellarix/system/SystemPermissions.h"
-#include "VaroMint_Pro/previews/VaroMintService.h"
+#include "VaroMint_Pro/previews/PreviewService.h"
 #include "VaroMint_Pro/settingspages/previews/PreviewActionPickerMenu.h"
 #include "VaroMint_Pro/settingspages/previews/PreviewAppearanceActionPreview.h"
 #include "VaroMint_Pro/settingspages/previews/PreviewAppearanceLivePreview.h"
@@ -101,8 +101,8 @@ protected:
         quellarix::SystemPermissions::shared().refresh();
         settle();
     }
-    varomint::VaroMintService& svc() {
-        if (!service) service = std::make_unique<varomint::VaroMintService>();
+    varomint::PreviewService& svc() {
+        if (!service) service = std::make_unique<varomint::PreviewService>();
         return *service;
     }
     PreviewAppearanceSettings& open(PreviewContext context, Mode mode = Mode::settings) {
@@ -132,7 +132,7 @@ protected:
         return view().compactThresholdRow()->findChild<corvalle::SettingsTitleBlock*>()->description()->text();
     }
 
-    std::unique_ptr<varomint::VaroMintService> service;
+    std::unique_ptr<varomint::PreviewService> service;
     std::vector<std::unique_ptr<PreviewAppearanceSettings>> views;
 };
 

@@ -4,7 +4,7 @@
 #include "Platform/app/QtApplication.h"
 #include "Quellarix/Quellarix.h"
 #include "Quellarix/system/SystemPermissions.h"
-#include "VaroMint_Pro/previews/VaroMintService.h"
+#include "VaroMint_Pro/previews/PreviewService.h"
 #include "VaroMint_Pro/settings/keys/ShortcutAndControlKeys.h"
 #include "VaroMint_Pro/settingspages/previews/PreviewAppearanceSettings.h"
 #include "VaroMint_Pro/settingspages/previews/PreviewContextKeys.h"
@@ -56,7 +56,7 @@ protected:
     }
 
     platform::QtApplication qt;
-    std::unique_ptr<varomint::VaroMintService> service = std::make_unique<varomint::VaroMintService>();
+    std::unique_ptr<varomint::PreviewService> service = std::make_unique<varomint::PreviewService>();
 };
 
 TEST_F(PreviewContextAppearanceLookTest, EachSurfaceIsDrawnInTheLightAndDarkAppearance) {

@@ -5,7 +5,7 @@
 #include "Corvalle/controls/SettingsRow.h"
 #include "Corvalle/controls/SettingsSecondaryButton.h"
 #include "Corvalle/controls/SliderResetButton.h"
-#include "VaroMint_Pro/previews/VaroMintService.h"
+#include "VaroMint_Pro/previews/PreviewService.h"
 #include "VaroMint_Pro/settings/SettingsKeys.h"
 #include "VaroMint_Pro/settingspages/SettingsAppListRows.h"
 #include "VaroMint_Pro/settingspages/previews/PreviewExcludedAppsSection.h"
@@ -30,7 +30,7 @@ protected:
         service.reset();
     }
     varomint::PreviewSharedAppearanceSettings& open() {
-        service = std::make_unique<varomint::VaroMintService>();
+        service = std::make_unique<varomint::PreviewService>();
         pane = std::make_unique<varomint::PreviewSharedAppearanceSettings>(*service);
         show(*pane);
         return *pane;
@@ -50,7 +50,7 @@ protected:
         facade.setPreviewResolutionScale(std::get<2>(values));
     }
 
-    std::unique_ptr<varomint::VaroMintService> service;
+    std::unique_ptr<varomint::PreviewService> service;
     std::unique_ptr<varomint::PreviewSharedAppearanceSettings> pane;
 };
 

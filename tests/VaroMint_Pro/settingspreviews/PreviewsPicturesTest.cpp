@@ -4,7 +4,7 @@
 #include "Corvalle/controls/SettingsAdvancedSection.h"
 #include "Corvalle/controls/SettingsColors.h"
 #include "Corvalle/controls/SettingsFoldState.h"
-#include "VaroMint_Pro/previews/VaroMintService.h"
+#include "VaroMint_Pro/previews/PreviewService.h"
 #include "VaroMint_Pro/settings/SettingsKeys.h"
 #include "VaroMint_Pro/settingspages/SettingsRelatedLink.h"
 #include "VaroMint_Pro/settingspages/previews/DockPreviewSettings.h"
@@ -56,7 +56,7 @@ TEST_F(PreviewsPicturesTest, TheDockPreviewAndSharedPanesDrawInBothSchemesWithTh
     set(K::enableWindowPreviews(), true);
     set(K::previewHoverAction(), varomint::PreviewHoverAction::previewFullSize);
     set(K::previewExcludedApps(), {"com.apple.mail"});
-    varomint::VaroMintService service;
+    varomint::PreviewService service;
     const QPalette before = QApplication::palette();
     const QString folder = varomint::test::testPicturesFolder();
     for (const bool dark : {false, true}) {

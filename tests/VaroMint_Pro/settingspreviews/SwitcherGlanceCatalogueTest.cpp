@@ -2,7 +2,7 @@
 
 #include "Corvalle/shell/SettingsSearchItem.h"
 #include "Quellarix/Quellarix.h"
-#include "VaroMint_Pro/previews/VaroMintService.h"
+#include "VaroMint_Pro/previews/PreviewService.h"
 #include "VaroMint_Pro/settings/keys/GlanceKeys.h"
 #include "VaroMint_Pro/settings/keys/SwitcherKeys.h"
 #include "VaroMint_Pro/settings/keys/PreviewPanelKeys.h"
@@ -26,7 +26,7 @@ protected:
         quellarix::Quellarix::resetSharedForTesting();
     }
 
-    std::unique_ptr<varomint::VaroMintService> service = std::make_unique<varomint::VaroMintService>();
+    std::unique_ptr<varomint::PreviewService> service = std::make_unique<varomint::PreviewService>();
     std::unique_ptr<QWidget> page;
 };
 

@@ -68,7 +68,7 @@ protected:
     XSession x{XSession::WindowManagerKeys::none};
     std::shared_ptr<platform::x11::X11Session> watcher;
     std::optional<X11DefaultPlatform> platform_;
-    std::unique_ptr<varomint::VaroMintService> service;
+    std::unique_ptr<varomint::PreviewService> service;
     std::unique_ptr<varomint::KeyboardInputRouter> router;
     switcher_test::FakePanelHost panel;
     std::unique_ptr<varomint::WindowSwitcherController> controller;
@@ -93,7 +93,7 @@ TEST_F(X11SwitcherTest, OptionTabTypedOnTheKeyboardFocusesTheWindowItChose) {
     })) << "the program sees the newer window's application in front";
     varomint::Defaults::standard().set(varomint::SettingsKeys::enableAltTabWindowSwitcher(), true);
     varomint::ShortcutNames::registerAll(platform.shortcuts());
-    service = std::make_unique<varomint::VaroMintService>();
+    service = std::make_unique<varomint::PreviewService>();
     service->startTracking();
     ASSERT_TRUE(pumpUntil([&] { return tracked(first) && tracked(second); }));
     router = std::make_unique<varomint::KeyboardInputRouter>(platform);

@@ -16,7 +16,7 @@
 #include "VaroMint_Pro/panels/PanelAnchorForDock.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
 #include "VaroMint_Pro/previews/ActiveWindowHider.h"
-#include "VaroMint_Pro/previews/VaroMintService.h"
+#include "VaroMint_Pro/previews/PreviewService.h"
 #include "VaroMint_Pro/previews/glance/PreviewPanelViewFactory.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/ApplicationKeys.h"
@@ -48,7 +48,7 @@ AppTileClickHandler::Services clickServices(const AppTileUnits::Services& s, App
                 if (auto live = cycler.lock()) live->activateWindowTile(state);
             },
             .centerMouseInFocusedWindow = [service = s.service](const quellarix::CapturedWindow& window) {
-                if (service) service->centerMouseInFocusedWindow(window);
+                if (service) service->windowActions().centerMouseInFocusedWindow(window);
             }};
 }
 

@@ -37,7 +37,7 @@ class MenuBarCommands;
 class PanelCoordinator;
 class PinchGestureMonitor;
 class SwitcherCaptureRequests;
-class VaroMintService;
+class PreviewService;
 class WindowCycler;
 
 // Builds the behaviour units of one application tile — its preview road, its gestures and its
@@ -48,7 +48,7 @@ struct AppTileUnits {
     struct Services {
         platform::Platform* platform = nullptr;
         quellarix::Quellarix* facade = nullptr;
-        QPointer<VaroMintService> service;
+        QPointer<PreviewService> service;
         QPointer<PanelCoordinator> panel;
         DockFrameRegistry* frameRegistry = nullptr;
         std::optional<platform::Screen> screen;

@@ -63,7 +63,7 @@
 #include "VaroMint_Pro/dock/icons/DockTile.h"
 #include "VaroMint_Pro/dock/motion/scroll/PagedDockControlIcon.h"
 #include "VaroMint_Pro/dock/view/controls/DockProfileSelection.h"
-#include "VaroMint_Pro/previews/VaroMintService.h"
+#include "VaroMint_Pro/previews/PreviewService.h"
 #include "VaroMint_Pro/ui/Animation.h"
 #include "VaroMint_Pro/folders/PreferredFileManagerRoutes.h"
 
@@ -109,8 +109,8 @@ DockRootView::DockRootView(quellarix::Quellarix& facade, platform::Platform& pla
                                        platform.executor().main(), facade,
                                        WindowCycler::Services{.centreMouse = [this](const quellarix::CapturedWindow& window) {
                                            // This cycler goes with the view, so the view is there when it calls.
-                                           if (inputs_.varoMintService)
-                                               inputs_.varoMintService->centerMouseInFocusedWindow(window);
+                                           if (PreviewService* service = inputs_.varoMintService)
+                                               service->windowActions().centerMouseInFocusedWindow(window);
                                        }})),
       units_(std::move(units)),
       actionRunner_(std::make_shared<ActionButtonActionRunner>(
@@ -795,7 +795,7 @@ DockNavController::ScreenNavData DockRootView::screenNavData() {
         if (const auto* app = std::get_if<DockAppState>(&all[index].icon.value())) return *app;
         return std::nullopt;
     };
-    QPointer<VaroMintService> service(inputs_.varoMintService);
+    QPointer<PreviewService> service(inputs_.varoMintService);
     return {.itemCount = int(icons().size()),
             .onActivate = [self](int index) { if (self) self->activateNavigableIcon(index); },
             .onWindowActivate = [self](qint64 id) { if (self) self->activateWindowFromKeyboard(id); },
@@ -914,13 +914,13 @@ void DockRootView::activateWindowFromKeyboard(qint64 id) {
             std::chrono::duration<double>(platform_.clock().uptime()).count());
     // Range-checked before anything is asked of the service.
     if (!inputs_.varoMintService || !KeyboardEntryTarget::of(id)) return;
-    platform::spawn(platform_.executor().main(), inputs_.varoMintService->focusEntry(id));
+    platform::spawn(platform_.executor().main(), inputs_.varoMintService->windowActions().focusEntry(id));
 }
 
 void DockRootView::performWindowActionFromKeyboard(PreviewAction action, qint64 id) {
     const std::optional<quint32> window = KeyboardEntryTarget::actionWindow(id);
     if (!window || !inputs_.varoMintService) return;
-    inputs_.varoMintService->performPreviewAction(action, *window);
+    inputs_.varoMintService->previewActions().perform(action, *window);
 }
 
 // --- Drags ---

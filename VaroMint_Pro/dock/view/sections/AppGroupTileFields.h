@@ -3,7 +3,7 @@
 #include "VaroMint_Pro/dock/interaction/IconGestureAction.h"
 #include "VaroMint_Pro/dockmodel/AppGroupRuntime.h"
 #include "VaroMint_Pro/dock/view/sections/PinnedKindTileFields.h"
-#include "VaroMint_Pro/previews/VaroMintService.h"
+#include "VaroMint_Pro/previews/PreviewService.h"
 
 #include <QList>
 
@@ -20,7 +20,7 @@ struct AppGroupTileFields : PinnedKindTileFields {
 
     QList<DockItem> items;  // the members, in order
     AppGroupRuntime runtime;
-    QPointer<VaroMintService> varoMintService;
+    QPointer<PreviewService> varoMintService;
     std::function<std::shared_ptr<MediaServiceProtocol>()> mediaServiceProvider;
     double iconSpacing = 0;
     bool enableNotificationBadges = false;

@@ -46,7 +46,7 @@ class PinnedItemTileContent;
 class TrashStatusMonitor;
 struct TrashDropTarget;
 class MediaServiceProtocol;
-class VaroMintService;
+class PreviewService;
 class WidgetPagingStore;
 class WidgetStackView;
 
@@ -113,7 +113,7 @@ public:
         QPointer<DockUpdateStatus> updateStatus;
         // What the folder, file, link and group tiles are built with besides.
         QPointer<DockExpansionController> expansionController;
-        QPointer<VaroMintService> varoMintService;
+        QPointer<PreviewService> varoMintService;
         DockConfiguration dockConfig;
         std::shared_ptr<MediaServiceProtocol> mediaService;
         std::shared_ptr<AudioDeviceServiceProtocol> audioService;

@@ -32,7 +32,7 @@ public:
         QPointer<DockSelectionState> selectionState;
         // The pinned folder, file, link and group tiles' services.
         QPointer<DockExpansionController> expansionController = {};
-        QPointer<VaroMintService> varoMintService = {};
+        QPointer<PreviewService> varoMintService = {};
         DockConfiguration dockConfig = {};
         std::function<std::shared_ptr<MediaServiceProtocol>()> mediaServiceProvider = {};
         QPointer<DockProfileManager> profiles = {};

@@ -1,7 +1,8 @@
-#include "VaroMint_Pro/previews/VaroMintService.h"
+#include "VaroMint_Pro/previews/PreviewService.h"
 
 #include "Platform/core/Platform.h"
 #include "Platform/exec/Clock.h"
+#include "Platform/exec/Executor.h"
 #include "Platform/process/ProcessInfo.h"
 #include "Platform/workspace/Workspace.h"
 #include "Quellarix/Quellarix.h"
@@ -10,9 +11,12 @@
 #include "VaroMint_Pro/core/DebugLog.h"
 #include "VaroMint_Pro/dockmodel/AppRuntimeIdentity.h"
 #include "VaroMint_Pro/ui/ScreenFunctions.h"
+#include "VaroMint_Pro/previews/PointerDisplay.h"
 #include "VaroMint_Pro/previews/PreviewExclusion.h"
 #include "VaroMint_Pro/previews/PreviewWindowFilter.h"
 #include "VaroMint_Pro/previews/PreviewWindowOrder.h"
+#include "VaroMint_Pro/previews/WindowTrackingSetup.h"
+#include "VaroMint_Pro/previews/capture/PreviewCaptureScheduler.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/LocalizedText.h"
 #include "VaroMint_Pro/settings/SettingsKeys.h"
@@ -24,6 +28,45 @@ namespace varomint {
 namespace K = SettingsKeys;
 using quellarix::CapturedWindow;
 using quellarix::Quellarix;
+
+PreviewService::PreviewService(QObject* parent)
+    : QObject(parent),
+      platform_(platform::Platform::current()),
+      pointer_(PointerState::system()),
+      badges_(platform_),
+      captureScheduler_(PreviewCaptureScheduler::create(platform_)),
+      dockOverlap_(platform_, eventState_, pointer_),
+      lastWindowQuit_(platform_, eventState_),
+      windowEvents_(platform_, eventState_, lastWindowQuit_, dockOverlap_),
+      windowActions_(platform_, pointer_),
+      previewActions_(platform_, windowActions_) {
+    connect(&eventState_, &WindowEventStateStore::changed, this, &PreviewService::windowEventStateChanged);
+    if (Defaults::standard().get(K::avoidDockOverlap())) windowEvents_.subscribe();
+}
+
+PreviewService::~PreviewService() { captureScheduler_->cancelAll(); }
+
+void PreviewService::setTrackingActive(bool active) {
+    if (isTrackingActive_ == active) return;
+    isTrackingActive_ = active;
+    emit isTrackingActiveChanged(active);
+}
+
+ScreenFunctions PreviewService::screenFunctions() const { return ScreenFunctions(platform_.screens()); }
+
+platform::RunningApplicationRef PreviewService::ownerApplication(const CapturedWindow& window) const {
+    return platform_.workspace().runningApplication(window.ownerPID);
+}
+
+// --- Tracking ---
+
+void PreviewService::startTracking() {
+    if (isTrackingActive_) return;
+    WindowTrackingSetup::configureAndStart(platform_);
+    setTrackingActive(true);
+    windowEvents_.subscribe();
+    WindowTrackingSetup::startBadgePollingIfEnabled();
+}
 
 namespace {
 
@@ -52,7 +95,7 @@ private:
 
 }  // namespace
 
-QString VaroMintService::bundleKey(const CapturedWindow& window) {
+QString PreviewService::bundleKey(const CapturedWindow& window) {
     if (window.ownerBundleID && !window.ownerBundleID->isEmpty()) return *window.ownerBundleID;
     if (const platform::RunningApplicationRef owner = window.ownerApplication())
         return owner->bundleIdentifier().value_or(QString());
@@ -61,12 +104,12 @@ QString VaroMintService::bundleKey(const CapturedWindow& window) {
 
 // --- Filters ---
 
-bool VaroMintService::isPreviewExcluded(const std::optional<QString>& bundleIdentifier) const {
+bool PreviewService::isPreviewExcluded(const std::optional<QString>& bundleIdentifier) const {
     if (!bundleIdentifier || bundleIdentifier->isEmpty()) return false;
     return isExcludedFromPreviews(bundleIdentifier, Defaults::standard().get(K::previewExcludedApps()));
 }
 
-QList<CapturedWindow> VaroMintService::filterWindows(const QList<CapturedWindow>& windows, bool currentSpaceOnly,
+QList<CapturedWindow> PreviewService::filterWindows(const QList<CapturedWindow>& windows, bool currentSpaceOnly,
                                                      bool currentMonitorOnly, bool includeHidden,
                                                      const std::optional<QString>& applicationKey) const {
     PreviewFilterDesktop desktop;
@@ -74,7 +117,7 @@ QList<CapturedWindow> VaroMintService::filterWindows(const QList<CapturedWindow>
         const QPointF pointer = pointer_.mouseLocation();
         if (const auto space = quellarix::WindowSpaces::currentSpaceID(pointer)) desktop.currentSpaces = QSet{*space};
     }
-    if (currentMonitorOnly) desktop.pointerDisplay = pointerDisplayID();
+    if (currentMonitorOnly) desktop.pointerDisplay = pointerDisplayID(screenFunctions(), pointer_);
     const PreviewWindowFilterSettings settings{currentSpaceOnly, currentMonitorOnly, includeHidden};
 
     OwnerLookup owners(platform_.workspace());
@@ -95,7 +138,7 @@ QList<CapturedWindow> VaroMintService::filterWindows(const QList<CapturedWindow>
     return kept;
 }
 
-QList<CapturedWindow> VaroMintService::dockPreviewWindows(const QList<CapturedWindow>& windows,
+QList<CapturedWindow> PreviewService::dockPreviewWindows(const QList<CapturedWindow>& windows,
                                                           const platform::RunningApplicationRef& application) const {
     const Defaults& d = Defaults::standard();
     QList<CapturedWindow> filtered =
@@ -111,19 +154,19 @@ QList<CapturedWindow> VaroMintService::dockPreviewWindows(const QList<CapturedWi
     return filtered;
 }
 
-QList<CapturedWindow> VaroMintService::glanceWindows(const QList<CapturedWindow>& windows) const {
+QList<CapturedWindow> PreviewService::glanceWindows(const QList<CapturedWindow>& windows) const {
     const Defaults& d = Defaults::standard();
     return filterWindows(windows, d.get(K::glanceCurrentSpaceOnly()), d.get(K::glanceCurrentMonitorOnly()),
                          d.get(K::glanceIncludeHiddenWindows()), std::nullopt);
 }
 
-QHash<QString, QList<CapturedWindow>> VaroMintService::groupWindowsByBundle(const QList<CapturedWindow>& windows) {
+QHash<QString, QList<CapturedWindow>> PreviewService::groupWindowsByBundle(const QList<CapturedWindow>& windows) {
     QHash<QString, QList<CapturedWindow>> groups;
     for (const CapturedWindow& w : windows) groups[w.ownerBundleID.value_or(QString())].append(w);
     return groups;
 }
 
-QList<CapturedWindow> VaroMintService::switcherWindows(const QList<CapturedWindow>& windows,
+QList<CapturedWindow> PreviewService::switcherWindows(const QList<CapturedWindow>& windows,
                                                        const std::optional<QString>& applicationKey) const {
     const Defaults& d = Defaults::standard();
     QList<CapturedWindow> filtered =
@@ -138,7 +181,7 @@ QList<CapturedWindow> VaroMintService::switcherWindows(const QList<CapturedWindo
     return kept;
 }
 
-std::optional<quint32> VaroMintService::focusedWindowID(const platform::RunningApplicationRef& application,
+std::optional<quint32> PreviewService::focusedWindowID(const platform::RunningApplicationRef& application,
                                                         const QList<CapturedWindow>& windows) const {
     if (!application) return std::nullopt;
     const platform::RunningApplicationRef frontmost = Quellarix::shared().frontmostApplication();
@@ -149,7 +192,7 @@ std::optional<quint32> VaroMintService::focusedWindowID(const platform::RunningA
     return windows.first().id;
 }
 
-std::optional<DockItemIconPresentation> VaroMintService::cachedIconPresentation(const CapturedWindow& window,
+std::optional<DockItemIconPresentation> PreviewService::cachedIconPresentation(const CapturedWindow& window,
                                                                                 IconCache& cache) const {
     platform::RunningApplicationRef owner = ownerApplication(window);
     QString key = window.ownerBundleID.value_or(QString());
@@ -166,7 +209,7 @@ std::optional<DockItemIconPresentation> VaroMintService::cachedIconPresentation(
 
 // --- Building ---
 
-WindowPreview VaroMintService::makeWindowPreview(const CapturedWindow& window, bool isFocused,
+WindowPreview PreviewService::makeWindowPreview(const CapturedWindow& window, bool isFocused,
                                                  std::optional<DockItemIconPresentation> iconPresentation) {
     const platform::RunningApplicationRef owner = ownerApplication(window);
     WindowPreview preview;
@@ -199,7 +242,7 @@ WindowPreview VaroMintService::makeWindowPreview(const CapturedWindow& window, b
     return preview;
 }
 
-QList<WindowPreview> VaroMintService::previewsFromWindows(QList<CapturedWindow> windows,
+QList<WindowPreview> PreviewService::previewsFromWindows(QList<CapturedWindow> windows,
                                                           const platform::RunningApplicationRef& application) {
     const Defaults& d = Defaults::standard();
     const std::optional<quint32> focused = focusedWindowID(application, windows);
@@ -225,14 +268,14 @@ QList<WindowPreview> VaroMintService::previewsFromWindows(QList<CapturedWindow> 
     return previews;
 }
 
-platform::Task<void> VaroMintService::refreshTask(platform::RunningApplicationRef application) {
+platform::Task<void> PreviewService::refreshTask(platform::RunningApplicationRef application) {
     co_await Quellarix::shared().trackApplication(std::move(application));
 }
 
-platform::Task<QList<WindowPreview>> VaroMintService::fetchPreviews(QString bundleIdentifier,
+platform::Task<QList<WindowPreview>> PreviewService::fetchPreviews(QString bundleIdentifier,
                                                                     platform::RunningApplicationRef application,
                                                                     bool refreshFirst, PreviewContext context) {
-    QPointer<VaroMintService> self(this);
+    QPointer<PreviewService> self(this);
     platform::Platform& platform = platform_;
     const platform::Duration start = platform.clock().uptime();
     if (!isTrackingActive_) co_return QList<WindowPreview>{};
@@ -246,7 +289,7 @@ platform::Task<QList<WindowPreview>> VaroMintService::fetchPreviews(QString bund
     const QString effective = ownIdentifier ? *ownIdentifier : bundleIdentifier;
     if (isPreviewExcluded(effective)) co_return QList<WindowPreview>{};
     const bool sameBundle = bundleIdentifier.isEmpty() || !application || !ownIdentifier || *ownIdentifier == bundleIdentifier;
-    if (refreshFirst && application) spawnOnMain(refreshTask(application));
+    if (refreshFirst && application) platform::spawn(platform.executor().main(), refreshTask(application));
 
     QList<CapturedWindow> windows = co_await Quellarix::shared().windowsForBundleIdentifier(effective);
     if (!self) co_return QList<WindowPreview>{};
@@ -270,7 +313,7 @@ platform::Task<QList<WindowPreview>> VaroMintService::fetchPreviews(QString bund
     co_return previews;
 }
 
-QList<WindowPreview> VaroMintService::buildPreviews(const platform::RunningApplicationRef& application) {
+QList<WindowPreview> PreviewService::buildPreviews(const platform::RunningApplicationRef& application) {
     if (!application || !isTrackingActive_ || isPreviewExcluded(application->bundleIdentifier())) return {};
     const auto state = Quellarix::shared().appWindowState(*application);
     QList<CapturedWindow> windows = dockPreviewWindows(state->windows(), application);
@@ -278,7 +321,7 @@ QList<WindowPreview> VaroMintService::buildPreviews(const platform::RunningAppli
     return previewsFromWindows(std::move(windows), application);
 }
 
-bool VaroMintService::hasPreviewableWindows(const platform::RunningApplicationRef& application) {
+bool PreviewService::hasPreviewableWindows(const platform::RunningApplicationRef& application) {
     if (!application || !isTrackingActive_ || isPreviewExcluded(application->bundleIdentifier())) return false;
     const auto state = Quellarix::shared().appWindowState(*application);
     if (!state->hasWindows()) return false;
@@ -317,15 +360,15 @@ QList<T> orderByPinned(QList<T> entries, const QStringList& pinned, Key key) {
 
 }  // namespace
 
-QList<CapturedWindow> VaroMintService::orderWindowsByPinnedApps(QList<CapturedWindow> windows, const QStringList& pinned) {
+QList<CapturedWindow> PreviewService::orderWindowsByPinnedApps(QList<CapturedWindow> windows, const QStringList& pinned) {
     return orderByPinned(std::move(windows), pinned, [](const CapturedWindow& w) { return bundleKey(w); });
 }
 
-QList<WindowPreview> VaroMintService::orderPreviewsByPinnedApps(QList<WindowPreview> previews, const QStringList& pinned) {
+QList<WindowPreview> PreviewService::orderPreviewsByPinnedApps(QList<WindowPreview> previews, const QStringList& pinned) {
     return orderByPinned(std::move(previews), pinned, [](const WindowPreview& p) { return p.bundleId; });
 }
 
-WindowPreview VaroMintService::windowlessPlaceholderPreview(const platform::RunningApplicationRef& application) const {
+WindowPreview PreviewService::windowlessPlaceholderPreview(const platform::RunningApplicationRef& application) const {
     WindowPreview preview;
     const qint32 pid = application->processIdentifier();
     preview.windowId = -qint64(pid);
@@ -340,7 +383,7 @@ WindowPreview VaroMintService::windowlessPlaceholderPreview(const platform::Runn
     return preview;
 }
 
-QList<WindowPreview> VaroMintService::windowlessAppPreviews(const QSet<QString>& bundleIDsWithWindows,
+QList<WindowPreview> PreviewService::windowlessAppPreviews(const QSet<QString>& bundleIDsWithWindows,
                                                             const std::optional<QString>& applicationKey) const {
     const qint32 ownPid = qint32(platform_.processInfo().processIdentifier());
     QList<WindowPreview> previews;
@@ -356,7 +399,7 @@ QList<WindowPreview> VaroMintService::windowlessAppPreviews(const QSet<QString>&
     return previews;
 }
 
-std::optional<QString> VaroMintService::switcherApplicationKey(bool frontmostAppOnly) const {
+std::optional<QString> PreviewService::switcherApplicationKey(bool frontmostAppOnly) const {
     if (!frontmostAppOnly && !Defaults::standard().get(K::windowSwitcherLimitToFrontmostApp())) return std::nullopt;
     const platform::RunningApplicationRef front = Quellarix::shared().frontmostApplication();
     if (!front) return std::nullopt;
@@ -365,7 +408,7 @@ std::optional<QString> VaroMintService::switcherApplicationKey(bool frontmostApp
     return key;
 }
 
-QList<WindowPreview> VaroMintService::switcherPreviewsFromWindows(const QList<CapturedWindow>& fetched,
+QList<WindowPreview> PreviewService::switcherPreviewsFromWindows(const QList<CapturedWindow>& fetched,
                                                                   const std::optional<QString>& applicationKey) {
     const Defaults& d = Defaults::standard();
     QList<CapturedWindow> candidates = switcherWindows(fetched, applicationKey);
@@ -404,8 +447,8 @@ QList<WindowPreview> VaroMintService::switcherPreviewsFromWindows(const QList<Ca
     return previews;
 }
 
-platform::Task<QList<WindowPreview>> VaroMintService::fetchSwitcherPreviews(bool frontmostAppOnly) {
-    QPointer<VaroMintService> self(this);
+platform::Task<QList<WindowPreview>> PreviewService::fetchSwitcherPreviews(bool frontmostAppOnly) {
+    QPointer<PreviewService> self(this);
     platform::Platform& platform = platform_;
     const std::optional<QString> applicationKey = switcherApplicationKey(frontmostAppOnly);
     const platform::Duration fetchStart = platform.clock().uptime();

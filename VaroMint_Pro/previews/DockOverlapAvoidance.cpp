@@ -1,18 +1,21 @@
-#include "VaroMint_Pro/previews/VaroMintService.h"
+#include "VaroMint_Pro/previews/DockOverlapAvoidance.h"
 
 #include "Platform/bundle/Bundle.h"
 #include "Platform/bundle/Bundles.h"
 #include "Platform/core/Platform.h"
 #include "Platform/exec/Await.h"
 #include "Platform/exec/Clock.h"
+#include "Platform/exec/Executor.h"
 #include "Quellarix/Quellarix.h"
 #include "Quellarix/accessibility/AXUIElement.h"
 #include "Quellarix/windowserver/ScreenCoordinates.h"
 #include "VaroMint_Pro/core/DebugLog.h"
-#include "VaroMint_Pro/ui/ScreenFunctions.h"
+#include "VaroMint_Pro/previews/WindowEventStateStore.h"
 #include "VaroMint_Pro/settings/DockSettings.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/SettingsKeys.h"
+#include "VaroMint_Pro/ui/PointerState.h"
+#include "VaroMint_Pro/ui/ScreenFunctions.h"
 
 #include <cmath>
 
@@ -21,6 +24,7 @@ namespace varomint {
 namespace K = SettingsKeys;
 using quellarix::CapturedWindow;
 using quellarix::Quellarix;
+using quellarix::WindowOperationResult;
 using namespace std::chrono_literals;
 
 namespace {
@@ -57,38 +61,49 @@ std::optional<QRectF> readFrame(const CapturedWindow& window) {
 
 }  // namespace
 
-void VaroMintService::updateDockOverlapAvoidance() {
-    if (!Defaults::standard().get(K::avoidDockOverlap())) return;
-    spawnOnMain(overlapPassTask(QPointer<VaroMintService>(this)));
+DockOverlapAvoidance::DockOverlapAvoidance(platform::Platform& platform, WindowEventStateStore& store,
+                                           const PointerState& pointer)
+    : platform_(platform), store_(store), pointer_(pointer) {}
+
+DockOverlapAvoidance::~DockOverlapAvoidance() {
+    for (const auto& task : std::as_const(store_.state().overlap.pendingTasksByWindowID)) task.cancel();
 }
 
-platform::Task<void> VaroMintService::runDockOverlapPass() { return overlapPassTask(QPointer<VaroMintService>(this)); }
+ScreenFunctions DockOverlapAvoidance::screenFunctions() const { return ScreenFunctions(platform_.screens()); }
 
-platform::Task<void> VaroMintService::overlapPassTask(QPointer<VaroMintService> self) {
+void DockOverlapAvoidance::update() {
+    if (!Defaults::standard().get(K::avoidDockOverlap())) return;
+    platform::spawn(platform_.executor().main(), passTask(QPointer<DockOverlapAvoidance>(this)));
+}
+
+platform::Task<void> DockOverlapAvoidance::runPass() { return passTask(QPointer<DockOverlapAvoidance>(this)); }
+
+platform::Task<void> DockOverlapAvoidance::passTask(QPointer<DockOverlapAvoidance> self) {
     if (!self) co_return;
     const QList<CapturedWindow> windows = co_await Quellarix::shared().allWindows();
     if (!self) co_return;
     for (const CapturedWindow& window : windows)
-        if (!window.isMinimized && !window.isOwnerHidden) self->scheduleOverlapCheck(window.id);
+        if (!window.isMinimized && !window.isOwnerHidden) self->scheduleCheck(window.id);
 }
 
-void VaroMintService::scheduleOverlapCheck(quint32 windowID, std::optional<Duration> delay,
-                                           std::optional<int> retriesRemaining) {
-    const quint64 generation = windowEventState_.overlap.generationsByWindowID.value(windowID, 0) + 1;
-    const platform::TaskHandle<void> previous = windowEventState_.overlap.pendingTasksByWindowID.value(windowID);
-    mutateEventState([&](WindowEventState& s) { s.overlap.generationsByWindowID.insert(windowID, generation); });
+void DockOverlapAvoidance::scheduleCheck(quint32 windowID, std::optional<Duration> delay,
+                                         std::optional<int> retriesRemaining) {
+    const quint64 generation = store_.state().overlap.generationsByWindowID.value(windowID, 0) + 1;
+    const platform::TaskHandle<void> previous = store_.state().overlap.pendingTasksByWindowID.value(windowID);
+    store_.mutate([&](WindowEventState& s) { s.overlap.generationsByWindowID.insert(windowID, generation); });
     previous.cancel();
     const platform::TaskHandle<void> task =
-        spawnOnMain(runOverlapCheck(QPointer<VaroMintService>(this), windowID, generation,
-                                    delay.value_or(overlapSettleDelay), retriesRemaining.value_or(overlapMaxDeferredRetries)));
-    mutateEventState([&](WindowEventState& s) { s.overlap.pendingTasksByWindowID.insert(windowID, task); });
+        platform::spawn(platform_.executor().main(),
+                        runCheck(QPointer<DockOverlapAvoidance>(this), windowID, generation,
+                                 delay.value_or(settleDelay), retriesRemaining.value_or(maxDeferredRetries)));
+    store_.mutate([&](WindowEventState& s) { s.overlap.pendingTasksByWindowID.insert(windowID, task); });
 }
 
-platform::Task<void> VaroMintService::runOverlapCheck(QPointer<VaroMintService> self, quint32 windowID,
-                                                      quint64 generation, Duration delay, int retriesRemaining) {
+platform::Task<void> DockOverlapAvoidance::runCheck(QPointer<DockOverlapAvoidance> self, quint32 windowID,
+                                                    quint64 generation, Duration delay, int retriesRemaining) {
     if (!self) co_return;
     const auto isCurrent = [&self, windowID, generation] {
-        return self && self->windowEventState_.overlap.generationsByWindowID.value(windowID, 0) == generation;
+        return self && self->store_.state().overlap.generationsByWindowID.value(windowID, 0) == generation;
     };
     const auto settled = co_await platform::sleep(delay);
     (void)settled;
@@ -99,16 +114,16 @@ platform::Task<void> VaroMintService::runOverlapCheck(QPointer<VaroMintService> 
         const auto polled = co_await platform::sleep(kMouseButtonPoll);
         (void)polled;
     }
-    self->mutateEventState([&](WindowEventState& s) { s.overlap.pendingTasksByWindowID.remove(windowID); });
+    self->store_.mutate([&](WindowEventState& s) { s.overlap.pendingTasksByWindowID.remove(windowID); });
     const std::optional<CapturedWindow> window = co_await Quellarix::shared().windowWithID(windowID);
     if (!window || !self) co_return;
-    const bool retry = co_await self->correctDockOverlap(*window);
+    const bool retry = co_await self->correct(*window);
     if (retry && retriesRemaining > 0 && isCurrent())
-        self->scheduleOverlapCheck(windowID, overlapDeferredRetryDelay, retriesRemaining - 1);
+        self->scheduleCheck(windowID, deferredRetryDelay, retriesRemaining - 1);
 }
 
-std::optional<platform::Screen> VaroMintService::overlapTargetScreen(std::optional<quint32> owningDisplayID,
-                                                                     const QRectF& windowFrame) const {
+std::optional<platform::Screen> DockOverlapAvoidance::targetScreen(std::optional<quint32> owningDisplayID,
+                                                                   const QRectF& windowFrame) const {
     const ScreenFunctions functions = screenFunctions();
     const QList<platform::Screen> screens = functions.screens();
     QList<platform::Screen> candidates;
@@ -128,28 +143,28 @@ std::optional<platform::Screen> VaroMintService::overlapTargetScreen(std::option
     return std::nullopt;
 }
 
-QString VaroMintService::overlapScreenDescription(const platform::Screen& screen,
-                                                  std::optional<quint32> owningDisplayID, const QRectF& frame) const {
+QString DockOverlapAvoidance::screenDescription(const platform::Screen& screen, std::optional<quint32> owningDisplayID,
+                                                const QRectF& frame) const {
     const ScreenFunctions functions = screenFunctions();
     return QStringLiteral("selected=%1 owningDisplayID=%2 intersections=[%3]")
         .arg(functions.logDescription(screen), nilOr(owningDisplayID), functions.overlapSummary(frame));
 }
 
-platform::Task<bool> VaroMintService::correctDockOverlap(CapturedWindow window) {
-    QPointer<VaroMintService> self(this);
+platform::Task<bool> DockOverlapAvoidance::correct(CapturedWindow window) {
+    QPointer<DockOverlapAvoidance> self(this);
     const Defaults& d = Defaults::standard();
     if (d.get(K::enableAutoHide())) co_return false;
     const std::optional<QString> ownBundle = platform_.bundles().mainBundle().bundleIdentifier();
     if (window.ownerBundleID && ownBundle && *window.ownerBundleID == *ownBundle) co_return false;
     if (window.ownerBundleID && d.get(K::overlapAvoidanceExcludedApps()).contains(*window.ownerBundleID)) co_return false;
-    if (isInOverlapFightBackoff(window.id)) co_return false;
+    if (isInFightBackoff(window.id)) co_return false;
     if (!window.subrole || *window.subrole != kStandardWindowSubrole) co_return false;
     if (const auto fullScreen = quellarix::isFullscreen(window.axElement); fullScreen && fullScreen->value_or(false))
         co_return true;
     const std::optional<QRectF> frame = readFrame(window);
     if (!frame) co_return false;
     if (!passesResizeCooldown(window.id, frame->size())) co_return true;
-    const std::optional<platform::Screen> screen = overlapTargetScreen(window.owningDisplayID, *frame);
+    const std::optional<platform::Screen> screen = targetScreen(window.owningDisplayID, *frame);
     if (!screen) co_return false;
 
     const ScreenFunctions functions = screenFunctions();
@@ -167,7 +182,7 @@ platform::Task<bool> VaroMintService::correctDockOverlap(CapturedWindow window) 
                                 "cachedBounds=%6")
                      .arg(edgeName)
                      .arg(window.id)
-                     .arg(ScreenFunctions::describe(*frame), overlapScreenDescription(*screen, window.owningDisplayID, *frame),
+                     .arg(ScreenFunctions::describe(*frame), screenDescription(*screen, window.owningDisplayID, *frame),
                           ScreenFunctions::describe(dock), ScreenFunctions::describe(window.bounds)));
         co_return false;
     }
@@ -205,13 +220,13 @@ platform::Task<bool> VaroMintService::correctDockOverlap(CapturedWindow window) 
     if (std::abs(overlap) <= kDeadZone || overlap < -tolerance) co_return false;
     if (size.width() <= kMinimumCorrectedExtent || size.height() <= kMinimumCorrectedExtent) co_return false;
 
-    const auto& applied = windowEventState_.overlap.appliedResizesByWindowID;
+    const auto& applied = store_.state().overlap.appliedResizesByWindowID;
     if (const auto it = applied.constFind(window.id); it != applied.constEnd()) {
-        if (secondsBetween(it->date, platform_.clock().now()) < overlapFightReassertWindow) {
-            recordOverlapFightStrike(window.id, QStringLiteral("reasserted-frame"));
-            if (isInOverlapFightBackoff(window.id)) co_return false;
+        if (secondsBetween(it->date, platform_.clock().now()) < fightReassertWindow) {
+            recordFightStrike(window.id, QStringLiteral("reasserted-frame"));
+            if (isInFightBackoff(window.id)) co_return false;
         } else {
-            mutateEventState([&](WindowEventState& s) { s.overlap.appliedResizesByWindowID.remove(window.id); });
+            store_.mutate([&](WindowEventState& s) { s.overlap.appliedResizesByWindowID.remove(window.id); });
         }
     }
 
@@ -221,19 +236,19 @@ platform::Task<bool> VaroMintService::correctDockOverlap(CapturedWindow window) 
                  .arg(edgeName)
                  .arg(window.id)
                  .arg(window.ownerBundleID.value_or(QStringLiteral("nil")),
-                      overlapScreenDescription(*screen, window.owningDisplayID, *frame),
+                      screenDescription(*screen, window.owningDisplayID, *frame),
                       ScreenFunctions::describe(window.bounds), ScreenFunctions::describe(*frame),
                       ScreenFunctions::describe(dock), ScreenFunctions::describe(origin), ScreenFunctions::describe(size)));
-    co_await applyOverlapFrame(window, origin, size);
+    co_await applyFrame(window, origin, size);
     if (!self) co_return false;
-    co_return co_await self->verifyOverlapCorrection(window, *screen, origin, size);
+    co_return co_await self->verifyCorrection(window, *screen, origin, size);
 }
 
-platform::Task<bool> VaroMintService::verifyOverlapCorrection(CapturedWindow window, platform::Screen expectedScreen,
-                                                              QPointF targetOrigin, QSizeF targetSize) {
-    QPointer<VaroMintService> self(this);
+platform::Task<bool> DockOverlapAvoidance::verifyCorrection(CapturedWindow window, platform::Screen expectedScreen,
+                                                            QPointF targetOrigin, QSizeF targetSize) {
+    QPointer<DockOverlapAvoidance> self(this);
     const QRectF target(targetOrigin, targetSize);
-    const auto waited = co_await platform::sleep(overlapResizeVerifyDelay);
+    const auto waited = co_await platform::sleep(resizeVerifyDelay);
     (void)waited;
     if (!self) co_return false;
     const std::optional<QRectF> after = readFrame(window);
@@ -252,11 +267,11 @@ platform::Task<bool> VaroMintService::verifyOverlapCorrection(CapturedWindow win
     if (ok) {
         recordRecentResize(window.id, after->size());
         const RecentResize held{platform_.clock().now(), after->size()};
-        mutateEventState([&](WindowEventState& s) { s.overlap.appliedResizesByWindowID.insert(window.id, held); });
+        store_.mutate([&](WindowEventState& s) { s.overlap.appliedResizesByWindowID.insert(window.id, held); });
         co_return false;
     }
-    co_await applyOverlapFrame(window, targetOrigin, targetSize);
-    const auto waitedAgain = co_await platform::sleep(overlapResizeVerifyDelay);
+    co_await applyFrame(window, targetOrigin, targetSize);
+    const auto waitedAgain = co_await platform::sleep(resizeVerifyDelay);
     (void)waitedAgain;
     if (!self) co_return false;
     const std::optional<QRectF> corrected = readFrame(window);
@@ -275,17 +290,35 @@ platform::Task<bool> VaroMintService::verifyOverlapCorrection(CapturedWindow win
                       ScreenFunctions::describe(target), ScreenFunctions::describe(*corrected)));
     if (framesMatch(*corrected, target, kVerificationTolerance)) {
         const RecentResize held{self->platform_.clock().now(), corrected->size()};
-        self->mutateEventState([&](WindowEventState& s) { s.overlap.appliedResizesByWindowID.insert(window.id, held); });
+        self->store_.mutate([&](WindowEventState& s) { s.overlap.appliedResizesByWindowID.insert(window.id, held); });
         co_return false;
     }
-    self->recordOverlapFightStrike(window.id, QStringLiteral("refused-correction"));
+    self->recordFightStrike(window.id, QStringLiteral("refused-correction"));
     co_return true;
+}
+
+// --- Placement ---
+
+bool DockOverlapAvoidance::framesMatch(const QRectF& a, const QRectF& b, double tolerance) {
+    return std::abs(a.x() - b.x()) <= tolerance && std::abs(a.y() - b.y()) <= tolerance &&
+           std::abs(a.width() - b.width()) <= tolerance && std::abs(a.height() - b.height()) <= tolerance;
+}
+
+platform::Task<void> DockOverlapAvoidance::applyFrame(CapturedWindow window, QPointF origin, QSizeF size) {
+    const WindowOperationResult<> first = co_await window.setPosition(origin);
+    (void)first;
+    const auto slept = co_await platform::sleep(resizePreMoveDelay);
+    (void)slept;
+    const WindowOperationResult<> second = co_await window.setPosition(origin);
+    if (!second) co_return;
+    const WindowOperationResult<> resized = co_await window.setSize(size);
+    (void)resized;
 }
 
 // --- Memory of corrections and fights ---
 
-bool VaroMintService::passesResizeCooldown(quint32 windowID, QSizeF size) const {
-    const auto& recent = windowEventState_.overlap.recentResizesByWindowID;
+bool DockOverlapAvoidance::passesResizeCooldown(quint32 windowID, QSizeF size) const {
+    const auto& recent = store_.state().overlap.recentResizesByWindowID;
     const auto it = recent.constFind(windowID);
     if (it == recent.constEnd()) return true;
     if (!(secondsBetween(it->date, platform_.clock().now()) < resizeCooldown)) return true;
@@ -293,9 +326,9 @@ bool VaroMintService::passesResizeCooldown(quint32 windowID, QSizeF size) const 
              std::abs(size.height() - it->targetSize.height()) <= kSizeEchoTolerance);
 }
 
-void VaroMintService::recordRecentResize(quint32 windowID, QSizeF size) {
+void DockOverlapAvoidance::recordRecentResize(quint32 windowID, QSizeF size) {
     const QDateTime now = platform_.clock().now();
-    mutateEventState([&](WindowEventState& s) {
+    store_.mutate([&](WindowEventState& s) {
         auto& recent = s.overlap.recentResizesByWindowID;
         recent.insert(windowID, RecentResize{now, size});
         for (auto it = recent.begin(); it != recent.end();)
@@ -303,42 +336,42 @@ void VaroMintService::recordRecentResize(quint32 windowID, QSizeF size) {
     });
 }
 
-void VaroMintService::recordOverlapFightStrike(quint32 windowID, const QString& reason) {
+void DockOverlapAvoidance::recordFightStrike(quint32 windowID, const QString& reason) {
     const QDateTime now = platform_.clock().now();
-    WindowEventState::OverlapFight fight = windowEventState_.overlap.fightsByWindowID.value(
+    WindowEventState::OverlapFight fight = store_.state().overlap.fightsByWindowID.value(
         windowID, WindowEventState::OverlapFight{0, now, std::nullopt});
-    if (secondsBetween(fight.lastStrikeDate, now) > overlapFightStrikeWindow)
+    if (secondsBetween(fight.lastStrikeDate, now) > fightStrikeWindow)
         fight.strikes = 1;
     else
         fight.strikes += 1;
     fight.lastStrikeDate = now;
-    if (fight.strikes < overlapFightStrikeLimit) {
+    if (fight.strikes < fightStrikeLimit) {
         debugLog(u"[VaroMint] overlapFightStrike",
                  QStringLiteral("windowId=%1 reason=%2 strikes=%3").arg(windowID).arg(reason).arg(fight.strikes));
     } else {
-        fight.backoffUntil = now.addMSecs(qint64(overlapFightBackoff * 1000));
+        fight.backoffUntil = now.addMSecs(qint64(fightBackoff * 1000));
         debugLog(u"[VaroMint] overlapFightBackoff", QStringLiteral("windowId=%1 reason=%2 strikes=%3 backoffSeconds=%4")
                                                         .arg(windowID)
                                                         .arg(reason)
                                                         .arg(fight.strikes)
-                                                        .arg(qint64(overlapFightBackoff)));
+                                                        .arg(qint64(fightBackoff)));
     }
-    mutateEventState([&](WindowEventState& s) { s.overlap.fightsByWindowID.insert(windowID, fight); });
+    store_.mutate([&](WindowEventState& s) { s.overlap.fightsByWindowID.insert(windowID, fight); });
 }
 
-bool VaroMintService::isInOverlapFightBackoff(quint32 windowID) {
-    const auto& fights = windowEventState_.overlap.fightsByWindowID;
+bool DockOverlapAvoidance::isInFightBackoff(quint32 windowID) {
+    const auto& fights = store_.state().overlap.fightsByWindowID;
     const auto it = fights.constFind(windowID);
     if (it == fights.constEnd() || !it->backoffUntil) return false;
     if (platform_.clock().now() < *it->backoffUntil) return true;
-    mutateEventState([&](WindowEventState& s) { s.overlap.fightsByWindowID.remove(windowID); });
+    store_.mutate([&](WindowEventState& s) { s.overlap.fightsByWindowID.remove(windowID); });
     return false;
 }
 
-void VaroMintService::clearOverlapState(quint32 windowID) {
-    const platform::TaskHandle<void> pending = windowEventState_.overlap.pendingTasksByWindowID.value(windowID);
+void DockOverlapAvoidance::clearWindow(quint32 windowID) {
+    const platform::TaskHandle<void> pending = store_.state().overlap.pendingTasksByWindowID.value(windowID);
     pending.cancel();
-    mutateEventState([&](WindowEventState& s) {
+    store_.mutate([&](WindowEventState& s) {
         s.overlap.pendingTasksByWindowID.remove(windowID);
         s.overlap.generationsByWindowID.remove(windowID);
         s.overlap.recentResizesByWindowID.remove(windowID);
@@ -348,9 +381,9 @@ void VaroMintService::clearOverlapState(quint32 windowID) {
     });
 }
 
-void VaroMintService::resetOverlapAvoidance() {
-    for (const auto& task : std::as_const(windowEventState_.overlap.pendingTasksByWindowID)) task.cancel();
-    mutateEventState([](WindowEventState& s) {
+void DockOverlapAvoidance::reset() {
+    for (const auto& task : std::as_const(store_.state().overlap.pendingTasksByWindowID)) task.cancel();
+    store_.mutate([](WindowEventState& s) {
         s.overlap.pendingTasksByWindowID.clear();
         s.overlap.generationsByWindowID.clear();
         s.overlap.recentResizesByWindowID.clear();

@@ -1,0 +1,41 @@
+#include "VaroMint_Pro/previews/WindowTrackingSetup.h"
+
+#include "Platform/core/Platform.h"
+#include "Platform/process/ProcessInfo.h"
+#include "Quellarix/Quellarix.h"
+#include "VaroMint_Pro/previews/PreviewCaptureSettings.h"
+#include "VaroMint_Pro/settings/Defaults.h"
+#include "VaroMint_Pro/settings/SettingsKeys.h"
+
+namespace varomint {
+
+namespace K = SettingsKeys;
+using quellarix::Quellarix;
+
+void WindowTrackingSetup::applyCaptureSettings() {
+    const Defaults& defaults = Defaults::standard();
+    Quellarix& facade = Quellarix::shared();
+    facade.setPreviewCaptureQuality(defaults.get(K::windowImageCaptureQuality()) == WindowCaptureQuality::best
+                                        ? quellarix::WindowCaptureQuality::best
+                                        : quellarix::WindowCaptureQuality::nominal);
+    facade.setPreviewResolutionScale(
+        PreviewCaptureSettings::divisorFromScale(defaults.get(K::windowPreviewImageScale())));
+}
+
+void WindowTrackingSetup::configureAndStart(platform::Platform& platform) {
+    const Defaults& defaults = Defaults::standard();
+    Quellarix& facade = Quellarix::shared();
+    facade.setIgnoredPIDs({qint32(platform.processInfo().processIdentifier())});
+    facade.setPreviewCacheDuration(defaults.get(K::windowPreviewCacheDuration()));
+    applyCaptureSettings();
+    facade.setTracksOrphanedMinimizedWindows(defaults.get(K::showAppLessMinimizedWindows()));
+    facade.setBadgePollInterval(defaults.get(K::notificationBadgeRefreshInterval()));
+    facade.setExcludedBundleIDs(defaults.get(K::accessibilityExcludedApps()));
+    facade.startTracking();
+}
+
+void WindowTrackingSetup::startBadgePollingIfEnabled() {
+    if (Defaults::standard().get(K::enableNotificationBadges())) Quellarix::shared().startBadgePolling();
+}
+
+}  // namespace varomint

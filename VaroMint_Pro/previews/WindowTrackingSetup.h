@@ -1,0 +1,21 @@
+#pragma once
+
+namespace platform {
+class Platform;
+}
+
+namespace varomint {
+
+// Configures the window-tracking library from the settings and starts it.
+class WindowTrackingSetup {
+public:
+    // Own pid ignored, cache duration, capture settings, minimized-window reading, badge interval
+    // and excluded applications; then the library starts tracking.
+    static void configureAndStart(platform::Platform& platform);
+    // Writes the capture quality and the integer resolution divisor into the library.
+    static void applyCaptureSettings();
+    // Starts badge polling when badges are on.
+    static void startBadgePollingIfEnabled();
+};
+
+}  // namespace varomint
