@@ -32,6 +32,8 @@ protected:
                                                                  sim.platform().fileSystem(), sim.platform().executor().main());
         store_ = std::make_unique<varomint::Defaults>(*domain_);
         manager_ = std::make_unique<DockProfileManager>(*store_, dependencies());
+        // As the running instance does at launch.
+        manager_->removeStaleCustomIcons();
     }
     void stop() {
         manager_.reset();
