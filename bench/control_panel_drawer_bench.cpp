@@ -5,7 +5,7 @@
 #include "Platform/sim/SimPlatform.h"
 #include "VaroMint_Pro/dockmodel/DockItem.h"
 #include "VaroMint_Pro/settings/Defaults.h"
-#include "VaroMint_Pro/settings/keys/ShortcutAndControlKeys.h"
+#include "VaroMint_Pro/dockmodel/DockSettingsKeys.h"
 #include "VaroMint_Pro/systemwidgets/drawer/ControlPanelDrawer.h"
 
 #include <QApplication>

@@ -7,7 +7,7 @@
 #include "VaroMint_Pro/dock/motion/magnification/WindowMouseTracker.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
 #include "VaroMint_Pro/previews/VaroMintService.h"
-#include "VaroMint_Pro/settings/DockSettings.h"
+#include "VaroMint_Pro/dockmodel/DockSettings.h"
 
 #include "Platform/core/Platform.h"
 #include "Platform/exec/VirtualExecutor.h"

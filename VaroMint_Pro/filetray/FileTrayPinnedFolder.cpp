@@ -4,7 +4,7 @@
 #include "Platform/files/FileBookmark.h"
 #include "Platform/files/FileSystem.h"
 #include "VaroMint_Pro/filetray/PinnedFolderBookmarkCache.h"
-#include "VaroMint_Pro/settings/JsonFields.h"
+#include "VaroMint_Pro/settingsvalues/JsonFields.h"
 
 #include <QDir>
 #include <QHashFunctions>

@@ -12,7 +12,7 @@
 #include "VaroMint_Pro/dockmodel/DockItemIconPresentation.h"
 #include "VaroMint_Pro/ui/PointerState.h"
 #include "VaroMint_Pro/previews/BrowserProfileBadges.h"
-#include "VaroMint_Pro/previews/PreviewAction.h"
+#include "VaroMint_Pro/settingsvalues/PreviewAction.h"
 #include "VaroMint_Pro/previews/WindowEventState.h"
 #include "VaroMint_Pro/previews/WindowPreview.h"
 #include "VaroMint_Pro/settings/PreviewContext.h"

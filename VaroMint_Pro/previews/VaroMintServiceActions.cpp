@@ -17,7 +17,7 @@
 #include "VaroMint_Pro/ui/ScreenFunctions.h"
 #include "VaroMint_Pro/previews/PointerCentring.h"
 #include "VaroMint_Pro/settings/Defaults.h"
-#include "VaroMint_Pro/settings/SettingsKeys.h"
+#include "VaroMint_Pro/previews/PreviewKeys.h"
 #include "VaroMint_Pro/previews/ActiveWindowHider.h"
 #include "VaroMint_Pro/previews/ApplicationNewWindow.h"
 

@@ -10,9 +10,11 @@
 #include "Quellarix/windowserver/ScreenCoordinates.h"
 #include "VaroMint_Pro/core/DebugLog.h"
 #include "VaroMint_Pro/ui/ScreenFunctions.h"
-#include "VaroMint_Pro/settings/DockSettings.h"
+#include "VaroMint_Pro/dockmodel/DockSettings.h"
 #include "VaroMint_Pro/settings/Defaults.h"
-#include "VaroMint_Pro/settings/SettingsKeys.h"
+#include "VaroMint_Pro/previews/PreviewKeys.h"
+#include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
+#include "VaroMint_Pro/settings/keys/ApplicationKeys.h"
 
 #include <cmath>
 

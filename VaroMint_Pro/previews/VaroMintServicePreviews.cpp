@@ -14,8 +14,10 @@
 #include "VaroMint_Pro/previews/PreviewWindowFilter.h"
 #include "VaroMint_Pro/previews/PreviewWindowOrder.h"
 #include "VaroMint_Pro/settings/Defaults.h"
-#include "VaroMint_Pro/settings/LocalizedText.h"
-#include "VaroMint_Pro/settings/SettingsKeys.h"
+#include "VaroMint_Pro/core/LocalizedText.h"
+#include "VaroMint_Pro/previews/GlanceKeys.h"
+#include "VaroMint_Pro/previews/PreviewKeys.h"
+#include "VaroMint_Pro/settings/keys/SwitcherKeys.h"
 
 #include <algorithm>
 

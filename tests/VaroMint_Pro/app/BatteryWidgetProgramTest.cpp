@@ -6,6 +6,7 @@
 #include "VaroMint_Pro/systemwidgets/battery/BatteryIcon.h"
 #include "VaroMint_Pro/systemwidgets/battery/BatteryWidgetContent.h"
 #include "VaroMint_Pro/widgets/stack/WidgetStackView.h"
+#include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
 #include "fixtures/mpris/PrivateSessionBus.h"
 #include "fixtures/mpris/TestPlayerProcess.h"
 

@@ -3,7 +3,7 @@
 #include "VaroMint_Pro/app/DockUpdateViews.h"
 #include "VaroMint_Pro/app/UpdaterState.h"
 #include "VaroMint_Pro/core/ScriptRunner.h"
-#include "VaroMint_Pro/dock/interaction/ActionButtonConfiguration.h"
+#include "VaroMint_Pro/dockmodel/ActionButtonConfiguration.h"
 #include "VaroMint_Pro/dock/navigation/DockNavController.h"
 #include "VaroMint_Pro/dock/view/root/DockRootView.h"
 #include "VaroMint_Pro/dock/window/ScreenCoordinator.h"
@@ -12,7 +12,7 @@
 #include "VaroMint_Pro/panels/ChildPanelWindow.h"
 #include "VaroMint_Pro/panels/DrawerActionRow.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
-#include "VaroMint_Pro/settings/CodableColor.h"
+#include "VaroMint_Pro/settingsvalues/CodableColor.h"
 #include "VaroMint_Pro/systemwidgets/controls/ActionIconButton.h"
 #include "VaroMint_Pro/systemwidgets/drawer/ControlPanelDrawer.h"
 #include "VaroMint_Pro/systemwidgets/drawer/DockProfilesSection.h"
@@ -21,6 +21,11 @@
 #include "VaroMint_Pro/systemwidgets/drawer/DrawerPowerRow.h"
 #include "VaroMint_Pro/ui/CapsuleButton.h"
 #include "VaroMint_Pro/widgets/system/ControlPanelSection.h"
+#include "VaroMint_Pro/dockmodel/DockSettingsKeys.h"
+#include "VaroMint_Pro/panels/PanelKeys.h"
+#include "VaroMint_Pro/settings/keys/ApplicationKeys.h"
+#include "VaroMint_Pro/systemwidgets/drawer/ControlPanelDrawerKeys.h"
+#include "VaroMint_Pro/ui/ViewKitKeys.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -26,7 +26,10 @@
 #include "VaroMint_Pro/previews/layout/CompactPreviewList.h"
 #include "VaroMint_Pro/previews/layout/CompactPreviewRow.h"
 #include "VaroMint_Pro/previews/panel/WindowPreviewPanelContent.h"
-#include "VaroMint_Pro/settings/SettingsKeys.h"
+#include "VaroMint_Pro/dockmodel/DockSettingsKeys.h"
+#include "VaroMint_Pro/previews/PreviewKeys.h"
+#include "VaroMint_Pro/settings/keys/InteractionKeys.h"
+#include "VaroMint_Pro/settings/keys/SwitcherKeys.h"
 
 #include "Platform/input/Constants.h"
 #include "Platform/screens/Screens.h"
@@ -293,7 +296,6 @@ TEST_F(DockPreviewsProgramTest, TheKeyboardOffersPreviewsOnlyWhereThePreviewServ
     EXPECT_EQ(previewable(QStringLiteral("Safari")), true);
     EXPECT_EQ(previewable(QStringLiteral("Terminal")), false) << "single-window applications left out";
 }
-
 
 // Mail with forty windows shows them as a compact list taller than its panel: walking the
 // windows with the keyboard glides the selected row to the middle of the panel, each row of a

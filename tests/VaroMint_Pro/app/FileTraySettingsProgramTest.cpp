@@ -20,8 +20,7 @@
 #include "VaroMint_Pro/filetray/footer/FileTrayPinnedFolderContentsSection.h"
 #include "VaroMint_Pro/filetray/footer/FileTrayPinnedFolderFooterSection.h"
 #include "VaroMint_Pro/filetray/footer/FileTrayPinnedFolderSection.h"
-#include "VaroMint_Pro/settings/keys/DockContentKeys.h"
-#include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
+#include "VaroMint_Pro/filetray/FileTrayKeys.h"
 #include "VaroMint_Pro/settingspages/filetray/FileTrayPinnedFoldersSettingsSection.h"
 #include "VaroMint_Pro/settingspages/filetray/FileTraySettingsPage.h"
 #include "VaroMint_Pro/filetray/footer/FooterZoneExpansionView.h"
@@ -30,7 +29,6 @@
 #include "Corvalle/controls/SettingsSymbolPicker.h"
 #include "VaroMint_Pro/settingspages/SymbolPickerButton.h"
 #include "VaroMint_Pro/settingspages/SymbolPickerSheet.h"
-
 
 #include <QComboBox>
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "VaroMint_Pro/app/DebugLogFixture.h"
 
-#include "VaroMint_Pro/settings/CodableColor.h"
+#include "VaroMint_Pro/settingsvalues/CodableColor.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
 

@@ -17,7 +17,7 @@
 #include "VaroMint_Pro/keyboard/KeyboardInputRouter.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
 #include "VaroMint_Pro/previews/VaroMintService.h"
-#include "VaroMint_Pro/settings/SettingsKeys.h"
+#include "VaroMint_Pro/settings/keys/ApplicationKeys.h"
 
 #include "Platform/core/Platform.h"
 #include "Platform/screens/Screens.h"

@@ -3,8 +3,8 @@
 #include "VaroMint_Pro/folders/FolderSortControls.h"
 #include "VaroMint_Pro/folders/SymbolAccessory.h"
 #include "VaroMint_Pro/panels/WidgetIconButton.h"
-#include "VaroMint_Pro/settings/CodableColor.h"
-#include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
+#include "VaroMint_Pro/settingsvalues/CodableColor.h"
+#include "VaroMint_Pro/ui/ViewKitKeys.h"
 #include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
 #include "Platform/sim/SimLocalizer.h"
 

@@ -13,7 +13,6 @@
 #include "VaroMint_Pro/nowplaying/fanout/AvailableMediaSourceSlot.h"
 #include "VaroMint_Pro/nowplaying/fanout/NowPlayingMediaSourceFanOutView.h"
 #include "VaroMint_Pro/settings/Defaults.h"
-#include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
 
 #include <QAction>
 #include <QApplication>

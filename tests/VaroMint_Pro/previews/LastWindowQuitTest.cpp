@@ -1,6 +1,7 @@
 #include "PreviewServiceFixture.h"
 
 #include "Quellarix/support/SimWindows.h"
+#include "VaroMint_Pro/previews/PreviewKeys.h"
 
 namespace previews_test {
 namespace {

@@ -20,7 +20,7 @@
 #include "VaroMint_Pro/settings/DebugModeObservation.h"
 #include "VaroMint_Pro/previews/VaroMintService.h"
 #include "VaroMint_Pro/settings/Defaults.h"
-#include "VaroMint_Pro/settings/SettingsKeys.h"
+#include "VaroMint_Pro/settings/keys/ShortcutAndControlKeys.h"
 
 #include <QFile>
 #include <QStringList>

@@ -10,6 +10,11 @@
 #include "Corvalle/controls/SliderValueText.h"
 #include "VaroMint_Pro/settingspages/appearance/AppearanceMaterialSection.h"
 #include "VaroMint_Pro/settingspages/cards/SettingsChoiceCards.h"
+#include "VaroMint_Pro/dockmodel/DockSettingsKeys.h"
+#include "VaroMint_Pro/panels/PanelKeys.h"
+#include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
+#include "VaroMint_Pro/settings/keys/DockContentKeys.h"
+#include "VaroMint_Pro/settings/keys/InteractionKeys.h"
 
 #include <QComboBox>
 #include <QLabel>

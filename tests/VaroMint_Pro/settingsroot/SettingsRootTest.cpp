@@ -10,7 +10,9 @@
 #include "Platform/sim/Desktop.h"
 #include "Platform/test/SimScope.h"
 #include "VaroMint_Pro/settings/Defaults.h"
-#include "VaroMint_Pro/settings/SettingsKeys.h"
+#include "VaroMint_Pro/dockmodel/DockSettingsKeys.h"
+#include "VaroMint_Pro/scripting/ScriptingKeys.h"
+#include "VaroMint_Pro/settings/keys/ApplicationKeys.h"
 #include "VaroMint_Pro/settingspages/AppActions.h"
 #include "VaroMint_Pro/settingspages/root/PinnedItemScrollTarget.h"
 #include "VaroMint_Pro/settingspages/search/SettingsSearchCatalog.h"
@@ -34,7 +36,6 @@ using varomint::PinnedItemScrollTarget;
 using varomint::SettingsView;
 using varomint::SettingsWindowOpener;
 namespace K = varomint::SettingsKeys;
-
 
 class SettingsRootTest : public ::testing::Test {
 protected:

@@ -1,6 +1,7 @@
 #include "VaroMint_Pro/snapshot/SnapshotTestSupport.h"
 
-#include "VaroMint_Pro/settings/DockSettings.h"
+#include "VaroMint_Pro/dockmodel/DockSettings.h"
+#include "VaroMint_Pro/settings/keys/ApplicationKeys.h"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,6 @@
 #include "Platform/sim/SimInput.h"
 #include "Platform/sim/SimKeyboard.h"
 #include "VaroMint_Pro/previews/PreviewServiceFixture.h"
-#include "VaroMint_Pro/settings/keys/InteractionKeys.h"
-#include "VaroMint_Pro/settings/keys/ShortcutAndControlKeys.h"
 #include "VaroMint_Pro/settings/keys/SwitcherKeys.h"
 #include "VaroMint_Pro/keyboard/KeyboardInputRouter.h"
 #include "VaroMint_Pro/keyboard/KeyboardShortcutNames.h"

@@ -1,6 +1,6 @@
 #include "VaroMint_Pro/switcher/SwitcherFixture.h"
 
-#include "VaroMint_Pro/settings/keys/PreviewPanelKeys.h"
+#include "VaroMint_Pro/switcher/WindowSwitcherKeys.h"
 
 #include <chrono>
 

@@ -9,10 +9,9 @@
 #include "fixtures/x11/ProgramHome.h"
 #include "fixtures/x11/XSession.h"
 #include "VaroMint_Pro/dockmodel/DockProfile.h"
-#include "VaroMint_Pro/settings/DockExternalDropBehavior.h"
+#include "VaroMint_Pro/settingsvalues/DockExternalDropBehavior.h"
 #include "VaroMint_Pro/settings/StoredForm.h"
-#include "VaroMint_Pro/settings/keys/ApplicationKeys.h"
-#include "VaroMint_Pro/settings/keys/DockContentKeys.h"
+#include "VaroMint_Pro/dockmodel/DockSettingsKeys.h"
 
 #include <QDir>
 #include <QFile>

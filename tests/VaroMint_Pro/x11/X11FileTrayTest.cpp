@@ -11,12 +11,12 @@
 #include "fixtures/x11/ProgramHome.h"
 #include "fixtures/x11/XReplies.h"
 #include "fixtures/x11/XSession.h"
-#include "VaroMint_Pro/dockmodel/DockPosition.h"
+#include "VaroMint_Pro/settingsvalues/DockPosition.h"
 #include "VaroMint_Pro/dockmodel/DockProfile.h"
 #include "VaroMint_Pro/settings/StoredForm.h"
-#include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
+#include "VaroMint_Pro/dockmodel/DockSettingsKeys.h"
+#include "VaroMint_Pro/filetray/FileTrayKeys.h"
 #include "VaroMint_Pro/settings/keys/ApplicationKeys.h"
-#include "VaroMint_Pro/settings/keys/DockContentKeys.h"
 
 #include <QDir>
 #include <QFile>
