@@ -1,6 +1,7 @@
 #include "VaroMint_Pro/previews/PreviewKeys.h"
 
 #include "VaroMint_Pro/settings/keys/KeyDefinition.h"
+#include "VaroMint_Pro/settings/keys/PreviewPanelKeys.h"
 
 namespace varomint::SettingsKeys {
 
@@ -13,7 +14,6 @@ constexpr double kDefaultCardWidth = 300.0;
 constexpr double kDefaultSelectionOpacity = 0.4;
 constexpr qint64 kDefaultMaxGridRows = 3;
 constexpr double kDefaultHoverActionDelay = 1.5;
-constexpr double kDefaultButtonSize = 18.0;
 // 0 asks for the automatic size.
 constexpr double kAutomaticSize = 0.0;
 // 0 never switches to the compact list.
@@ -41,7 +41,8 @@ VAROMINT_SETTINGS_KEY(windowSwitcherPreviewEnabledActionOrder, Actions, defaultE
 VAROMINT_SETTINGS_KEY(windowSwitcherPreviewMonochromeButtons, bool, false)
 VAROMINT_SETTINGS_KEY(previewButtonPillStyle, bool, true)
 VAROMINT_SETTINGS_KEY(windowSwitcherPreviewButtonPillStyle, bool, true)
-VAROMINT_SETTINGS_KEY(windowSwitcherPreviewButtonSize, double, kDefaultButtonSize)
+// The switcher's buttons start at the dock preview's size.
+VAROMINT_SETTINGS_KEY(windowSwitcherPreviewButtonSize, double, previewButtonSize().defaultValue())
 VAROMINT_SETTINGS_KEY(previewButtonPosition, Position, Position::topLeading)
 VAROMINT_SETTINGS_KEY(windowSwitcherPreviewButtonPosition, Position, Position::topLeading)
 VAROMINT_SETTINGS_KEY(previewEmbedControls, bool, false)
