@@ -8,7 +8,7 @@
 #include "Platform/test/SimScope.h"
 #include "VaroMint_Pro/filetray/FileTrayStorage.h"
 #include "VaroMint_Pro/settings/Defaults.h"
-#include "VaroMint_Pro/settings/keys/DockContentKeys.h"
+#include "VaroMint_Pro/filetray/FileTrayKeys.h"
 
 #include <QGuiApplication>
 

@@ -10,7 +10,6 @@
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
 #include "VaroMint_Pro/panels/PanelGeometry.h"
 #include "VaroMint_Pro/settings/Defaults.h"
-#include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
 
 #include <QApplication>
 #include <QImage>

@@ -1,7 +1,7 @@
 // Reading typed settings keys: the cost every settings reader pays per read.
 #include "Platform/defaults/InMemoryDefaultsDomain.h"
 #include "VaroMint_Pro/settings/Defaults.h"
-#include "VaroMint_Pro/settings/EnumTraits.h"
+#include "VaroMint_Pro/settingsvalues/EnumTraits.h"
 #include "VaroMint_Pro/settings/SettingsKey.h"
 
 #include <benchmark/benchmark.h>

@@ -5,7 +5,7 @@
 #include "Platform/exec/VirtualExecutor.h"
 #include "Platform/sim/SimPlatform.h"
 #include "VaroMint_Pro/settings/Defaults.h"
-#include "VaroMint_Pro/settings/keys/GlanceKeys.h"
+#include "VaroMint_Pro/previews/GlanceKeys.h"
 #include "VaroMint_Pro/settings/keys/InteractionKeys.h"
 #include "VaroMint_Pro/settings/keys/SwitcherKeys.h"
 #include "VaroMint_Pro/settingspages/search/SettingsSearchCatalog.h"

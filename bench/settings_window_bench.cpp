@@ -3,7 +3,7 @@
 // it (goal < 16 ms).
 #include "VaroMint_Pro/app/AppDelegate.h"
 #include "VaroMint_Pro/settings/Defaults.h"
-#include "VaroMint_Pro/settings/SettingsKeys.h"
+#include "VaroMint_Pro/scripting/ScriptingKeys.h"
 #include "VaroMint_Pro/settingspages/root/SettingsView.h"
 #include "VaroMint_Pro/settingspages/root/SettingsWindowOpener.h"
 

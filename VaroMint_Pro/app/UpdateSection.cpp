@@ -10,7 +10,7 @@
 
 #include "VaroMint_Pro/app/UpdateSectionText.h"
 #include "VaroMint_Pro/app/UpdaterState.h"
-#include "VaroMint_Pro/settings/UpdateChannel.h"
+#include "VaroMint_Pro/settingsvalues/UpdateChannel.h"
 #include "VaroMint_Pro/settingspages/SettingsRows.h"
 #include "VaroMint_Pro/settingspages/general/ComputedValue.h"
 #include "VaroMint_Pro/ui/WidgetRetirement.h"

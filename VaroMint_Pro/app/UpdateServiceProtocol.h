@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VaroMint_Pro/settings/UpdateChannel.h"
+#include "VaroMint_Pro/settingsvalues/UpdateChannel.h"
 #include "VaroMint_Pro/app/UpdateStatus.h"
 
 #include <QDateTime>

@@ -3,7 +3,7 @@
 #include "Platform/calendar/CalendarStore.h"
 #include "Platform/core/Platform.h"
 #include "VaroMint_Pro/settings/Defaults.h"
-#include "VaroMint_Pro/settings/keys/DockContentKeys.h"
+#include "VaroMint_Pro/calendar/CalendarKeys.h"
 
 namespace varomint {
 

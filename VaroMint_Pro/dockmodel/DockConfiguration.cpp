@@ -1,6 +1,6 @@
 #include "VaroMint_Pro/dockmodel/DockConfiguration.h"
 
-#include "VaroMint_Pro/settings/JsonFields.h"
+#include "VaroMint_Pro/settingsvalues/JsonFields.h"
 
 #include <algorithm>
 #include <initializer_list>

@@ -3,7 +3,7 @@
 #include "Platform/core/Value.h"
 #include "VaroMint_Pro/dockmodel/DockItem.h"
 #include "VaroMint_Pro/dockmodel/DockZonePlacement.h"
-#include "VaroMint_Pro/settings/JsonDecodingError.h"
+#include "VaroMint_Pro/settingsvalues/JsonDecodingError.h"
 
 #include <QList>
 #include <QSet>

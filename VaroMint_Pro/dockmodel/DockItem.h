@@ -2,7 +2,7 @@
 
 #include "Platform/core/Value.h"
 #include "VaroMint_Pro/dockmodel/DockZoneEdge.h"
-#include "VaroMint_Pro/settings/JsonDecodingError.h"
+#include "VaroMint_Pro/settingsvalues/JsonDecodingError.h"
 #include "VaroMint_Pro/dockmodel/WidgetStackConfig.h"
 
 #include <QList>

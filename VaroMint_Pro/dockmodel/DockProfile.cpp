@@ -4,7 +4,7 @@
 #include "Platform/locale/Localizer.h"
 #include "Platform/workspace/Workspace.h"
 #include "VaroMint_Pro/dockmodel/SystemFileManagerItem.h"
-#include "VaroMint_Pro/settings/JsonFields.h"
+#include "VaroMint_Pro/settingsvalues/JsonFields.h"
 
 #include <QSet>
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Platform/core/Value.h"
-#include "VaroMint_Pro/settings/CodableColor.h"
+#include "VaroMint_Pro/settingsvalues/CodableColor.h"
 #include "VaroMint_Pro/dockmodel/DockConfiguration.h"
-#include "VaroMint_Pro/settings/JsonDecodingError.h"
+#include "VaroMint_Pro/settingsvalues/JsonDecodingError.h"
 
 #include <QLatin1StringView>
 #include <QList>

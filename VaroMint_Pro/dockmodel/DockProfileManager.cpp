@@ -11,7 +11,7 @@
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/SetAsideUnreadableSetting.h"
 #include "VaroMint_Pro/settings/keys/ApplicationKeys.h"
-#include "VaroMint_Pro/settings/keys/DockContentKeys.h"
+#include "VaroMint_Pro/dockmodel/DockSettingsKeys.h"
 #include "VaroMint_Pro/ui/DominantColors.h"
 #include "VaroMint_Pro/ui/PointerState.h"
 #include "VaroMint_Pro/ui/ScreenFunctions.h"

@@ -4,10 +4,10 @@
 #include "Platform/core/Value.h"
 #include "VaroMint_Pro/dockmodel/DockProfile.h"
 #include "VaroMint_Pro/dockmodel/DockZonePlacement.h"
-#include "VaroMint_Pro/settings/JsonDecodingError.h"
+#include "VaroMint_Pro/settingsvalues/JsonDecodingError.h"
 #include "VaroMint_Pro/dockmodel/SystemDockImportError.h"
 #include "VaroMint_Pro/settings/DisplayKey.h"
-#include "VaroMint_Pro/settings/DirectProfileShortcutTarget.h"
+#include "VaroMint_Pro/settingsvalues/DirectProfileShortcutTarget.h"
 #include "VaroMint_Pro/settings/SettingsImportHooks.h"
 #include "VaroMint_Pro/dockmodel/WidgetStackConfig.h"
 

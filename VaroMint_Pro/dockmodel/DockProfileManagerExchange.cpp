@@ -9,8 +9,8 @@
 #include "Platform/files/Locations.h"
 #include "VaroMint_Pro/core/DebugLog.h"
 #include "VaroMint_Pro/dockmodel/CustomIconManager.h"
-#include "VaroMint_Pro/settings/JsonFields.h"
-#include "VaroMint_Pro/settings/LocalizedText.h"
+#include "VaroMint_Pro/settingsvalues/JsonFields.h"
+#include "VaroMint_Pro/core/LocalizedText.h"
 
 #include <QDir>
 #include <QFileInfo>

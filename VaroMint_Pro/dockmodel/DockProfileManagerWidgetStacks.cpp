@@ -3,7 +3,7 @@
 #include "Platform/core/Platform.h"
 #include "Platform/locale/Localizer.h"
 #include "VaroMint_Pro/settings/Defaults.h"
-#include "VaroMint_Pro/settings/keys/DockContentKeys.h"
+#include "VaroMint_Pro/dockmodel/DockSettingsKeys.h"
 
 #include <QUuid>
 

@@ -4,7 +4,7 @@
 #include "Platform/core/Platform.h"
 #include "VaroMint_Pro/dockmodel/DockItem.h"
 #include "Platform/locale/Localizer.h"
-#include "VaroMint_Pro/settings/JsonFields.h"
+#include "VaroMint_Pro/settingsvalues/JsonFields.h"
 
 #include <QFileInfo>
 #include <QSet>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Platform/workspace/RunningApplication.h"
-#include "VaroMint_Pro/dockmodel/RunningAppSortOrder.h"
+#include "VaroMint_Pro/settingsvalues/RunningAppSortOrder.h"
 
 #include <QList>
 

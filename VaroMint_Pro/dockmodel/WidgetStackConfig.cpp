@@ -3,7 +3,7 @@
 #include "Platform/core/Platform.h"
 #include "Platform/locale/Localizer.h"
 #include "VaroMint_Pro/dockmodel/BuiltInWidgetTypes.h"
-#include "VaroMint_Pro/settings/JsonFields.h"
+#include "VaroMint_Pro/settingsvalues/JsonFields.h"
 #include "VaroMint_Pro/settings/SafeLocalizedFormat.h"
 
 #include <algorithm>

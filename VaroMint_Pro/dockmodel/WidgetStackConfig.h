@@ -1,10 +1,10 @@
 #pragma once
 
 #include "Platform/core/Value.h"
-#include "VaroMint_Pro/settings/JsonDecodingError.h"
+#include "VaroMint_Pro/settingsvalues/JsonDecodingError.h"
 #include "VaroMint_Pro/dockmodel/ApplicationLocator.h"
 #include "VaroMint_Pro/dockmodel/WidgetInstance.h"
-#include "VaroMint_Pro/dockmodel/WidgetStackSlotSize.h"
+#include "VaroMint_Pro/settingsvalues/WidgetStackSlotSize.h"
 
 #include <QList>
 #include <QString>

@@ -5,7 +5,7 @@
 #include "Platform/files/FileSystem.h"
 #include "Platform/files/NativePath.h"
 #include "VaroMint_Pro/filetray/PinnedFolderBookmarkCache.h"
-#include "VaroMint_Pro/settings/JsonFields.h"
+#include "VaroMint_Pro/settingsvalues/JsonFields.h"
 
 #include <QDir>
 #include <QHashFunctions>

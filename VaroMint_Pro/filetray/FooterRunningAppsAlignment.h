@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VaroMint_Pro/settings/EnumTraits.h"
+#include "VaroMint_Pro/settingsvalues/EnumTraits.h"
 
 #include <QString>
 

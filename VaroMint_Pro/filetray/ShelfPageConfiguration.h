@@ -1,7 +1,7 @@
 #pragma once
 
 #include "VaroMint_Pro/filetray/FooterZonePageKind.h"
-#include "VaroMint_Pro/settings/EnumTraits.h"
+#include "VaroMint_Pro/settingsvalues/EnumTraits.h"
 
 #include <QList>
 #include <QString>

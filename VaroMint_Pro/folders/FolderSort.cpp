@@ -1,7 +1,7 @@
 #include "VaroMint_Pro/folders/FolderSort.h"
 
 #include "VaroMint_Pro/settings/Defaults.h"
-#include "VaroMint_Pro/settings/LocalizedText.h"
+#include "VaroMint_Pro/core/LocalizedText.h"
 #include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
 
 namespace varomint {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VaroMint_Pro/settings/FolderSortOrder.h"
+#include "VaroMint_Pro/settingsvalues/FolderSortOrder.h"
 
 #include <QMap>
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VaroMint_Pro/settings/FolderViewStyle.h"
+#include "VaroMint_Pro/settingsvalues/FolderViewStyle.h"
 
 #include <QMap>
 #include <QString>

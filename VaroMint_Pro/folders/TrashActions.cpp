@@ -13,9 +13,9 @@
 #include "Platform/ui/Alert.h"
 #include "VaroMint_Pro/folders/TrashLocations.h"
 #include "VaroMint_Pro/settings/Defaults.h"
-#include "VaroMint_Pro/settings/LocalizedText.h"
+#include "VaroMint_Pro/core/LocalizedText.h"
 #include "VaroMint_Pro/settings/SafeLocalizedFormat.h"
-#include "VaroMint_Pro/settings/keys/DockContentKeys.h"
+#include "VaroMint_Pro/folders/FolderKeys.h"
 #include "VaroMint_Pro/ui/ModalPresentation.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Platform/core/Value.h"
-#include "VaroMint_Pro/settings/JsonDecodingError.h"
+#include "VaroMint_Pro/settingsvalues/JsonDecodingError.h"
 
 #include <QString>
 #include <QtGlobal>

@@ -15,7 +15,7 @@
 #include "VaroMint_Pro/previews/AXAttributeReaders.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/DockContentKeys.h"
-#include "VaroMint_Pro/settings/keys/ShortcutAndControlKeys.h"
+#include "VaroMint_Pro/menubar/MenuBarKeys.h"
 
 #include <QHash>
 

@@ -19,7 +19,6 @@ NowPlayingPanelMode panelModeOf(const WidgetInstance& instance) {
     return settings ? settings->panelMode : NowPlayingPanelMode::compact;
 }
 
-
 }  // namespace
 
 std::optional<WidgetPanelContent> NowPlayingPanelBuilder::operator()(const WidgetPanelContext& context,

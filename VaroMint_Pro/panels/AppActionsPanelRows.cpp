@@ -1,7 +1,7 @@
 #include "VaroMint_Pro/panels/AppActionsPanelRows.h"
 
 #include "VaroMint_Pro/dockmodel/AppRuntimeIdentity.h"
-#include "VaroMint_Pro/settings/LocalizedText.h"
+#include "VaroMint_Pro/core/LocalizedText.h"
 
 
 namespace varomint {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "VaroMint_Pro/panels/PanelPresentationState.h"
-#include "VaroMint_Pro/settings/PanelPresentationStyle.h"
+#include "VaroMint_Pro/settingsvalues/PanelPresentationStyle.h"
 #include "VaroMint_Pro/ui/UnitPoint.h"
 
 #include <QPointer>

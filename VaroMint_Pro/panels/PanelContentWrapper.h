@@ -2,7 +2,7 @@
 
 #include "VaroMint_Pro/panels/PanelPresentationState.h"
 #include "VaroMint_Pro/ui/DockBackgroundConfiguration.h"
-#include "VaroMint_Pro/settings/PanelPresentationStyle.h"
+#include "VaroMint_Pro/settingsvalues/PanelPresentationStyle.h"
 #include "VaroMint_Pro/ui/Animation.h"
 #include "VaroMint_Pro/ui/ColorScheme.h"
 #include "VaroMint_Pro/ui/UnitPoint.h"

@@ -21,6 +21,7 @@
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
 #include "VaroMint_Pro/settings/keys/ApplicationKeys.h"
+#include "VaroMint_Pro/panels/PanelKeys.h"
 #include "VaroMint_Pro/ui/Animation.h"
 #include "VaroMint_Pro/ui/ColorScheme.h"
 #include "VaroMint_Pro/ui/Geometry.h"
@@ -46,7 +47,6 @@ const Defaults& settings() { return Defaults::standard(); }
 platform::Duration panelDelay(double base) {
     return scaledAnimationDuration(seconds(base), currentAnimationSpeed()).value_or(platform::Duration::zero());
 }
-
 
 // The dock windows file their background frames under the display's stable identifier.
 QString defaultScreenKey(const platform::Screen& screen) {

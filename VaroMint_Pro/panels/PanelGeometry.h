@@ -1,7 +1,7 @@
 #pragma once
 
 #include "VaroMint_Pro/panels/PanelAnchorPosition.h"
-#include "VaroMint_Pro/settings/DockStyle.h"
+#include "VaroMint_Pro/settingsvalues/DockStyle.h"
 #include "VaroMint_Pro/ui/UnitPoint.h"
 
 #include <QRectF>

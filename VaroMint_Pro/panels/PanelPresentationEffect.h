@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VaroMint_Pro/settings/PanelPresentationStyle.h"
+#include "VaroMint_Pro/settingsvalues/PanelPresentationStyle.h"
 #include "VaroMint_Pro/ui/Animation.h"
 #include "Platform/exec/WorkItem.h"
 #include "VaroMint_Pro/ui/UnitPoint.h"

@@ -17,7 +17,7 @@
 #include "Quellarix/windowserver/WindowServerBridge.h"
 #include "VaroMint_Pro/core/DebugLog.h"
 #include "VaroMint_Pro/settings/Defaults.h"
-#include "VaroMint_Pro/settings/keys/DockContentKeys.h"
+#include "VaroMint_Pro/previews/PreviewKeys.h"
 
 #include <QSet>
 

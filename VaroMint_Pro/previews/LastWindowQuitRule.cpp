@@ -1,7 +1,7 @@
 #include "VaroMint_Pro/previews/LastWindowQuitRule.h"
 
 #include "VaroMint_Pro/settings/Defaults.h"
-#include "VaroMint_Pro/settings/keys/InteractionKeys.h"
+#include "VaroMint_Pro/previews/PreviewKeys.h"
 
 namespace varomint {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VaroMint_Pro/settings/LastWindowQuitScope.h"
+#include "VaroMint_Pro/settingsvalues/LastWindowQuitScope.h"
 
 #include <QSet>
 #include <QString>

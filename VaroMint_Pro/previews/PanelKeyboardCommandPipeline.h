@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Platform/input/KeyEvent.h"
-#include "VaroMint_Pro/previews/PreviewAction.h"
+#include "VaroMint_Pro/settingsvalues/PreviewAction.h"
 #include "VaroMint_Pro/previews/WindowPreviewKeyboardConfig.h"
 
 #include <functional>

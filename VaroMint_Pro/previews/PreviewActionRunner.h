@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Platform/exec/Task.h"
-#include "VaroMint_Pro/previews/PreviewAction.h"
+#include "VaroMint_Pro/settingsvalues/PreviewAction.h"
 
 #include <QObject>
 #include <QPointer>

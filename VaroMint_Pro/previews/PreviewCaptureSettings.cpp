@@ -1,7 +1,7 @@
 #include "VaroMint_Pro/previews/PreviewCaptureSettings.h"
 
 #include "VaroMint_Pro/settings/Defaults.h"
-#include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
+#include "VaroMint_Pro/previews/PreviewKeys.h"
 
 #include <cmath>
 #include <limits>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VaroMint_Pro/settings/WindowCaptureQuality.h"
+#include "VaroMint_Pro/settingsvalues/WindowCaptureQuality.h"
 
 namespace varomint {
 

@@ -1,8 +1,8 @@
 #include "VaroMint_Pro/previews/PreviewConfiguration.h"
 
 #include "VaroMint_Pro/settings/Defaults.h"
-#include "VaroMint_Pro/settings/keys/GlanceKeys.h"
-#include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
+#include "VaroMint_Pro/previews/GlanceKeys.h"
+#include "VaroMint_Pro/previews/PreviewKeys.h"
 #include "VaroMint_Pro/settings/keys/PreviewPanelKeys.h"
 #include "VaroMint_Pro/settings/keys/SwitcherKeys.h"
 

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "VaroMint_Pro/previews/PreviewAction.h"
+#include "VaroMint_Pro/settingsvalues/PreviewAction.h"
 #include "VaroMint_Pro/previews/PreviewElementPosition.h"
 #include "VaroMint_Pro/previews/PreviewElementVisibility.h"
 #include "VaroMint_Pro/previews/PreviewHoverAction.h"
 #include "VaroMint_Pro/previews/PreviewScrollAction.h"
-#include "VaroMint_Pro/settings/PreviewCompactItemSize.h"
-#include "VaroMint_Pro/settings/PreviewCompactTextSize.h"
-#include "VaroMint_Pro/settings/PreviewCompactTitleFormat.h"
+#include "VaroMint_Pro/settingsvalues/PreviewCompactItemSize.h"
+#include "VaroMint_Pro/settingsvalues/PreviewCompactTextSize.h"
+#include "VaroMint_Pro/settingsvalues/PreviewCompactTitleFormat.h"
 #include "VaroMint_Pro/settings/PreviewContext.h"
-#include "VaroMint_Pro/settings/PreviewPanelScrollDirection.h"
+#include "VaroMint_Pro/settingsvalues/PreviewPanelScrollDirection.h"
 
 #include <QList>
 

@@ -1,6 +1,6 @@
 #include "VaroMint_Pro/previews/PreviewKeyboardActionBinding.h"
 
-#include "VaroMint_Pro/settings/JsonFields.h"
+#include "VaroMint_Pro/settingsvalues/JsonFields.h"
 
 #include <algorithm>
 #include <limits>

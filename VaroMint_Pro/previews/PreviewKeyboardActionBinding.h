@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Platform/core/Value.h"
-#include "VaroMint_Pro/settings/JsonDecodingError.h"
-#include "VaroMint_Pro/previews/PreviewAction.h"
+#include "VaroMint_Pro/settingsvalues/JsonDecodingError.h"
+#include "VaroMint_Pro/settingsvalues/PreviewAction.h"
 
 #include <QList>
 #include <QtGlobal>

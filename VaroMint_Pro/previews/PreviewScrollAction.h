@@ -1,7 +1,7 @@
 #pragma once
 
-#include "VaroMint_Pro/previews/PreviewAction.h"
-#include "VaroMint_Pro/settings/EnumTraits.h"
+#include "VaroMint_Pro/settingsvalues/PreviewAction.h"
+#include "VaroMint_Pro/settingsvalues/EnumTraits.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Quellarix/model/CapturedWindow.h"
-#include "VaroMint_Pro/settings/WindowPanelSortOrder.h"
+#include "VaroMint_Pro/settingsvalues/WindowPanelSortOrder.h"
 
 #include <QList>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "VaroMint_Pro/previews/WindowPreviewInactiveState.h"
 
 #include "Quellarix/model/CapturedWindow.h"
-#include "VaroMint_Pro/settings/LocalizedText.h"
+#include "VaroMint_Pro/core/LocalizedText.h"
 
 namespace varomint {
 

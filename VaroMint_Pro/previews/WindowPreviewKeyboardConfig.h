@@ -3,7 +3,7 @@
 #include "VaroMint_Pro/previews/PreviewKeyboardActionBinding.h"
 #include "VaroMint_Pro/previews/PreviewNavigationKey.h"
 #include "VaroMint_Pro/settings/PreviewContext.h"
-#include "VaroMint_Pro/settings/WindowCycleActivationMode.h"
+#include "VaroMint_Pro/settingsvalues/WindowCycleActivationMode.h"
 
 #include <QList>
 #include <QSet>

@@ -14,8 +14,9 @@
 #include "VaroMint_Pro/scripting/ScriptCommandRunner.h"
 #include "VaroMint_Pro/scripting/ScriptingHost.h"
 #include "VaroMint_Pro/settings/Defaults.h"
-#include "VaroMint_Pro/settings/DockSettings.h"
+#include "VaroMint_Pro/dockmodel/DockSettings.h"
 #include "VaroMint_Pro/settings/keys/ApplicationKeys.h"
+#include "VaroMint_Pro/scripting/ScriptingKeys.h"
 #include "VaroMint_Pro/ui/ScreenFunctions.h"
 
 #include <QJsonArray>

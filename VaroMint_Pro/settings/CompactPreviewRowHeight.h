@@ -1,8 +1,8 @@
 #pragma once
 
 #include "VaroMint_Pro/settings/FontLineMetrics.h"
-#include "VaroMint_Pro/settings/PreviewCompactItemSize.h"
-#include "VaroMint_Pro/settings/PreviewCompactTextSize.h"
+#include "VaroMint_Pro/settingsvalues/PreviewCompactItemSize.h"
+#include "VaroMint_Pro/settingsvalues/PreviewCompactTextSize.h"
 #include "VaroMint_Pro/settings/SystemTextStyle.h"
 
 #include <functional>

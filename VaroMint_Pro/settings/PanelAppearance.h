@@ -1,7 +1,7 @@
 #pragma once
 
-#include "VaroMint_Pro/settings/AppColorSchemeOverride.h"
-#include "VaroMint_Pro/settings/PanelColorSchemeOverride.h"
+#include "VaroMint_Pro/settingsvalues/AppColorSchemeOverride.h"
+#include "VaroMint_Pro/settingsvalues/PanelColorSchemeOverride.h"
 
 #include <QLatin1StringView>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VaroMint_Pro/settings/CodableColor.h"
+#include "VaroMint_Pro/settingsvalues/CodableColor.h"
 
 #include <optional>
 

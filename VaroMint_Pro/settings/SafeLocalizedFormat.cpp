@@ -1,6 +1,6 @@
 #include "VaroMint_Pro/settings/SafeLocalizedFormat.h"
 
-#include "VaroMint_Pro/settings/LocalizedText.h"
+#include "VaroMint_Pro/core/LocalizedText.h"
 #include "VaroMint_Pro/settings/VerdictCache.h"
 
 #include <QHash>

@@ -7,15 +7,15 @@
 namespace varomint {
 
 namespace SettingsKeys {
-// Defined with each group of keys: calling them keeps every group's definitions, and so their
-// registrations, in the program, even where nothing else uses a group.
+// Defined with each shared group of keys: calling them keeps every such group's definitions, and
+// so their registrations, in the program, even where nothing else uses a group. A feature's own
+// keys are linked with the feature that reads them.
 void linkApplicationKeys();
 void linkDockContentKeys();
 void linkAppearanceKeys();
 void linkInteractionKeys();
 void linkMotionAndPreviewKeys();
 void linkSwitcherKeys();
-void linkGlanceKeys();
 void linkShortcutAndControlKeys();
 void linkPreviewPanelKeys();
 }  // namespace SettingsKeys
@@ -50,7 +50,6 @@ const SettingsCatalogue& SettingsCatalogue::shared() {
         SettingsKeys::linkInteractionKeys();
         SettingsKeys::linkMotionAndPreviewKeys();
         SettingsKeys::linkSwitcherKeys();
-        SettingsKeys::linkGlanceKeys();
         SettingsKeys::linkShortcutAndControlKeys();
         SettingsKeys::linkPreviewPanelKeys();
         return SettingsCatalogue();

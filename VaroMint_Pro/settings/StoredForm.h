@@ -2,7 +2,7 @@
 
 #include "Platform/core/Error.h"
 #include "Platform/core/Value.h"
-#include "VaroMint_Pro/settings/EnumTraits.h"
+#include "VaroMint_Pro/settingsvalues/EnumTraits.h"
 #include "VaroMint_Pro/settings/JsonText.h"
 #include "VaroMint_Pro/settings/ReadableElements.h"
 

@@ -1,6 +1,6 @@
 #include "VaroMint_Pro/settings/SupportMail.h"
 
-#include "VaroMint_Pro/settings/LocalizedText.h"
+#include "VaroMint_Pro/core/LocalizedText.h"
 
 #include <QByteArray>
 #include <QString>

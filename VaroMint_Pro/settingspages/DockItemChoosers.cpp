@@ -6,7 +6,7 @@
 #include "Platform/ui/OpenPanelOptions.h"
 #include "VaroMint_Pro/dock/interaction/DraggedDockItems.h"
 #include "VaroMint_Pro/dockmodel/DockItemImage.h"
-#include "VaroMint_Pro/settings/LocalizedText.h"
+#include "VaroMint_Pro/core/LocalizedText.h"
 #include "VaroMint_Pro/ui/ModalPresentation.h"
 
 #include <QUrl>

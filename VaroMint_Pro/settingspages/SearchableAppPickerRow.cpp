@@ -4,7 +4,7 @@
 #include "Corvalle/controls/SettingsGlyphButton.h"
 #include "Corvalle/controls/SettingsTextButton.h"
 #include "Corvalle/controls/SettingsTitleBlock.h"
-#include "VaroMint_Pro/settings/LocalizedText.h"
+#include "VaroMint_Pro/core/LocalizedText.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

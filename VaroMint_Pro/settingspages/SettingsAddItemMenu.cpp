@@ -2,7 +2,7 @@
 
 #include "Platform/core/Platform.h"
 #include "VaroMint_Pro/dockmodel/SystemFileManagerItem.h"
-#include "VaroMint_Pro/settings/LocalizedText.h"
+#include "VaroMint_Pro/core/LocalizedText.h"
 #include "VaroMint_Pro/settingspages/ActionMenuItem.h"
 #include "VaroMint_Pro/settingspages/DockItemChoosers.h"
 #include "VaroMint_Pro/ui/ApplicationsFolder.h"

@@ -3,7 +3,7 @@
 #include "Corvalle/controls/ChoiceBinding.h"
 #include "Corvalle/controls/SettingsPicker.h"
 #include "Corvalle/controls/ValueBinding.h"
-#include "VaroMint_Pro/settings/EnumTraits.h"
+#include "VaroMint_Pro/settingsvalues/EnumTraits.h"
 
 #include <QString>
 #include <QStringList>

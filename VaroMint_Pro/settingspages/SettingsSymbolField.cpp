@@ -5,7 +5,7 @@
 #include "Corvalle/controls/SettingsSecondaryButton.h"
 #include "Platform/core/Platform.h"
 #include "Platform/symbols/Symbols.h"
-#include "VaroMint_Pro/settings/LocalizedText.h"
+#include "VaroMint_Pro/core/LocalizedText.h"
 #include "VaroMint_Pro/settingspages/SettingsTintedGround.h"
 #include "VaroMint_Pro/settingspages/SymbolPickerSheet.h"
 

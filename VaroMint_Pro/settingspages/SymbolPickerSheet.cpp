@@ -4,7 +4,7 @@
 #include "Corvalle/controls/SettingsSymbolPicker.h"
 #include "Platform/core/Platform.h"
 #include "Platform/symbols/Symbols.h"
-#include "VaroMint_Pro/settings/LocalizedText.h"
+#include "VaroMint_Pro/core/LocalizedText.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>

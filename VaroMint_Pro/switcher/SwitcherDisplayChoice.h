@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VaroMint_Pro/settings/PreviewPanelPlacementStrategy.h"
+#include "VaroMint_Pro/settingsvalues/PreviewPanelPlacementStrategy.h"
 
 #include <QList>
 #include <QString>

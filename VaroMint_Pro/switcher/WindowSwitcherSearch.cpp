@@ -7,7 +7,7 @@
 #include "Platform/exec/Executor.h"
 #include "Platform/input/Constants.h"
 #include "VaroMint_Pro/settings/Defaults.h"
-#include "VaroMint_Pro/settings/keys/SwitcherKeys.h"
+#include "VaroMint_Pro/switcher/WindowSwitcherKeys.h"
 #include "VaroMint_Pro/switcher/SwitcherPanelHost.h"
 
 #include <QTextBoundaryFinder>

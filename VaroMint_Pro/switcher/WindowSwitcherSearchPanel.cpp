@@ -10,7 +10,7 @@
 #include "VaroMint_Pro/panels/PanelColorScheme.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/SafeLocalizedFormat.h"
-#include "VaroMint_Pro/settings/keys/SwitcherKeys.h"
+#include "VaroMint_Pro/switcher/WindowSwitcherKeys.h"
 #include "VaroMint_Pro/switcher/SwitcherPanelHost.h"
 #include "VaroMint_Pro/switcher/WindowSwitcherSearchFieldChrome.h"
 #include "VaroMint_Pro/ui/Material.h"

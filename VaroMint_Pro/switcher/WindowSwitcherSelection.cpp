@@ -9,6 +9,7 @@
 #include "VaroMint_Pro/ui/ScreenFunctions.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/SwitcherKeys.h"
+#include "VaroMint_Pro/switcher/WindowSwitcherKeys.h"
 #include "VaroMint_Pro/keyboard/ShortcutMatching.h"
 #include "VaroMint_Pro/switcher/SwitcherDisplayChoice.h"
 #include "VaroMint_Pro/switcher/SwitcherInitialSelection.h"

@@ -10,6 +10,7 @@
 #include "VaroMint_Pro/previews/PreviewService.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/SwitcherKeys.h"
+#include "VaroMint_Pro/switcher/WindowSwitcherKeys.h"
 #include "VaroMint_Pro/keyboard/ShortcutMatching.h"
 
 #include <chrono>

@@ -36,7 +36,6 @@ QFont captionFont(const QFont& base, QFont::Weight weight) {
     return font;
 }
 
-
 }  // namespace
 
 double capsuleCornerRadius(double panelCornerRadius) { return drawerCornerRadius(panelCornerRadius); }

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "VaroMint_Pro/settings/CodableColor.h"
+#include "VaroMint_Pro/settingsvalues/CodableColor.h"
 #include "VaroMint_Pro/ui/DockBackgroundSurface.h"
 #include "VaroMint_Pro/ui/DockBackgroundSurfaceModel.h"
-#include "VaroMint_Pro/settings/DockBackgroundMaterial.h"
-#include "VaroMint_Pro/settings/DockBackgroundStyle.h"
-#include "VaroMint_Pro/settings/DockLiquidGlassFlavor.h"
+#include "VaroMint_Pro/settingsvalues/DockBackgroundMaterial.h"
+#include "VaroMint_Pro/settingsvalues/DockBackgroundStyle.h"
+#include "VaroMint_Pro/settingsvalues/DockLiquidGlassFlavor.h"
 
 namespace varomint {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VaroMint_Pro/settings/HapticIntensity.h"
+#include "VaroMint_Pro/settingsvalues/HapticIntensity.h"
 
 namespace varomint {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VaroMint_Pro/settings/DockBackgroundMaterial.h"
+#include "VaroMint_Pro/settingsvalues/DockBackgroundMaterial.h"
 #include "VaroMint_Pro/ui/ColorScheme.h"
 
 #include <QColor>

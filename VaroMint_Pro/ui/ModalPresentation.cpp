@@ -1,7 +1,7 @@
 #include "VaroMint_Pro/ui/ModalPresentation.h"
 
 #include "VaroMint_Pro/settings/Defaults.h"
-#include "VaroMint_Pro/settings/keys/ApplicationKeys.h"
+#include "VaroMint_Pro/ui/ViewKitKeys.h"
 
 #include "Platform/app/Application.h"
 #include "Platform/core/Platform.h"

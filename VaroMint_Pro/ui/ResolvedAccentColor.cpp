@@ -1,7 +1,7 @@
 #include "VaroMint_Pro/ui/ResolvedAccentColor.h"
 
 #include "VaroMint_Pro/settings/Defaults.h"
-#include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
+#include "VaroMint_Pro/ui/ViewKitKeys.h"
 
 #include <QApplication>
 #include <QPalette>

@@ -4,7 +4,7 @@
 #include "Platform/exec/Clock.h"
 #include "Platform/http/HttpClient.h"
 #include "VaroMint_Pro/settings/Defaults.h"
-#include "VaroMint_Pro/settings/keys/DockContentKeys.h"
+#include "VaroMint_Pro/weather/WeatherKeys.h"
 #include "VaroMint_Pro/weather/OpenMeteoForecast.h"
 #include "VaroMint_Pro/weather/WeatherForecastConversion.h"
 #include "VaroMint_Pro/weather/WeatherForecastSource.h"

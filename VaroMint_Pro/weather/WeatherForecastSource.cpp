@@ -1,7 +1,7 @@
 #include "VaroMint_Pro/weather/WeatherForecastSource.h"
 
 #include "VaroMint_Pro/settings/Defaults.h"
-#include "VaroMint_Pro/settings/keys/DockContentKeys.h"
+#include "VaroMint_Pro/weather/WeatherKeys.h"
 
 namespace varomint {
 

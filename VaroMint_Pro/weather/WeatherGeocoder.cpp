@@ -3,7 +3,7 @@
 #include "Platform/core/Platform.h"
 #include "Platform/http/HttpClient.h"
 #include "VaroMint_Pro/settings/Defaults.h"
-#include "VaroMint_Pro/settings/keys/DockContentKeys.h"
+#include "VaroMint_Pro/weather/WeatherKeys.h"
 #include "VaroMint_Pro/weather/WeatherModels.h"
 #include "VaroMint_Pro/weather/WeatherServiceURL.h"
 

@@ -5,7 +5,7 @@
 #include "Platform/exec/Clock.h"
 #include "Platform/workspace/Workspace.h"
 #include "VaroMint_Pro/settings/Defaults.h"
-#include "VaroMint_Pro/settings/keys/ApplicationKeys.h"
+#include "VaroMint_Pro/calendar/CalendarKeys.h"
 
 #include <QMimeDatabase>
 #include <QStringList>

@@ -6,7 +6,7 @@
 #include "VaroMint_Pro/dock/icons/DockIcon.h"
 #include "VaroMint_Pro/dock/icons/WindowStateSnapshot.h"
 #include "VaroMint_Pro/dock/interaction/AppTileActionsPanel.h"
-#include "VaroMint_Pro/dock/interaction/IconGestureAction.h"
+#include "VaroMint_Pro/settingsvalues/IconGestureAction.h"
 #include "VaroMint_Pro/dockmodel/DockAppState.h"
 #include "VaroMint_Pro/dockmodel/DockItem.h"
 

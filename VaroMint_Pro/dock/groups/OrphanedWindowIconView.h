@@ -2,7 +2,7 @@
 
 #include "Platform/exec/Task.h"
 #include "VaroMint_Pro/dock/icons/DockTile.h"
-#include "VaroMint_Pro/dock/interaction/IconGestureAction.h"
+#include "VaroMint_Pro/settingsvalues/IconGestureAction.h"
 #include "VaroMint_Pro/dockmodel/OrphanedWindowState.h"
 
 #include <optional>

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "VaroMint_Pro/dock/interaction/IconGestureAction.h"
+#include "VaroMint_Pro/settingsvalues/IconGestureAction.h"
 #include "VaroMint_Pro/dockmodel/DockAppState.h"
-#include "VaroMint_Pro/dockmodel/DockPosition.h"
+#include "VaroMint_Pro/settingsvalues/DockPosition.h"
 #include "VaroMint_Pro/dock/navigation/DockNavController.h"
 #include "VaroMint_Pro/dock/navigation/DockSelectionState.h"
 #include "VaroMint_Pro/dock/motion/magnification/MagnificationCoordinator.h"
-#include "VaroMint_Pro/settings/DockClickAction.h"
-#include "VaroMint_Pro/settings/RunningAppIndicatorStyle.h"
-#include "VaroMint_Pro/settings/SingleWindowFallback.h"
+#include "VaroMint_Pro/settingsvalues/DockClickAction.h"
+#include "VaroMint_Pro/settingsvalues/RunningAppIndicatorStyle.h"
+#include "VaroMint_Pro/settingsvalues/SingleWindowFallback.h"
 
 #include <QPointer>
 #include <QString>

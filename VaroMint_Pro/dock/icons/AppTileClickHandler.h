@@ -3,8 +3,8 @@
 #include "Platform/exec/TaskHandle.h"
 #include "Quellarix/model/CapturedWindow.h"
 #include "VaroMint_Pro/dockmodel/DockAppState.h"
-#include "VaroMint_Pro/settings/DockClickAction.h"
-#include "VaroMint_Pro/settings/SingleWindowFallback.h"
+#include "VaroMint_Pro/settingsvalues/DockClickAction.h"
+#include "VaroMint_Pro/settingsvalues/SingleWindowFallback.h"
 
 #include <QList>
 #include <QPointer>

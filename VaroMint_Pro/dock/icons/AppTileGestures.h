@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Platform/workspace/RunningApplication.h"
-#include "VaroMint_Pro/dock/interaction/IconGestureAction.h"
-#include "VaroMint_Pro/dock/interaction/IconGestureBindings.h"
+#include "VaroMint_Pro/settingsvalues/IconGestureAction.h"
+#include "VaroMint_Pro/settingsvalues/IconGestureBindings.h"
 #include "VaroMint_Pro/dock/interaction/PinchGestureMonitor.h"
 #include "VaroMint_Pro/dock/motion/scroll/ScrollInput.h"
 

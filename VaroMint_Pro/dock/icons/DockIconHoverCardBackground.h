@@ -1,7 +1,7 @@
 #pragma once
 
 #include "VaroMint_Pro/dock/icons/DockIconState.h"
-#include "VaroMint_Pro/dockmodel/DockPosition.h"
+#include "VaroMint_Pro/settingsvalues/DockPosition.h"
 #include "VaroMint_Pro/ui/AnimatedValue.h"
 #include "VaroMint_Pro/ui/background/DockCardBackground.h"
 

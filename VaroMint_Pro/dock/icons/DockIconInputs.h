@@ -1,11 +1,11 @@
 #pragma once
 
 #include "VaroMint_Pro/dock/icons/DockIconState.h"
-#include "VaroMint_Pro/dockmodel/DockPosition.h"
+#include "VaroMint_Pro/settingsvalues/DockPosition.h"
 #include "VaroMint_Pro/dock/motion/magnification/MagnificationCoordinator.h"
 #include "VaroMint_Pro/ui/MediaTooltipInfo.h"
 #include "VaroMint_Pro/dock/icons/tooltips/TooltipAnimationStyle.h"
-#include "VaroMint_Pro/settings/RunningAppIndicatorStyle.h"
+#include "VaroMint_Pro/settingsvalues/RunningAppIndicatorStyle.h"
 
 #include <QColor>
 #include <QList>

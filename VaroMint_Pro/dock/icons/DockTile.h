@@ -3,7 +3,7 @@
 #include "VaroMint_Pro/dock/icons/DockIconTooltipPreference.h"
 #include "VaroMint_Pro/dock/motion/magnification/MagnificationCoordinator.h"
 #include "VaroMint_Pro/dock/motion/magnification/SlotRegion.h"
-#include "VaroMint_Pro/dockmodel/DockPosition.h"
+#include "VaroMint_Pro/settingsvalues/DockPosition.h"
 
 #include <QPointer>
 #include <QWidget>

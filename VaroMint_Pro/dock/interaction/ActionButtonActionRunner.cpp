@@ -11,7 +11,7 @@
 #include "Platform/ui/Constants.h"
 #include "VaroMint_Pro/core/Overloaded.h"
 #include "VaroMint_Pro/dock/motion/expansion/DockExpansionController.h"
-#include "VaroMint_Pro/settings/LocalizedText.h"
+#include "VaroMint_Pro/core/LocalizedText.h"
 #include "VaroMint_Pro/settings/SafeLocalizedFormat.h"
 #include "VaroMint_Pro/ui/ModalPresentation.h"
 #include "VaroMint_Pro/ui/RestartFailedAlert.h"

@@ -3,7 +3,7 @@
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/SetAsideUnreadableSetting.h"
 #include "VaroMint_Pro/settings/StoredForm.h"
-#include "VaroMint_Pro/settings/keys/ShortcutAndControlKeys.h"
+#include "VaroMint_Pro/dockmodel/DockSettingsKeys.h"
 
 namespace varomint {
 

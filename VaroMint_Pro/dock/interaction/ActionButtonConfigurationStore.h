@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Platform/core/Error.h"
-#include "VaroMint_Pro/dock/interaction/ActionButtonConfiguration.h"
+#include "VaroMint_Pro/dockmodel/ActionButtonConfiguration.h"
 
 #include <QString>
 

@@ -4,7 +4,7 @@
 #include "Platform/files/NativePath.h"
 #include "VaroMint_Pro/dock/interaction/AppActionsPanelView.h"
 #include "VaroMint_Pro/folders/PreferredFileManagerRoutes.h"
-#include "VaroMint_Pro/settings/LocalizedText.h"
+#include "VaroMint_Pro/core/LocalizedText.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -6,7 +6,7 @@
 #include "VaroMint_Pro/keyboard/KeyboardInputRouter.h"
 #include "VaroMint_Pro/menubar/MenuBarSnapshot.h"
 #include "VaroMint_Pro/menubar/ResolvedMenuCommand.h"
-#include "VaroMint_Pro/previews/PreviewAction.h"
+#include "VaroMint_Pro/settingsvalues/PreviewAction.h"
 #include "VaroMint_Pro/previews/WindowPreviewKeyboardConfig.h"
 
 #include <QList>

@@ -2,7 +2,7 @@
 
 #include "Platform/screens/Screen.h"
 #include "VaroMint_Pro/dockmodel/DockConfiguration.h"
-#include "VaroMint_Pro/dockmodel/DockPosition.h"
+#include "VaroMint_Pro/settingsvalues/DockPosition.h"
 #include "VaroMint_Pro/panels/AppActionsPanelRows.h"
 #include "VaroMint_Pro/panels/AppIconContextAction.h"
 

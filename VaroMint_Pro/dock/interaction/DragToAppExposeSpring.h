@@ -2,7 +2,7 @@
 
 #include "Platform/exec/WorkItem.h"
 #include "VaroMint_Pro/dockmodel/DockAppState.h"
-#include "VaroMint_Pro/settings/DockExternalDropBehavior.h"
+#include "VaroMint_Pro/settingsvalues/DockExternalDropBehavior.h"
 
 #include <QString>
 

@@ -11,7 +11,7 @@
 #include "VaroMint_Pro/folders/PreferredFileManagerRoutes.h"
 #include "VaroMint_Pro/previews/ActiveWindowHider.h"
 #include "VaroMint_Pro/previews/ApplicationNewWindow.h"
-#include "VaroMint_Pro/settings/LocalizedText.h"
+#include "VaroMint_Pro/core/LocalizedText.h"
 #include "VaroMint_Pro/switcher/DesktopSpaces.h"
 #include "VaroMint_Pro/ui/PointerState.h"
 #include "VaroMint_Pro/ui/ScreenFunctions.h"

@@ -2,7 +2,7 @@
 
 #include "Platform/exec/TaskHandle.h"
 #include "Platform/workspace/RunningApplication.h"
-#include "VaroMint_Pro/dock/interaction/IconGestureAction.h"
+#include "VaroMint_Pro/settingsvalues/IconGestureAction.h"
 
 #include <QList>
 #include <QString>

@@ -3,7 +3,7 @@
 #include "Quellarix/model/WindowNumber.h"
 #include "VaroMint_Pro/panels/DrawerActionRow.h"
 #include "VaroMint_Pro/previews/cards/PreviewTrafficLightControls.h"
-#include "VaroMint_Pro/settings/LocalizedText.h"
+#include "VaroMint_Pro/core/LocalizedText.h"
 
 #include <QEvent>
 #include <QVBoxLayout>

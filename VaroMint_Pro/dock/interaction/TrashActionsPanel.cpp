@@ -1,6 +1,6 @@
 #include "VaroMint_Pro/dock/interaction/TrashActionsPanel.h"
 
-#include "VaroMint_Pro/settings/LocalizedText.h"
+#include "VaroMint_Pro/core/LocalizedText.h"
 
 namespace varomint {
 

@@ -3,7 +3,7 @@
 #include "Platform/core/Types.h"
 #include "Platform/screens/Screen.h"
 #include "VaroMint_Pro/dock/interaction/ActionsPanelRow.h"
-#include "VaroMint_Pro/dockmodel/DockPosition.h"
+#include "VaroMint_Pro/settingsvalues/DockPosition.h"
 #include "VaroMint_Pro/dockmodel/WidgetStackConfig.h"
 
 #include <QPointer>

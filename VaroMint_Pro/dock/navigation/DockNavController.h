@@ -2,7 +2,7 @@
 
 #include "VaroMint_Pro/keyboard/KeyboardInputRouter.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
-#include "VaroMint_Pro/previews/PreviewAction.h"
+#include "VaroMint_Pro/settingsvalues/PreviewAction.h"
 #include "VaroMint_Pro/previews/WindowPreview.h"
 #include "VaroMint_Pro/previews/WindowPreviewKeyboardConfig.h"
 #include "VaroMint_Pro/previews/panel/PreviewNavigationSource.h"

@@ -2,7 +2,7 @@
 
 #include "VaroMint_Pro/dockmodel/DockConfiguration.h"
 #include "VaroMint_Pro/dock/services/ControlPanelDrawerFactory.h"
-#include "VaroMint_Pro/settings/DockSettings.h"
+#include "VaroMint_Pro/dockmodel/DockSettings.h"
 
 #include "Platform/screens/Screen.h"
 

@@ -1,7 +1,7 @@
 #include "VaroMint_Pro/dock/window/DockPlacement.h"
 
 #include "VaroMint_Pro/panels/PanelGeometry.h"
-#include "VaroMint_Pro/settings/DockSettings.h"
+#include "VaroMint_Pro/dockmodel/DockSettings.h"
 #include "VaroMint_Pro/ui/ScreenFunctions.h"
 
 #include <algorithm>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "VaroMint_Pro/dockmodel/DockPosition.h"
+#include "VaroMint_Pro/settingsvalues/DockPosition.h"
 #include "VaroMint_Pro/dock/motion/magnification/DockMagnificationConfig.h"
 #include "VaroMint_Pro/settings/DisplayKey.h"
-#include "VaroMint_Pro/settings/DockPinEnd.h"
-#include "VaroMint_Pro/settings/DockStyle.h"
+#include "VaroMint_Pro/settingsvalues/DockPinEnd.h"
+#include "VaroMint_Pro/settingsvalues/DockStyle.h"
 
 #include "Platform/screens/Screen.h"
 

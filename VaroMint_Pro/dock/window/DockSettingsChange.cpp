@@ -1,6 +1,6 @@
 #include "VaroMint_Pro/dock/window/DockSettingsChange.h"
 
-#include "VaroMint_Pro/settings/DockSettings.h"
+#include "VaroMint_Pro/dockmodel/DockSettings.h"
 
 #include <tuple>
 

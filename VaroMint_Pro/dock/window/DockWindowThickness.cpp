@@ -1,7 +1,7 @@
 #include "VaroMint_Pro/dock/window/DockWindowThickness.h"
 
 #include "VaroMint_Pro/dock/view/root/DockViewRules.h"
-#include "VaroMint_Pro/settings/DockSettings.h"
+#include "VaroMint_Pro/dockmodel/DockSettings.h"
 #include "VaroMint_Pro/settings/keys/AppearanceRules.h"
 
 

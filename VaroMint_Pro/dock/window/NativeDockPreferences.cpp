@@ -6,7 +6,7 @@
 #include "Platform/process/ProgramTable.h"
 #include "VaroMint_Pro/dockmodel/SystemDockPinnedItems.h"
 #include "VaroMint_Pro/settings/Defaults.h"
-#include "VaroMint_Pro/settings/keys/ApplicationKeys.h"
+#include "VaroMint_Pro/dock/keys/DockKeys.h"
 
 #include <QStringDecoder>
 

@@ -2,7 +2,7 @@
 
 #include "Platform/core/Error.h"
 #include "VaroMint_Pro/dockmodel/DockItem.h"
-#include "VaroMint_Pro/dock/window/NativeDockPosition.h"
+#include "VaroMint_Pro/settingsvalues/NativeDockPosition.h"
 
 #include <QList>
 #include <QString>

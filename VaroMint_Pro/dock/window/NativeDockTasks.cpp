@@ -7,7 +7,7 @@
 #include "VaroMint_Pro/core/DebugLog.h"
 #include "VaroMint_Pro/dock/window/NativeDockPreferences.h"
 #include "VaroMint_Pro/settings/Defaults.h"
-#include "VaroMint_Pro/settings/keys/ApplicationKeys.h"
+#include "VaroMint_Pro/dock/keys/DockKeys.h"
 
 namespace varomint {
 

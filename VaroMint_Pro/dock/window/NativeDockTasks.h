@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Platform/core/Error.h"
-#include "VaroMint_Pro/dock/window/NativeDockPosition.h"
+#include "VaroMint_Pro/settingsvalues/NativeDockPosition.h"
 
 #include <functional>
 #include <memory>

@@ -1,6 +1,6 @@
 #include "VaroMint_Pro/filetray/footer/FileTrayPageLayout.h"
 
-#include "VaroMint_Pro/settings/keys/DockContentRules.h"
+#include "VaroMint_Pro/filetray/ShelfRules.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VaroMint_Pro/dockmodel/DockPosition.h"
+#include "VaroMint_Pro/settingsvalues/DockPosition.h"
 #include "VaroMint_Pro/filetray/FileTrayPinnedFolder.h"
 #include "VaroMint_Pro/filetray/footer/FooterFileIconCore.h"
 #include "VaroMint_Pro/ui/Binding.h"

@@ -5,7 +5,7 @@
 #include "VaroMint_Pro/filetray/footer/FooterFileIconCore.h"
 #include "VaroMint_Pro/folders/PreferredFileManagerRoutes.h"
 #include "VaroMint_Pro/settings/Defaults.h"
-#include "VaroMint_Pro/settings/keys/DockContentKeys.h"
+#include "VaroMint_Pro/filetray/FileTrayKeys.h"
 
 #include "Platform/files/NativePath.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "VaroMint_Pro/dock/interaction/DockDropPayload.h"
-#include "VaroMint_Pro/dockmodel/DockPosition.h"
+#include "VaroMint_Pro/settingsvalues/DockPosition.h"
 #include "VaroMint_Pro/filetray/FileTrayLayout.h"
 #include "VaroMint_Pro/filetray/footer/FileTrayFileIcon.h"
 #include "VaroMint_Pro/filetray/footer/FooterFileIconCore.h"

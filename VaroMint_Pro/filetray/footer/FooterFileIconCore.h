@@ -6,7 +6,7 @@
 #include "VaroMint_Pro/dock/icons/DockIconState.h"
 #include "VaroMint_Pro/dock/icons/UtilityDockIcon.h"
 #include "VaroMint_Pro/dock/interaction/RightClickPanelModifier.h"
-#include "VaroMint_Pro/dockmodel/DockPosition.h"
+#include "VaroMint_Pro/settingsvalues/DockPosition.h"
 #include "VaroMint_Pro/filetray/FileDragOutcome.h"
 #include "VaroMint_Pro/filetray/FileItem.h"
 

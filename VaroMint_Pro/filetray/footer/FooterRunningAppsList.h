@@ -3,7 +3,7 @@
 #include "Platform/workspace/RunningApplication.h"
 #include "VaroMint_Pro/dockmodel/DockConfiguration.h"
 #include "VaroMint_Pro/dockmodel/DockItemIconMetrics.h"
-#include "VaroMint_Pro/dockmodel/RunningAppSortOrder.h"
+#include "VaroMint_Pro/settingsvalues/RunningAppSortOrder.h"
 #include "VaroMint_Pro/filetray/FooterRunningAppsAlignment.h"
 #include "VaroMint_Pro/filetray/footer/FooterRunningApp.h"
 

@@ -3,7 +3,9 @@
 #include "VaroMint_Pro/dock/motion/expansion/DockExpansionController.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/DockContentKeys.h"
-#include "VaroMint_Pro/settings/keys/DockContentRules.h"
+#include "VaroMint_Pro/filetray/FileTrayKeys.h"
+#include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
+#include "VaroMint_Pro/filetray/ShelfRules.h"
 
 #include "Platform/core/Platform.h"
 #include "Platform/exec/Executor.h"

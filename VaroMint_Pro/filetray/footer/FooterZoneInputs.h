@@ -3,8 +3,8 @@
 #include "VaroMint_Pro/dock/view/controls/PagedDockControl.h"
 #include "VaroMint_Pro/dockmodel/DockConfiguration.h"
 #include "VaroMint_Pro/dockmodel/DockItemIconMetrics.h"
-#include "VaroMint_Pro/dockmodel/DockPosition.h"
-#include "VaroMint_Pro/settings/DockSettings.h"
+#include "VaroMint_Pro/settingsvalues/DockPosition.h"
+#include "VaroMint_Pro/dockmodel/DockSettings.h"
 #include "VaroMint_Pro/ui/Binding.h"
 
 #include "Platform/screens/Screen.h"

@@ -6,7 +6,7 @@
 #include "VaroMint_Pro/dockmodel/DockConfiguration.h"
 #include "VaroMint_Pro/dockmodel/DockItemIconMetrics.h"
 #include "VaroMint_Pro/filetray/footer/FooterRunningApp.h"
-#include "VaroMint_Pro/settings/RunningAppIndicatorStyle.h"
+#include "VaroMint_Pro/settingsvalues/RunningAppIndicatorStyle.h"
 #include "VaroMint_Pro/ui/SpringCurve.h"
 
 #include "Platform/core/Subscription.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VaroMint_Pro/dockmodel/DockPosition.h"
+#include "VaroMint_Pro/settingsvalues/DockPosition.h"
 #include "VaroMint_Pro/ui/Animation.h"
 #include "VaroMint_Pro/ui/SpringCurve.h"
 #include "VaroMint_Pro/ui/StrokeStyle.h"

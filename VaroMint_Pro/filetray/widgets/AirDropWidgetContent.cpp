@@ -10,7 +10,7 @@
 #include "VaroMint_Pro/filetray/ShareToDeviceTexts.h"
 #include "VaroMint_Pro/filetray/footer/ShareDroppedItems.h"
 #include "VaroMint_Pro/filetray/widgets/TrayWidgetTilePainter.h"
-#include "VaroMint_Pro/settings/LocalizedText.h"
+#include "VaroMint_Pro/core/LocalizedText.h"
 #include "VaroMint_Pro/ui/Animation.h"
 
 #include <QDragEnterEvent>

@@ -12,7 +12,7 @@
 #include "VaroMint_Pro/filetray/TrayDropIngestion.h"
 #include "VaroMint_Pro/filetray/widgets/TrayWidgetTilePainter.h"
 #include "VaroMint_Pro/settings/FormatArgument.h"
-#include "VaroMint_Pro/settings/LocalizedText.h"
+#include "VaroMint_Pro/core/LocalizedText.h"
 #include "VaroMint_Pro/settings/SafeLocalizedFormat.h"
 #include "VaroMint_Pro/ui/Animation.h"
 #include "VaroMint_Pro/ui/AppearanceAdaptiveIconView.h"

@@ -18,7 +18,7 @@
 #include "VaroMint_Pro/folders/FolderAccessState.h"
 #include "VaroMint_Pro/folders/FolderSortRefresh.h"
 #include "VaroMint_Pro/settings/Defaults.h"
-#include "VaroMint_Pro/settings/LocalizedText.h"
+#include "VaroMint_Pro/core/LocalizedText.h"
 #include "VaroMint_Pro/settings/SafeLocalizedFormat.h"
 #include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "VaroMint_Pro/dockmodel/DockItem.h"
-#include "VaroMint_Pro/dockmodel/DockPosition.h"
+#include "VaroMint_Pro/settingsvalues/DockPosition.h"
 #include "VaroMint_Pro/folders/accordion/AccordionSlot.h"
 #include "VaroMint_Pro/folders/accordion/FolderAccordionContents.h"
 #include "VaroMint_Pro/folders/fanout/FanOutArcStack.h"

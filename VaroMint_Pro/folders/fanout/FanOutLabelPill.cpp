@@ -1,7 +1,7 @@
 #include "VaroMint_Pro/folders/fanout/FanOutLabelPill.h"
 
 #include "VaroMint_Pro/panels/PanelColorScheme.h"
-#include "VaroMint_Pro/settings/DockBackgroundMaterial.h"
+#include "VaroMint_Pro/settingsvalues/DockBackgroundMaterial.h"
 #include "VaroMint_Pro/ui/Material.h"
 #include "VaroMint_Pro/ui/SystemFont.h"
 

@@ -8,7 +8,7 @@
 #include "Platform/thumbnails/Thumbnailer.h"
 #include "VaroMint_Pro/folders/grid/HoverPreviewable.h"
 #include "VaroMint_Pro/settings/Defaults.h"
-#include "VaroMint_Pro/settings/keys/InteractionKeys.h"
+#include "VaroMint_Pro/folders/FolderKeys.h"
 
 #include <chrono>
 

@@ -9,11 +9,10 @@
 #include "VaroMint_Pro/folders/FolderContentEntry.h"
 #include "VaroMint_Pro/folders/FolderViewStyleChoice.h"
 #include "VaroMint_Pro/settings/Defaults.h"
-#include "VaroMint_Pro/settings/LocalizedText.h"
+#include "VaroMint_Pro/core/LocalizedText.h"
 #include "VaroMint_Pro/settings/SafeLocalizedFormat.h"
-#include "VaroMint_Pro/settings/keys/InteractionKeys.h"
+#include "VaroMint_Pro/folders/FolderKeys.h"
 #include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
-
 
 #include <chrono>
 #include <cmath>

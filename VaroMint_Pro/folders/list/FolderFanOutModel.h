@@ -9,7 +9,7 @@
 #include "VaroMint_Pro/folders/FolderSortRefresh.h"
 #include "VaroMint_Pro/folders/list/FolderLevel.h"
 #include "VaroMint_Pro/previews/scroll/ScrollWheelEvent.h"
-#include "VaroMint_Pro/settings/FolderViewStyle.h"
+#include "VaroMint_Pro/settingsvalues/FolderViewStyle.h"
 #include "VaroMint_Pro/ui/SpringCurve.h"
 
 #include <QList>

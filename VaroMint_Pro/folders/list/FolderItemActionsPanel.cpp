@@ -7,7 +7,7 @@
 #include "VaroMint_Pro/folders/TrashActions.h"
 #include "VaroMint_Pro/panels/DrawerActionRow.h"
 #include "VaroMint_Pro/panels/PanelSection.h"
-#include "VaroMint_Pro/settings/LocalizedText.h"
+#include "VaroMint_Pro/core/LocalizedText.h"
 
 #include <QVBoxLayout>
 

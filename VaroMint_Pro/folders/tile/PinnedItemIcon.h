@@ -5,7 +5,7 @@
 #include "VaroMint_Pro/dock/interaction/PinnedItemActionsPanel.h"
 #include "VaroMint_Pro/dock/view/sections/PinnedItemTileFields.h"
 #include "VaroMint_Pro/folders/FolderAccessState.h"
-#include "VaroMint_Pro/settings/FolderViewStyle.h"
+#include "VaroMint_Pro/settingsvalues/FolderViewStyle.h"
 #include "VaroMint_Pro/ui/AnimatedValue.h"
 
 #include "Platform/screens/Screen.h"

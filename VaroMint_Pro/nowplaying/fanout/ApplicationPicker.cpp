@@ -6,7 +6,7 @@
 #include "Platform/ui/ModalUI.h"
 #include "Platform/ui/OpenPanelOptions.h"
 #include "VaroMint_Pro/dock/interaction/DraggedDockItems.h"
-#include "VaroMint_Pro/settings/LocalizedText.h"
+#include "VaroMint_Pro/core/LocalizedText.h"
 
 #include <QUrl>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VaroMint_Pro/dockmodel/DockPosition.h"
+#include "VaroMint_Pro/settingsvalues/DockPosition.h"
 #include "VaroMint_Pro/dockmodel/MediaSourceApplication.h"
 #include "VaroMint_Pro/folders/fanout/FanOutArcStack.h"
 #include "VaroMint_Pro/nowplaying/fanout/ApplicationPicker.h"

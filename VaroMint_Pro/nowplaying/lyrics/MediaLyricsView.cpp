@@ -6,7 +6,7 @@
 #include "VaroMint_Pro/nowplaying/lyrics/LyricsLinesView.h"
 #include "VaroMint_Pro/nowplaying/lyrics/LyricsService.h"
 #include "VaroMint_Pro/panels/DrawerContainer.h"
-#include "VaroMint_Pro/settings/LocalizedText.h"
+#include "VaroMint_Pro/core/LocalizedText.h"
 #include "VaroMint_Pro/ui/Animation.h"
 #include "VaroMint_Pro/ui/Material.h"
 #include "VaroMint_Pro/ui/SystemFont.h"

@@ -5,7 +5,7 @@
 #include "Platform/exec/WithTimeout.h"
 #include "Platform/http/HttpClient.h"
 #include "VaroMint_Pro/settings/Defaults.h"
-#include "VaroMint_Pro/settings/keys/DockContentKeys.h"
+#include "VaroMint_Pro/nowplaying/NowPlayingKeys.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

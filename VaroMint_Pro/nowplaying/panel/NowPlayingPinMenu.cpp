@@ -4,7 +4,7 @@
 #include "Platform/symbols/Symbols.h"
 #include "VaroMint_Pro/nowplaying/MediaServiceProtocol.h"
 #include "VaroMint_Pro/nowplaying/panel/NowPlayingPinState.h"
-#include "VaroMint_Pro/settings/LocalizedText.h"
+#include "VaroMint_Pro/core/LocalizedText.h"
 
 #include <QIcon>
 #include <QMenu>

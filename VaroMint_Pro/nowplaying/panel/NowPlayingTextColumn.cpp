@@ -1,6 +1,6 @@
 #include "VaroMint_Pro/nowplaying/panel/NowPlayingTextColumn.h"
 
-#include "VaroMint_Pro/settings/LocalizedText.h"
+#include "VaroMint_Pro/core/LocalizedText.h"
 #include "VaroMint_Pro/ui/MarqueeText.h"
 #include "VaroMint_Pro/ui/SystemFont.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VaroMint_Pro/previews/PreviewAction.h"
+#include "VaroMint_Pro/settingsvalues/PreviewAction.h"
 #include "VaroMint_Pro/previews/cards/CachedDrawing.h"
 #include "VaroMint_Pro/previews/cards/FadedDrawingKey.h"
 #include "VaroMint_Pro/ui/Animation.h"

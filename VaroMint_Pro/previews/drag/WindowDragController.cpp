@@ -11,7 +11,7 @@
 #include "VaroMint_Pro/previews/PreviewService.h"
 #include "VaroMint_Pro/previews/drag/WindowDragPreviewPanel.h"
 #include "VaroMint_Pro/settings/Defaults.h"
-#include "VaroMint_Pro/settings/SettingsKeys.h"
+#include "VaroMint_Pro/settings/keys/InteractionKeys.h"
 #include "VaroMint_Pro/ui/Animation.h"
 
 namespace varomint {

@@ -8,7 +8,7 @@
 #include "Platform/screens/Screen.h"
 #include "Platform/workspace/RunningApplication.h"
 #include "Quellarix/system/AppSwitcherEvent.h"
-#include "VaroMint_Pro/previews/PreviewAction.h"
+#include "VaroMint_Pro/settingsvalues/PreviewAction.h"
 #include "VaroMint_Pro/previews/WindowPreview.h"
 #include "VaroMint_Pro/previews/glance/GlancePanelState.h"
 #include "VaroMint_Pro/previews/glance/PreviewPanelViewFactory.h"

@@ -5,7 +5,7 @@
 #include "VaroMint_Pro/previews/panel/PreviewPanelKeyboardHandler.h"
 #include "VaroMint_Pro/previews/panel/PreviewPanelPlaceholder.h"
 #include "VaroMint_Pro/settings/Defaults.h"
-#include "VaroMint_Pro/settings/SettingsKeys.h"
+#include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
 #include "VaroMint_Pro/ui/WidgetRetirement.h"
 
 #include <QHideEvent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VaroMint_Pro/previews/PreviewAction.h"
+#include "VaroMint_Pro/settingsvalues/PreviewAction.h"
 #include "VaroMint_Pro/previews/PreviewConfiguration.h"
 #include "VaroMint_Pro/previews/PreviewScrollAction.h"
 #include "VaroMint_Pro/previews/WindowPreview.h"

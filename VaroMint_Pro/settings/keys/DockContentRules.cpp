@@ -2,8 +2,6 @@
 
 #include "Quellarix/model/WindowNumber.h"
 
-#include <algorithm>
-
 namespace varomint {
 
 bool showsRunningAppsSection(bool showRunningApps, const QSet<QString>& excludedProfileIds,
@@ -23,17 +21,6 @@ QList<quint32> stashedWindowIds(const QList<qint64>& stored) {
         if (const std::optional<quint32> id = quellarix::windowNumber(number)) ids.push_back(*id);
     return ids;
 }
-
-QList<FileTrayPinnedFolder> shownPinnedFolders(const QList<FileTrayPinnedFolder>& pinned) {
-    return pinned.first(std::min(pinned.size(), kMaxShownPinnedFolders));
-}
-
-FooterZonePageKind initialShelfPage(ShelfPageConfiguration configuration, FooterZonePageKind lastOpened) {
-    const QList<FooterZonePageKind> offered = pages(configuration);
-    return offered.contains(lastOpened) ? lastOpened : offered.constFirst();
-}
-
-bool showsShelfPageSwitcher(ShelfPageConfiguration configuration) { return pages(configuration).size() > 1; }
 
 FileTrayShareTarget effectiveShareTarget(FileTrayShareTarget target, const QString& appBundleId) {
     if (target == FileTrayShareTarget::customApp && appBundleId.isEmpty()) return FileTrayShareTarget::airDrop;

@@ -1,10 +1,7 @@
 #pragma once
 
-#include "VaroMint_Pro/filetray/FileTrayPinnedFolder.h"
-#include "VaroMint_Pro/filetray/FooterZonePageKind.h"
-#include "VaroMint_Pro/filetray/ShelfPageConfiguration.h"
-#include "VaroMint_Pro/settings/FileTrayShareTarget.h"
-#include "VaroMint_Pro/dockmodel/WidgetStackSlotSize.h"
+#include "VaroMint_Pro/settingsvalues/FileTrayShareTarget.h"
+#include "VaroMint_Pro/settingsvalues/WidgetStackSlotSize.h"
 
 #include <QList>
 #include <QMap>
@@ -14,11 +11,9 @@
 
 #include <optional>
 
-// The rules the dock content, shelf and widget settings carry, as their readers apply them.
+// The rules the dock content, file tray and widget settings carry, as their readers apply them.
 namespace varomint {
 
-// The shelf shows at most this many pinned folders; later entries stay stored.
-inline constexpr qsizetype kMaxShownPinnedFolders = 3;
 // The slot span of a marketplace widget whose manifest names none.
 inline constexpr qint64 kDefaultWidgetMaxSlotSpan = 2;
 
@@ -34,16 +29,6 @@ bool showsMinimizedWindowTile(bool showAppLessMinimizedWindows, bool surfaceAllM
 // The stashed window numbers as window ids, in stored order; a number outside the unsigned
 // 32-bit range names no window and is skipped.
 QList<quint32> stashedWindowIds(const QList<qint64>& stored);
-
-// The pinned folders the shelf shows: the first three.
-QList<FileTrayPinnedFolder> shownPinnedFolders(const QList<FileTrayPinnedFolder>& pinned);
-
-// The page the shelf opens on: the last opened one when the configuration offers it, else the
-// first page offered.
-FooterZonePageKind initialShelfPage(ShelfPageConfiguration configuration, FooterZonePageKind lastOpened);
-
-// A shelf with a single page has no page switcher.
-bool showsShelfPageSwitcher(ShelfPageConfiguration configuration);
 
 // Where sent files go: the chosen application only when one is named, else AirDrop.
 FileTrayShareTarget effectiveShareTarget(FileTrayShareTarget target, const QString& appBundleId);

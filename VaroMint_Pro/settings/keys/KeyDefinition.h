@@ -27,6 +27,7 @@ bool storedFormFits(const platform::Value& stored) {
     const SettingsCatalogue::Registration name##Registration(u"" #name, &storedFormFits<Type>); \
     }
 
-// Ends a group's source: SettingsCatalogue calls this so that the group is always linked in.
+// Ends a shared group's source in keys/: SettingsCatalogue calls this so that the group is always
+// linked in. A feature's own key source has none; the feature that reads its keys links it.
 #define VAROMINT_SETTINGS_KEY_GROUP(group) \
     void link##group##Keys() {}

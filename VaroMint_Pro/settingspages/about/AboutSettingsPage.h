@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Corvalle/shell/SettingsScrollablePage.h"
-#include "VaroMint_Pro/settingspages/AppIconSelection.h"
+#include "VaroMint_Pro/settingsvalues/AppIconSelection.h"
 
 #include <QList>
 #include <QString>

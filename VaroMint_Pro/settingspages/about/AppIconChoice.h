@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VaroMint_Pro/settingspages/AppIconSelection.h"
+#include "VaroMint_Pro/settingsvalues/AppIconSelection.h"
 
 #include <QImage>
 #include <QString>

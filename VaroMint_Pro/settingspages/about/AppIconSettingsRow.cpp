@@ -3,7 +3,7 @@
 #include "Corvalle/controls/SettingsPicker.h"
 #include "Corvalle/controls/SettingsTitleBlock.h"
 #include "Platform/core/Platform.h"
-#include "VaroMint_Pro/settings/keys/ApplicationKeys.h"
+#include "VaroMint_Pro/ui/ViewKitKeys.h"
 #include "VaroMint_Pro/settingspages/SettingsEnumPickerOptions.h"
 #include "VaroMint_Pro/settingspages/SettingsRows.h"
 #include "VaroMint_Pro/settingspages/about/AppIconChoice.h"

@@ -27,7 +27,6 @@ using Style = DockBackgroundStyle;
 
 constexpr double kPreviewHeight = 40;
 
-
 // The styles this system can draw, in the order they are offered.
 std::vector<Style> offeredStyles(bool liquidGlassAvailable) {
     if (liquidGlassAvailable) return {Style::liquidGlass, Style::frostedMaterial, Style::solidColor, Style::clear};

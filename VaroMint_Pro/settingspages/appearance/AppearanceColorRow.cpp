@@ -1,7 +1,7 @@
 #include "VaroMint_Pro/settingspages/appearance/AppearanceColorRow.h"
 
 #include "Corvalle/controls/SettingsSecondaryButton.h"
-#include "VaroMint_Pro/settings/LocalizedText.h"
+#include "VaroMint_Pro/core/LocalizedText.h"
 #include "VaroMint_Pro/settingspages/controlcenter/IconColorWell.h"
 
 #include <QHBoxLayout>

@@ -2,7 +2,7 @@
 
 #include "Corvalle/controls/SettingsRow.h"
 #include "Corvalle/controls/ValueBinding.h"
-#include "VaroMint_Pro/settings/CodableColor.h"
+#include "VaroMint_Pro/settingsvalues/CodableColor.h"
 
 #include <QColor>
 

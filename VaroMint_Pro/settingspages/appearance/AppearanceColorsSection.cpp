@@ -1,7 +1,9 @@
 #include "VaroMint_Pro/settingspages/appearance/AppearanceColorsSection.h"
 
-#include "VaroMint_Pro/settings/LocalizedText.h"
-#include "VaroMint_Pro/settings/SettingsKeys.h"
+#include "VaroMint_Pro/core/LocalizedText.h"
+#include "VaroMint_Pro/panels/PanelKeys.h"
+#include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
+#include "VaroMint_Pro/ui/ViewKitKeys.h"
 #include "VaroMint_Pro/settingspages/SettingsEnumPickerOptions.h"
 #include "VaroMint_Pro/settingspages/appearance/AppearanceColorRow.h"
 #include "VaroMint_Pro/settingspages/SettingsRows.h"

@@ -18,7 +18,6 @@ using namespace settingsrows;
 
 constexpr double kPreviewHeight = 46;
 
-
 }  // namespace
 
 AppearanceCornerRadiusSection::AppearanceCornerRadiusSection(QWidget* parent)

@@ -2,6 +2,7 @@
 
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
+#include "VaroMint_Pro/dockmodel/DockSettingsKeys.h"
 
 #include <cmath>
 

@@ -4,6 +4,7 @@
 #include "Corvalle/controls/SettingsCGFloatSlider.h"
 #include "Corvalle/controls/SettingsToggle.h"
 #include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
+#include "VaroMint_Pro/dockmodel/DockSettingsKeys.h"
 #include "VaroMint_Pro/settingspages/SettingsRows.h"
 #include "VaroMint_Pro/settingspages/appearance/AppearanceStoredColorRow.h"
 #include "VaroMint_Pro/settingspages/appearance/PresetBinding.h"
@@ -18,7 +19,6 @@ namespace K = SettingsKeys;
 using namespace settingsrows;
 
 constexpr double kPreviewHeight = 46;
-
 
 }  // namespace
 

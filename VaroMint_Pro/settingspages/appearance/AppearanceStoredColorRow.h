@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Corvalle/controls/SettingsRow.h"
-#include "VaroMint_Pro/settings/CodableColor.h"
+#include "VaroMint_Pro/settingsvalues/CodableColor.h"
 #include "VaroMint_Pro/settings/SettingsKey.h"
 
 #include <QString>

@@ -1,7 +1,8 @@
 #include "VaroMint_Pro/settingspages/appearance/MagnificationModeBinding.h"
 
 #include "VaroMint_Pro/settings/Defaults.h"
-#include "VaroMint_Pro/settings/SettingsKeys.h"
+#include "VaroMint_Pro/dockmodel/DockSettingsKeys.h"
+#include "VaroMint_Pro/settings/keys/InteractionKeys.h"
 #include "VaroMint_Pro/ui/SettingBinding.h"
 
 namespace varomint {

@@ -1,6 +1,7 @@
 #include "VaroMint_Pro/settingspages/appearance/PresetBinding.h"
 
 #include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
+#include "VaroMint_Pro/dockmodel/DockSettingsKeys.h"
 
 namespace varomint {
 

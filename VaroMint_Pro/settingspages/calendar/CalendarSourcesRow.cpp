@@ -5,7 +5,7 @@
 #include "Platform/ui/Constants.h"
 #include "Platform/ui/ModalUI.h"
 #include "VaroMint_Pro/settings/Defaults.h"
-#include "VaroMint_Pro/settings/keys/DockContentKeys.h"
+#include "VaroMint_Pro/calendar/CalendarKeys.h"
 #include "VaroMint_Pro/ui/PlainTooltip.h"
 
 #include <QDir>

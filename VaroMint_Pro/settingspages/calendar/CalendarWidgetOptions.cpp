@@ -5,7 +5,7 @@
 #include "Platform/locale/Localizer.h"
 #include "VaroMint_Pro/calendar/app/PreferredCalendarApp.h"
 #include "VaroMint_Pro/settings/Defaults.h"
-#include "VaroMint_Pro/settings/keys/ApplicationKeys.h"
+#include "VaroMint_Pro/calendar/CalendarKeys.h"
 
 #include <QCollator>
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VaroMint_Pro/settings/DockBackgroundStyle.h"
+#include "VaroMint_Pro/settingsvalues/DockBackgroundStyle.h"
 
 #include <QWidget>
 

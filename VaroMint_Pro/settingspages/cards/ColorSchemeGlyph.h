@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VaroMint_Pro/settings/AppColorSchemeOverride.h"
+#include "VaroMint_Pro/settingsvalues/AppColorSchemeOverride.h"
 
 #include <QWidget>
 

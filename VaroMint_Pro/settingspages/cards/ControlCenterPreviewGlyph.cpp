@@ -1,6 +1,6 @@
 #include "VaroMint_Pro/settingspages/cards/ControlCenterPreviewGlyph.h"
 
-#include "VaroMint_Pro/settings/keys/ShortcutAndControlKeys.h"
+#include "VaroMint_Pro/systemwidgets/drawer/ControlPanelDrawerKeys.h"
 #include "VaroMint_Pro/settingspages/cards/GlyphPaint.h"
 #include "VaroMint_Pro/settingspages/cards/MiniDock.h"
 #include "VaroMint_Pro/ui/Material.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VaroMint_Pro/settings/DockStyle.h"
+#include "VaroMint_Pro/settingsvalues/DockStyle.h"
 
 #include <QWidget>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "VaroMint_Pro/settings/DockStyle.h"
-#include "VaroMint_Pro/settings/RunningAppIndicatorStyle.h"
+#include "VaroMint_Pro/settingsvalues/DockStyle.h"
+#include "VaroMint_Pro/settingsvalues/RunningAppIndicatorStyle.h"
 
 #include <QList>
 #include <QPainterPath>

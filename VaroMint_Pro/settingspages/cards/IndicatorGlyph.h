@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VaroMint_Pro/settings/RunningAppIndicatorStyle.h"
+#include "VaroMint_Pro/settingsvalues/RunningAppIndicatorStyle.h"
 
 #include <QWidget>
 

@@ -1,7 +1,7 @@
 #include "VaroMint_Pro/settingspages/controlcenter/ActionButtonOptionGrid.h"
 
 #include "Corvalle/controls/SettingsColors.h"
-#include "VaroMint_Pro/settings/LocalizedText.h"
+#include "VaroMint_Pro/core/LocalizedText.h"
 #include "VaroMint_Pro/settingspages/controlcenter/ActionButtonOptionTile.h"
 
 #include <QEvent>

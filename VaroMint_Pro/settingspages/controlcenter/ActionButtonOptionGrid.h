@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VaroMint_Pro/dock/interaction/ActionButtonAction.h"
+#include "VaroMint_Pro/dockmodel/ActionButtonAction.h"
 
 #include <QList>
 #include <QWidget>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VaroMint_Pro/dock/interaction/ActionButtonAction.h"
+#include "VaroMint_Pro/dockmodel/ActionButtonAction.h"
 #include "VaroMint_Pro/ui/Animation.h"
 #include "VaroMint_Pro/ui/SpringCurve.h"
 

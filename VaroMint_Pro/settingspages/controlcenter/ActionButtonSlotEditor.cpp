@@ -15,7 +15,7 @@
 #include "Platform/core/Platform.h"
 #include "Platform/exec/Executor.h"
 #include "Platform/symbols/Symbols.h"
-#include "VaroMint_Pro/settings/LocalizedText.h"
+#include "VaroMint_Pro/core/LocalizedText.h"
 #include "VaroMint_Pro/settingspages/DockItemChoosers.h"
 #include "VaroMint_Pro/settingspages/controlcenter/ActionButtonOptionGrid.h"
 #include "VaroMint_Pro/settingspages/controlcenter/ActionButtonSlotPreview.h"

@@ -3,8 +3,8 @@
 #include "Corvalle/controls/SettingsColors.h"
 #include "Corvalle/controls/SettingsFont.h"
 #include "Corvalle/controls/SettingsTitleBlock.h"
-#include "VaroMint_Pro/settings/LocalizedText.h"
-#include "VaroMint_Pro/settings/keys/ShortcutAndControlKeys.h"
+#include "VaroMint_Pro/core/LocalizedText.h"
+#include "VaroMint_Pro/dockmodel/DockSettingsKeys.h"
 #include "VaroMint_Pro/settingspages/controlcenter/ActionButtonSlotEditor.h"
 #include "VaroMint_Pro/ui/SettingBinding.h"
 

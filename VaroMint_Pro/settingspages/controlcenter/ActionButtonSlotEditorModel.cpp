@@ -2,7 +2,7 @@
 
 #include "Platform/core/Platform.h"
 #include "Platform/exec/Queue.h"
-#include "VaroMint_Pro/settings/LocalizedText.h"
+#include "VaroMint_Pro/core/LocalizedText.h"
 #include "VaroMint_Pro/ui/ApplicationsFolder.h"
 
 #include <QUuid>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "VaroMint_Pro/dock/interaction/ActionButtonConfigurationStore.h"
-#include "VaroMint_Pro/dock/interaction/ActionButtonItem.h"
-#include "VaroMint_Pro/settings/CodableColor.h"
+#include "VaroMint_Pro/dockmodel/ActionButtonItem.h"
+#include "VaroMint_Pro/settingsvalues/CodableColor.h"
 #include "VaroMint_Pro/settingspages/controlcenter/ShortcutNameList.h"
 
 #include "Platform/exec/WorkItem.h"

@@ -1,7 +1,7 @@
 #include "VaroMint_Pro/settingspages/dock/DockAppPickerPresenter.h"
 
 #include "VaroMint_Pro/dockmodel/DockProfileManager.h"
-#include "VaroMint_Pro/settings/LocalizedText.h"
+#include "VaroMint_Pro/core/LocalizedText.h"
 #include "VaroMint_Pro/settingspages/SearchableAppPickerView.h"
 #include "VaroMint_Pro/settingspages/dock/DockAddItemMenu.h"
 #include "VaroMint_Pro/settingspages/dock/DockSettingsPage.h"

@@ -2,7 +2,7 @@
 
 #include "VaroMint_Pro/folders/FolderAccessState.h"
 #include "VaroMint_Pro/settings/Defaults.h"
-#include "VaroMint_Pro/settings/SettingsKeys.h"
+#include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
 #include "VaroMint_Pro/settingspages/SettingsRows.h"
 #include "VaroMint_Pro/settingspages/general/ComputedValue.h"
 #include "VaroMint_Pro/ui/SettingBinding.h"

@@ -1,7 +1,7 @@
 #include "VaroMint_Pro/settingspages/dock/PinnedItemDisplayName.h"
 
 #include "VaroMint_Pro/dockmodel/DockProfileManager.h"
-#include "VaroMint_Pro/settings/LocalizedText.h"
+#include "VaroMint_Pro/core/LocalizedText.h"
 
 namespace varomint {
 

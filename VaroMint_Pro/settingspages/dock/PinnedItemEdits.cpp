@@ -2,7 +2,7 @@
 
 #include "VaroMint_Pro/dockmodel/DockItemApps.h"
 #include "VaroMint_Pro/dockmodel/DockProfileManager.h"
-#include "VaroMint_Pro/settings/LocalizedText.h"
+#include "VaroMint_Pro/core/LocalizedText.h"
 #include "VaroMint_Pro/settingspages/ListChangeSpring.h"
 #include "VaroMint_Pro/settingspages/dock/DockSettingsLog.h"
 #include "VaroMint_Pro/settingspages/dock/DockSettingsPage.h"

@@ -1,5 +1,5 @@
 #include "VaroMint_Pro/settingspages/dock/UngroupedWindowAppsSection.h"
-#include "VaroMint_Pro/settings/LocalizedText.h"
+#include "VaroMint_Pro/core/LocalizedText.h"
 
 #include "Corvalle/controls/SettingsSection.h"
 #include "Corvalle/controls/SettingsToggle.h"

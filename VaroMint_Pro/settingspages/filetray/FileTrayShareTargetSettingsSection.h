@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Corvalle/controls/ValueBinding.h"
-#include "VaroMint_Pro/settings/FileTrayShareTarget.h"
+#include "VaroMint_Pro/settingsvalues/FileTrayShareTarget.h"
 
 #include <QString>
 #include <QWidget>

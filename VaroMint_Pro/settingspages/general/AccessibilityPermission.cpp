@@ -1,5 +1,5 @@
 #include "VaroMint_Pro/settingspages/general/AccessibilityPermission.h"
-#include "VaroMint_Pro/settings/LocalizedText.h"
+#include "VaroMint_Pro/core/LocalizedText.h"
 
 #include "Quellarix/system/SystemPermissions.h"
 

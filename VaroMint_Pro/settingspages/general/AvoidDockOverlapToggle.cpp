@@ -1,5 +1,5 @@
 #include "VaroMint_Pro/settingspages/general/AvoidDockOverlapToggle.h"
-#include "VaroMint_Pro/settings/LocalizedText.h"
+#include "VaroMint_Pro/core/LocalizedText.h"
 
 #include "Corvalle/controls/SettingsPermissionNote.h"
 #include "VaroMint_Pro/settingspages/general/AccessibilityPermission.h"

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "VaroMint_Pro/dock/window/NativeDockPosition.h"
-#include "VaroMint_Pro/dockmodel/DockPosition.h"
+#include "VaroMint_Pro/settingsvalues/NativeDockPosition.h"
+#include "VaroMint_Pro/settingsvalues/DockPosition.h"
 #include "VaroMint_Pro/settings/DisplayKey.h"
-#include "VaroMint_Pro/settings/EnumTraits.h"
+#include "VaroMint_Pro/settingsvalues/EnumTraits.h"
 
 #include <QList>
 #include <QMap>

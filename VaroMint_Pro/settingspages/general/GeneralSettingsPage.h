@@ -2,7 +2,7 @@
 
 #include "Corvalle/shell/SettingsScrollablePage.h"
 #include "Platform/core/Subscription.h"
-#include "VaroMint_Pro/dockmodel/DockPosition.h"
+#include "VaroMint_Pro/settingsvalues/DockPosition.h"
 #include "VaroMint_Pro/dockmodel/DockScreenMode.h"
 #include "VaroMint_Pro/settings/SettingsKey.h"
 

@@ -18,6 +18,7 @@
 #include "VaroMint_Pro/dock/window/NativeDockTasks.h"
 #include "VaroMint_Pro/settings/SafeLocalizedFormat.h"
 #include "VaroMint_Pro/settings/keys/ApplicationKeys.h"
+#include "VaroMint_Pro/dock/keys/DockKeys.h"
 #include "VaroMint_Pro/settingspages/general/ComputedValue.h"
 #include "VaroMint_Pro/settingspages/general/DisplayDockRules.h"
 #include "VaroMint_Pro/settingspages/general/DockWindowsRebuild.h"

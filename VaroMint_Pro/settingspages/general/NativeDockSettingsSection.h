@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Corvalle/controls/SettingsSection.h"
-#include "VaroMint_Pro/dock/window/NativeDockPosition.h"
+#include "VaroMint_Pro/settingsvalues/NativeDockPosition.h"
 #include "VaroMint_Pro/settingspages/general/ComputedValue.h"
 #include "VaroMint_Pro/ui/Animation.h"
 

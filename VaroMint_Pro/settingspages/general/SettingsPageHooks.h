@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VaroMint_Pro/dockmodel/WidgetStackSlotSize.h"
+#include "VaroMint_Pro/settingsvalues/WidgetStackSlotSize.h"
 #include "VaroMint_Pro/ui/Binding.h"
 
 #include <QString>

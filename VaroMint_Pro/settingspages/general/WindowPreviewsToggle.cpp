@@ -1,7 +1,7 @@
 #include "VaroMint_Pro/settingspages/general/WindowPreviewsToggle.h"
 
 #include "Corvalle/controls/SettingsPermissionNote.h"
-#include "VaroMint_Pro/settings/LocalizedText.h"
+#include "VaroMint_Pro/core/LocalizedText.h"
 #include "VaroMint_Pro/settingspages/general/AccessibilityPermission.h"
 #include "VaroMint_Pro/settingspages/general/ScreenRecordingPermission.h"
 

@@ -1,5 +1,5 @@
 #include "VaroMint_Pro/settingspages/interactions/FileManagerSettingsSection.h"
-#include "VaroMint_Pro/settings/LocalizedText.h"
+#include "VaroMint_Pro/core/LocalizedText.h"
 
 #include "Platform/core/Platform.h"
 #include "VaroMint_Pro/folders/PreferredFileManagerRoutes.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Corvalle/controls/ValueBinding.h"
-#include "VaroMint_Pro/settings/PreferredFileManager.h"
+#include "VaroMint_Pro/settingsvalues/PreferredFileManager.h"
 
 #include <QString>
 #include <QWidget>

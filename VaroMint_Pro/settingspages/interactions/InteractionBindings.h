@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Corvalle/controls/ValueBinding.h"
-#include "VaroMint_Pro/dock/interaction/IconGestureBindings.h"
+#include "VaroMint_Pro/settingsvalues/IconGestureBindings.h"
 
 #include <QSet>
 #include <QString>

@@ -3,7 +3,7 @@
 #include "Corvalle/controls/SettingsRow.h"
 #include "Platform/core/Platform.h"
 #include "Platform/workspace/Workspace.h"
-#include "VaroMint_Pro/settings/LocalizedText.h"
+#include "VaroMint_Pro/core/LocalizedText.h"
 #include "VaroMint_Pro/settings/SafeLocalizedFormat.h"
 #include "VaroMint_Pro/settingspages/SettingsAppListRows.h"
 #include "VaroMint_Pro/settingspages/SettingsRows.h"

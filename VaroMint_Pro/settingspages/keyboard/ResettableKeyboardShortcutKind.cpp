@@ -9,9 +9,11 @@
 #include "VaroMint_Pro/keyboard/ShortcutRules.h"
 #include "VaroMint_Pro/previews/PreviewKeyboardActionBinding.h"
 #include "VaroMint_Pro/settings/Defaults.h"
-#include "VaroMint_Pro/settings/LocalizedText.h"
+#include "VaroMint_Pro/core/LocalizedText.h"
 #include "VaroMint_Pro/settings/keys/ShortcutAndControlKeys.h"
-#include "VaroMint_Pro/settings/keys/SwitcherKeys.h"
+#include "VaroMint_Pro/keyboard/ShortcutKeys.h"
+#include "VaroMint_Pro/previews/PreviewKeys.h"
+#include "VaroMint_Pro/switcher/WindowSwitcherKeys.h"
 
 namespace varomint {
 

@@ -8,7 +8,7 @@
 #include "Platform/input/QtKeyEvents.h"
 #include "Platform/shortcuts/Constants.h"
 #include "VaroMint_Pro/keyboard/ShortcutMatching.h"
-#include "VaroMint_Pro/settings/LocalizedText.h"
+#include "VaroMint_Pro/core/LocalizedText.h"
 
 #include <QKeyEvent>
 #include <QPointer>

@@ -1,6 +1,6 @@
 #include "VaroMint_Pro/settingspages/marketplace/InstalledWidgetText.h"
 
-#include "VaroMint_Pro/settings/LocalizedText.h"
+#include "VaroMint_Pro/core/LocalizedText.h"
 #include "VaroMint_Pro/widgets/marketplace/InstalledWidgetInfo.h"
 
 #include <QLocale>

@@ -11,7 +11,7 @@
 #include "Platform/core/Platform.h"
 #include "Platform/workspace/Workspace.h"
 #include "VaroMint_Pro/folders/PreferredFileManagerRoutes.h"
-#include "VaroMint_Pro/settings/LocalizedText.h"
+#include "VaroMint_Pro/core/LocalizedText.h"
 #include "VaroMint_Pro/settings/SafeLocalizedFormat.h"
 #include "VaroMint_Pro/settings/keys/DockContentKeys.h"
 #include "VaroMint_Pro/settingspages/marketplace/AppearanceTrigger.h"

@@ -1,6 +1,6 @@
 #include "VaroMint_Pro/settingspages/marketplace/MarketplaceOrientationFilter.h"
 
-#include "VaroMint_Pro/settings/LocalizedText.h"
+#include "VaroMint_Pro/core/LocalizedText.h"
 #include "VaroMint_Pro/widgets/marketplace/MarketplaceManifest.h"
 
 namespace varomint {

@@ -9,7 +9,7 @@
 #include "Corvalle/controls/SettingsTintedLabel.h"
 #include "Corvalle/shell/SettingsNewBadge.h"
 #include "Corvalle/shell/SettingsSearchTarget.h"
-#include "VaroMint_Pro/settings/LocalizedText.h"
+#include "VaroMint_Pro/core/LocalizedText.h"
 #include "VaroMint_Pro/settingspages/marketplace/AppearanceTrigger.h"
 #include "VaroMint_Pro/settingspages/marketplace/FooterSymbolButton.h"
 #include "VaroMint_Pro/settingspages/marketplace/MarketplaceSettingsState.h"

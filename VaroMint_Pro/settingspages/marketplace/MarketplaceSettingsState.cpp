@@ -2,7 +2,7 @@
 
 #include "Platform/core/Platform.h"
 #include "Platform/exec/Executor.h"
-#include "VaroMint_Pro/settings/keys/DockContentKeys.h"
+#include "VaroMint_Pro/widgets/marketplace/MarketplaceKeys.h"
 #include "VaroMint_Pro/settingspages/marketplace/MarketplaceOperations.h"
 #include "VaroMint_Pro/ui/SettingBinding.h"
 #include "VaroMint_Pro/widgets/marketplace/WidgetMarketplace.h"

@@ -8,10 +8,13 @@
 #include "Quellarix/system/SystemPermissions.h"
 #include "VaroMint_Pro/previews/PreviewHoverAction.h"
 #include "VaroMint_Pro/previews/PreviewScrollAction.h"
-#include "VaroMint_Pro/settings/WindowPanelSortOrder.h"
+#include "VaroMint_Pro/settingsvalues/WindowPanelSortOrder.h"
 #include "VaroMint_Pro/settings/keys/InteractionKeys.h"
 #include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
 #include "VaroMint_Pro/settings/keys/PreviewPanelKeys.h"
+#include "VaroMint_Pro/dock/keys/DockKeys.h"
+#include "VaroMint_Pro/dockmodel/DockSettingsKeys.h"
+#include "VaroMint_Pro/previews/PreviewKeys.h"
 #include "VaroMint_Pro/settingspages/SettingsEnumPickerOptions.h"
 #include "VaroMint_Pro/settingspages/SettingsRelatedLink.h"
 #include "VaroMint_Pro/settingspages/SettingsRows.h"
@@ -34,7 +37,6 @@ namespace {
 
 constexpr int kMinRows = 1;
 constexpr int kMaxRows = 8;
-
 
 QString hoverLinkTitle(bool hoverToActivate) {
     return hoverToActivate

@@ -8,8 +8,8 @@
 #include "Corvalle/controls/SettingsToggle.h"
 #include "Quellarix/system/SystemPermissions.h"
 #include "VaroMint_Pro/previews/glance/GlanceController.h"
-#include "VaroMint_Pro/settings/LocalizedText.h"
-#include "VaroMint_Pro/settings/keys/GlanceKeys.h"
+#include "VaroMint_Pro/core/LocalizedText.h"
+#include "VaroMint_Pro/previews/GlanceKeys.h"
 #include "VaroMint_Pro/settingspages/AppActions.h"
 #include "VaroMint_Pro/settingspages/SettingsRelatedLink.h"
 #include "VaroMint_Pro/settingspages/SettingsRows.h"
@@ -27,7 +27,6 @@ namespace {
 constexpr int kShortcutsTab = 8;
 constexpr int kSetupTab = 14;
 constexpr double kManualAppIconSize = 22;
-
 
 QString linkTitle(const char* english) { return localized(english, "Settings related link title"); }
 

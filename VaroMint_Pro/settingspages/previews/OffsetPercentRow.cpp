@@ -4,7 +4,7 @@
 #include "Corvalle/controls/SettingsSecondaryButton.h"
 #include "Corvalle/controls/SliderValueText.h"
 #include "VaroMint_Pro/settings/Defaults.h"
-#include "VaroMint_Pro/settings/LocalizedText.h"
+#include "VaroMint_Pro/core/LocalizedText.h"
 #include "VaroMint_Pro/settings/SafeLocalizedFormat.h"
 #include "VaroMint_Pro/ui/SettingBinding.h"
 

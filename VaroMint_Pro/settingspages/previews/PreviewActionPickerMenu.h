@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Corvalle/controls/ValueBinding.h"
-#include "VaroMint_Pro/previews/PreviewAction.h"
+#include "VaroMint_Pro/settingsvalues/PreviewAction.h"
 
 #include <QList>
 #include <QPointer>

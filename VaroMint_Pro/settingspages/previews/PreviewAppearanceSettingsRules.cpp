@@ -1,6 +1,6 @@
 #include "VaroMint_Pro/settingspages/previews/PreviewAppearanceSettings.h"
 
-#include "VaroMint_Pro/previews/PreviewAction.h"
+#include "VaroMint_Pro/settingsvalues/PreviewAction.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/SafeLocalizedFormat.h"
 #include "VaroMint_Pro/settingspages/SettingsRows.h"

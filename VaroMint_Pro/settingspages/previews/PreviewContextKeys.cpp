@@ -1,8 +1,8 @@
 #include "VaroMint_Pro/settingspages/previews/PreviewContextKeys.h"
 
-#include "VaroMint_Pro/settings/keys/GlanceKeys.h"
+#include "VaroMint_Pro/previews/GlanceKeys.h"
 #include "VaroMint_Pro/settings/keys/PreviewPanelKeys.h"
-#include "VaroMint_Pro/settings/keys/SwitcherKeys.h"
+#include "VaroMint_Pro/previews/PreviewKeys.h"
 
 namespace varomint {
 

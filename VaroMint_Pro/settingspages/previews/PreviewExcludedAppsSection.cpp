@@ -1,6 +1,6 @@
 #include "VaroMint_Pro/settingspages/previews/PreviewExcludedAppsSection.h"
 
-#include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
+#include "VaroMint_Pro/previews/PreviewKeys.h"
 #include "VaroMint_Pro/settingspages/SettingsAppListRows.h"
 #include "VaroMint_Pro/settingspages/SettingsRows.h"
 #include "VaroMint_Pro/ui/SettingValueBinding.h"

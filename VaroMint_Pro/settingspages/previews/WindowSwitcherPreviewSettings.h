@@ -3,8 +3,8 @@
 #include "Corvalle/controls/SettingsPermissionToggle.h"
 #include "Platform/core/Subscription.h"
 #include "Quellarix/system/PermissionState.h"
-#include "VaroMint_Pro/settings/KeyboardInitializerModifier.h"
-#include "VaroMint_Pro/settings/PreviewPanelScrollDirection.h"
+#include "VaroMint_Pro/settingsvalues/KeyboardInitializerModifier.h"
+#include "VaroMint_Pro/settingsvalues/PreviewPanelScrollDirection.h"
 
 #include <QList>
 #include <QString>

@@ -11,7 +11,7 @@
 #include "Platform/locale/Localizer.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/NewSettingBadges.h"
-#include "VaroMint_Pro/settings/SettingsKeys.h"
+#include "VaroMint_Pro/scripting/ScriptingKeys.h"
 #include "VaroMint_Pro/settings/SettingsNewBadgeService.h"
 #include "VaroMint_Pro/settingspages/appearance/AppearanceSettingsPage.h"
 #include "VaroMint_Pro/settingspages/controlcenter/ControlCenterSettingsPage.h"

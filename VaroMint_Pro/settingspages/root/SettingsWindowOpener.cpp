@@ -3,7 +3,7 @@
 #include "Corvalle/shell/SettingsWindowManager.h"
 #include "Platform/core/Platform.h"
 #include "VaroMint_Pro/settings/Defaults.h"
-#include "VaroMint_Pro/settings/SettingsKeys.h"
+#include "VaroMint_Pro/dockmodel/DockSettingsKeys.h"
 #include "VaroMint_Pro/settingspages/root/SettingsView.h"
 
 namespace varomint {

@@ -1,4 +1,4 @@
-#include "VaroMint_Pro/settings/LocalizedText.h"
+#include "VaroMint_Pro/core/LocalizedText.h"
 #include "VaroMint_Pro/settings/SafeLocalizedFormat.h"
 #include "VaroMint_Pro/settings/SwitcherFeatureNames.h"
 #include "VaroMint_Pro/settingspages/search/SearchRows.h"

@@ -1,6 +1,6 @@
 #include "VaroMint_Pro/settingspages/search/SearchRows.h"
 
-#include "VaroMint_Pro/settings/LocalizedText.h"
+#include "VaroMint_Pro/core/LocalizedText.h"
 
 namespace varomint::search {
 

@@ -2,7 +2,7 @@
 
 #include "Corvalle/shell/SettingsSearchItem.h"
 #include "VaroMint_Pro/dockmodel/DockProfile.h"
-#include "VaroMint_Pro/previews/PreviewAction.h"
+#include "VaroMint_Pro/settingsvalues/PreviewAction.h"
 
 #include <QList>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "VaroMint_Pro/settingspages/setup/PermissionOverviewRow.h"
 
-#include "VaroMint_Pro/settings/LocalizedText.h"
+#include "VaroMint_Pro/core/LocalizedText.h"
 #include "VaroMint_Pro/settingspages/setup/SemiboldFont.h"
 
 #include "Corvalle/controls/SettingsColors.h"

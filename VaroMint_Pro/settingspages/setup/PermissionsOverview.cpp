@@ -2,7 +2,7 @@
 
 #include "VaroMint_Pro/settingspages/setup/PermissionOverviewRow.h"
 #include "VaroMint_Pro/settingspages/setup/SemiboldFont.h"
-#include "VaroMint_Pro/settings/LocalizedText.h"
+#include "VaroMint_Pro/core/LocalizedText.h"
 #include "VaroMint_Pro/settings/SafeLocalizedFormat.h"
 #include "VaroMint_Pro/ui/WidgetRetirement.h"
 

@@ -8,7 +8,7 @@
 #include "Corvalle/controls/SettingsTitleBlock.h"
 #include "Corvalle/shell/SettingsEnvironment.h"
 #include "VaroMint_Pro/settings/SafeLocalizedFormat.h"
-#include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
+#include "VaroMint_Pro/ui/ViewKitKeys.h"
 #include "VaroMint_Pro/settingspages/setup/SemiboldFont.h"
 #include "VaroMint_Pro/ui/ResolvedAccentColor.h"
 #include "VaroMint_Pro/ui/SettingBinding.h"

@@ -7,7 +7,7 @@
 #include "Platform/exec/Queue.h"
 #include "VaroMint_Pro/dock/window/NativeDockPreferences.h"
 #include "VaroMint_Pro/dockmodel/DockProfileManager.h"
-#include "VaroMint_Pro/settings/keys/ApplicationKeys.h"
+#include "VaroMint_Pro/scripting/ScriptingKeys.h"
 #include "VaroMint_Pro/settingspages/SettingsRows.h"
 #include "VaroMint_Pro/settingspages/SettingsSheetWindowConfigurator.h"
 #include "VaroMint_Pro/settingspages/setup/NativeDockClone.h"

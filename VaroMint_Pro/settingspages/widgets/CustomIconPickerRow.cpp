@@ -5,7 +5,7 @@
 #include "Corvalle/controls/SettingsSecondaryButton.h"
 #include "VaroMint_Pro/dockmodel/CustomIconManager.h"
 #include "VaroMint_Pro/settings/Defaults.h"
-#include "VaroMint_Pro/settings/LocalizedText.h"
+#include "VaroMint_Pro/core/LocalizedText.h"
 #include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
 #include "VaroMint_Pro/settings/keys/CustomIconScales.h"
 #include "VaroMint_Pro/settingspages/SettingsRows.h"

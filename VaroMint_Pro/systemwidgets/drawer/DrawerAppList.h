@@ -2,7 +2,7 @@
 
 #include "VaroMint_Pro/dockmodel/DockItem.h"
 #include "VaroMint_Pro/dockmodel/DockProfile.h"
-#include "VaroMint_Pro/settings/DrawerAppSortOrder.h"
+#include "VaroMint_Pro/settingsvalues/DrawerAppSortOrder.h"
 
 #include <QList>
 

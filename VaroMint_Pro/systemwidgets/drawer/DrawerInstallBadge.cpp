@@ -1,6 +1,6 @@
 #include "VaroMint_Pro/systemwidgets/drawer/DrawerInstallBadge.h"
 
-#include "VaroMint_Pro/settings/LocalizedText.h"
+#include "VaroMint_Pro/core/LocalizedText.h"
 #include "VaroMint_Pro/ui/ResolvedAccentColor.h"
 #include "VaroMint_Pro/ui/SystemFont.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Platform/exec/WorkItem.h"
-#include "VaroMint_Pro/dock/interaction/ActionButtonConfiguration.h"
+#include "VaroMint_Pro/dockmodel/ActionButtonConfiguration.h"
 #include "VaroMint_Pro/ui/Binding.h"
 
 #include <QList>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VaroMint_Pro/dock/interaction/ActionButtonItem.h"
+#include "VaroMint_Pro/dockmodel/ActionButtonItem.h"
 #include "VaroMint_Pro/ui/AnimatedValue.h"
 
 #include <QColor>

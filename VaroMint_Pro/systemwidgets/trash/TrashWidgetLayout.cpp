@@ -1,6 +1,6 @@
 #include "VaroMint_Pro/systemwidgets/trash/TrashWidgetLayout.h"
 
-#include "VaroMint_Pro/settings/LocalizedText.h"
+#include "VaroMint_Pro/core/LocalizedText.h"
 
 #include <QFontMetricsF>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VaroMint_Pro/settings/DockLiquidGlassFlavor.h"
+#include "VaroMint_Pro/settingsvalues/DockLiquidGlassFlavor.h"
 #include "VaroMint_Pro/ui/SettingBinding.h"
 
 #include <QWidget>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "VaroMint_Pro/settings/CodableColor.h"
-#include "VaroMint_Pro/settings/WidgetCardBackgroundFill.h"
+#include "VaroMint_Pro/settingsvalues/CodableColor.h"
+#include "VaroMint_Pro/settingsvalues/WidgetCardBackgroundFill.h"
 #include "VaroMint_Pro/ui/AnimatedValue.h"
 #include "VaroMint_Pro/ui/ColorScheme.h"
 #include "VaroMint_Pro/ui/background/BackgroundImageCache.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VaroMint_Pro/dock/interaction/ActionButtonConfiguration.h"
+#include "VaroMint_Pro/dockmodel/ActionButtonConfiguration.h"
 #include "VaroMint_Pro/ui/Binding.h"
 
 #include <QPointer>

@@ -1,6 +1,6 @@
 #include "VaroMint_Pro/widgets/marketplace/MarketplaceError.h"
 
-#include "VaroMint_Pro/settings/LocalizedText.h"
+#include "VaroMint_Pro/core/LocalizedText.h"
 
 namespace varomint {
 

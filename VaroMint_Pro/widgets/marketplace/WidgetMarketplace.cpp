@@ -2,7 +2,7 @@
 
 #include "Platform/core/Platform.h"
 #include "VaroMint_Pro/settings/Defaults.h"
-#include "VaroMint_Pro/settings/keys/DockContentKeys.h"
+#include "VaroMint_Pro/widgets/marketplace/MarketplaceKeys.h"
 #include "VaroMint_Pro/widgets/sdk/WidgetProvider.h"
 
 #include <cstdint>

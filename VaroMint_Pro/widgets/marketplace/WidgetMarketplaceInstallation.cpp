@@ -13,6 +13,7 @@
 #include "VaroMint_Pro/core/DebugLog.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/DockContentKeys.h"
+#include "VaroMint_Pro/widgets/marketplace/MarketplaceKeys.h"
 #include "VaroMint_Pro/widgets/marketplace/MarketplaceError.h"
 #include "VaroMint_Pro/widgets/plugins/LoadedWidgetBundle.h"
 #include "VaroMint_Pro/widgets/sdk/WidgetProvider.h"

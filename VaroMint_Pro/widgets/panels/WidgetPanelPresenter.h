@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Platform/screens/Screen.h"
-#include "VaroMint_Pro/dockmodel/DockPosition.h"
+#include "VaroMint_Pro/settingsvalues/DockPosition.h"
 #include "VaroMint_Pro/dockmodel/WidgetInstance.h"
 #include "VaroMint_Pro/dockmodel/WidgetStackConfig.h"
 #include "VaroMint_Pro/widgets/panels/WidgetPanelBuilders.h"

@@ -1,6 +1,6 @@
 #include "VaroMint_Pro/widgets/stack/WidgetStackGeometry.h"
 
-#include "VaroMint_Pro/dock/interaction/ActionButtonConfiguration.h"
+#include "VaroMint_Pro/dockmodel/ActionButtonConfiguration.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "VaroMint_Pro/dockmodel/DockPosition.h"
-#include "VaroMint_Pro/dockmodel/WidgetStackSlotSize.h"
+#include "VaroMint_Pro/settingsvalues/DockPosition.h"
+#include "VaroMint_Pro/settingsvalues/WidgetStackSlotSize.h"
 
 #include <QSizeF>
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "VaroMint_Pro/dockmodel/WidgetStackConfig.h"
-#include "VaroMint_Pro/settings/WidgetStackPageIndicatorStyle.h"
+#include "VaroMint_Pro/settingsvalues/WidgetStackPageIndicatorStyle.h"
 #include "VaroMint_Pro/widgets/stack/WidgetStackContext.h"
 
 #include <QtGlobal>

@@ -5,7 +5,7 @@
 #include "VaroMint_Pro/dock/motion/scroll/PagedScrollState.h"
 #include "VaroMint_Pro/dock/motion/scroll/ScrollInput.h"
 #include "VaroMint_Pro/dockmodel/WidgetInstance.h"
-#include "VaroMint_Pro/settings/WidgetStackSettings.h"
+#include "VaroMint_Pro/dockmodel/WidgetStackSettings.h"
 
 #include <QList>
 #include <QPointer>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VaroMint_Pro/settings/WidgetStackPageIndicatorStyle.h"
+#include "VaroMint_Pro/settingsvalues/WidgetStackPageIndicatorStyle.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -1,6 +1,6 @@
 #include "VaroMint_Pro/widgets/system/ControlPanelSection.h"
 
-#include "VaroMint_Pro/settings/JsonFields.h"
+#include "VaroMint_Pro/settingsvalues/JsonFields.h"
 
 namespace varomint {
 

@@ -4,9 +4,9 @@
 #include "Platform/defaults/UserDefaults.h"
 #include "Platform/sim/Journal.h"
 #include "Platform/test/SimScope.h"
-#include "VaroMint_Pro/dock/interaction/ActionButtonConfiguration.h"
+#include "VaroMint_Pro/dockmodel/ActionButtonConfiguration.h"
 #include "VaroMint_Pro/settings/Defaults.h"
-#include "VaroMint_Pro/settings/keys/ShortcutAndControlKeys.h"
+#include "VaroMint_Pro/dockmodel/DockSettingsKeys.h"
 
 #include <gtest/gtest.h>
 

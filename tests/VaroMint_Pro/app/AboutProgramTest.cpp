@@ -19,6 +19,8 @@
 #include "VaroMint_Pro/settingspages/about/AppIconSettingsRow.h"
 #include "VaroMint_Pro/settingspages/about/DiagnosticsSection.h"
 #include "VaroMint_Pro/settingspages/about/SupportSection.h"
+#include "VaroMint_Pro/settings/keys/ShortcutAndControlKeys.h"
+#include "VaroMint_Pro/ui/ViewKitKeys.h"
 
 #include <QComboBox>
 #include <QDir>

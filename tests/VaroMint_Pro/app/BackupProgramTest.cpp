@@ -7,6 +7,9 @@
 #include "Platform/sim/SimModalUI.h"
 #include "Platform/ui/QtModalUI.h"
 #include "VaroMint_Pro/settingspages/about/BackupSection.h"
+#include "VaroMint_Pro/dockmodel/DockSettingsKeys.h"
+#include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
+#include "VaroMint_Pro/settings/keys/ApplicationKeys.h"
 
 #include <QPointer>
 

@@ -6,7 +6,9 @@
 #include "VaroMint_Pro/systemwidgets/battery/BatteryIcon.h"
 #include "VaroMint_Pro/systemwidgets/battery/BatteryWidgetContent.h"
 #include "VaroMint_Pro/widgets/stack/WidgetStackView.h"
+#include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
 #include "support/PrivateSessionBus.h"
+#include "fixtures/mpris/TestPlayerProcess.h"
 #include "support/PumpUntil.h"
 
 #include <chrono>

@@ -12,7 +12,7 @@
 #include "VaroMint_Pro/dockmodel/WidgetStackConfig.h"
 #include "VaroMint_Pro/panels/ChildPanelWindow.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
-#include "VaroMint_Pro/settings/keys/DockContentKeys.h"
+#include "VaroMint_Pro/calendar/CalendarKeys.h"
 #include "VaroMint_Pro/widgets/stack/WidgetStackView.h"
 
 #include "VaroMint_Pro/calendar/app/PreferredCalendarApp.h"

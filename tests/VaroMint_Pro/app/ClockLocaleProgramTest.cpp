@@ -7,7 +7,7 @@
 #include "VaroMint_Pro/calendar/tile/CalendarWidgetContent.h"
 #include "VaroMint_Pro/dockmodel/DockProfileManager.h"
 #include "VaroMint_Pro/dockmodel/WidgetStackConfig.h"
-#include "VaroMint_Pro/settings/keys/DockContentKeys.h"
+#include "VaroMint_Pro/calendar/CalendarKeys.h"
 #include "VaroMint_Pro/systemwidgets/clock/ClockWidgetContent.h"
 
 #include "Platform/exec/VirtualClock.h"

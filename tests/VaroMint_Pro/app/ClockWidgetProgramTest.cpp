@@ -12,6 +12,7 @@
 #include "VaroMint_Pro/systemwidgets/showdesktop/ShowDesktopWidgetContent.h"
 #include "VaroMint_Pro/ui/LoopedSceneView.h"
 #include "VaroMint_Pro/widgets/stack/WidgetStackView.h"
+#include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
 
 #include "Platform/exec/VirtualClock.h"
 #include "Platform/sim/Journal.h"

@@ -9,7 +9,7 @@
 #include "Platform/bundle/Constants.h"
 #include "Platform/sim/SimBundles.h"
 #include "Platform/sim/SimModalUI.h"
-#include "VaroMint_Pro/dock/interaction/ActionButtonConfiguration.h"
+#include "VaroMint_Pro/dockmodel/ActionButtonConfiguration.h"
 #include "VaroMint_Pro/dockmodel/DockProfileManager.h"
 #include "VaroMint_Pro/panels/ChildPanelWindow.h"
 #include "VaroMint_Pro/settingspages/ReorderableList.h"
@@ -23,6 +23,8 @@
 #include "VaroMint_Pro/systemwidgets/drawer/DrawerActionStrip.h"
 #include "VaroMint_Pro/systemwidgets/drawer/DrawerAppsSection.h"
 #include "VaroMint_Pro/widgets/system/ControlPanelSection.h"
+#include "VaroMint_Pro/dockmodel/DockSettingsKeys.h"
+#include "VaroMint_Pro/systemwidgets/drawer/ControlPanelDrawerKeys.h"
 
 #include <QAction>
 #include <QDir>

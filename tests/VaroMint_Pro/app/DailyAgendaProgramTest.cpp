@@ -19,6 +19,8 @@
 #include "VaroMint_Pro/panels/ChildPanelWindow.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
 #include "VaroMint_Pro/widgets/stack/WidgetStackView.h"
+#include "VaroMint_Pro/calendar/CalendarKeys.h"
+#include "VaroMint_Pro/dockmodel/DockSettingsKeys.h"
 #include "support/PointerEvents.h"
 
 #include <QDir>

@@ -12,7 +12,7 @@
 #include "VaroMint_Pro/dockmodel/DockProfile.h"
 #include "VaroMint_Pro/dockmodel/DockProfileManager.h"
 #include "VaroMint_Pro/panels/DockFrameRegistry.h"
-#include "VaroMint_Pro/settings/SettingsKeys.h"
+#include "VaroMint_Pro/scripting/ScriptingKeys.h"
 #include "support/PointerEvents.h"
 
 #include <QApplication>

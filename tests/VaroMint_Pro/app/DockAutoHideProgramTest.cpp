@@ -1,6 +1,8 @@
 #include "DockProgramFixture.h"
 
 #include "VaroMint_Pro/dock/motion/magnification/WindowMouseTracker.h"
+#include "VaroMint_Pro/dockmodel/DockSettingsKeys.h"
+#include "VaroMint_Pro/settings/keys/ApplicationKeys.h"
 
 #include "Platform/compositing/Compositing.h"
 #include "Platform/sim/SimCompositing.h"

@@ -3,6 +3,7 @@
 #include "fixtures/TestPictures.h"
 #include "VaroMint_Pro/dock/view/DockView.h"
 #include "VaroMint_Pro/dock/window/autohide/DockAppearTransitionModifier.h"
+#include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
 
 #include <QImage>
 

@@ -8,7 +8,7 @@
 #include "VaroMint_Pro/dockmodel/DockProfile.h"
 #include "VaroMint_Pro/dock/window/DockContainerView.h"
 #include "VaroMint_Pro/dock/window/DockWindow.h"
-#include "VaroMint_Pro/settings/SettingsKeys.h"
+#include "VaroMint_Pro/scripting/ScriptingKeys.h"
 #include "VaroMint_Pro/ui/ScreenFunctions.h"
 
 #include "VaroMint_Pro/panels/DockFrameRegistry.h"

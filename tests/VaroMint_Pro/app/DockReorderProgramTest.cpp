@@ -2,6 +2,7 @@
 
 #include "VaroMint_Pro/dockmodel/DockProfileManager.h"
 #include "VaroMint_Pro/dock/view/edit/PinnedReorderDragFilter.h"
+#include "VaroMint_Pro/settings/keys/InteractionKeys.h"
 
 #include <algorithm>
 

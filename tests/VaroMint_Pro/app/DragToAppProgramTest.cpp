@@ -4,6 +4,7 @@
 #include "Platform/sim/Journal.h"
 #include "VaroMint_Pro/dock/icons/AppStateIconView.h"
 #include "VaroMint_Pro/dockmodel/DockProfileManager.h"
+#include "VaroMint_Pro/dockmodel/DockSettingsKeys.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>

@@ -21,6 +21,7 @@
 #include "VaroMint_Pro/systemwidgets/drawer/audio/DrawerInputSummary.h"
 #include "VaroMint_Pro/ui/MarqueeText.h"
 #include "VaroMint_Pro/widgets/stack/WidgetStackView.h"
+#include "VaroMint_Pro/dockmodel/DockSettingsKeys.h"
 #include "support/PointerEvents.h"
 
 #include <QRegularExpression>

@@ -10,6 +10,9 @@
 #include "VaroMint_Pro/folders/tile/ExpandedFolderContentsRow.h"
 #include "VaroMint_Pro/folders/tile/PinnedItemIcon.h"
 #include "VaroMint_Pro/folders/tile/PinnedItemTileContent.h"
+#include "VaroMint_Pro/dockmodel/DockSettingsKeys.h"
+#include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
+#include "VaroMint_Pro/settings/keys/InteractionKeys.h"
 
 #include "Platform/files/Locations.h"
 #include "Platform/sim/Journal.h"

@@ -14,7 +14,7 @@
 #include "VaroMint_Pro/filetray/footer/FileTrayPinnedFolderFooterSection.h"
 #include "VaroMint_Pro/filetray/footer/FileTrayPinnedFolderSection.h"
 #include "VaroMint_Pro/filetray/footer/FooterZoneExpansionView.h"
-#include "VaroMint_Pro/settings/keys/DockContentKeys.h"
+#include "VaroMint_Pro/filetray/FileTrayKeys.h"
 
 #include "Quellarix/Quellarix.h"
 

@@ -9,8 +9,9 @@
 #include "VaroMint_Pro/folders/fanout/FanOutIconButton.h"
 #include "VaroMint_Pro/folders/tile/PinnedItemIcon.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
-#include "VaroMint_Pro/settings/FolderViewStyle.h"
-#include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
+#include "VaroMint_Pro/settingsvalues/FolderViewStyle.h"
+#include "VaroMint_Pro/dockmodel/DockSettingsKeys.h"
+#include "VaroMint_Pro/folders/FolderKeys.h"
 
 #include "Platform/files/Locations.h"
 #include "Platform/sim/Journal.h"

@@ -14,7 +14,8 @@
 #include "VaroMint_Pro/panels/ChildPanelRecord.h"
 #include "VaroMint_Pro/panels/DockFrameRegistry.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
-#include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
+#include "VaroMint_Pro/dockmodel/DockSettingsKeys.h"
+#include "VaroMint_Pro/folders/FolderKeys.h"
 
 #include "Platform/files/Locations.h"
 #include "Platform/sim/SimInput.h"

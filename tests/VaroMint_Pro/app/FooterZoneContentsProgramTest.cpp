@@ -6,7 +6,7 @@
 #include "VaroMint_Pro/filetray/FileTrayFolderScanner.h"
 #include "VaroMint_Pro/filetray/FileTrayPinnedFolderContentStore.h"
 #include "VaroMint_Pro/filetray/FooterZoneScrollController.h"
-#include "VaroMint_Pro/settings/keys/DockContentKeys.h"
+#include "VaroMint_Pro/filetray/FileTrayKeys.h"
 
 #include <QDir>
 #include <QFile>

@@ -16,6 +16,8 @@
 #include "VaroMint_Pro/filetray/footer/FooterZoneSection.h"
 #include "VaroMint_Pro/filetray/footer/ShelfPageIndicatorView.h"
 #include "VaroMint_Pro/settings/keys/DockContentKeys.h"
+#include "VaroMint_Pro/filetray/FileTrayKeys.h"
+#include "VaroMint_Pro/settings/keys/ApplicationKeys.h"
 
 #include "VaroMint_Pro/panels/DockFrameRegistry.h"
 

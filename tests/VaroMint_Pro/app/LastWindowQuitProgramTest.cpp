@@ -4,7 +4,7 @@
 #include "Platform/sim/Desktop.h"
 #include "Platform/sim/SimWorkspace.h"
 #include "Platform/sim/WindowState.h"
-#include "VaroMint_Pro/settings/keys/InteractionKeys.h"
+#include "VaroMint_Pro/previews/PreviewKeys.h"
 
 #include <chrono>
 

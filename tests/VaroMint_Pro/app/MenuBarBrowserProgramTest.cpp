@@ -14,7 +14,7 @@
 #include "VaroMint_Pro/menubar/MenuBarBrowserPanel.h"
 #include "VaroMint_Pro/panels/ChildPanelChevron.h"
 #include "VaroMint_Pro/settings/keys/DockContentKeys.h"
-#include "VaroMint_Pro/settings/keys/ShortcutAndControlKeys.h"
+#include "VaroMint_Pro/menubar/MenuBarKeys.h"
 
 #include <QJsonArray>
 #include <QJsonObject>

@@ -13,7 +13,7 @@
 #include "VaroMint_Pro/panels/DrawerActionRow.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
 #include "VaroMint_Pro/panels/ChildPanelWindow.h"
-#include "VaroMint_Pro/settings/keys/ShortcutAndControlKeys.h"
+#include "VaroMint_Pro/menubar/MenuBarKeys.h"
 
 #include "Platform/sim/Journal.h"
 #include "support/PointerEvents.h"

@@ -15,6 +15,8 @@
 #include "VaroMint_Pro/filetray/footer/VerticalMarqueeLabel.h"
 #include "VaroMint_Pro/settings/keys/ApplicationKeys.h"
 #include "VaroMint_Pro/settings/keys/DockContentKeys.h"
+#include "VaroMint_Pro/dockmodel/DockSettingsKeys.h"
+#include "VaroMint_Pro/filetray/FileTrayKeys.h"
 
 #include "Platform/sim/Desktop.h"
 #include "Platform/sim/SimLocalizer.h"

@@ -1,6 +1,6 @@
 #include "DockProgramFixture.h"
 
-#include "VaroMint_Pro/dock/interaction/ActionButtonConfiguration.h"
+#include "VaroMint_Pro/dockmodel/ActionButtonConfiguration.h"
 #include "VaroMint_Pro/dock/motion/expansion/DockExpansionController.h"
 #include "VaroMint_Pro/dock/window/DockContainerServices.h"
 #include "VaroMint_Pro/dockmodel/DockProfileManager.h"
@@ -10,6 +10,7 @@
 #include "Platform/sim/SimApplication.h"
 #include "VaroMint_Pro/widgets/stack/WidgetStackInteraction.h"
 #include "VaroMint_Pro/widgets/stack/WidgetStackView.h"
+#include "VaroMint_Pro/dockmodel/DockSettingsKeys.h"
 #include "support/PointerEvents.h"
 
 #include <chrono>

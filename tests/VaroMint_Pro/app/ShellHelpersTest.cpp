@@ -2,6 +2,7 @@
 #include "VaroMint_Pro/ui/ModalPresentation.h"
 #include "VaroMint_Pro/core/ScriptRunner.h"
 #include "VaroMint_Pro/settings/keys/ApplicationKeys.h"
+#include "VaroMint_Pro/ui/ViewKitKeys.h"
 
 #include "Platform/core/Platform.h"
 #include "Platform/defaults/UserDefaults.h"

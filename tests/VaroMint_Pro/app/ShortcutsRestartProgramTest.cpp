@@ -2,7 +2,7 @@
 
 #include "Platform/shortcuts/ShortcutStore.h"
 #include "VaroMint_Pro/keyboard/ShortcutContext.h"
-#include "VaroMint_Pro/settings/keys/ShortcutAndControlKeys.h"
+#include "VaroMint_Pro/keyboard/ShortcutKeys.h"
 #include "VaroMint_Pro/settingspages/keyboard/ResettableKeyboardShortcutKind.h"
 
 namespace {

@@ -5,6 +5,7 @@
 #include "VaroMint_Pro/app/UpdateServiceProtocol.h"
 #include "VaroMint_Pro/app/Restart.h"
 #include "VaroMint_Pro/settings/keys/ApplicationKeys.h"
+#include "VaroMint_Pro/scripting/ScriptingKeys.h"
 
 #include "Platform/bundle/Bundles.h"
 #include "Platform/sim/Faults.h"

@@ -6,6 +6,9 @@
 #include "VaroMint_Pro/core/DebugLog.h"
 #include "VaroMint_Pro/dockmodel/DockProfileManager.h"
 #include "VaroMint_Pro/settings/DebugModeObservation.h"
+#include "VaroMint_Pro/dockmodel/DockSettingsKeys.h"
+#include "VaroMint_Pro/settings/keys/ApplicationKeys.h"
+#include "VaroMint_Pro/settings/keys/ShortcutAndControlKeys.h"
 #include "Platform/files/Locations.h"
 
 namespace {

@@ -13,7 +13,8 @@
 #include "VaroMint_Pro/app/AppContainer.h"
 #include "VaroMint_Pro/keyboard/KeyboardInputRouter.h"
 #include "VaroMint_Pro/previews/glance/GlanceController.h"
-#include "VaroMint_Pro/settings/SettingsKeys.h"
+#include "VaroMint_Pro/previews/GlanceKeys.h"
+#include "VaroMint_Pro/scripting/ScriptingKeys.h"
 #include "VaroMint_Pro/settingspages/previews/GlanceSettingsPage.h"
 #include "VaroMint_Pro/settingspages/previews/PreviewsSettingsPage.h"
 #include "VaroMint_Pro/settingspages/previews/WindowSwitcherPreviewSettings.h"
@@ -26,7 +27,6 @@ namespace K = varomint::SettingsKeys;
 using namespace std::chrono_literals;
 
 namespace {
-
 
 class SwitcherAndGlancePagesProgramTest : public AppShellTest {
 protected:

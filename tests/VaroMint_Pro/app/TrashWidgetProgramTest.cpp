@@ -19,6 +19,7 @@
 #include "VaroMint_Pro/filetray/TrayStorageFolders.h"
 #include "VaroMint_Pro/systemwidgets/trash/TrashWidgetContent.h"
 #include "VaroMint_Pro/ui/CapsuleButton.h"
+#include "VaroMint_Pro/folders/FolderKeys.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>

@@ -7,6 +7,7 @@
 #include "VaroMint_Pro/filetray/FileTrayStorage.h"
 #include "VaroMint_Pro/filetray/TrayDropIngestion.h"
 #include "VaroMint_Pro/app/UpdaterState.h"
+#include "VaroMint_Pro/filetray/FileTrayKeys.h"
 
 #include "Platform/files/Locations.h"
 #include "Platform/files/NativePath.h"

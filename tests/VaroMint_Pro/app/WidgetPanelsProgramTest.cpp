@@ -12,6 +12,7 @@
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
 #include "VaroMint_Pro/widgets/marketplace/WidgetMarketplace.h"
 #include "VaroMint_Pro/widgets/stack/WidgetStackView.h"
+#include "VaroMint_Pro/settings/keys/DockContentKeys.h"
 #include "support/PointerEvents.h"
 
 #include <QLabel>

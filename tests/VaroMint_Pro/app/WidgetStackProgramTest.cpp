@@ -8,7 +8,7 @@
 #include "VaroMint_Pro/widgets/stack/WidgetStackView.h"
 #include "VaroMint_Pro/dock/interaction/DragOnlyDropReceiver.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
-#include "VaroMint_Pro/settings/keys/DockContentKeys.h"
+#include "VaroMint_Pro/dockmodel/DockSettingsKeys.h"
 
 #include <QWheelEvent>
 #include "VaroMint_Pro/dock/icons/tooltips/TooltipOverlay.h"

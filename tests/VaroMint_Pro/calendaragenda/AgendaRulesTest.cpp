@@ -6,9 +6,9 @@
 #include "Platform/exec/VirtualClock.h"
 #include "Platform/symbols/Symbols.h"
 #include "Platform/test/SimScope.h"
-#include "VaroMint_Pro/settings/CodableColor.h"
+#include "VaroMint_Pro/settingsvalues/CodableColor.h"
 #include "VaroMint_Pro/settings/Defaults.h"
-#include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
+#include "VaroMint_Pro/ui/ViewKitKeys.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -9,8 +9,7 @@
 #include "Platform/sim/SimWorkspace.h"
 #include "Platform/test/SimScope.h"
 #include "VaroMint_Pro/settings/Defaults.h"
-#include "VaroMint_Pro/settings/keys/ApplicationKeys.h"
-#include "VaroMint_Pro/settings/keys/DockContentKeys.h"
+#include "VaroMint_Pro/calendar/CalendarKeys.h"
 
 #include <QComboBox>
 #include <QDir>

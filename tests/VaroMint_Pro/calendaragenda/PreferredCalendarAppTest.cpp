@@ -13,7 +13,7 @@
 #include "Platform/test/SimScope.h"
 #include "VaroMint_Pro/core/ScriptRunner.h"
 #include "VaroMint_Pro/settings/Defaults.h"
-#include "VaroMint_Pro/settings/keys/ApplicationKeys.h"
+#include "VaroMint_Pro/calendar/CalendarKeys.h"
 
 #include <QTimeZone>
 

@@ -2,6 +2,10 @@
 
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
+#include "VaroMint_Pro/dock/keys/DockKeys.h"
+#include "VaroMint_Pro/dockmodel/DockSettingsKeys.h"
+#include "VaroMint_Pro/panels/PanelKeys.h"
+#include "VaroMint_Pro/ui/ViewKitKeys.h"
 #include "VaroMint_Pro/settings/keys/AppearanceRules.h"
 #include "VaroMint_Pro/settings/keys/CustomIconScales.h"
 

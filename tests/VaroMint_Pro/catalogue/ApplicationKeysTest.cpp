@@ -3,8 +3,15 @@
 #include "VaroMint_Pro/dockmodel/DockConfiguration.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/ApplicationKeys.h"
-#include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
-#include "VaroMint_Pro/settings/DockSettings.h"
+#include "VaroMint_Pro/calendar/CalendarKeys.h"
+#include "VaroMint_Pro/dock/keys/DockKeys.h"
+#include "VaroMint_Pro/dockmodel/DockSettingsKeys.h"
+#include "VaroMint_Pro/folders/FolderKeys.h"
+#include "VaroMint_Pro/panels/PanelKeys.h"
+#include "VaroMint_Pro/previews/PreviewKeys.h"
+#include "VaroMint_Pro/scripting/ScriptingKeys.h"
+#include "VaroMint_Pro/ui/ViewKitKeys.h"
+#include "VaroMint_Pro/dockmodel/DockSettings.h"
 
 #include <QTimeZone>
 

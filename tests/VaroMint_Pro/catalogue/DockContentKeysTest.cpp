@@ -2,6 +2,15 @@
 
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/DockContentKeys.h"
+#include "VaroMint_Pro/dock/keys/DockKeys.h"
+#include "VaroMint_Pro/dockmodel/DockSettingsKeys.h"
+#include "VaroMint_Pro/filetray/FileTrayKeys.h"
+#include "VaroMint_Pro/folders/FolderKeys.h"
+#include "VaroMint_Pro/nowplaying/NowPlayingKeys.h"
+#include "VaroMint_Pro/previews/PreviewKeys.h"
+#include "VaroMint_Pro/weather/WeatherKeys.h"
+#include "VaroMint_Pro/widgets/marketplace/MarketplaceKeys.h"
+#include "VaroMint_Pro/filetray/ShelfRules.h"
 #include "VaroMint_Pro/settings/keys/DockContentRules.h"
 
 #include <QRegularExpression>

@@ -3,8 +3,8 @@
 #include "VaroMint_Pro/dock/view/HoverActivationCategory.h"
 #include "VaroMint_Pro/dock/window/DockWindowThickness.h"
 #include "VaroMint_Pro/settings/Defaults.h"
-#include "VaroMint_Pro/settings/DockSettings.h"
-#include "VaroMint_Pro/settings/keys/InteractionKeys.h"
+#include "VaroMint_Pro/dockmodel/DockSettings.h"
+#include "VaroMint_Pro/dockmodel/DockSettingsKeys.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,6 @@
 #include "Platform/defaults/InMemoryDefaultsDomain.h"
 #include "VaroMint_Pro/previews/LastWindowQuitRule.h"
 #include "VaroMint_Pro/settings/Defaults.h"
-#include "VaroMint_Pro/settings/keys/InteractionKeys.h"
 
 #include <gtest/gtest.h>
 

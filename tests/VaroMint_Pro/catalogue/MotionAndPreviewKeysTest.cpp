@@ -2,6 +2,10 @@
 
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
+#include "VaroMint_Pro/dock/keys/DockKeys.h"
+#include "VaroMint_Pro/dockmodel/DockSettingsKeys.h"
+#include "VaroMint_Pro/folders/FolderKeys.h"
+#include "VaroMint_Pro/previews/PreviewKeys.h"
 
 #include <gtest/gtest.h>
 

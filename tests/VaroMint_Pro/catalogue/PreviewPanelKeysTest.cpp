@@ -2,8 +2,9 @@
 
 #include "VaroMint_Pro/previews/PreviewConfiguration.h"
 #include "VaroMint_Pro/settings/Defaults.h"
-#include "VaroMint_Pro/settings/keys/GlanceKeys.h"
+#include "VaroMint_Pro/previews/GlanceKeys.h"
 #include "VaroMint_Pro/settings/keys/PreviewPanelKeys.h"
+#include "VaroMint_Pro/previews/PreviewKeys.h"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,12 @@
 
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/ShortcutAndControlKeys.h"
+#include "VaroMint_Pro/dock/keys/DockKeys.h"
+#include "VaroMint_Pro/dockmodel/DockSettingsKeys.h"
+#include "VaroMint_Pro/keyboard/ShortcutKeys.h"
+#include "VaroMint_Pro/menubar/MenuBarKeys.h"
+#include "VaroMint_Pro/previews/PreviewKeys.h"
+#include "VaroMint_Pro/systemwidgets/drawer/ControlPanelDrawerKeys.h"
 
 #include <gtest/gtest.h>
 

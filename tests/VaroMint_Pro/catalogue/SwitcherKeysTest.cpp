@@ -2,6 +2,8 @@
 
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/SwitcherKeys.h"
+#include "VaroMint_Pro/previews/PreviewKeys.h"
+#include "VaroMint_Pro/switcher/WindowSwitcherKeys.h"
 
 #include <gtest/gtest.h>
 

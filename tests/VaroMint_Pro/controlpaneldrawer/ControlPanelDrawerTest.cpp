@@ -4,7 +4,7 @@
 #include "VaroMint_Pro/dock/view/DockUpdateStatus.h"
 #include "VaroMint_Pro/panels/DrawerActionRow.h"
 #include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
-#include "VaroMint_Pro/settings/keys/ShortcutAndControlKeys.h"
+#include "VaroMint_Pro/systemwidgets/drawer/ControlPanelDrawerKeys.h"
 #include "VaroMint_Pro/systemwidgets/drawer/ControlPanelDrawer.h"
 #include "VaroMint_Pro/systemwidgets/drawer/DrawerActionStrip.h"
 #include "VaroMint_Pro/systemwidgets/drawer/DrawerPowerRow.h"

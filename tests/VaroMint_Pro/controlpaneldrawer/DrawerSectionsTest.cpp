@@ -2,13 +2,13 @@
 // builds it.
 
 #include "VaroMint_Pro/dockmodel/CustomIconManager.h"
-#include "VaroMint_Pro/dock/interaction/ActionButtonConfiguration.h"
+#include "VaroMint_Pro/dockmodel/ActionButtonConfiguration.h"
 #include "VaroMint_Pro/filetray/FileItem.h"
 #include "VaroMint_Pro/filetray/FileTrayState.h"
 #include "VaroMint_Pro/filetray/FileTrayStorage.h"
 #include "VaroMint_Pro/panels/DrawerActionRow.h"
 #include "VaroMint_Pro/settings/keys/ApplicationKeys.h"
-#include "VaroMint_Pro/settings/keys/ShortcutAndControlKeys.h"
+#include "VaroMint_Pro/dockmodel/DockSettingsKeys.h"
 #include "VaroMint_Pro/systemwidgets/controls/ActionIconButton.h"
 #include "VaroMint_Pro/systemwidgets/drawer/DockProfilesSection.h"
 #include "VaroMint_Pro/systemwidgets/drawer/DrawerActionStrip.h"

@@ -4,7 +4,8 @@
 #include "VaroMint_Pro/dock/icons/AppSenseModifier.h"
 #include "VaroMint_Pro/dockmodel/DockProfile.h"
 #include "VaroMint_Pro/dockmodel/DockProfileManager.h"
-#include "VaroMint_Pro/settings/SettingsKeys.h"
+#include "VaroMint_Pro/settings/keys/ApplicationKeys.h"
+#include "VaroMint_Pro/settings/keys/ShortcutAndControlKeys.h"
 
 #include <memory>
 

@@ -5,7 +5,7 @@
 #include "VaroMint_Pro/dock/window/autohide/AutoHideVisibilityObserver.h"
 #include "VaroMint_Pro/dock/view/DockFrameStore.h"
 #include "VaroMint_Pro/dock/window/autohide/FileTrayDropActivationOverlay.h"
-#include "VaroMint_Pro/settings/DockSettings.h"
+#include "VaroMint_Pro/dockmodel/DockSettings.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,6 @@
 #include "VaroMint_Pro/dock/motion/magnification/ElasticStretchLayerHost.h"
 #include "VaroMint_Pro/dock/motion/magnification/MagnificationCoordinator.h"
 #include "VaroMint_Pro/settings/Defaults.h"
-#include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
 #include "VaroMint_Pro/ui/background/BackgroundImageOverlay.h"
 #include "VaroMint_Pro/ui/background/DockBackgroundView.h"
 

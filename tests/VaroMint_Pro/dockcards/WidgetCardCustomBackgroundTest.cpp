@@ -1,7 +1,7 @@
 #include "Platform/exec/VirtualExecutor.h"
 #include "Platform/test/SimScope.h"
 #include "VaroMint_Pro/settings/Defaults.h"
-#include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
+#include "VaroMint_Pro/ui/ViewKitKeys.h"
 #include "VaroMint_Pro/ui/Material.h"
 #include "VaroMint_Pro/ui/background/CardGlimmerEnvironment.h"
 #include "VaroMint_Pro/ui/background/WidgetCardCustomBackground.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VaroMint_Pro/settings/DockSettings.h"
+#include "VaroMint_Pro/dockmodel/DockSettings.h"
 
 #include "Platform/screens/Screen.h"
 

@@ -18,7 +18,10 @@
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
 #include "VaroMint_Pro/previews/PreviewService.h"
 #include "VaroMint_Pro/settings/Defaults.h"
-#include "VaroMint_Pro/settings/SettingsKeys.h"
+#include "VaroMint_Pro/dockmodel/DockSettingsKeys.h"
+#include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
+#include "VaroMint_Pro/settings/keys/ApplicationKeys.h"
+#include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
 
 #include "Platform/core/Platform.h"
 #include "Platform/exec/VirtualExecutor.h"
@@ -615,7 +618,6 @@ TEST_F(DockContainerTest, LaysTheLiquidCrestOverTheDockWithItsOverhang) {
     EXPECT_LT(crest->geometry().left(), inContainer.left() - m.lateralPad + 1);
     EXPECT_LT(crest->geometry().top(), inContainer.top() - m.crossHeadroom + 1);
 }
-
 
 // The update status reaches every dock: from the download to the installation the dock is dimmed
 // on its spring, shut to the pointer at once and covered by the fill; afterwards it comes back.

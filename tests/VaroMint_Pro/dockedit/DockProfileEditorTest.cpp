@@ -3,7 +3,7 @@
 
 #include "ProfileEditFixture.h"
 
-#include "VaroMint_Pro/settings/DockSettings.h"
+#include "VaroMint_Pro/dockmodel/DockSettings.h"
 
 #include <gtest/gtest.h>
 

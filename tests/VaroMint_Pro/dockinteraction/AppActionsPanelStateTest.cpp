@@ -9,7 +9,6 @@
 #include "VaroMint_Pro/keyboard/KeyboardInputRouter.h"
 #include "VaroMint_Pro/settings/keys/DockContentKeys.h"
 
-
 namespace dockinteraction_test {
 namespace {
 

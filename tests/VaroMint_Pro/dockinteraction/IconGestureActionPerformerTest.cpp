@@ -8,7 +8,7 @@
 #include "Platform/sim/Journal.h"
 #include "Platform/sim/SimBundles.h"
 #include "Platform/sim/SimWorkspace.h"
-#include "VaroMint_Pro/settings/keys/ApplicationKeys.h"
+#include "VaroMint_Pro/folders/FolderKeys.h"
 #include "Platform/workspace/Workspace.h"
 #include "Quellarix/facade/AppWindowState.h"
 #include "VaroMint_Pro/dock/interaction/IconGestureActionPerformer.h"
@@ -140,7 +140,6 @@ TEST_F(IconGestureActionPerformerTest, ARelaunchWithoutABundleNeitherQuitsNorOpe
     EXPECT_TRUE(running(kEditor));
     EXPECT_EQ(opens(), 0);
 }
-
 
 TEST_F(IconGestureActionPerformerTest, NewWindowSendsCommandNToTheApplicationsOwnProcessAfterActivatingIt) {
     performer->perform(app(kSafari), IconGestureAction::newWindow);

@@ -1,9 +1,9 @@
 #include "Platform/core/Value.h"
 #include "Platform/sim/SimLocalizer.h"
 #include "Platform/test/SimScope.h"
-#include "VaroMint_Pro/dockmodel/DockPosition.h"
+#include "VaroMint_Pro/settingsvalues/DockPosition.h"
 #include "VaroMint_Pro/dockmodel/DockScreenMode.h"
-#include "VaroMint_Pro/dockmodel/RunningAppSortOrder.h"
+#include "VaroMint_Pro/settingsvalues/RunningAppSortOrder.h"
 #include "VaroMint_Pro/settings/StoredForm.h"
 
 #include <gtest/gtest.h>

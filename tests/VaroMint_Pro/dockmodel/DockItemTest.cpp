@@ -5,7 +5,7 @@
 #include "Platform/sim/SimBundles.h"
 #include "Platform/sim/SimWorkspace.h"
 #include "VaroMint_Pro/settings/Defaults.h"
-#include "VaroMint_Pro/settings/keys/DockContentKeys.h"
+#include "VaroMint_Pro/dockmodel/DockSettingsKeys.h"
 
 #include <QDir>
 

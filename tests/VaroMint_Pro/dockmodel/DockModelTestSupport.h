@@ -2,7 +2,7 @@
 
 #include "Platform/codec/Json.h"
 #include "Platform/core/Value.h"
-#include "VaroMint_Pro/settings/CodableColor.h"
+#include "VaroMint_Pro/settingsvalues/CodableColor.h"
 #include "VaroMint_Pro/dockmodel/DockConfiguration.h"
 #include "VaroMint_Pro/dockmodel/DockItem.h"
 #include "VaroMint_Pro/dockmodel/DockProfile.h"

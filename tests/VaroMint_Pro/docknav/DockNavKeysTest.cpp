@@ -18,7 +18,7 @@
 #include "VaroMint_Pro/keyboard/ShortcutMatching.h"
 #include "VaroMint_Pro/keyboard/ShortcutRules.h"
 #include "VaroMint_Pro/settings/Defaults.h"
-#include "VaroMint_Pro/settings/keys/ShortcutAndControlKeys.h"
+#include "VaroMint_Pro/keyboard/ShortcutKeys.h"
 
 #include <gtest/gtest.h>
 

@@ -10,6 +10,7 @@
 #include "VaroMint_Pro/dock/hover/DockIconHoverSuppression.h"
 #include "VaroMint_Pro/dock/motion/magnification/MagnificationCoordinator.h"
 #include "VaroMint_Pro/panels/DockFrameRegistry.h"
+#include "VaroMint_Pro/settings/keys/PreviewPanelKeys.h"
 
 #include <QRegularExpression>
 

@@ -6,7 +6,7 @@
 #include "Platform/sim/FaultPoints.h"
 #include "Platform/sim/Faults.h"
 #include "VaroMint_Pro/dockmodel/CustomIconManager.h"
-#include "VaroMint_Pro/settings/keys/ShortcutAndControlKeys.h"
+#include "VaroMint_Pro/dockmodel/DockSettingsKeys.h"
 
 #include <QUuid>
 

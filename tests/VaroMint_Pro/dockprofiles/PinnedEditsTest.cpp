@@ -1,6 +1,6 @@
 #include "ProfileStoreTestSupport.h"
 
-#include "VaroMint_Pro/settings/keys/ShortcutAndControlKeys.h"
+#include "VaroMint_Pro/dockmodel/DockSettingsKeys.h"
 
 using namespace profiles_test;
 

@@ -3,6 +3,7 @@
 #include "Platform/codec/Plist.h"
 #include "VaroMint_Pro/dock/appsense/AppSenseController.h"
 #include "VaroMint_Pro/settings/SettingsBackupManager.h"
+#include "VaroMint_Pro/settings/keys/ApplicationKeys.h"
 
 
 using namespace profiles_test;

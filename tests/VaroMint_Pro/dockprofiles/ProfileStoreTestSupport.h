@@ -11,7 +11,7 @@
 #include "VaroMint_Pro/dockmodel/DockProfileManager.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/JsonText.h"
-#include "VaroMint_Pro/settings/keys/ApplicationKeys.h"
+#include "VaroMint_Pro/dockmodel/DockSettingsKeys.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "ProfileStoreTestSupport.h"
 
-#include "VaroMint_Pro/settings/keys/DockContentKeys.h"
+#include "VaroMint_Pro/dockmodel/DockSettingsKeys.h"
 #include "VaroMint_Pro/dockmodel/ApplicationLocator.h"
 
 using namespace profiles_test;

@@ -1,6 +1,7 @@
 #include "tests/VaroMint_Pro/dockprofiles/ProfileStoreTestSupport.h"
 
 #include "VaroMint_Pro/dock/view/controls/DockProfileSelection.h"
+#include "VaroMint_Pro/settings/keys/ApplicationKeys.h"
 
 using namespace profiles_test;
 using varomint::DisplayKey;

@@ -7,7 +7,7 @@
 #include "VaroMint_Pro/dock/view/row/RemovedTileGhost.h"
 #include "VaroMint_Pro/dock/view/row/TileTransitionLook.h"
 #include "VaroMint_Pro/settings/Defaults.h"
-#include "VaroMint_Pro/settings/DockSettings.h"
+#include "VaroMint_Pro/dockmodel/DockSettings.h"
 #include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
 
 #include "Platform/exec/VirtualExecutor.h"

@@ -3,7 +3,7 @@
 #include "VaroMint_Pro/dock/view/sections/DockTileFields.h"
 #include "VaroMint_Pro/dock/view/sections/WidgetStackBinding.h"
 #include "VaroMint_Pro/dock/view/sections/WidgetStackTileFields.h"
-#include "VaroMint_Pro/settings/DockSettings.h"
+#include "VaroMint_Pro/dockmodel/DockSettings.h"
 #include "VaroMint_Pro/widgets/WidgetPagingStore.h"
 
 #include <limits>

@@ -11,7 +11,7 @@
 #include "VaroMint_Pro/dock/window/NativeDockPreferences.h"
 #include "VaroMint_Pro/dock/window/NativeDockTasks.h"
 #include "VaroMint_Pro/settings/Defaults.h"
-#include "VaroMint_Pro/settings/keys/ApplicationKeys.h"
+#include "VaroMint_Pro/dock/keys/DockKeys.h"
 
 #include <gtest/gtest.h>
 

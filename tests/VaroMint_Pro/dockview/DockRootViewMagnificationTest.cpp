@@ -13,6 +13,9 @@
 #include "VaroMint_Pro/dock/motion/magnification/ElasticNudgeLayerHost.h"
 #include "VaroMint_Pro/dock/motion/magnification/MagnificationLayerHost.h"
 #include "VaroMint_Pro/dock/motion/magnification/MagnificationTransformView.h"
+#include "VaroMint_Pro/dockmodel/DockSettingsKeys.h"
+#include "VaroMint_Pro/settings/keys/InteractionKeys.h"
+#include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
 
 #include "Platform/sim/SimInput.h"
 #include "support/PointerEvents.h"

@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QMimeData>
 #include "VaroMint_Pro/dock/view/row/RemovedTileGhost.h"
+#include "VaroMint_Pro/dockmodel/DockSettingsKeys.h"
 
 #include <functional>
 

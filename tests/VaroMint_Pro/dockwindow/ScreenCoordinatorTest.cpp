@@ -7,14 +7,20 @@
 #include "VaroMint_Pro/dock/motion/expansion/DockExpansionController.h"
 #include "VaroMint_Pro/filetray/FileTrayState.h"
 #include "VaroMint_Pro/dock/window/ScreenLayoutSignature.h"
-#include "VaroMint_Pro/dockmodel/DockPosition.h"
+#include "VaroMint_Pro/settingsvalues/DockPosition.h"
 #include "VaroMint_Pro/dock/navigation/DockNavController.h"
 #include "VaroMint_Pro/keyboard/ShortcutRules.h"
 #include "Platform/shortcuts/ShortcutStore.h"
 #include "Platform/sim/SimInput.h"
-#include "VaroMint_Pro/settings/DockStyle.h"
+#include "VaroMint_Pro/settingsvalues/DockStyle.h"
 #include "Platform/shortcuts/ShortcutStore.h"
 #include "VaroMint_Pro/keyboard/KeyboardShortcutNames.h"
+#include "VaroMint_Pro/dock/keys/DockKeys.h"
+#include "VaroMint_Pro/keyboard/ShortcutKeys.h"
+#include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
+#include "VaroMint_Pro/settings/keys/ApplicationKeys.h"
+#include "VaroMint_Pro/settings/keys/InteractionKeys.h"
+#include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
 
 #include <QPointer>
 

@@ -6,7 +6,7 @@
 #include "Platform/sim/SimLocalizer.h"
 #include "Platform/test/SimScope.h"
 #include "VaroMint_Pro/settings/Defaults.h"
-#include "VaroMint_Pro/settings/EnumTraits.h"
+#include "VaroMint_Pro/settingsvalues/EnumTraits.h"
 
 #include <QString>
 

@@ -1,13 +1,13 @@
 #include "EnumTestSupport.h"
 
-#include "VaroMint_Pro/settings/DockAutoHideMode.h"
-#include "VaroMint_Pro/settings/DockClickAction.h"
-#include "VaroMint_Pro/settings/DockExternalDropBehavior.h"
-#include "VaroMint_Pro/settings/FileTrayTapAction.h"
-#include "VaroMint_Pro/settings/PanelColorSchemeOverride.h"
-#include "VaroMint_Pro/settings/PreviewCompactTextSize.h"
+#include "VaroMint_Pro/settingsvalues/DockAutoHideMode.h"
+#include "VaroMint_Pro/settingsvalues/DockClickAction.h"
+#include "VaroMint_Pro/settingsvalues/DockExternalDropBehavior.h"
+#include "VaroMint_Pro/settingsvalues/FileTrayTapAction.h"
+#include "VaroMint_Pro/settingsvalues/PanelColorSchemeOverride.h"
+#include "VaroMint_Pro/settingsvalues/PreviewCompactTextSize.h"
 #include "VaroMint_Pro/settings/SettingsKey.h"
-#include "VaroMint_Pro/settings/SingleWindowFallback.h"
+#include "VaroMint_Pro/settingsvalues/SingleWindowFallback.h"
 
 #include <gtest/gtest.h>
 

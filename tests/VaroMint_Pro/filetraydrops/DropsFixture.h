@@ -4,7 +4,6 @@
 #include "VaroMint_Pro/filetray/FileTrayState.h"
 #include "VaroMint_Pro/filetray/FileTrayStorage.h"
 #include "VaroMint_Pro/settings/Defaults.h"
-#include "VaroMint_Pro/settings/keys/DockContentKeys.h"
 
 #include "Platform/core/Platform.h"
 #include "Platform/defaults/UserDefaults.h"

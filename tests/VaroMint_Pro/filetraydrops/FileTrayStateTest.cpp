@@ -5,6 +5,7 @@
 #include "Platform/sim/SimWorkspace.h"
 #include "VaroMint_Pro/filetray/DroppedURLs.h"
 #include "VaroMint_Pro/filetray/FileTrayPinnedFolderContentStore.h"
+#include "VaroMint_Pro/filetray/FileTrayKeys.h"
 
 
 using namespace varomint;

@@ -4,6 +4,7 @@
 #include "Platform/sim/SimModalUI.h"
 #include "VaroMint_Pro/filetray/TrayDropIngestion.h"
 #include "VaroMint_Pro/filetray/TrayStorageFolders.h"
+#include "VaroMint_Pro/filetray/FileTrayKeys.h"
 
 #include <QBuffer>
 #include <QImage>

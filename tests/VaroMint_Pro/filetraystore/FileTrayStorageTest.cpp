@@ -8,7 +8,6 @@
 #include "Platform/sim/Journal.h"
 #include "Platform/sim/SimModalUI.h"
 
-
 #include <memory>
 
 namespace {

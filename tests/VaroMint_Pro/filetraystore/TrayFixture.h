@@ -3,7 +3,7 @@
 #include "VaroMint_Pro/filetray/FileItem.h"
 #include "VaroMint_Pro/filetray/TrayStorageFolders.h"
 #include "VaroMint_Pro/settings/Defaults.h"
-#include "VaroMint_Pro/settings/keys/DockContentKeys.h"
+#include "VaroMint_Pro/filetray/FileTrayKeys.h"
 
 #include "Platform/core/Platform.h"
 #include "Platform/defaults/UserDefaults.h"

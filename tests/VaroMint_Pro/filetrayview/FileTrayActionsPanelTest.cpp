@@ -2,7 +2,7 @@
 #include "VaroMint_Pro/filetray/FileTrayActionsPanel.h"
 #include "VaroMint_Pro/filetray/FileTrayBulkActionsPanel.h"
 #include "VaroMint_Pro/settings/Defaults.h"
-#include "VaroMint_Pro/settings/keys/DockContentKeys.h"
+#include "VaroMint_Pro/filetray/FileTrayKeys.h"
 
 #include "TrayFixture.h"
 

@@ -4,7 +4,7 @@
 #include "VaroMint_Pro/filetray/footer/FileTrayFileIcon.h"
 #include "VaroMint_Pro/filetray/footer/FooterFileIconCore.h"
 #include "VaroMint_Pro/settings/Defaults.h"
-#include "VaroMint_Pro/settings/keys/DockContentKeys.h"
+#include "VaroMint_Pro/filetray/FileTrayKeys.h"
 
 #include "TrayFixture.h"
 #include "support/PointerEvents.h"

@@ -8,7 +8,7 @@
 #include "VaroMint_Pro/filetray/widgets/AirDropWidgetContent.h"
 #include "VaroMint_Pro/filetray/widgets/TrayWidgetTilePainter.h"
 #include "VaroMint_Pro/settings/Defaults.h"
-#include "VaroMint_Pro/settings/keys/DockContentKeys.h"
+#include "VaroMint_Pro/filetray/FileTrayKeys.h"
 #include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
 #include "VaroMint_Pro/ui/ColorScheme.h"
 

@@ -9,7 +9,7 @@
 #include "VaroMint_Pro/dock/interaction/PinnedItemActionsPanel.h"
 #include "VaroMint_Pro/dock/interaction/TrashActionsPanel.h"
 #include "VaroMint_Pro/settings/Defaults.h"
-#include "VaroMint_Pro/settings/keys/DockContentKeys.h"
+#include "VaroMint_Pro/dock/keys/DockKeys.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

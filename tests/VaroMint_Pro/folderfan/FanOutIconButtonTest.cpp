@@ -3,7 +3,6 @@
 #include "VaroMint_Pro/dock/interaction/PendingDraggedFile.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
 #include "VaroMint_Pro/settings/Defaults.h"
-#include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
 
 #include "Platform/exec/VirtualExecutor.h"
 #include "Platform/sim/Scenario.h"

@@ -2,7 +2,7 @@
 
 #include "VaroMint_Pro/folders/DockItemOpensAsFolder.h"
 #include "VaroMint_Pro/folders/FolderSort.h"
-#include "VaroMint_Pro/settings/keys/InteractionKeys.h"
+#include "VaroMint_Pro/folders/FolderKeys.h"
 #include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
 
 #include <cmath>

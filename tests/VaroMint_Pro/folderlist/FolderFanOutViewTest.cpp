@@ -8,6 +8,7 @@
 #include "VaroMint_Pro/previews/scroll/ScrollWheelTracker.h"
 #include "VaroMint_Pro/panels/DrawerActionRow.h"
 #include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
+#include "VaroMint_Pro/folders/FolderKeys.h"
 #include "support/PointerEvents.h"
 
 #include <QDir>

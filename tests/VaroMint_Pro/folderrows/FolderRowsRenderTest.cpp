@@ -6,8 +6,8 @@
 #include "VaroMint_Pro/folders/list/FolderItemActionsPanel.h"
 #include "VaroMint_Pro/folders/list/FolderItemPreviewPanel.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
-#include "VaroMint_Pro/settings/CodableColor.h"
-#include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
+#include "VaroMint_Pro/settingsvalues/CodableColor.h"
+#include "VaroMint_Pro/ui/ViewKitKeys.h"
 
 #include <QImage>
 #include <QPainter>

@@ -10,7 +10,7 @@
 #include "Platform/test/SimScope.h"
 #include "Platform/trash/Trash.h"
 #include "VaroMint_Pro/settings/Defaults.h"
-#include "VaroMint_Pro/settings/keys/DockContentKeys.h"
+#include "VaroMint_Pro/folders/FolderKeys.h"
 
 #include <QDir>
 #include <QFile>

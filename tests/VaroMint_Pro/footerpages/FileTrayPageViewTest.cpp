@@ -7,7 +7,7 @@
 #include "VaroMint_Pro/filetray/footer/FileTrayPinnedFolderFooterSection.h"
 #include "VaroMint_Pro/filetray/footer/FooterZoneSection.h"
 #include "VaroMint_Pro/settings/Defaults.h"
-#include "VaroMint_Pro/settings/keys/DockContentKeys.h"
+#include "VaroMint_Pro/filetray/FileTrayKeys.h"
 #include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
 
 #include <QDir>

@@ -16,7 +16,7 @@
 #include "VaroMint_Pro/filetray/footer/FooterZoneFileSlot.h"
 #include "VaroMint_Pro/filetray/footer/FooterZoneSectionShell.h"
 #include "VaroMint_Pro/filetray/footer/FooterZoneSlotEntrance.h"
-#include "VaroMint_Pro/settings/keys/DockContentKeys.h"
+#include "VaroMint_Pro/filetray/FileTrayKeys.h"
 #include "Platform/sim/Journal.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"

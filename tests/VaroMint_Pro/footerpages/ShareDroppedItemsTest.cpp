@@ -9,7 +9,7 @@
 #include "VaroMint_Pro/filetray/footer/AirDropZone.h"
 #include "VaroMint_Pro/filetray/footer/ShareDroppedItems.h"
 #include "VaroMint_Pro/settings/Defaults.h"
-#include "VaroMint_Pro/settings/keys/DockContentKeys.h"
+#include "VaroMint_Pro/filetray/FileTrayKeys.h"
 
 #include <QCoreApplication>
 #include <QDragEnterEvent>

@@ -8,7 +8,6 @@
 #include "VaroMint_Pro/filetray/footer/FooterZoneSection.h"
 #include "VaroMint_Pro/filetray/footer/FooterZoneSectionShell.h"
 #include "VaroMint_Pro/filetray/footer/FooterZoneSectionTitles.h"
-#include "VaroMint_Pro/settings/keys/DockContentKeys.h"
 
 #include "Platform/core/Platform.h"
 #include "Platform/exec/Executor.h"

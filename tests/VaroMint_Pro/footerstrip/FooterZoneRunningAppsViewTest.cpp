@@ -9,6 +9,7 @@
 #include "VaroMint_Pro/filetray/footer/FooterZoneRunningAppsView.h"
 #include "VaroMint_Pro/filetray/footer/FooterZoneScrollableStrip.h"
 #include "VaroMint_Pro/settings/keys/DockContentKeys.h"
+#include "VaroMint_Pro/filetray/FileTrayKeys.h"
 
 #include "Platform/core/Platform.h"
 #include "Platform/exec/Executor.h"

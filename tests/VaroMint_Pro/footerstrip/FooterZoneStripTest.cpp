@@ -5,7 +5,6 @@
 #include "VaroMint_Pro/filetray/footer/FooterZoneScrollEdgeTrackingModifier.h"
 #include "VaroMint_Pro/filetray/footer/FooterZoneScrollableStrip.h"
 #include "VaroMint_Pro/settings/Defaults.h"
-#include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
 #include "VaroMint_Pro/ui/background/DockCardBackground.h"
 
 #include "Platform/exec/VirtualExecutor.h"

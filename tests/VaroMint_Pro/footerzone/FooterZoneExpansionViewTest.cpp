@@ -5,7 +5,7 @@
 #include "VaroMint_Pro/filetray/FooterZoneScrollController.h"
 #include "VaroMint_Pro/filetray/footer/FooterZonePagedContentView.h"
 #include "VaroMint_Pro/settings/Defaults.h"
-#include "VaroMint_Pro/settings/keys/DockContentKeys.h"
+#include "VaroMint_Pro/filetray/FileTrayKeys.h"
 
 #include "Platform/exec/VirtualExecutor.h"
 #include "Platform/test/SimScope.h"

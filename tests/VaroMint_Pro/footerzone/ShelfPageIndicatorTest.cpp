@@ -6,7 +6,7 @@
 #include "VaroMint_Pro/dock/motion/scroll/ScrollEvent.h"
 #include "VaroMint_Pro/filetray/FooterZoneScrollController.h"
 #include "VaroMint_Pro/settings/Defaults.h"
-#include "VaroMint_Pro/settings/keys/DockContentKeys.h"
+#include "VaroMint_Pro/filetray/FileTrayKeys.h"
 
 #include "Platform/exec/VirtualExecutor.h"
 #include "Platform/sim/SimLocalizer.h"

@@ -6,6 +6,8 @@
 #include "VaroMint_Pro/previews/dock/DockLiveWindowPreviewSource.h"
 #include "VaroMint_Pro/previews/dock/DockLiveWindowPreviewView.h"
 #include "VaroMint_Pro/previews/dock/SystemDockPreviewHover.h"
+#include "VaroMint_Pro/settings/keys/InteractionKeys.h"
+#include "VaroMint_Pro/settings/keys/PreviewPanelKeys.h"
 
 namespace glance_test {
 namespace {

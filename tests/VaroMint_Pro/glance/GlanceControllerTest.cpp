@@ -2,8 +2,7 @@
 
 #include "VaroMint_Pro/previews/glance/GlanceController.h"
 #include "VaroMint_Pro/previews/glance/GlancePanelContent.h"
-#include "VaroMint_Pro/settings/keys/GlanceKeys.h"
-#include "VaroMint_Pro/settings/keys/InteractionKeys.h"
+#include "VaroMint_Pro/previews/GlanceKeys.h"
 #include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
 
 namespace glance_test {

@@ -28,11 +28,13 @@ const std::pair<const char*, int> kLevels[] = {
     {"dockmodel", 40},
     {"ui", 30},
     {"settings", 20},
+    {"settingsvalues", 15},
     {"core", 10},
 };
 
 // The dock's own folders depend one way too: the window holds the view, the view the tiles, the
-// tiles their panels, and everything the motion, navigation and hover state below them.
+// tiles their panels, and everything the motion, navigation and hover state below them; the keys
+// only the dock reads lie beneath them all.
 const std::pair<const char*, int> kDockLevels[] = {
     {"dock/window", 9},
     {"dock/view", 8},
@@ -41,13 +43,8 @@ const std::pair<const char*, int> kDockLevels[] = {
     {"dock/interaction", 5},
     {"dock/motion", 4}, {"dock/keyboard", 4},
     {"dock/navigation", 3}, {"dock/hover", 3}, {"dock/appsense", 3}, {"dock/services", 3},
+    {"dock/keys", 2},
 };
-
-// The settings key tables may name the value types that features own (never the shell's).
-bool isKeyTable(const QString& path) {
-    return path.startsWith(u"settings/keys/") || path.startsWith(u"settings/DockSettings.") ||
-           path.startsWith(u"settings/WidgetStackSettings.");
-}
 
 // The level of a file's folder in `levels`: its longest listed prefix.
 template <std::size_t N>
@@ -98,7 +95,7 @@ QList<Violation> violations() {
                 continue;
             }
             if (*target == 100 && *own != 100) found.append({path, included});
-            else if (*target > *own && !isKeyTable(path)) found.append({path, included});
+            else if (*target > *own) found.append({path, included});
             else if (path.startsWith(u"dock/") && included.startsWith(u"dock/")) {
                 const std::optional<int> ownInDock = dockLevelOf(path);
                 const std::optional<int> targetInDock = dockLevelOf(included);
@@ -121,10 +118,12 @@ TEST(FolderOrderTest, LevelsFollowTheLongestFolder) {
     EXPECT_EQ(levelOf(QStringLiteral("dock/window/DockWindow.h")), 90);
     EXPECT_EQ(levelOf(QStringLiteral("settingspages/Page.h")), 95);
     EXPECT_EQ(levelOf(QStringLiteral("settings/keys/Keys.h")), 20);
+    EXPECT_EQ(levelOf(QStringLiteral("settingsvalues/DockStyle.h")), 15);
     EXPECT_EQ(levelOf(QStringLiteral("previews/glance/Glance.h")), 70);
     EXPECT_EQ(levelOf(QStringLiteral("newfolder/Thing.h")), std::nullopt);
     EXPECT_EQ(dockLevelOf(QStringLiteral("dock/motion/magnification/MagnificationLayer.h")), 4);
     EXPECT_EQ(dockLevelOf(QStringLiteral("dock/icons/tooltips/TooltipData.h")), 6);
+    EXPECT_EQ(dockLevelOf(QStringLiteral("dock/keys/DockKeys.h")), 2);
     EXPECT_EQ(dockLevelOf(QStringLiteral("dock/Loose.h")), std::nullopt);
 }
 

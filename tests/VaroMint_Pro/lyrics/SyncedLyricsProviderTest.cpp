@@ -4,7 +4,7 @@
 #include "Platform/exec/VirtualExecutor.h"
 #include "Platform/test/SimScope.h"
 #include "VaroMint_Pro/settings/Defaults.h"
-#include "VaroMint_Pro/settings/keys/DockContentKeys.h"
+#include "VaroMint_Pro/nowplaying/NowPlayingKeys.h"
 
 #include "http/LoopbackHttpServer.h"
 #include "http/RunTask.h"

@@ -6,7 +6,7 @@
 #include "VaroMint_Pro/nowplaying/controls/MediaProgressBar.h"
 #include "VaroMint_Pro/panels/PanelColorScheme.h"
 #include "VaroMint_Pro/panels/WidgetIconButton.h"
-#include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
+#include "VaroMint_Pro/panels/PanelKeys.h"
 #include "VaroMint_Pro/ui/Material.h"
 #include "support/PointerEvents.h"
 

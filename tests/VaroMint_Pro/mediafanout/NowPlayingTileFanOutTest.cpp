@@ -11,7 +11,7 @@
 #include "VaroMint_Pro/panels/DockFrameRegistry.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
 #include "VaroMint_Pro/panels/ChildPanelWindow.h"
-#include "VaroMint_Pro/settings/WidgetStackSettings.h"
+#include "VaroMint_Pro/dockmodel/WidgetStackSettings.h"
 #include "VaroMint_Pro/widgets/stack/WidgetStackView.h"
 #include "fixtures/nowplaying/FakeMediaService.h"
 #include "support/PointerEvents.h"

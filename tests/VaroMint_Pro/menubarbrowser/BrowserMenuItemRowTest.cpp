@@ -6,6 +6,8 @@
 #include "VaroMint_Pro/panels/TurnedChevron.h"
 #include "VaroMint_Pro/menubar/PinRevision.h"
 #include "VaroMint_Pro/panels/DrawerActionRow.h"
+#include "VaroMint_Pro/menubar/MenuBarKeys.h"
+#include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
 #include "VaroMint_Pro/settings/keys/ShortcutAndControlKeys.h"
 #include "support/PointerEvents.h"
 

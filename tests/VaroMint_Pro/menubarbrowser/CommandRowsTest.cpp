@@ -7,6 +7,7 @@
 #include "VaroMint_Pro/panels/PanelColorScheme.h"
 #include "VaroMint_Pro/ui/Material.h"
 #include "VaroMint_Pro/ui/ResolvedAccentColor.h"
+#include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
 #include "support/PointerEvents.h"
 
 #include <QGraphicsOpacityEffect>

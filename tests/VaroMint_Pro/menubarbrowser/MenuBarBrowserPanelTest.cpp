@@ -11,7 +11,7 @@
 #include "VaroMint_Pro/menubar/PinRevision.h"
 #include "VaroMint_Pro/panels/DrawerActionRow.h"
 #include "VaroMint_Pro/panels/PanelSection.h"
-#include "VaroMint_Pro/settings/keys/ShortcutAndControlKeys.h"
+#include "VaroMint_Pro/menubar/MenuBarKeys.h"
 #include "fixtures/TestPictures.h"
 #include "support/KeyEvents.h"
 #include "support/PointerEvents.h"

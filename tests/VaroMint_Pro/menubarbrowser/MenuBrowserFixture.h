@@ -13,7 +13,6 @@
 #include "VaroMint_Pro/menubar/MenuBarService.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/DockContentKeys.h"
-#include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
 
 #include <QCoreApplication>
 #include <QWidget>

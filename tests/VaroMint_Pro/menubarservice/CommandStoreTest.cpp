@@ -3,7 +3,7 @@
 #include "Platform/test/SimScope.h"
 #include "VaroMint_Pro/menubar/MenuBarService.h"
 #include "VaroMint_Pro/settings/Defaults.h"
-#include "VaroMint_Pro/settings/keys/ShortcutAndControlKeys.h"
+#include "VaroMint_Pro/menubar/MenuBarKeys.h"
 
 #include <gtest/gtest.h>
 

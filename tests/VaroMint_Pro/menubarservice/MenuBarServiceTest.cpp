@@ -12,7 +12,6 @@
 #include "VaroMint_Pro/menubar/MenuBarService.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/DockContentKeys.h"
-#include "VaroMint_Pro/settings/keys/ShortcutAndControlKeys.h"
 
 #include <QJsonArray>
 #include <QJsonObject>

@@ -2,7 +2,7 @@
 
 #include "VaroMint_Pro/dockmodel/NowPlayingSettings.h"
 #include "VaroMint_Pro/nowplaying/tile/NowPlayingWidgetContent.h"
-#include "VaroMint_Pro/settings/WidgetStackSettings.h"
+#include "VaroMint_Pro/dockmodel/WidgetStackSettings.h"
 #include "VaroMint_Pro/widgets/content/WidgetContent.h"
 #include "VaroMint_Pro/widgets/stack/WidgetStackView.h"
 

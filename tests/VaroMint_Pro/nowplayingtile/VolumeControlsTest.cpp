@@ -2,7 +2,6 @@
 
 #include "VaroMint_Pro/nowplaying/tile/NowPlayingIdleVolumeView.h"
 #include "VaroMint_Pro/settings/Defaults.h"
-#include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
 #include "VaroMint_Pro/systemwidgets/audio/VolumeController.h"
 #include "VaroMint_Pro/systemwidgets/controls/InlineSlider.h"
 

@@ -6,6 +6,7 @@
 #include "VaroMint_Pro/panels/PanelBackgroundWindow.h"
 #include "VaroMint_Pro/panels/PanelFootprintRetainer.h"
 #include "VaroMint_Pro/panels/PanelPresentationState.h"
+#include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
 
 #include <QEvent>
 #include <QPointer>

@@ -1,6 +1,6 @@
 #include "PanelTestSupport.h"
 
-#include "VaroMint_Pro/settings/CodableColor.h"
+#include "VaroMint_Pro/settingsvalues/CodableColor.h"
 #include "VaroMint_Pro/panels/DrawerActionRow.h"
 #include "support/PointerEvents.h"
 

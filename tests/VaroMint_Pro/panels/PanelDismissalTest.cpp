@@ -5,6 +5,7 @@
 #include "VaroMint_Pro/panels/ChildPanelWindow.h"
 #include "VaroMint_Pro/panels/DismissalContainer.h"
 #include "VaroMint_Pro/panels/PanelContentWrapper.h"
+#include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
 
 #include <gtest/gtest.h>
 

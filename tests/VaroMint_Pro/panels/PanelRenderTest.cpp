@@ -7,8 +7,9 @@
 #include "VaroMint_Pro/panels/PanelContentWrapper.h"
 #include "VaroMint_Pro/panels/PanelPresentationEffect.h"
 #include "VaroMint_Pro/panels/PanelSection.h"
-#include "VaroMint_Pro/settings/DockBackgroundStyle.h"
+#include "VaroMint_Pro/settingsvalues/DockBackgroundStyle.h"
 #include "VaroMint_Pro/ui/DockBackgroundPainter.h"
+#include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

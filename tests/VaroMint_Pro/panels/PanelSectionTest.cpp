@@ -4,8 +4,9 @@
 #include "VaroMint_Pro/panels/PanelColorScheme.h"
 #include "VaroMint_Pro/panels/PanelSection.h"
 #include "VaroMint_Pro/settings/Defaults.h"
-#include "VaroMint_Pro/settings/PanelColorSchemeOverride.h"
+#include "VaroMint_Pro/settingsvalues/PanelColorSchemeOverride.h"
 #include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
+#include "VaroMint_Pro/panels/PanelKeys.h"
 #include "VaroMint_Pro/ui/Material.h"
 
 #include <QLabel>

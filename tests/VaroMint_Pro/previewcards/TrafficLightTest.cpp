@@ -7,7 +7,7 @@
 #include "VaroMint_Pro/previews/cards/PreviewTrafficLightControls.h"
 #include "VaroMint_Pro/previews/cards/TrafficLightOrb.h"
 #include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
-#include "VaroMint_Pro/settings/EnumTraits.h"
+#include "VaroMint_Pro/settingsvalues/EnumTraits.h"
 #include "VaroMint_Pro/ui/ColorShift.h"
 #include "VaroMint_Pro/ui/Material.h"
 #include "support/PointerEvents.h"

@@ -8,6 +8,7 @@
 #include "VaroMint_Pro/previews/drag/WindowDragPreviewView.h"
 #include "VaroMint_Pro/previews/fullsize/WindowFullSizePreviewCoordinator.h"
 #include "VaroMint_Pro/previews/panel/WindowPreviewPanelContent.h"
+#include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
 #include "tests/VaroMint_Pro/previews/PreviewServiceFixture.h"
 
 #include <QCoreApplication>

@@ -4,6 +4,8 @@
 #include "VaroMint_Pro/previews/panel/PreviewPanelKeyboardHandler.h"
 #include "VaroMint_Pro/previews/panel/WindowPreviewPanelContentView.h"
 #include "VaroMint_Pro/keyboard/KeyboardInputRouter.h"
+#include "VaroMint_Pro/settings/keys/InteractionKeys.h"
+#include "VaroMint_Pro/settings/keys/SwitcherKeys.h"
 
 namespace previewpanelview_test {
 namespace {

@@ -11,6 +11,7 @@
 #include "VaroMint_Pro/previews/stats/FluidGradientText.h"
 #include "VaroMint_Pro/previews/stats/ProcessStatsInlineText.h"
 #include "VaroMint_Pro/ui/SystemFont.h"
+#include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
 #include "support/PointerEvents.h"
 
 #include <QCoreApplication>

@@ -2,6 +2,7 @@
 
 #include "Platform/sim/SimLocalizer.h"
 #include "VaroMint_Pro/previews/panel/PreviewPanelWindowActions.h"
+#include "VaroMint_Pro/settings/keys/InteractionKeys.h"
 
 namespace previewpanelview_test {
 namespace {

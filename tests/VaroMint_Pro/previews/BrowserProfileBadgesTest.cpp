@@ -2,6 +2,7 @@
 
 #include "Platform/files/FileSystem.h"
 #include "VaroMint_Pro/previews/BrowserProfileBadges.h"
+#include "VaroMint_Pro/previews/PreviewKeys.h"
 
 #include <QDir>
 #include <QFileInfo>

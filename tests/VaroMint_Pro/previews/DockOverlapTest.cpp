@@ -1,6 +1,8 @@
 #include "PreviewServiceFixture.h"
 
-#include "VaroMint_Pro/dockmodel/DockPosition.h"
+#include "VaroMint_Pro/settingsvalues/DockPosition.h"
+#include "VaroMint_Pro/previews/PreviewKeys.h"
+#include "VaroMint_Pro/settings/keys/ApplicationKeys.h"
 
 namespace previews_test {
 namespace {

@@ -1,6 +1,7 @@
 #include "PreviewServiceFixture.h"
 
 #include "Quellarix/facade/AppWindowState.h"
+#include "VaroMint_Pro/previews/PreviewKeys.h"
 
 namespace previews_test {
 namespace {

@@ -4,7 +4,10 @@
 #include "Platform/test/SimScope.h"
 #include "VaroMint_Pro/previews/WindowPreviewKeyboardConfig.h"
 #include "VaroMint_Pro/settings/Defaults.h"
-#include "VaroMint_Pro/settings/SettingsKeys.h"
+#include "VaroMint_Pro/keyboard/ShortcutKeys.h"
+#include "VaroMint_Pro/previews/GlanceKeys.h"
+#include "VaroMint_Pro/previews/PreviewKeys.h"
+#include "VaroMint_Pro/settings/keys/SwitcherKeys.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,6 @@
 #include "PreviewServiceFixture.h"
 
+#include "VaroMint_Pro/previews/PreviewKeys.h"
 #include "tests/Quellarix/support/SimWindows.h"
 
 namespace previews_test {

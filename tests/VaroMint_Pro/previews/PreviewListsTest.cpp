@@ -1,4 +1,7 @@
 #include "PreviewServiceFixture.h"
+#include "VaroMint_Pro/previews/GlanceKeys.h"
+#include "VaroMint_Pro/previews/PreviewKeys.h"
+#include "VaroMint_Pro/settings/keys/SwitcherKeys.h"
 
 namespace previews_test {
 namespace {

@@ -1,6 +1,7 @@
 #include "PreviewServiceFixture.h"
 
 #include "VaroMint_Pro/previews/PreviewWindowOrder.h"
+#include "VaroMint_Pro/previews/PreviewKeys.h"
 
 namespace previews_test {
 namespace {

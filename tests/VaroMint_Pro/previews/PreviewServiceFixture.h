@@ -19,7 +19,7 @@
 #include "VaroMint_Pro/settings/DebugModeObservation.h"
 #include "VaroMint_Pro/previews/PreviewService.h"
 #include "VaroMint_Pro/settings/Defaults.h"
-#include "VaroMint_Pro/settings/SettingsKeys.h"
+#include "VaroMint_Pro/settings/keys/ShortcutAndControlKeys.h"
 #include "tests/Quellarix/support/SimWindows.h"
 
 #include <QFile>

@@ -5,6 +5,10 @@
 
 #include <cmath>
 #include <limits>
+#include "VaroMint_Pro/previews/PreviewKeys.h"
+#include "VaroMint_Pro/settings/keys/ApplicationKeys.h"
+#include "VaroMint_Pro/settings/keys/DockContentKeys.h"
+#include "VaroMint_Pro/settings/keys/InteractionKeys.h"
 
 namespace previews_test {
 namespace {

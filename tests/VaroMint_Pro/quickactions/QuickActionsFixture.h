@@ -2,8 +2,8 @@
 
 #include "Platform/exec/VirtualExecutor.h"
 #include "Platform/test/SimScope.h"
-#include "VaroMint_Pro/dock/interaction/ActionButtonConfiguration.h"
-#include "VaroMint_Pro/dock/interaction/ActionButtonItem.h"
+#include "VaroMint_Pro/dockmodel/ActionButtonConfiguration.h"
+#include "VaroMint_Pro/dockmodel/ActionButtonItem.h"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,7 @@
 #include "Corvalle/controls/SettingsToggle.h"
 #include "VaroMint_Pro/dock/interaction/ActionButtonConfigurationStore.h"
 #include "VaroMint_Pro/settings/Defaults.h"
-#include "VaroMint_Pro/settings/keys/InteractionKeys.h"
-#include "VaroMint_Pro/settings/keys/ShortcutAndControlKeys.h"
+#include "VaroMint_Pro/dockmodel/DockSettingsKeys.h"
 #include "VaroMint_Pro/settingspages/ReorderableList.h"
 #include "VaroMint_Pro/settingspages/quickactions/QuickActionsWidgetOptions.h"
 

@@ -3,8 +3,8 @@
 #include "Platform/sim/Scenario.h"
 #include "Platform/sim/SimLocalizer.h"
 #include "Platform/test/SimScope.h"
-#include "VaroMint_Pro/dock/interaction/ActionButtonConfiguration.h"
-#include "VaroMint_Pro/dock/interaction/IconGestureBindings.h"
+#include "VaroMint_Pro/dockmodel/ActionButtonConfiguration.h"
+#include "VaroMint_Pro/settingsvalues/IconGestureBindings.h"
 
 #include <QSet>
 

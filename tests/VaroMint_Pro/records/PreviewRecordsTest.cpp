@@ -3,13 +3,13 @@
 #include "Platform/sim/Scenario.h"
 #include "Platform/sim/SimLocalizer.h"
 #include "Platform/test/SimScope.h"
-#include "VaroMint_Pro/previews/PreviewAction.h"
+#include "VaroMint_Pro/settingsvalues/PreviewAction.h"
 #include "VaroMint_Pro/previews/PreviewElementPosition.h"
 #include "VaroMint_Pro/previews/PreviewElementVisibility.h"
 #include "VaroMint_Pro/previews/PreviewHoverAction.h"
 #include "VaroMint_Pro/previews/PreviewKeyboardActionBinding.h"
 #include "VaroMint_Pro/previews/PreviewScrollAction.h"
-#include "VaroMint_Pro/previews/ProfileButtonMode.h"
+#include "VaroMint_Pro/settingsvalues/ProfileButtonMode.h"
 
 #include <QColor>
 

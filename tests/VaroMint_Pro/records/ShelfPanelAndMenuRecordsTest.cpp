@@ -3,7 +3,7 @@
 #include "Platform/sim/Scenario.h"
 #include "Platform/sim/SimLocalizer.h"
 #include "Platform/test/SimScope.h"
-#include "VaroMint_Pro/settings/UpdateChannel.h"
+#include "VaroMint_Pro/settingsvalues/UpdateChannel.h"
 #include "VaroMint_Pro/filetray/FileTrayPinnedFolder.h"
 #include "VaroMint_Pro/filetray/FooterRunningAppsAlignment.h"
 #include "VaroMint_Pro/filetray/FooterZonePageKind.h"

@@ -11,6 +11,8 @@
 #include "VaroMint_Pro/scripting/StatusScriptCommands.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/ApplicationKeys.h"
+#include "VaroMint_Pro/dockmodel/DockSettingsKeys.h"
+#include "VaroMint_Pro/scripting/ScriptingKeys.h"
 #include "VaroMint_Pro/ui/ScreenFunctions.h"
 
 #include <QJsonArray>

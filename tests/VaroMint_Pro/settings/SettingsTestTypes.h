@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Platform/core/Value.h"
-#include "VaroMint_Pro/settings/EnumTraits.h"
+#include "VaroMint_Pro/settingsvalues/EnumTraits.h"
 
 #include <QString>
 

@@ -6,6 +6,9 @@
 #include "VaroMint_Pro/dock/icons/DockIcon.h"
 #include "VaroMint_Pro/settingspages/appearance/AppearanceSettingsPage.h"
 #include "VaroMint_Pro/settingspages/cards/SettingsChoiceCards.h"
+#include "VaroMint_Pro/dockmodel/DockSettingsKeys.h"
+#include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
+#include "VaroMint_Pro/settings/keys/InteractionKeys.h"
 
 #include <QAbstractButton>
 #include <QSlider>

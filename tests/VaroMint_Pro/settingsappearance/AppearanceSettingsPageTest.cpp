@@ -12,6 +12,12 @@
 #include "VaroMint_Pro/settingspages/appearance/MagnificationModeBinding.h"
 #include "VaroMint_Pro/settingspages/cards/SettingsChoiceCards.h"
 #include "VaroMint_Pro/settingspages/controlcenter/IconColorWell.h"
+#include "VaroMint_Pro/dockmodel/DockSettingsKeys.h"
+#include "VaroMint_Pro/panels/PanelKeys.h"
+#include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
+#include "VaroMint_Pro/settings/keys/ApplicationKeys.h"
+#include "VaroMint_Pro/settings/keys/InteractionKeys.h"
+#include "VaroMint_Pro/ui/ViewKitKeys.h"
 
 #include <QApplication>
 #include <QPalette>

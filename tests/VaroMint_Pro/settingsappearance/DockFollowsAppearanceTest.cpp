@@ -8,6 +8,7 @@
 #include "VaroMint_Pro/dock/view/DockView.h"
 #include "VaroMint_Pro/dockmodel/DockProfileManager.h"
 #include "VaroMint_Pro/ui/background/DockBackgroundView.h"
+#include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
 
 #include <QAbstractButton>
 #include <QVBoxLayout>

@@ -2,6 +2,7 @@
 #include "Platform/test/SimScope.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
+#include "VaroMint_Pro/dockmodel/DockSettingsKeys.h"
 #include "VaroMint_Pro/settingspages/appearance/AppearancePresets.h"
 #include "VaroMint_Pro/settingspages/appearance/PresetBinding.h"
 

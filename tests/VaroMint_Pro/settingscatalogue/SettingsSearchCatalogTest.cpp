@@ -3,13 +3,6 @@
 #include "Platform/sim/SimLocalizer.h"
 #include "Platform/test/SimScope.h"
 #include "VaroMint_Pro/settings/Defaults.h"
-#include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
-#include "VaroMint_Pro/settings/keys/ApplicationKeys.h"
-#include "VaroMint_Pro/settings/keys/DockContentKeys.h"
-#include "VaroMint_Pro/settings/keys/PreviewPanelKeys.h"
-#include "VaroMint_Pro/settings/keys/ShortcutAndControlKeys.h"
-#include "VaroMint_Pro/settings/keys/SwitcherKeys.h"
-#include "VaroMint_Pro/settings/keys/InteractionKeys.h"
 #include "VaroMint_Pro/settingspages/search/SearchRows.h"
 #include "VaroMint_Pro/settingspages/search/SettingsSearchCatalog.h"
 
@@ -25,7 +18,6 @@ namespace {
 
 using corvalle::SettingsSearchItem;
 using varomint::SettingsSearchCatalog;
-namespace K = varomint::SettingsKeys;
 
 const SettingsSearchItem& itemWithID(const QString& id) {
     const QList<SettingsSearchItem>& all = SettingsSearchCatalog::allItems();

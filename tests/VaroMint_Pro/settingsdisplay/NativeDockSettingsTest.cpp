@@ -11,6 +11,7 @@
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/ApplicationKeys.h"
 #include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
+#include "VaroMint_Pro/dock/keys/DockKeys.h"
 #include "VaroMint_Pro/settingspages/general/DisplayDockRules.h"
 #include "VaroMint_Pro/settingspages/general/NativeDockSettingsSection.h"
 

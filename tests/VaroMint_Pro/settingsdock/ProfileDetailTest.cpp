@@ -13,8 +13,10 @@
 #include "VaroMint_Pro/dock/appsense/LinkedAppRow.h"
 #include "VaroMint_Pro/dockmodel/DockProfileManager.h"
 #include "VaroMint_Pro/settings/Defaults.h"
-#include "VaroMint_Pro/settings/DockStyle.h"
-#include "VaroMint_Pro/settings/SettingsKeys.h"
+#include "VaroMint_Pro/settingsvalues/DockStyle.h"
+#include "VaroMint_Pro/settings/keys/ApplicationKeys.h"
+#include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
+#include "VaroMint_Pro/settings/keys/ShortcutAndControlKeys.h"
 #include "VaroMint_Pro/settingspages/SettingsInlineActionLabel.h"
 #include "VaroMint_Pro/settingspages/dock/DockSettingsPage.h"
 #include "VaroMint_Pro/settingspages/dock/PinnedItemsEditor.h"
@@ -33,7 +35,6 @@
 #include <QSlider>
 
 #include <gtest/gtest.h>
-
 
 namespace settingsdock_test {
 namespace {

@@ -3,7 +3,7 @@
 #include "Platform/test/SimScope.h"
 #include "VaroMint_Pro/dockmodel/DockProfile.h"
 #include "VaroMint_Pro/settings/Defaults.h"
-#include "VaroMint_Pro/settings/keys/DockContentKeys.h"
+#include "VaroMint_Pro/dockmodel/DockSettingsKeys.h"
 #include "VaroMint_Pro/settingspages/dock/RunningAppsProfileExclusionMenu.h"
 #include "VaroMint_Pro/ui/SettingValueBinding.h"
 

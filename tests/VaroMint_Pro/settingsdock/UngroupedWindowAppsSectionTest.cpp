@@ -9,6 +9,7 @@
 #include "VaroMint_Pro/settings/AppDisplayNameForBundleID.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/DockContentKeys.h"
+#include "VaroMint_Pro/dockmodel/DockSettingsKeys.h"
 #include "VaroMint_Pro/settingspages/SettingsAppListRows.h"
 #include "VaroMint_Pro/ui/SettingValueBinding.h"
 

@@ -2,7 +2,7 @@
 #include "Corvalle/shell/SettingsSearchMarks.h"
 #include "Platform/test/SimScope.h"
 #include "VaroMint_Pro/settings/Defaults.h"
-#include "VaroMint_Pro/settings/keys/DockContentKeys.h"
+#include "VaroMint_Pro/filetray/FileTrayKeys.h"
 #include "VaroMint_Pro/settingspages/filetray/FileTraySettingsPage.h"
 #include "VaroMint_Pro/settingspages/search/SettingsSearchCatalog.h"
 

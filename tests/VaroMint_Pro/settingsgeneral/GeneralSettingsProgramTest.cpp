@@ -3,6 +3,8 @@
 #include "Corvalle/controls/SettingsSwitch.h"
 #include "Corvalle/shell/SettingsSearchMarks.h"
 #include "VaroMint_Pro/settingspages/general/GeneralSettingsPage.h"
+#include "VaroMint_Pro/dockmodel/DockSettingsKeys.h"
+#include "VaroMint_Pro/settings/keys/ApplicationKeys.h"
 
 #include <memory>
 

@@ -5,7 +5,7 @@
 #include "Platform/test/SimScope.h"
 #include "VaroMint_Pro/settings/AppDisplayNameForBundleID.h"
 #include "VaroMint_Pro/settings/Defaults.h"
-#include "VaroMint_Pro/settings/keys/ApplicationKeys.h"
+#include "VaroMint_Pro/folders/FolderKeys.h"
 #include "VaroMint_Pro/settingspages/interactions/FileManagerSettingsSection.h"
 #include "VaroMint_Pro/ui/SettingValueBinding.h"
 

@@ -4,7 +4,9 @@
 #include "Platform/exec/VirtualExecutor.h"
 #include "Platform/test/SimScope.h"
 #include "VaroMint_Pro/settings/Defaults.h"
-#include "VaroMint_Pro/settings/SettingsKeys.h"
+#include "VaroMint_Pro/dockmodel/DockSettingsKeys.h"
+#include "VaroMint_Pro/previews/PreviewKeys.h"
+#include "VaroMint_Pro/settings/keys/InteractionKeys.h"
 #include "VaroMint_Pro/settingspages/interactions/InteractionsSettingsPage.h"
 #include "fixtures/TestPictures.h"
 

@@ -14,7 +14,8 @@
 #include "VaroMint_Pro/dockmodel/DockProfileManager.h"
 #include "VaroMint_Pro/panels/DockFrameRegistry.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
-#include "VaroMint_Pro/settings/SettingsKeys.h"
+#include "VaroMint_Pro/dockmodel/DockSettingsKeys.h"
+#include "VaroMint_Pro/settings/keys/InteractionKeys.h"
 #include "VaroMint_Pro/settingspages/interactions/InteractionsSettingsPage.h"
 
 #include "Platform/screens/Screens.h"

@@ -10,7 +10,8 @@
 #include "VaroMint_Pro/dockmodel/DockProfileManager.h"
 #include "VaroMint_Pro/keyboard/KeyboardShortcutNames.h"
 #include "VaroMint_Pro/settings/Defaults.h"
-#include "VaroMint_Pro/settings/SettingsKeys.h"
+#include "VaroMint_Pro/dock/keys/DockKeys.h"
+#include "VaroMint_Pro/keyboard/ShortcutKeys.h"
 #include "VaroMint_Pro/settingspages/keyboard/DirectProfileShortcuts.h"
 #include "VaroMint_Pro/settingspages/keyboard/KeyboardShortcutStatusBadge.h"
 

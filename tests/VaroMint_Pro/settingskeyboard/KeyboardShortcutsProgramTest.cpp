@@ -13,7 +13,9 @@
 #include "VaroMint_Pro/dockmodel/DockProfile.h"
 #include "VaroMint_Pro/dockmodel/DockProfileManager.h"
 #include "VaroMint_Pro/keyboard/KeyboardShortcutNames.h"
-#include "VaroMint_Pro/settings/SettingsKeys.h"
+#include "VaroMint_Pro/dock/keys/DockKeys.h"
+#include "VaroMint_Pro/keyboard/ShortcutKeys.h"
+#include "VaroMint_Pro/scripting/ScriptingKeys.h"
 #include "VaroMint_Pro/settingspages/keyboard/DirectProfileShortcuts.h"
 #include "VaroMint_Pro/settingspages/keyboard/KeyboardShortcutsSettingsPage.h"
 

@@ -4,7 +4,9 @@
 #include "VaroMint_Pro/keyboard/ShortcutContext.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/ShortcutAndControlKeys.h"
-#include "VaroMint_Pro/settings/keys/SwitcherKeys.h"
+#include "VaroMint_Pro/keyboard/ShortcutKeys.h"
+#include "VaroMint_Pro/previews/PreviewKeys.h"
+#include "VaroMint_Pro/switcher/WindowSwitcherKeys.h"
 #include "VaroMint_Pro/settingspages/keyboard/ResettableKeyboardShortcutKind.h"
 
 #include <gtest/gtest.h>

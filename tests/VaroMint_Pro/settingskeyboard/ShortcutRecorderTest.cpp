@@ -8,6 +8,7 @@
 #include "VaroMint_Pro/keyboard/ShortcutContext.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/ShortcutAndControlKeys.h"
+#include "VaroMint_Pro/keyboard/ShortcutKeys.h"
 #include "VaroMint_Pro/settingspages/keyboard/KeyboardShortcutStatusBadge.h"
 #include "VaroMint_Pro/settingspages/keyboard/ResettableKeyboardShortcutRecorder.h"
 #include "VaroMint_Pro/settingspages/keyboard/SingleKeyRecorder.h"

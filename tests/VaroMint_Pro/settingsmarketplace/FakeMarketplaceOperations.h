@@ -3,6 +3,7 @@
 #include "Platform/exec/Continuation.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/DockContentKeys.h"
+#include "VaroMint_Pro/widgets/marketplace/MarketplaceKeys.h"
 #include "VaroMint_Pro/settingspages/marketplace/MarketplaceOperations.h"
 
 #include <QList>

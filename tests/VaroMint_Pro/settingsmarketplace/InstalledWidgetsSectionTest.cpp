@@ -11,6 +11,7 @@
 #include "Platform/sim/Journal.h"
 #include "Platform/test/SimScope.h"
 #include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
+#include "VaroMint_Pro/settings/keys/DockContentKeys.h"
 #include "VaroMint_Pro/settingspages/marketplace/InstalledWidgetText.h"
 #include "VaroMint_Pro/settingspages/marketplace/InstalledWidgetsSection.h"
 #include "fixtures/TestPictures.h"

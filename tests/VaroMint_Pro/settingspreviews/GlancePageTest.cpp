@@ -10,7 +10,7 @@
 #include "VaroMint_Pro/keyboard/KeyboardInputRouter.h"
 #include "VaroMint_Pro/previews/PreviewService.h"
 #include "VaroMint_Pro/previews/glance/GlanceController.h"
-#include "VaroMint_Pro/settings/keys/GlanceKeys.h"
+#include "VaroMint_Pro/previews/GlanceKeys.h"
 #include "VaroMint_Pro/settingspages/AppActions.h"
 #include "VaroMint_Pro/settingspages/SettingsRelatedLink.h"
 #include "VaroMint_Pro/settingspages/previews/GlanceSettingsPage.h"

@@ -5,9 +5,10 @@
 #include "VaroMint_Pro/previews/layout/CompactPreviewList.h"
 #include "VaroMint_Pro/previews/panel/WindowPreviewPanelContent.h"
 #include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
-#include "VaroMint_Pro/settings/keys/GlanceKeys.h"
+#include "VaroMint_Pro/previews/GlanceKeys.h"
 #include "VaroMint_Pro/settings/keys/PreviewPanelKeys.h"
 #include "VaroMint_Pro/settings/keys/SwitcherKeys.h"
+#include "VaroMint_Pro/previews/PreviewKeys.h"
 #include "VaroMint_Pro/settingspages/previews/PreviewAppearanceLivePreview.h"
 #include "VaroMint_Pro/ui/ResolvedAccentColor.h"
 

@@ -1,6 +1,6 @@
 #include "PreviewContextSettingsFixture.h"
 
-#include "VaroMint_Pro/previews/PreviewAction.h"
+#include "VaroMint_Pro/settingsvalues/PreviewAction.h"
 #include "VaroMint_Pro/settingspages/previews/PreviewAppearanceSettings.h"
 #include "VaroMint_Pro/settingspages/previews/PreviewContextKeys.h"
 

@@ -14,7 +14,7 @@
 #include "Platform/sim/SimBundles.h"
 #include "Platform/sim/SimModalUI.h"
 #include "Platform/sim/SimWorkspace.h"
-#include "VaroMint_Pro/settings/keys/ShortcutAndControlKeys.h"
+#include "VaroMint_Pro/previews/PreviewKeys.h"
 #include "VaroMint_Pro/settingspages/previews/PreviewBrowserProfileSettings.h"
 
 #include <QComboBox>

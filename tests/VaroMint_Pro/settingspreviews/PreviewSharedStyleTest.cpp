@@ -6,7 +6,7 @@
 #include "Corvalle/controls/SettingsSecondaryButton.h"
 #include "Corvalle/controls/SliderResetButton.h"
 #include "VaroMint_Pro/previews/PreviewService.h"
-#include "VaroMint_Pro/settings/SettingsKeys.h"
+#include "VaroMint_Pro/previews/PreviewKeys.h"
 #include "VaroMint_Pro/settingspages/SettingsAppListRows.h"
 #include "VaroMint_Pro/settingspages/previews/PreviewExcludedAppsSection.h"
 #include "VaroMint_Pro/settingspages/previews/PreviewSharedAppearanceSettings.h"

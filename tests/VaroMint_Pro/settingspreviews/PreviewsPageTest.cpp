@@ -6,7 +6,7 @@
 #include "Corvalle/controls/SettingsPermissionNote.h"
 #include "Corvalle/shell/SettingsEnvironment.h"
 #include "Corvalle/shell/SettingsRevealModel.h"
-#include "VaroMint_Pro/settings/SettingsKeys.h"
+#include "VaroMint_Pro/settings/keys/InteractionKeys.h"
 #include "Platform/sim/Desktop.h"
 #include "VaroMint_Pro/settingspages/general/WindowPreviewsToggle.h"
 #include "VaroMint_Pro/settingspages/previews/DockPreviewSettings.h"

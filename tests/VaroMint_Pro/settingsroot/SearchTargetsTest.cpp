@@ -10,7 +10,12 @@
 #include "VaroMint_Pro/dockmodel/DockProfile.h"
 #include "VaroMint_Pro/dockmodel/DockProfileManager.h"
 #include "VaroMint_Pro/settings/Defaults.h"
-#include "VaroMint_Pro/settings/SettingsKeys.h"
+#include "VaroMint_Pro/previews/GlanceKeys.h"
+#include "VaroMint_Pro/previews/PreviewKeys.h"
+#include "VaroMint_Pro/settings/keys/InteractionKeys.h"
+#include "VaroMint_Pro/settings/keys/ShortcutAndControlKeys.h"
+#include "VaroMint_Pro/settings/keys/SwitcherKeys.h"
+#include "VaroMint_Pro/switcher/WindowSwitcherKeys.h"
 #include "VaroMint_Pro/settingspages/root/SettingsView.h"
 #include "VaroMint_Pro/settingspages/search/SettingsSearchCatalog.h"
 
@@ -89,7 +94,6 @@ TEST_P(MarkedRowsTest, EveryMarkedRowOfThePageHasAnEntryOfThatPage) {
 // Pages 0 and 2 show some rows only for a selected profile or slot, which the search selects once
 // the page is on screen: the program's search test follows those.
 INSTANTIATE_TEST_SUITE_P(BuiltPages, SearchTargetsTest, ::testing::Values(1, 3, 4, 5, 6, 7, 8, 10, 11, 12, 13, 15));
-
 
 INSTANTIATE_TEST_SUITE_P(BuiltPages, MarkedRowsTest, ::testing::Values(0, 1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12, 13, 15));
 

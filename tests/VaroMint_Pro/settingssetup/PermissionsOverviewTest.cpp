@@ -3,7 +3,7 @@
 #include "VaroMint_Pro/settingspages/setup/PermissionOverviewRow.h"
 #include "VaroMint_Pro/settingspages/setup/PermissionsOverview.h"
 #include "VaroMint_Pro/settings/Defaults.h"
-#include "VaroMint_Pro/settings/SettingsKeys.h"
+#include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
 #include "support/PointerEvents.h"
 
 #include <QGuiApplication>

@@ -16,7 +16,7 @@
 #include "Platform/sim/SimModalUI.h"
 #include "VaroMint_Pro/dockmodel/DockProfileManager.h"
 #include "VaroMint_Pro/settings/Defaults.h"
-#include "VaroMint_Pro/settings/keys/ApplicationKeys.h"
+#include "VaroMint_Pro/scripting/ScriptingKeys.h"
 #include "VaroMint_Pro/settingspages/setup/PermissionPreflightItem.h"
 #include "VaroMint_Pro/settingspages/setup/PermissionPreflightSheet.h"
 #include "VaroMint_Pro/settingspages/setup/SetupDirectoryStepRow.h"

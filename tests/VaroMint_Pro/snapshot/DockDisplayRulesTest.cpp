@@ -1,6 +1,7 @@
 #include "SnapshotTestSupport.h"
 
-#include "VaroMint_Pro/settings/DockSettings.h"
+#include "VaroMint_Pro/dockmodel/DockSettings.h"
+#include "VaroMint_Pro/settings/keys/ApplicationKeys.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,10 @@
 #include "SnapshotTestSupport.h"
 
 #include "Platform/test/SimScope.h"
-#include "VaroMint_Pro/settings/DockSettings.h"
+#include "VaroMint_Pro/dockmodel/DockSettings.h"
+#include "VaroMint_Pro/dockmodel/DockSettingsKeys.h"
+#include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
+#include "VaroMint_Pro/settings/keys/ApplicationKeys.h"
 
 #include <gtest/gtest.h>
 

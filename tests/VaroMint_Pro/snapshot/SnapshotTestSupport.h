@@ -2,10 +2,6 @@
 
 #include "Platform/defaults/InMemoryDefaultsDomain.h"
 #include "VaroMint_Pro/settings/Defaults.h"
-#include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
-#include "VaroMint_Pro/settings/keys/ApplicationKeys.h"
-#include "VaroMint_Pro/settings/keys/DockContentKeys.h"
-#include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
 
 #include <QSet>
 #include <QString>

@@ -1,9 +1,9 @@
 #include "SnapshotTestSupport.h"
 
-#include "VaroMint_Pro/settings/DockSettings.h"
+#include "VaroMint_Pro/dockmodel/DockSettings.h"
 #include "VaroMint_Pro/settings/PanelSpacingMetrics.h"
 #include "VaroMint_Pro/settings/PanelTextStyle.h"
-#include "VaroMint_Pro/settings/WidgetStackSettings.h"
+#include "VaroMint_Pro/dockmodel/WidgetStackSettings.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "tests/VaroMint_Pro/previews/PreviewServiceFixture.h"
 
 #include "Platform/sim/Faults.h"
-#include "VaroMint_Pro/settings/keys/DockContentKeys.h"
+#include "VaroMint_Pro/previews/PreviewKeys.h"
 #include "VaroMint_Pro/previews/ActiveWindowHider.h"
 
 #include <chrono>

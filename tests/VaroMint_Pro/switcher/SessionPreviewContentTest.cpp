@@ -9,6 +9,7 @@
 #include "VaroMint_Pro/switcher/SharedPanelSwitcherHost.h"
 #include "VaroMint_Pro/switcher/WindowSwitcherPanelState.h"
 #include "VaroMint_Pro/switcher/WindowSwitcherSessionPreviewPanelContent.h"
+#include "VaroMint_Pro/settings/keys/InteractionKeys.h"
 
 #include <chrono>
 

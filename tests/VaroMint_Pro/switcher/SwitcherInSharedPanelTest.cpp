@@ -5,6 +5,7 @@
 #include "VaroMint_Pro/switcher/SharedPanelSwitcherHost.h"
 #include "VaroMint_Pro/switcher/SwitcherSessionContent.h"
 #include "VaroMint_Pro/switcher/WindowSwitcherSearchPanel.h"
+#include "VaroMint_Pro/switcher/WindowSwitcherKeys.h"
 #include "support/KeyEvents.h"
 
 #include <QLineEdit>

@@ -1,6 +1,6 @@
 #include "SwitcherFixture.h"
 
-#include "VaroMint_Pro/settings/keys/PreviewPanelKeys.h"
+#include "VaroMint_Pro/switcher/WindowSwitcherKeys.h"
 
 #include <chrono>
 

@@ -5,7 +5,7 @@
 #include "VaroMint_Pro/panels/ChildPanelWindow.h"
 #include "VaroMint_Pro/panels/PanelBackgroundAttachment.h"
 #include "VaroMint_Pro/panels/PanelBackgroundWindow.h"
-#include "VaroMint_Pro/settings/keys/SwitcherKeys.h"
+#include "VaroMint_Pro/switcher/WindowSwitcherKeys.h"
 #include "VaroMint_Pro/switcher/SharedPanelSwitcherHost.h"
 #include "VaroMint_Pro/switcher/SwitcherSessionContent.h"
 #include "VaroMint_Pro/switcher/WindowSwitcherPanelState.h"

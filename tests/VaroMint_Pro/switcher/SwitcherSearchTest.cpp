@@ -1,6 +1,7 @@
 #include "SwitcherFixture.h"
 
 #include "VaroMint_Pro/switcher/SwitcherSearchMatch.h"
+#include "VaroMint_Pro/switcher/WindowSwitcherKeys.h"
 
 #include <chrono>
 

@@ -1,6 +1,7 @@
 #include "SwitcherFixture.h"
 
-#include "VaroMint_Pro/settings/WindowSwitcherPreviewTiming.h"
+#include "VaroMint_Pro/settingsvalues/WindowSwitcherPreviewTiming.h"
+#include "VaroMint_Pro/switcher/WindowSwitcherKeys.h"
 
 #include <chrono>
 

@@ -15,7 +15,7 @@
 #include "VaroMint_Pro/folders/DirectoryMonitor.h"
 #include "VaroMint_Pro/folders/TrashStatusMonitor.h"
 #include "VaroMint_Pro/settings/Defaults.h"
-#include "VaroMint_Pro/settings/keys/DockContentKeys.h"
+#include "VaroMint_Pro/folders/FolderKeys.h"
 #include "VaroMint_Pro/systemwidgets/trash/TrashWidgetContent.h"
 #include "VaroMint_Pro/ui/CapsuleButton.h"
 

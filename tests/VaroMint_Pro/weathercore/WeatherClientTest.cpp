@@ -8,7 +8,7 @@
 #include "Platform/sim/SimLocalizer.h"
 #include "Platform/test/SimScope.h"
 #include "VaroMint_Pro/settings/Defaults.h"
-#include "VaroMint_Pro/settings/keys/DockContentKeys.h"
+#include "VaroMint_Pro/weather/WeatherKeys.h"
 
 #include "WeatherTestSupport.h"
 #include "http/LoopbackHttpServer.h"

@@ -4,7 +4,7 @@
 #include "Platform/sim/SimLocationManager.h"
 #include "Platform/test/SimScope.h"
 #include "VaroMint_Pro/settings/Defaults.h"
-#include "VaroMint_Pro/settings/keys/DockContentKeys.h"
+#include "VaroMint_Pro/weather/WeatherKeys.h"
 #include "VaroMint_Pro/weather/WeatherClient.h"
 
 #include "http/LoopbackHttpServer.h"

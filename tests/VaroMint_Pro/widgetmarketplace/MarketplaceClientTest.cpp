@@ -1,6 +1,7 @@
 #include "MarketplaceFixture.h"
 
 #include "Platform/sim/Journal.h"
+#include "VaroMint_Pro/settings/keys/DockContentKeys.h"
 
 namespace {
 

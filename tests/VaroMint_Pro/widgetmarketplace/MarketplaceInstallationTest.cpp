@@ -5,6 +5,7 @@
 #include "VaroMint_Pro/widgets/marketplace/MarketplaceError.h"
 #include "VaroMint_Pro/widgets/plugins/LoadedWidgetBundle.h"
 #include "VaroMint_Pro/widgets/sdk/WidgetProvider.h"
+#include "VaroMint_Pro/settings/keys/DockContentKeys.h"
 
 #include "Platform/sim/Faults.h"
 #include "Platform/sim/SimPluginLibraries.h"

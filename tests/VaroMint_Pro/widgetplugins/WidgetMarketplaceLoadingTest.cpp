@@ -2,6 +2,7 @@
 #include "WidgetPluginFixture.h"
 
 #include "VaroMint_Pro/settings/keys/DockContentKeys.h"
+#include "VaroMint_Pro/widgets/marketplace/MarketplaceKeys.h"
 #include "VaroMint_Pro/widgets/plugins/LoadedWidgetBundle.h"
 #include "VaroMint_Pro/widgets/sdk/WidgetProvider.h"
 

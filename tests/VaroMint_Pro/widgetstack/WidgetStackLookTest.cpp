@@ -1,6 +1,6 @@
 // The tile's sizes, tooltip text and indicator values, each a rule of its own.
 
-#include "VaroMint_Pro/dock/interaction/ActionButtonConfiguration.h"
+#include "VaroMint_Pro/dockmodel/ActionButtonConfiguration.h"
 #include "VaroMint_Pro/nowplaying/MediaInfo.h"
 #include "VaroMint_Pro/widgets/stack/WidgetStackGeometry.h"
 #include "VaroMint_Pro/widgets/stack/WidgetStackIndicatorValues.h"

@@ -15,7 +15,7 @@
 #include "VaroMint_Pro/widgets/stack/WidgetStackPageIndicator.h"
 #include "VaroMint_Pro/widgets/stack/WidgetStackView.h"
 
-#include "VaroMint_Pro/settings/WidgetStackSettings.h"
+#include "VaroMint_Pro/dockmodel/WidgetStackSettings.h"
 
 #include "Platform/exec/VirtualExecutor.h"
 #include "Platform/test/SimScope.h"

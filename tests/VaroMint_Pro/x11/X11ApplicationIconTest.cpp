@@ -7,7 +7,7 @@
 #include "fixtures/x11/ProgramHome.h"
 #include "fixtures/x11/XReplies.h"
 #include "fixtures/x11/XSession.h"
-#include "VaroMint_Pro/settings/keys/ApplicationKeys.h"
+#include "VaroMint_Pro/ui/ViewKitKeys.h"
 
 #include <QColor>
 #include <QImage>

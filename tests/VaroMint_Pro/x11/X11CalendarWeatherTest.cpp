@@ -13,11 +13,11 @@
 #include "VaroMint_Pro/dockmodel/DockProfile.h"
 #include "VaroMint_Pro/dockmodel/WeatherSettings.h"
 #include "VaroMint_Pro/dockmodel/WidgetStackConfig.h"
-#include "VaroMint_Pro/settings/CodableColor.h"
+#include "VaroMint_Pro/settingsvalues/CodableColor.h"
 #include "VaroMint_Pro/settings/StoredForm.h"
-#include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
-#include "VaroMint_Pro/settings/keys/ApplicationKeys.h"
-#include "VaroMint_Pro/settings/keys/DockContentKeys.h"
+#include "VaroMint_Pro/dockmodel/DockSettingsKeys.h"
+#include "VaroMint_Pro/ui/ViewKitKeys.h"
+#include "VaroMint_Pro/weather/WeatherKeys.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -288,7 +288,6 @@ TEST_P(X11WidgetStack, APagedStackUnderThePointerShowsOnlyItsNewPageAndItsHomeAg
         << "the calendar's page is gone from the magnified tile; " << accent.count << " pixels of it in "
         << accent.box.x() << "," << accent.box.y() << " " << accent.box.width() << "x" << accent.box.height();
     x.screenshot(composited ? QStringLiteral("stack-paged-composited") : QStringLiteral("stack-paged"));
-
 
     ASSERT_TRUE(x.xdotool({QStringLiteral("mousemove"), QStringLiteral("5"), QStringLiteral("5")}));
     EXPECT_TRUE(varomint::test::waitFor([&] { return accentShown() && accent.box.height() <= restHeight + 1; }, 20s))

@@ -8,9 +8,10 @@
 #include "fixtures/x11/XReplies.h"
 #include "fixtures/x11/XSession.h"
 #include "VaroMint_Pro/dockmodel/DockProfile.h"
-#include "VaroMint_Pro/settings/DockExternalDropBehavior.h"
+#include "VaroMint_Pro/settingsvalues/DockExternalDropBehavior.h"
 #include "VaroMint_Pro/settings/StoredForm.h"
 #include "VaroMint_Pro/settings/keys/ApplicationKeys.h"
+#include "VaroMint_Pro/dockmodel/DockSettingsKeys.h"
 #include "VaroMint_Pro/settings/keys/DockContentKeys.h"
 #include "support/FileContents.h"
 

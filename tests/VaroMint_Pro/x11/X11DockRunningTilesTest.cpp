@@ -6,10 +6,10 @@
 // "Scribble", and a desktop entry for it whose command writes what it was started with.
 
 #include "TrayedProgram.h"
-#include "VaroMint_Pro/dock/interaction/IconGestureAction.h"
-#include "VaroMint_Pro/settings/DockExternalDropBehavior.h"
+#include "VaroMint_Pro/settingsvalues/IconGestureAction.h"
+#include "VaroMint_Pro/settingsvalues/DockExternalDropBehavior.h"
 #include "VaroMint_Pro/settings/StoredForm.h"
-#include "VaroMint_Pro/settings/keys/DockContentKeys.h"
+#include "VaroMint_Pro/dockmodel/DockSettingsKeys.h"
 #include "VaroMint_Pro/settings/keys/InteractionKeys.h"
 #include "support/FileContents.h"
 

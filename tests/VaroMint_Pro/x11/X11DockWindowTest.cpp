@@ -4,7 +4,7 @@
 #include "VaroMint_Pro/dock/window/DockWindowFrame.h"
 #include "VaroMint_Pro/dock/window/DockWindowThickness.h"
 #include "VaroMint_Pro/panels/PanelGeometry.h"
-#include "VaroMint_Pro/settings/DockSettings.h"
+#include "VaroMint_Pro/dockmodel/DockSettings.h"
 #include "VaroMint_Pro/settings/StoredForm.h"
 #include "VaroMint_Pro/ui/ScreenFunctions.h"
 #include "fixtures/x11/ChildProcess.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "VaroMint_Pro/dockmodel/DockPosition.h"
+#include "VaroMint_Pro/settingsvalues/DockPosition.h"
 #include "VaroMint_Pro/dock/icons/tooltips/TooltipData.h"
-#include "VaroMint_Pro/settings/DockStyle.h"
+#include "VaroMint_Pro/settingsvalues/DockStyle.h"
 #include "VaroMint_Pro/ui/DockBackgroundConfiguration.h"
 
 #include "Platform/screens/Screen.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VaroMint_Pro/dockmodel/DockPosition.h"
+#include "VaroMint_Pro/settingsvalues/DockPosition.h"
 #include "VaroMint_Pro/dock/motion/magnification/DockMagnificationConfig.h"
 #include "VaroMint_Pro/dock/motion/effects/CrestMotionModel.h"
 #include "VaroMint_Pro/dock/motion/effects/LiquidCrestBarShape.h"

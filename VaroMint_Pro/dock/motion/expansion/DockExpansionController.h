@@ -2,7 +2,7 @@
 
 #include "VaroMint_Pro/dock/motion/expansion/DockExpansionState.h"
 #include "VaroMint_Pro/dock/motion/scroll/ScrollInput.h"
-#include "VaroMint_Pro/settings/HapticIntensity.h"
+#include "VaroMint_Pro/settingsvalues/HapticIntensity.h"
 #include "VaroMint_Pro/panels/PanelDockHosts.h"
 #include "Platform/exec/WorkItem.h"
 

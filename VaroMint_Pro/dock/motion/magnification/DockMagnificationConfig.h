@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VaroMint_Pro/settings/MagnificationStyle.h"
+#include "VaroMint_Pro/settingsvalues/MagnificationStyle.h"
 
 namespace varomint {
 

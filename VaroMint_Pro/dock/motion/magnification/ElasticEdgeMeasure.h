@@ -2,7 +2,7 @@
 
 #include "VaroMint_Pro/dock/motion/magnification/ElasticEdgeValues.h"
 #include "VaroMint_Pro/dock/motion/magnification/SlotRegion.h"
-#include "VaroMint_Pro/settings/MagnificationStyle.h"
+#include "VaroMint_Pro/settingsvalues/MagnificationStyle.h"
 
 #include <algorithm>
 #include <limits>

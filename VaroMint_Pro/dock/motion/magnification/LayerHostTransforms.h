@@ -2,7 +2,7 @@
 
 #include "VaroMint_Pro/dock/motion/magnification/IconMagnificationValues.h"
 #include "VaroMint_Pro/dock/motion/magnification/NudgeEdge.h"
-#include "VaroMint_Pro/dockmodel/DockPosition.h"
+#include "VaroMint_Pro/settingsvalues/DockPosition.h"
 
 #include <QTransform>
 #include <QPointF>

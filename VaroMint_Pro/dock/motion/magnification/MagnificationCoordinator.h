@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VaroMint_Pro/dockmodel/DockPosition.h"
+#include "VaroMint_Pro/settingsvalues/DockPosition.h"
 #include "VaroMint_Pro/dock/motion/magnification/DockMagnificationState.h"
 #include "VaroMint_Pro/dock/motion/magnification/MagnificationPauseReason.h"
 #include "VaroMint_Pro/dock/motion/magnification/RowMagnificationTarget.h"
@@ -14,7 +14,7 @@
 #include "VaroMint_Pro/dock/motion/magnification/PointerSweep.h"
 #include "VaroMint_Pro/dock/motion/magnification/SlotRegistry.h"
 #include "VaroMint_Pro/panels/PanelDockHosts.h"
-#include "VaroMint_Pro/settings/MagnificationStyle.h"
+#include "VaroMint_Pro/settingsvalues/MagnificationStyle.h"
 
 #include "Platform/exec/WorkItem.h"
 

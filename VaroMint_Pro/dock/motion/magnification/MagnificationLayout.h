@@ -2,7 +2,7 @@
 
 #include "VaroMint_Pro/dock/motion/magnification/AxisSpan.h"
 #include "VaroMint_Pro/dock/motion/magnification/IconSlot.h"
-#include "VaroMint_Pro/settings/MagnificationStyle.h"
+#include "VaroMint_Pro/settingsvalues/MagnificationStyle.h"
 
 #include <optional>
 #include <span>

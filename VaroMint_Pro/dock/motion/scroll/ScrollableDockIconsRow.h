@@ -1,9 +1,9 @@
 #pragma once
 
-#include "VaroMint_Pro/dockmodel/DockPosition.h"
+#include "VaroMint_Pro/settingsvalues/DockPosition.h"
 #include "VaroMint_Pro/dock/motion/scroll/DockScrollEdges.h"
 #include "VaroMint_Pro/dock/motion/scroll/DockScrollMetrics.h"
-#include "VaroMint_Pro/settings/MagnificationStyle.h"
+#include "VaroMint_Pro/settingsvalues/MagnificationStyle.h"
 
 #include <QPointer>
 #include <QRectF>

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "VaroMint_Pro/dockmodel/DockPosition.h"
+#include "VaroMint_Pro/settingsvalues/DockPosition.h"
 #include "VaroMint_Pro/dock/view/controls/ControlPanelDrawerPresenter.h"
 #include "VaroMint_Pro/dock/view/controls/DockProfileSelection.h"
 #include "VaroMint_Pro/dock/view/controls/PagedDockControl.h"
 #include "VaroMint_Pro/dock/view/DockUpdateStatus.h"
-#include "VaroMint_Pro/previews/ProfileButtonMode.h"
+#include "VaroMint_Pro/settingsvalues/ProfileButtonMode.h"
 
 #include <QMap>
 

@@ -4,9 +4,9 @@
 #include "VaroMint_Pro/dockmodel/DockConfiguration.h"
 #include "VaroMint_Pro/dockmodel/DockIconModel.h"
 #include "VaroMint_Pro/dockmodel/DockItemIconMetrics.h"
-#include "VaroMint_Pro/dockmodel/DockPosition.h"
+#include "VaroMint_Pro/settingsvalues/DockPosition.h"
 #include "VaroMint_Pro/settings/DisplayKey.h"
-#include "VaroMint_Pro/settings/DockStyle.h"
+#include "VaroMint_Pro/settingsvalues/DockStyle.h"
 
 #include <QList>
 #include <QString>

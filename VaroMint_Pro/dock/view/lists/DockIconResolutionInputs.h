@@ -1,7 +1,7 @@
 #pragma once
 
 #include "VaroMint_Pro/dockmodel/DockItemIconMetrics.h"
-#include "VaroMint_Pro/dockmodel/RunningAppSortOrder.h"
+#include "VaroMint_Pro/settingsvalues/RunningAppSortOrder.h"
 
 #include <QSet>
 #include <QString>

@@ -20,7 +20,7 @@
 #include "VaroMint_Pro/previews/glance/PreviewPanelViewFactory.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/ApplicationKeys.h"
-#include "VaroMint_Pro/settings/keys/InteractionKeys.h"
+#include "VaroMint_Pro/dock/keys/DockKeys.h"
 
 namespace varomint {
 

@@ -3,7 +3,7 @@
 #include "VaroMint_Pro/dock/icons/AppStateIconFields.h"
 #include "VaroMint_Pro/dock/icons/AppStateIconUnits.h"
 #include "VaroMint_Pro/dock/interaction/AppTileActionsPanel.h"
-#include "VaroMint_Pro/dockmodel/DockPosition.h"
+#include "VaroMint_Pro/settingsvalues/DockPosition.h"
 
 #include "Platform/screens/Screen.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "VaroMint_Pro/dock/motion/expansion/DockExpansionState.h"
-#include "VaroMint_Pro/settings/DockAutoHideMode.h"
+#include "VaroMint_Pro/settingsvalues/DockAutoHideMode.h"
 
 #include "Platform/exec/WorkItem.h"
 

@@ -8,7 +8,7 @@
 #include "VaroMint_Pro/dock/navigation/DockNavController.h"
 #include "VaroMint_Pro/dock/view/DockView.h"
 #include "VaroMint_Pro/dock/view/DockViewInputs.h"
-#include "VaroMint_Pro/previews/PreviewAction.h"
+#include "VaroMint_Pro/settingsvalues/PreviewAction.h"
 #include "VaroMint_Pro/ui/SpringCurve.h"
 
 #include <QPointer>

@@ -5,7 +5,7 @@
 #include "VaroMint_Pro/dock/view/row/DockRowContent.h"
 #include "VaroMint_Pro/dock/view/sections/PinnedZones.h"
 #include "VaroMint_Pro/dock/view/DockContentCounts.h"
-#include "VaroMint_Pro/settings/DockSettings.h"
+#include "VaroMint_Pro/dockmodel/DockSettings.h"
 
 #include <QHash>
 #include <QList>

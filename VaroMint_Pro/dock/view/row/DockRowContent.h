@@ -1,7 +1,7 @@
 #pragma once
 
 #include "VaroMint_Pro/dockmodel/DockIconModel.h"
-#include "VaroMint_Pro/dockmodel/DockPosition.h"
+#include "VaroMint_Pro/settingsvalues/DockPosition.h"
 
 #include <QHash>
 #include <QList>

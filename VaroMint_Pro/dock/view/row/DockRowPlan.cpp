@@ -5,8 +5,8 @@
 #include "VaroMint_Pro/dock/view/controls/PagedDockControl.h"
 #include "VaroMint_Pro/dock/view/row/DockRowIds.h"
 #include "VaroMint_Pro/dock/view/sections/PinnedZones.h"
-#include "VaroMint_Pro/settings/DockSettings.h"
-#include "VaroMint_Pro/settings/EnumTraits.h"
+#include "VaroMint_Pro/dockmodel/DockSettings.h"
+#include "VaroMint_Pro/settingsvalues/EnumTraits.h"
 
 #include <algorithm>
 #include <cmath>

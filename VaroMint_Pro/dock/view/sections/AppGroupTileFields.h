@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VaroMint_Pro/dock/interaction/IconGestureAction.h"
+#include "VaroMint_Pro/settingsvalues/IconGestureAction.h"
 #include "VaroMint_Pro/dockmodel/AppGroupRuntime.h"
 #include "VaroMint_Pro/dock/view/sections/PinnedKindTileFields.h"
 #include "VaroMint_Pro/previews/PreviewService.h"

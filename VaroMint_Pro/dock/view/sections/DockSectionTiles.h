@@ -13,7 +13,7 @@
 #include "VaroMint_Pro/dock/view/sections/WidgetStackTileFields.h"
 #include "VaroMint_Pro/dock/motion/scroll/DockScrollRouter.h"
 #include "VaroMint_Pro/folders/tile/PinnedItemIcon.h"
-#include "VaroMint_Pro/settings/DockSettings.h"
+#include "VaroMint_Pro/dockmodel/DockSettings.h"
 
 #include <QHash>
 

@@ -1,7 +1,7 @@
 #include "VaroMint_Pro/dock/view/sections/DockTileFields.h"
 
 #include "VaroMint_Pro/dockmodel/DockProfileManager.h"
-#include "VaroMint_Pro/settings/DockSettings.h"
+#include "VaroMint_Pro/dockmodel/DockSettings.h"
 
 #include <limits>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "VaroMint_Pro/dock/view/sections/PinnedIconEntry.h"
-#include "VaroMint_Pro/settings/DockStyle.h"
+#include "VaroMint_Pro/settingsvalues/DockStyle.h"
 
 #include <QList>
 

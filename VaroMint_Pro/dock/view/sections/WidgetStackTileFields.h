@@ -1,10 +1,10 @@
 #pragma once
 
-#include "VaroMint_Pro/dockmodel/DockPosition.h"
+#include "VaroMint_Pro/settingsvalues/DockPosition.h"
 #include "VaroMint_Pro/dockmodel/WidgetStackConfig.h"
 #include "VaroMint_Pro/dock/motion/magnification/MagnificationCoordinator.h"
 #include "VaroMint_Pro/dock/motion/magnification/SlotRegion.h"
-#include "VaroMint_Pro/settings/WidgetStackSettings.h"
+#include "VaroMint_Pro/dockmodel/WidgetStackSettings.h"
 
 #include <QPointer>
 

@@ -11,7 +11,7 @@
 #include "VaroMint_Pro/dock/view/DockFrameStore.h"
 #include "VaroMint_Pro/dock/window/autohide/FullscreenDockPhaseController.h"
 #include "VaroMint_Pro/settings/AnimationSpeed.h"
-#include "VaroMint_Pro/settings/DockSettings.h"
+#include "VaroMint_Pro/dockmodel/DockSettings.h"
 #include "VaroMint_Pro/ui/Animation.h"
 
 #include <algorithm>

@@ -4,13 +4,13 @@
 #include "Platform/exec/Executor.h"
 #include "Platform/exec/Queue.h"
 #include "VaroMint_Pro/core/DebugLog.h"
-#include "VaroMint_Pro/dockmodel/DockPosition.h"
+#include "VaroMint_Pro/settingsvalues/DockPosition.h"
 #include "VaroMint_Pro/dock/window/autohide/AutoHideController.h"
 #include "VaroMint_Pro/dock/window/autohide/AutoHideSlideAnimation.h"
 #include "VaroMint_Pro/dock/window/autohide/AutoHideState.h"
 #include "VaroMint_Pro/dock/window/autohide/DockAutoHideHost.h"
 #include "VaroMint_Pro/dock/window/autohide/DockEdgeSensor.h"
-#include "VaroMint_Pro/settings/DockSettings.h"
+#include "VaroMint_Pro/dockmodel/DockSettings.h"
 #include "VaroMint_Pro/ui/Animation.h"
 
 namespace varomint {

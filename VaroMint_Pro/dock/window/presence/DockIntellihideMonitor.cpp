@@ -6,7 +6,7 @@
 #include "Platform/screens/Screens.h"
 #include "VaroMint_Pro/core/DebugLog.h"
 #include "VaroMint_Pro/settings/Defaults.h"
-#include "VaroMint_Pro/settings/DockSettings.h"
+#include "VaroMint_Pro/dockmodel/DockSettings.h"
 #include "VaroMint_Pro/settings/keys/ApplicationKeys.h"
 
 #include <QPointer>

@@ -2,7 +2,7 @@
 
 #include "VaroMint_Pro/panels/DrawerActionRow.h"
 #include "VaroMint_Pro/panels/PanelSection.h"
-#include "VaroMint_Pro/settings/LocalizedText.h"
+#include "VaroMint_Pro/core/LocalizedText.h"
 #include "VaroMint_Pro/systemwidgets/audio/AudioDeviceServiceProtocol.h"
 #include "VaroMint_Pro/systemwidgets/audio/widget/AudioDeviceRow.h"
 #include "VaroMint_Pro/ui/WidgetRetirement.h"

@@ -1,7 +1,7 @@
 #include "VaroMint_Pro/systemwidgets/audio/widget/AudioDeviceWidgetContent.h"
 
 #include "VaroMint_Pro/dockmodel/views/DockItemIcon.h"
-#include "VaroMint_Pro/settings/LocalizedText.h"
+#include "VaroMint_Pro/core/LocalizedText.h"
 #include "VaroMint_Pro/systemwidgets/audio/AudioDeviceChangeObserver.h"
 #include "VaroMint_Pro/systemwidgets/audio/AudioDeviceServiceProtocol.h"
 #include "VaroMint_Pro/ui/ColorScheme.h"
