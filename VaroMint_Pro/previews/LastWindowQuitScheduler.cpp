@@ -12,13 +12,7 @@
 #include "VaroMint_Pro/previews/LastWindowQuitRule.h"
 #include "VaroMint_Pro/previews/WindowEventStateStore.h"
 #include "VaroMint_Pro/settings/Defaults.h"
-#include "VaroMint_Pro/previews/GlanceKeys.h"
 #include "VaroMint_Pro/previews/PreviewKeys.h"
-#include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
-#include "VaroMint_Pro/settings/keys/ApplicationKeys.h"
-#include "VaroMint_Pro/settings/keys/DockContentKeys.h"
-#include "VaroMint_Pro/settings/keys/InteractionKeys.h"
-#include "VaroMint_Pro/settings/keys/SwitcherKeys.h"
 
 namespace varomint {
 

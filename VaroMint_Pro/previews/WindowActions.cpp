@@ -14,13 +14,7 @@
 #include "VaroMint_Pro/previews/PointerCentring.h"
 #include "VaroMint_Pro/previews/PointerDisplay.h"
 #include "VaroMint_Pro/settings/Defaults.h"
-#include "VaroMint_Pro/previews/GlanceKeys.h"
 #include "VaroMint_Pro/previews/PreviewKeys.h"
-#include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
-#include "VaroMint_Pro/settings/keys/ApplicationKeys.h"
-#include "VaroMint_Pro/settings/keys/DockContentKeys.h"
-#include "VaroMint_Pro/settings/keys/InteractionKeys.h"
-#include "VaroMint_Pro/settings/keys/SwitcherKeys.h"
 #include "VaroMint_Pro/ui/ScreenFunctions.h"
 
 #include <QPointer>

@@ -5,13 +5,9 @@
 #include "Quellarix/Quellarix.h"
 #include "VaroMint_Pro/previews/PreviewCaptureSettings.h"
 #include "VaroMint_Pro/settings/Defaults.h"
-#include "VaroMint_Pro/previews/GlanceKeys.h"
 #include "VaroMint_Pro/previews/PreviewKeys.h"
-#include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
-#include "VaroMint_Pro/settings/keys/ApplicationKeys.h"
 #include "VaroMint_Pro/settings/keys/DockContentKeys.h"
 #include "VaroMint_Pro/settings/keys/InteractionKeys.h"
-#include "VaroMint_Pro/settings/keys/SwitcherKeys.h"
 
 namespace varomint {
 
