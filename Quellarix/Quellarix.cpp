@@ -5,67 +5,45 @@
 #include "Platform/exec/Queue.h"
 #include "Quellarix/discovery/WindowDiscovery.h"
 #include "Quellarix/facade/AppWindowState.h"
+#include "Quellarix/facade/AppWindowStates.h"
+#include "Quellarix/facade/WindowBookkeeping.h"
 #include "Quellarix/store/WindowRepository.h"
 #include "Quellarix/dock/DockBadgeStore.h"
-#include "Quellarix/dock/DockHandoffTracker.h"
-#include "Quellarix/dock/OrphanedWindowTracker.h"
 #include "Quellarix/system/AppSwitcherObserver.h"
 #include "Quellarix/system/FloatingAgentWatcher.h"
 #include "Quellarix/system/GlobalHeadless.h"
 #include "Quellarix/system/Logger.h"
 #include "Quellarix/system/ProcessWatcher.h"
-#include "Quellarix/system/SystemPermissions.h"
 #include "Quellarix/tracking/WindowTracker.h"
 
 namespace quellarix {
 
-namespace {
-
-std::shared_ptr<Quellarix>& sharedInstance() {
-    static std::shared_ptr<Quellarix> instance;
-    return instance;
+std::shared_ptr<Quellarix> Quellarix::create(platform::Platform& platform) {
+    std::shared_ptr<Quellarix> facade(new Quellarix(platform));
+    facade->connectSources();  // the subscriptions hold the facade weakly
+    return facade;
 }
 
-}  // namespace
-
-Quellarix& Quellarix::shared() {
-    auto& instance = sharedInstance();
-    if (!instance) {
-        instance.reset(new Quellarix());
-        instance->connectSources();  // the subscriptions hold the facade weakly
-    }
-    return *instance;
-}
-
-void Quellarix::resetSharedForTesting() { releaseShared(); }
-
-void Quellarix::releaseShared() { sharedInstance().reset(); }
-
-Quellarix::Quellarix()
-    : platform_(platform::Platform::current()),
+Quellarix::Quellarix(platform::Platform& platform)
+    : platform_(platform),
       tracker_(WindowTracker::create(platform_)),
       repository_(tracker_->discovery().repository()),
       badgeStore_(std::make_shared<DockBadgeStore>(platform_)),
-      badgeQueue_(platform_.executor().serial(QString(kBadgeQueueLabel), platform::QoS::userInitiated)),
-      orphanedWindowTracker_(OrphanedWindowTracker::create(platform_)),
-      dockHandoffTracker_(DockHandoffTracker::create(platform_)),
+      dockItems_(std::make_unique<SystemDockItems>(platform_, repository_)),
       appSwitcherObserver_(AppSwitcherObserver::create(platform_)),
-      frontmostApplication_(tracker_->processWatcher().frontmostApplication()) {
-    // The reader tests exclusion off the main thread; the store reads under its own lock.
-    const std::weak_ptr<const WindowRepository> repository = repository_;
-    orphanedWindowTracker_->setExclusionTest([repository](qint32 pid) {
-        const auto store = repository.lock();
-        return store && store->isIgnoredOrExcluded(pid);
-    });
-}
+      frontmostApplication_(tracker_->processWatcher().frontmostApplication()),
+      launching_(std::make_unique<LaunchingApplications>(mainQueue(), *tracker_)),
+      tracked_(std::make_unique<TrackedApplications>(platform_, *repository_, *launching_)),
+      windowStates_(std::make_unique<AppWindowStates>(repository_, badgeStore_)),
+      badges_(std::make_unique<BadgeEngine>(platform_, badgeStore_, *windowStates_,
+                                            [tracked = tracked_.get()] { return tracked->pids(); })),
+      bookkeeping_(std::make_unique<WindowBookkeeping>(mainQueue(), *repository_, *launching_, *tracked_, *badges_,
+                                                       *windowStates_)) {}
 
 Quellarix::~Quellarix() {
-    badgePollTimer_.invalidate();
-    for (const platform::WorkItem& work : std::as_const(launchTimeoutWork_)) work.cancel();
     QObject::disconnect(processEventsConnection_);
     subscriptions_.clear();
-    orphanedWindowTracker_->stop();
-    dockHandoffTracker_->stop();
+    dockItems_->stop();
     appSwitcherObserver_->stop();
     tracker_->stopTracking();
 }
@@ -79,10 +57,24 @@ void Quellarix::connectSources() {
     platform::Queue& main = mainQueue();
     subscriptions_.push_back(tracker_->events([weak, &main](const WindowEvent& event) {
         main.post([weak, event] {
-            if (const auto self = weak.lock()) self->handleWindowEvent(event);
+            if (const auto self = weak.lock()) self->bookkeeping_->handle(event);
         });
     }));
-    connectDockSources();
+    tracker_->setFocusObserver([weak](quint32 windowID, qint32 pid) {
+        if (const auto self = weak.lock()) self->windowDidChange(windowID, pid);
+    });
+    connect(launching_.get(), &LaunchingApplications::changed, this, &Quellarix::launchingApplicationsChanged);
+    connect(tracked_.get(), &TrackedApplications::applicationsChanged, this, &Quellarix::trackedApplicationsChanged);
+    connect(tracked_.get(), &TrackedApplications::windowedPIDsChanged, this, &Quellarix::windowedApplicationPIDsChanged);
+    connect(badges_.get(), &BadgeEngine::trackingEnabledChanged, this, &Quellarix::badgeTrackingEnabledChanged);
+    connect(badges_.get(), &BadgeEngine::pollIntervalChanged, this, &Quellarix::badgePollIntervalChanged);
+    connect(dockItems_.get(), &SystemDockItems::tracksOrphanedMinimizedWindowsChanged, this,
+            &Quellarix::tracksOrphanedMinimizedWindowsChanged);
+    connect(dockItems_.get(), &SystemDockItems::tracksHandoffChanged, this, &Quellarix::tracksHandoffChanged);
+    connect(dockItems_.get(), &SystemDockItems::orphanedMinimizedWindowsChanged, this,
+            &Quellarix::orphanedMinimizedWindowsChanged);
+    connect(dockItems_.get(), &SystemDockItems::handoffItemsChanged, this, &Quellarix::handoffItemsChanged);
+    connectProcessSwitcher();
 }
 
 platform::Queue& Quellarix::mainQueue() const { return platform_.executor().main(); }
@@ -101,7 +93,7 @@ void Quellarix::setPreviewCaptureQuality(WindowCaptureQuality quality) {
     tracker_->setPreviewCaptureQuality(quality);
     const bool changed = previewCaptureQuality_ != quality;
     previewCaptureQuality_ = quality;
-    applyCaptureSettingsToDockReaders();
+    dockItems_->setCaptureSettings(previewCaptureQuality_, previewResolutionScale_);
     if (changed) emit previewCaptureQualityChanged(quality);
 }
 
@@ -109,7 +101,7 @@ void Quellarix::setPreviewResolutionScale(int scale) {
     tracker_->setPreviewResolutionScale(scale);
     const bool changed = previewResolutionScale_ != scale;
     previewResolutionScale_ = scale;
-    applyCaptureSettingsToDockReaders();
+    dockItems_->setCaptureSettings(previewCaptureQuality_, previewResolutionScale_);
     if (changed) emit previewResolutionScaleChanged(scale);
 }
 
@@ -130,6 +122,10 @@ QSet<QString> Quellarix::excludedBundleIDs() const { return tracker_->excludedBu
 
 void Quellarix::setExcludedBundleIDs(const QSet<QString>& ids) { tracker_->setExcludedBundleIDs(ids); }
 
+void Quellarix::setBadgeTrackingEnabled(bool enabled) { badges_->setTrackingEnabled(enabled); }
+
+void Quellarix::setBadgePollInterval(double seconds) { badges_->setPollInterval(seconds); }
+
 bool Quellarix::loggingEnabled() { return Logger::isEnabled(); }
 
 void Quellarix::setLoggingEnabled(bool enabled) { Logger::setEnabled(enabled); }
@@ -147,12 +143,6 @@ void Quellarix::setLogHandler(LogHandler handler) {
 
 // --- Observable state and streams ---
 
-bool Quellarix::isLaunching(const platform::RunningApplication& application) const {
-    const qint32 pid = application.processIdentifier();
-    return std::any_of(launchingApplications_.begin(), launchingApplications_.end(),
-                       [pid](const platform::RunningApplicationRef& app) { return app->processIdentifier() == pid; });
-}
-
 platform::Subscription Quellarix::windowEvents(WindowEventReceiver receiver) {
     return tracker_->events(std::move(receiver));
 }
@@ -166,8 +156,6 @@ QMetaObject::Connection Quellarix::processEvents(QObject* context, ProcessEventR
 platform::Subscription Quellarix::agentWindowEvents(AgentWindowsReceiver receiver) {
     return tracker_->floatingAgents().subscribe(std::move(receiver));
 }
-
-PermissionState Quellarix::permissionState() const { return SystemPermissions::shared().currentState(); }
 
 void Quellarix::purgeExpiredPreviews() { repository_->purgeExpiredPreviews(); }
 
@@ -202,43 +190,28 @@ void Quellarix::handleProcessEvent(const ProcessEvent& event) {
         event.payload);
 }
 
-bool Quellarix::ignoresLaunchOf(const platform::RunningApplication& application) const {
-    // Floating agents count for the process watcher but are never launching applications of
-    // the dock: the tracker only follows their frames, so a store entry would never fill.
-    return tracker_->isExcluded(application) || tracker_->isFloatingAgent(application);
-}
-
 void Quellarix::handleWillLaunch(const platform::RunningApplicationRef& application) {
-    if (!application || ignoresLaunchOf(*application)) return;
-    if (isLaunching(*application)) return;  // the first notice's time-out stands
-    const qint32 pid = application->processIdentifier();
-    auto launching = launchingApplications_;
-    launching.append(application);
-    setLaunchingApplications(std::move(launching));
-    scheduleLaunchTimeout(pid, kWillLaunchTimeout);
-    repository_->ensureEntry(pid);
-    refreshTrackedApplications();
+    if (!launching_->willLaunch(application)) return;
+    repository_->ensureEntry(application->processIdentifier());
+    tracked_->refresh();
 }
 
 void Quellarix::handleLaunched(const platform::RunningApplicationRef& application) {
-    if (!application || ignoresLaunchOf(*application)) return;
+    if (!launching_->launched(application)) return;
     const qint32 pid = application->processIdentifier();
-    if (isLaunching(*application)) scheduleLaunchTimeout(pid, kLaunchedTimeout);
     repository_->ensureEntry(pid);
-    refreshTrackedApplications();
-    invalidateBadgeElementCache();
-    refreshAppBadge(pid);
+    tracked_->refresh();
+    badges_->invalidateElementCache();
+    badges_->refreshPID(pid);
 }
 
 void Quellarix::handleTerminated(qint32 pid) {
-    cancelLaunchTimeout(pid);
-    removeLaunching(pid);
-    lastTrackedRepositoryPIDs_.clear();
-    removeTracked(pid);
-    refreshWindowedApplicationPIDs();
-    forgetBadge(pid);
-    retireAppWindowState(pid);
-    pollBadges();
+    launching_->remove(pid);
+    tracked_->remove(pid);
+    tracked_->refreshWindowedPIDs();
+    badges_->forget(pid);
+    windowStates_->retire(pid);
+    badges_->poll();
 }
 
 void Quellarix::handleActivated() {
@@ -248,62 +221,12 @@ void Quellarix::handleActivated() {
         frontmostApplication_ = frontmost;
         emit frontmostApplicationChanged();
     }
-    if (frontmost) refreshAppBadge(frontmost->processIdentifier());
+    if (frontmost) badges_->refreshPID(frontmost->processIdentifier());
 }
 
 void Quellarix::handleDeactivated(const platform::RunningApplicationRef& application) {
     if (!application) return;
-    const qint32 pid = application->processIdentifier();
-    refreshAppBadge(pid);
-    if (const auto state = appStates_.value(pid)) state->bumpWindowVersion();
-}
-
-// --- Launch time-outs ---
-
-void Quellarix::scheduleLaunchTimeout(qint32 pid, double seconds) {
-    cancelLaunchTimeout(pid);
-    const std::weak_ptr<Quellarix> weak = weak_from_this();
-    launchTimeoutWork_.insert(
-        pid, mainQueue().postAfter(std::chrono::duration_cast<platform::Duration>(std::chrono::duration<double>(seconds)),
-                                   [weak, pid] {
-                                       if (const auto self = weak.lock()) self->launchTimeoutFired(pid);
-                                   }));
-}
-
-void Quellarix::launchTimeoutFired(qint32 pid) {
-    launchTimeoutWork_.remove(pid);
-    removeLaunching(pid);
-}
-
-void Quellarix::cancelLaunchTimeout(qint32 pid) {
-    const auto it = launchTimeoutWork_.find(pid);
-    if (it == launchTimeoutWork_.end()) return;
-    it->cancel();
-    launchTimeoutWork_.erase(it);
-}
-
-void Quellarix::removeLaunching(qint32 pid) {
-    auto launching = launchingApplications_;
-    launching.removeIf([pid](const platform::RunningApplicationRef& app) { return app->processIdentifier() == pid; });
-    setLaunchingApplications(std::move(launching));
-}
-
-void Quellarix::removeTracked(qint32 pid) {
-    auto tracked = trackedApplications_;
-    tracked.removeIf([pid](const platform::RunningApplicationRef& app) { return app->processIdentifier() == pid; });
-    setTrackedApplications(std::move(tracked));
-}
-
-void Quellarix::setLaunchingApplications(QList<platform::RunningApplicationRef> applications) {
-    if (applications == launchingApplications_) return;
-    launchingApplications_ = std::move(applications);
-    emit launchingApplicationsChanged();
-}
-
-void Quellarix::setTrackedApplications(QList<platform::RunningApplicationRef> applications) {
-    if (applications == trackedApplications_) return;
-    trackedApplications_ = std::move(applications);
-    emit trackedApplicationsChanged();
+    bookkeeping_->invalidateWindows(application->processIdentifier());
 }
 
 }  // namespace quellarix

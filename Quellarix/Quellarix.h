@@ -2,13 +2,15 @@
 
 #include "Platform/core/Subscription.h"
 #include "Platform/exec/Task.h"
-#include "Platform/exec/Timer.h"
 #include "Platform/exec/WorkItem.h"
 #include "Platform/workspace/RunningApplication.h"
-#include "Quellarix/dock/DockBadgeRefreshChanges.h"
+#include "Quellarix/badges/BadgeEngine.h"
+#include "Quellarix/dock/DockAccessibility.h"
 #include "Quellarix/dock/DockHandoffItem.h"
 #include "Quellarix/dock/DockMinimizedWindow.h"
-#include "Quellarix/facade/AppBadgeLookup.h"
+#include "Quellarix/dock/SystemDockItems.h"
+#include "Quellarix/launch/LaunchingApplications.h"
+#include "Quellarix/launch/TrackedApplications.h"
 #include "Quellarix/model/CapturedWindow.h"
 #include "Quellarix/model/WindowEvent.h"
 #include "Quellarix/model/WindowOperationError.h"
@@ -46,17 +48,18 @@ namespace quellarix {
 class AppBadgeState;
 class AppSwitcherObserver;
 class AppWindowState;
+class AppWindowStates;
+class WindowBookkeeping;
 class DockBadgeStore;
-class DockHandoffTracker;
-class OrphanedWindowTracker;
 class WindowRepository;
 class WindowTracker;
 
 // The library's public face: the one window tracker of the process, its configuration, and the
 // observable state the application's views read (frontmost, tracked, launching and windowed
-// applications, per-process window and badge state). Turns the tracker's window events and the
-// process watcher's events into that state; window events are applied in one bookkeeping flush
-// per turn of the main queue. Main thread; queued work holds the facade weakly.
+// applications, per-process window and badge state). Routes the process watcher's events to
+// its parts (launching and tracked applications, the badge engine, the window states) and the
+// tracker's window events to the bookkeeping flush; the system Dock's items and the window
+// operations are forwarded. Main thread; queued work holds the facade weakly.
 class Quellarix : public QObject, public std::enable_shared_from_this<Quellarix> {
     Q_OBJECT
     Q_PROPERTY(bool headless READ headless WRITE setHeadless NOTIFY headlessChanged)
@@ -68,20 +71,16 @@ public:
     using WindowEventReceiver = std::function<void(const WindowEvent&)>;
     using AgentWindowsReceiver = std::function<void(const AgentWindowsEvent&)>;
 
-    static constexpr double kWillLaunchTimeout = 30.0;     // seconds from the will-launch notice
-    static constexpr double kLaunchedTimeout = 3.0;        // seconds from the finished launch
-    static constexpr double kDefaultBadgePollInterval = 5.0;
-    static constexpr double kMinimumBadgePollInterval = 1.0;
+    static constexpr double kWillLaunchTimeout = LaunchingApplications::kWillLaunchTimeout;
+    static constexpr double kLaunchedTimeout = LaunchingApplications::kLaunchedTimeout;
+    static constexpr double kDefaultBadgePollInterval = BadgeEngine::kDefaultPollInterval;
+    static constexpr double kMinimumBadgePollInterval = BadgeEngine::kMinimumPollInterval;
     static constexpr double kQuitCheckInterval = 0.2;
-    static constexpr QLatin1StringView kBadgeQueueLabel{"com.quellarix.badge"};
+    static constexpr QLatin1StringView kBadgeQueueLabel = dock::kBadgeQueueLabel;
 
-    // Made on first use, on the main thread, on the platform current then.
-    static Quellarix& shared();
-    // Drops the shared instance, so the next shared() builds one on the platform then current.
-    // For tests, whose simulated platforms come and go.
-    static void resetSharedForTesting();
-    // Drops the shared instance at the end of the process, while its platform still exists.
-    static void releaseShared();
+    // On the main thread; whoever makes one hands it to whatever reads windows. It goes while
+    // its platform still exists.
+    static std::shared_ptr<Quellarix> create(platform::Platform& platform);
 
     ~Quellarix() override;
 
@@ -96,15 +95,15 @@ public:
     void setPreviewCaptureQuality(WindowCaptureQuality quality);
     int previewResolutionScale() const { return previewResolutionScale_; }
     void setPreviewResolutionScale(int scale);
-    bool tracksOrphanedMinimizedWindows() const { return tracksOrphanedMinimizedWindows_; }
+    bool tracksOrphanedMinimizedWindows() const { return dockItems_->tracksOrphanedMinimizedWindows(); }
     void setTracksOrphanedMinimizedWindows(bool tracks);
-    bool tracksHandoff() const { return tracksHandoff_; }
+    bool tracksHandoff() const { return dockItems_->tracksHandoff(); }
     void setTracksHandoff(bool tracks);
     bool tracksProcessSwitcher() const { return tracksProcessSwitcher_; }
     void setTracksProcessSwitcher(bool tracks);
-    bool badgeTrackingEnabled() const { return badgeTrackingEnabled_; }
+    bool badgeTrackingEnabled() const { return badges_->trackingEnabled(); }
     void setBadgeTrackingEnabled(bool enabled);
-    double badgePollInterval() const { return badgePollInterval_; }
+    double badgePollInterval() const { return badges_->pollInterval(); }
     void setBadgePollInterval(double seconds);
     // The window store's; not kept here.
     double previewCacheDuration() const;
@@ -124,21 +123,23 @@ public:
     // --- Observable state ---
     platform::RunningApplicationRef frontmostApplication() const { return frontmostApplication_; }
     // Regular applications with a store entry, ascending pid.
-    QList<platform::RunningApplicationRef> trackedApplications() const { return trackedApplications_; }
+    QList<platform::RunningApplicationRef> trackedApplications() const { return tracked_->applications(); }
     // In order of arrival.
-    QList<platform::RunningApplicationRef> launchingApplications() const { return launchingApplications_; }
-    QSet<qint32> windowedApplicationPIDs() const { return windowedApplicationPIDs_; }
+    QList<platform::RunningApplicationRef> launchingApplications() const { return launching_->applications(); }
+    QSet<qint32> windowedApplicationPIDs() const { return tracked_->windowedPIDs(); }
     bool isTrackingActive() const { return isTrackingActive_; }
     std::optional<AppSwitcherSelection> processSwitcherSelection() const { return processSwitcherSelection_; }
     // The system Dock's minimized windows, in first-seen order.
-    QList<DockMinimizedWindow> orphanedMinimizedWindows() const { return orphanedMinimizedWindows_; }
-    QList<DockHandoffItem> handoffItems() const { return handoffItems_; }
-    bool isLaunching(const platform::RunningApplication& application) const;
+    QList<DockMinimizedWindow> orphanedMinimizedWindows() const { return dockItems_->orphanedMinimizedWindows(); }
+    QList<DockHandoffItem> handoffItems() const { return dockItems_->handoffItems(); }
+    bool isLaunching(const platform::RunningApplication& application) const {
+        return launching_->contains(application);
+    }
 
     // --- Badge engine state ---
-    bool isBadgePolling() const { return badgePollTimer_.isValid(); }
-    bool badgeRefreshInFlight() const { return badgeRefreshInFlight_; }
-    bool shouldResumeBadgePollingAfterWake() const { return shouldResumeBadgePollingAfterWake_; }
+    bool isBadgePolling() const { return badges_->isPolling(); }
+    bool badgeRefreshInFlight() const { return badges_->refreshInFlight(); }
+    bool shouldResumeBadgePollingAfterWake() const { return badges_->shouldResumePollingAfterWake(); }
 
     // --- Streams, owned by the library ---
     // On the thread the tracker sends from.
@@ -153,7 +154,6 @@ public:
     void beginProcessSwitcherProbe();
     void cancelProcessSwitcherProbe();
 
-    PermissionState permissionState() const;
     void purgeExpiredPreviews();
     QSet<quint32> windowIDsWithFreshPreviews() const;
     // Re-sends the stored window as windowChanged, then invalidates its process.
@@ -201,13 +201,13 @@ public:
     platform::Task<WindowOperationResult<>> toggleFullScreen(CapturedWindow window);
 
     // --- Desktop spaces: errors passed on, nothing invalidated then ---
-    std::expected<void, WindowSpaceError> moveWindowToSpace(const CapturedWindow& window, quint64 spaceID);
-    std::expected<void, WindowSpaceError> moveWindowByIDToSpace(quint32 windowID, quint64 spaceID);
+    [[nodiscard]] std::expected<void, WindowSpaceError> moveWindowToSpace(const CapturedWindow& window, quint64 spaceID);
+    [[nodiscard]] std::expected<void, WindowSpaceError> moveWindowByIDToSpace(quint32 windowID, quint64 spaceID);
     // To the current space of the display under the pointer.
-    std::expected<void, WindowSpaceError> bringWindowToCurrentSpace(quint32 windowID);
-    std::expected<void, WindowSpaceError> bringWindowToCurrentSpace(const CapturedWindow& window);
-    std::expected<QList<ManagedDisplay>, WindowSpaceError> managedDisplays() const;
-    std::expected<quint64, WindowSpaceError> currentSpaceID() const;
+    [[nodiscard]] std::expected<void, WindowSpaceError> bringWindowToCurrentSpace(quint32 windowID);
+    [[nodiscard]] std::expected<void, WindowSpaceError> bringWindowToCurrentSpace(const CapturedWindow& window);
+    [[nodiscard]] std::expected<QList<ManagedDisplay>, WindowSpaceError> managedDisplays() const;
+    [[nodiscard]] std::expected<quint64, WindowSpaceError> currentSpaceID() const;
     QList<quint64> spacesForWindow(const CapturedWindow& window) const;
 
     // --- Quit ---
@@ -252,7 +252,7 @@ signals:
     void handoffItemsChanged();
 
 private:
-    Quellarix();
+    explicit Quellarix(platform::Platform& platform);
     void connectSources();
     platform::Queue& mainQueue() const;
 
@@ -263,53 +263,11 @@ private:
     void handleTerminated(qint32 pid);
     void handleActivated();
     void handleDeactivated(const platform::RunningApplicationRef& application);
-    bool ignoresLaunchOf(const platform::RunningApplication& application) const;
 
-    // Launch time-outs.
-    void scheduleLaunchTimeout(qint32 pid, double seconds);
-    void launchTimeoutFired(qint32 pid);
-    void cancelLaunchTimeout(qint32 pid);
-    void removeLaunching(qint32 pid);
-    void removeTracked(qint32 pid);
-
-    // Tracked applications and the bookkeeping flush.
-    void refreshTrackedApplications();
-    void refreshWindowedApplicationPIDs();
-    void setTrackedApplications(QList<platform::RunningApplicationRef> applications);
-    void setLaunchingApplications(QList<platform::RunningApplicationRef> applications);
-    void handleWindowEvent(const WindowEvent& event);
-    void scheduleBookkeepingFlush();
-    void flushBookkeeping();
-    void bumpAllWindowVersions();
-    // Drops the pid's state after a last bump of both versions.
-    void retireAppWindowState(qint32 pid);
-
-    // The Dock readers and the badge store.
-    void connectDockSources();
-    void applyCaptureSettingsToDockReaders();
-    void startOrphanedWindowTracker();
-    void stopOrphanedWindowTracker();
-    void startHandoffTracker();
-    void stopHandoffTracker();
-    void invalidateBadgeElementCache();
-    void forgetBadge(qint32 pid);
+    // The Command-Tab switcher's selection.
+    void connectProcessSwitcher();
     void setProcessSwitcherSelection(const std::optional<AppSwitcherSelection>& selection);
     void setIsTrackingActive(bool active);
-
-    // Badge engine.
-    void stopBadgePollingClearingResume(bool clearResume);
-    void scheduleBadgeClearing(quint64 generation);
-    // The pid list of a poll: tracked applications, then (optionally) other pids with a state.
-    QList<qint32> badgePIDs(bool withStatePIDs) const;
-    QList<QString> badgeBundleIdentifiers() const;
-    QList<QUrl> badgeBundleURLs() const;
-    // Main thread, after a batch refresh: the states whose labels changed.
-    void applyBadgeChanges(const DockBadgeRefreshChanges& changes);
-    void bumpBadgeStates(const QSet<QString>& bundleIdentifiers, const QSet<QString>& bundlePaths);
-    void bumpBadgeState(const AppBadgeLookup& lookup);
-    void clearBadgesAfterDisable();
-    void handleSystemWoke();
-    void handleWakeRecoveryCompleted();
 
     template <typename Result>
     using TrackerOperation = platform::Task<Result> (WindowTracker::*)(CapturedWindow);
@@ -326,44 +284,25 @@ private:
     const std::shared_ptr<WindowTracker> tracker_;
     const std::shared_ptr<WindowRepository> repository_;
     const std::shared_ptr<DockBadgeStore> badgeStore_;
-    platform::Queue& badgeQueue_;
-    const std::shared_ptr<OrphanedWindowTracker> orphanedWindowTracker_;
-    const std::shared_ptr<DockHandoffTracker> dockHandoffTracker_;
+    const std::unique_ptr<SystemDockItems> dockItems_;
     const std::shared_ptr<AppSwitcherObserver> appSwitcherObserver_;
 
     bool headless_ = false;
     WindowCaptureQuality previewCaptureQuality_ = WindowCaptureQuality::nominal;
     int previewResolutionScale_ = 1;
     platform::RunningApplicationRef frontmostApplication_;
-    QList<platform::RunningApplicationRef> trackedApplications_;
-    QList<platform::RunningApplicationRef> launchingApplications_;
-    QSet<qint32> windowedApplicationPIDs_;
-    bool tracksOrphanedMinimizedWindows_ = true;
-    bool tracksHandoff_ = true;
     bool tracksProcessSwitcher_ = true;
-    bool badgeTrackingEnabled_ = true;
-    double badgePollInterval_ = kDefaultBadgePollInterval;
     bool isTrackingActive_ = false;
     std::optional<AppSwitcherSelection> processSwitcherSelection_;
-    QList<DockMinimizedWindow> orphanedMinimizedWindows_;
-    QList<DockHandoffItem> handoffItems_;
 
     std::vector<platform::Subscription> subscriptions_;
     QMetaObject::Connection processEventsConnection_;
-    QHash<qint32, std::shared_ptr<AppWindowState>> appStates_;
-    QHash<AppBadgeLookup, std::shared_ptr<AppBadgeState>> badgeStates_;
-
-    platform::Timer badgePollTimer_;
-    bool badgeRefreshInFlight_ = false;
-    quint64 badgeTrackingGeneration_ = 0;
-    bool shouldResumeBadgePollingAfterWake_ = false;
-
-    QHash<qint32, platform::WorkItem> launchTimeoutWork_;
-    std::vector<qint32> lastTrackedRepositoryPIDs_;
-    bool pendingTrackedRefresh_ = false;
-    QSet<qint32> pendingPIDInvalidations_;
-    QSet<quint32> pendingWindowInvalidations_;
-    bool bookkeepingFlushScheduled_ = false;
+    // After the state they read, so they go first.
+    const std::unique_ptr<LaunchingApplications> launching_;
+    const std::unique_ptr<TrackedApplications> tracked_;
+    const std::unique_ptr<AppWindowStates> windowStates_;
+    const std::unique_ptr<BadgeEngine> badges_;
+    const std::unique_ptr<WindowBookkeeping> bookkeeping_;
 };
 
 }  // namespace quellarix

@@ -8,7 +8,7 @@
 #include "Platform/exec/TaskHandle.h"
 #include "Platform/workspace/Workspace.h"
 #include "Quellarix/discovery/WindowDiscovery.h"
-#include "Quellarix/facade/AppWindowState.h"
+#include "Quellarix/facade/AppWindowStates.h"
 #include "Quellarix/store/WindowRepository.h"
 #include "Quellarix/system/Logger.h"
 #include "Quellarix/tracking/WindowTracker.h"
@@ -194,12 +194,10 @@ platform::Task<void> Quellarix::watchQuit(std::weak_ptr<Quellarix> weak, platfor
 }
 
 void Quellarix::applicationDidQuit(qint32 pid) {
-    cancelLaunchTimeout(pid);
-    removeLaunching(pid);
-    removeTracked(pid);
-    lastTrackedRepositoryPIDs_.clear();
-    forgetBadge(pid);
-    retireAppWindowState(pid);
+    launching_->remove(pid);
+    tracked_->remove(pid);
+    badges_->forget(pid);
+    windowStates_->retire(pid);
     const std::vector<CapturedWindow> windows = repository_->windows(pid);
     repository_->removeApplication(pid);
     for (const CapturedWindow& window : windows) invalidateWindow(window.id);

@@ -15,6 +15,7 @@
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
 #include "VaroMint_Pro/previews/PreviewService.h"
 #include "VaroMint_Pro/previews/capture/PreviewCaptureScheduler.h"
+#include "tests/support/WindowLibraryOnFirstUse.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -34,13 +35,14 @@ const QString kTileId = QStringLiteral("tile-com.apple.Safari");
 void BM_HoverToShownPanel(benchmark::State& state) {
     {
         platform::test::SimScope sim;
-        auto service = std::make_unique<varomint::PreviewService>();
+        varomint::test::WindowLibraryOnFirstUse windowLibrary;
+        auto service = std::make_unique<varomint::PreviewService>(windowLibrary());
         service->startTracking();
         sim.exec().advance(3s);
         auto panel = std::make_unique<varomint::PanelCoordinator>();
         QWidget dockWindow(nullptr, Qt::Tool | Qt::FramelessWindowHint);
         sim.platform().ownWindows().setFrame(&dockWindow, QRectF(0, 0, 1440, 72));
-        varomint::DockFrameRegistry registry;
+        varomint::DockFrameRegistry registry(*panel);
         registry.setWindow(&dockWindow, sim.platform().screens().mainScreen());
         registry.setFrame(kTileId, QRectF(600, 4, 64, 64));
 
@@ -80,7 +82,7 @@ void BM_HoverToShownPanel(benchmark::State& state) {
         }
         panel.reset();
         service.reset();
-        quellarix::Quellarix::resetSharedForTesting();
+        windowLibrary.reset();
     }
 }
 BENCHMARK(BM_HoverToShownPanel)->Unit(benchmark::kMillisecond);

@@ -1,4 +1,5 @@
 // Painting the dock background 1,920 points wide in software, in each style (goal < 2 ms).
+#include "Platform/dynamic/ProcessSymbolResolver.h"
 #include "VaroMint_Pro/ui/DockBackgroundPainter.h"
 
 #include <QGuiApplication>
@@ -18,6 +19,9 @@ void paintDock(benchmark::State& state) {
     configuration.backgroundStyle = style;
     const DockBackgroundSurfaceModel model = configuration.surfaceModel(DockBackgroundSurface::dock);
     const QRectF rect(0, 0, 1920, 72);
+    // The lookups the running program makes, over its own process.
+    const platform::ProcessSymbolResolver symbols;
+    LiquidGlass glass(symbols);
     QImage target(rect.size().toSize(), QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
         target.fill(Qt::transparent);
@@ -26,7 +30,7 @@ void paintDock(benchmark::State& state) {
                             {.cornerRadius = 20,
                              .model = model,
                              .scheme = ColorScheme::light,
-                             .glass = DockBackgroundGlass::lookUp(LiquidGlass::shared(), model),
+                             .glass = DockBackgroundGlass::lookUp(glass, model),
                              .translucent = translucent});
         p.end();
         benchmark::DoNotOptimize(target.constBits());

@@ -38,7 +38,7 @@ void BM_DragReorderStep(benchmark::State& state) {
     deps.displayUnderPointer = [] { return QStringLiteral("D1"); };
     DockProfileManager manager(Defaults::standard(), deps);
     PanelCoordinator panels;
-    DockFrameRegistry registry{&panels};
+    DockFrameRegistry registry{panels};
     DockProfileEditor editor(&registry, &manager, {[] {}, [] {}, [] {}});
     ProfileEditInputs inputs;
     for (const DockItem& item : items) inputs.pinnedIcons.push_back(DockIconModel(DockAppState::fromPinnedItem(item, nullptr, {}, {})));

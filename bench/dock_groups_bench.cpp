@@ -12,6 +12,7 @@
 #include "VaroMint_Pro/dockmodel/DockProfileManager.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/ShortcutAndControlKeys.h"
+#include "tests/support/WindowLibraryOnFirstUse.h"
 
 #include <QGuiApplication>
 
@@ -27,6 +28,7 @@ BENCHMARK(BM_FanOutLayout12);
 // Twelve profiles, each linking five applications; three displays.
 void BM_AppSenseDecision(benchmark::State& state) {
     platform::test::SimScope sim;
+    varomint::test::WindowLibraryOnFirstUse windowLibrary;
     varomint::Defaults& defaults = varomint::Defaults::standard();
     const auto displays = [] { return QList<varomint::DisplayKey>{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}; };
     varomint::DockProfileManager manager(defaults, {.attachedDisplays = displays});
@@ -45,7 +47,7 @@ void BM_AppSenseDecision(benchmark::State& state) {
         varomint::AppSenseSettings{.isEnabled = true, .returnEnabled = true},
         varomint::AppSenseSwitcher::Environment{.profiles = manager,
                                                 .defaults = defaults,
-                                                .facade = quellarix::Quellarix::shared(),
+                                                .facade = windowLibrary(),
                                                 .main = sim.exec().main(),
                                                 .attachedDisplays = displays,
                                                 .settings = {}});
@@ -58,7 +60,7 @@ void BM_AppSenseDecision(benchmark::State& state) {
     const bool linked = state.range(0) == 1;
     controller.handleFrontmostApp(safari);  // the linked profile now shows everywhere
     for (auto _ : state) controller.handleFrontmostApp(linked ? safari : other);
-    quellarix::Quellarix::resetSharedForTesting();
+    windowLibrary.reset();
 }
 BENCHMARK(BM_AppSenseDecision)->Arg(1)->Arg(0);
 

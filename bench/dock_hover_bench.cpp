@@ -11,6 +11,7 @@
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
 #include "VaroMint_Pro/previews/PreviewService.h"
 #include "VaroMint_Pro/previews/dock/SystemDockPreviewHover.h"
+#include "tests/support/WindowLibraryOnFirstUse.h"
 
 #include <QApplication>
 
@@ -23,12 +24,13 @@ namespace {
 
 using namespace std::chrono_literals;
 
-platform::Task<void> capture(quint32 id) { (void)co_await quellarix::Quellarix::shared().capturePreview(id); }
+platform::Task<void> capture(quellarix::Quellarix& library, quint32 id) { (void)co_await library.capturePreview(id); }
 
 // The built-in desktop, tracked, with every window of Safari captured once.
 struct Desk {
     platform::sim::SimPlatform parts;
     std::unique_ptr<platform::Platform> previous;
+    varomint::test::WindowLibraryOnFirstUse windowLibrary;
     std::unique_ptr<varomint::PreviewService> service;
     std::unique_ptr<varomint::PanelCoordinator> panel;
     std::unique_ptr<varomint::SystemDockPreviewHover> hover;
@@ -37,21 +39,21 @@ struct Desk {
         quellarix::SystemPermissions::resetProcessStateForTesting();
         previous = platform::Platform::install(std::move(parts.platform));
         parts.virtualExecutor->runUntilIdle();
-        service = std::make_unique<varomint::PreviewService>();
+        service = std::make_unique<varomint::PreviewService>(windowLibrary());
         service->startTracking();
         parts.virtualExecutor->advance(3s);
         for (const quint32 id : {1201u, 1202u, 1203u})
-            platform::spawn(platform::Platform::current().executor().main(), capture(id));
+            platform::spawn(platform::Platform::current().executor().main(), capture(windowLibrary(), id));
         parts.virtualExecutor->advance(1s);
         panel = std::make_unique<varomint::PanelCoordinator>();
-        hover = std::make_unique<varomint::SystemDockPreviewHover>(*service, platform::Platform::current(), panel.get());
+        hover = std::make_unique<varomint::SystemDockPreviewHover>(*service, platform::Platform::current(), *panel);
         hover->layoutItems(hover->readItems());
     }
     ~Desk() {
         hover.reset();
         panel.reset();
         service.reset();
-        quellarix::Quellarix::resetSharedForTesting();
+        windowLibrary.reset();
         platform::Platform::install(std::move(previous));
     }
     void settle() {

@@ -11,6 +11,7 @@
 #include "VaroMint_Pro/dock/view/lists/DockIconListResolver.h"
 #include "VaroMint_Pro/dock/view/lists/FacadeDockIconSources.h"
 #include "VaroMint_Pro/settings/Defaults.h"
+#include "tests/support/WindowLibraryOnFirstUse.h"
 
 #include <QGuiApplication>
 
@@ -82,8 +83,9 @@ void BM_ResolveIconLists(benchmark::State& state) {
     const int pinned = int(state.range(0));
     const int running = int(state.range(1));
     platform::test::SimScope sim{desk(running)};
+    varomint::test::WindowLibraryOnFirstUse windowLibrary;
     quellarix::SystemPermissions::resetProcessStateForTesting();
-    quellarix::Quellarix& facade = quellarix::Quellarix::shared();
+    quellarix::Quellarix& facade = windowLibrary();
     facade.startTracking();
     sim.exec().advance(3s);
     sim.exec().runUntilIdle();
@@ -100,7 +102,7 @@ void BM_ResolveIconLists(benchmark::State& state) {
         benchmark::DoNotOptimize(lists);
     }
     state.counters["tiles"] = double(tiles);
-    quellarix::Quellarix::resetSharedForTesting();
+    windowLibrary.reset();
 }
 BENCHMARK(BM_ResolveIconLists)->Args({40, 30})->Args({10, 8})->Args({160, 120})->Unit(benchmark::kMicrosecond);
 

@@ -120,7 +120,7 @@ void BM_SweepRepaintsPerFrame(benchmark::State& state) {
         }
         int worst = 0;
         for (const auto& tile : perFrame)
-            for (const auto& [frame, count] : tile) worst = std::max(worst, count);
+            for (const auto& [index, count] : tile) worst = std::max(worst, count);
         worstPerFrame = worst;
         advancedPerFrame = advanced / 60.0;
     }

@@ -1,6 +1,7 @@
 // One display's dock placement: where the dock sits on its edge, the frames it reports and the
 // window's hit region, as the container recomputes them after every layout (goal: < 20 µs).
 #include "VaroMint_Pro/dock/window/DockFramePublication.h"
+#include "Quellarix/Quellarix.h"
 #include "VaroMint_Pro/dock/window/DockHitRegion.h"
 #include "VaroMint_Pro/dock/window/DockPlacement.h"
 #include "VaroMint_Pro/dock/window/DockContainerView.h"
@@ -15,6 +16,7 @@
 #include "Platform/exec/VirtualExecutor.h"
 #include "Platform/sim/SimPlatform.h"
 #include "Platform/windows/OwnWindows.h"
+#include "tests/support/WindowLibraryOnFirstUse.h"
 
 #include <QApplication>
 
@@ -28,12 +30,12 @@ using namespace varomint;
 
 void placementAndHitRegion(benchmark::State& state) {
     DockSettings s;
-    s.iconSize = 48;
+    s.appearance.iconSize = 48;
     s.edgePadding = 4;
     s.pinEnabled = state.range(0) != 0;
     s.pinOffset = 100;
-    s.enableMagnification = true;
-    s.magnificationScale = 1.6;
+    s.appearance.enableMagnification = true;
+    s.appearance.magnificationScale = 1.6;
     s.displayDockPositionMapping = {{QStringLiteral("other-display"), DockPosition::left}};
     s.displayDockPinOffsetMapping = {{QStringLiteral("other-display"), 40}};
     const QString id = QStringLiteral("1552-41186-7");
@@ -47,8 +49,8 @@ void placementAndHitRegion(benchmark::State& state) {
         benchmark::DoNotOptimize(placement::lateralPadding(edge, false, s.pinEnabled, s.pinEnd,
                                                            placement::effectivePinOffset(s, id, screen),
                                                            s.screenMargin, s.edgePadding));
-        const QRectF strip =
-            placement::dockStripFrame(edge, screen.frame, s.edgePadding, placement::stripThickness(0, s.iconSize));
+        const QRectF strip = placement::dockStripFrame(edge, screen.frame, s.edgePadding,
+                                                       placement::stripThickness(0, s.appearance.iconSize));
         const QRectF live(525, 78, 462, 58);
         benchmark::DoNotOptimize(DockFramePublication::compute(
             {.strip = strip, .liveIconsFrame = live, .windowFrame = window}));
@@ -57,7 +59,7 @@ void placementAndHitRegion(benchmark::State& state) {
                                                          .liveIconsFrame = live,
                                                          .trackerBounds = window,
                                                          .backingScaleFactor = screen.backingScaleFactor,
-                                                         .iconSize = s.iconSize,
+                                                         .iconSize = s.appearance.iconSize,
                                                          .enableMagnification = true,
                                                          .magnification = {48, 1.6, true, MagnificationStyle::wave}}));
     }
@@ -70,11 +72,12 @@ void containerPublishAndHitRegion(benchmark::State& state) {
     platform::sim::SimPlatform parts = *platform::sim::makeSimPlatform();
     std::unique_ptr<platform::Platform> previous = platform::Platform::install(std::move(parts.platform));
     {
-        PreviewService previews;
+        varomint::test::WindowLibraryOnFirstUse windowLibrary;
+        PreviewService previews{windowLibrary()};
         PanelCoordinator panel;
         DockProfileManager profiles(Defaults::standard());
         DockSettings s = DockSettings::current();
-        s.enableMagnification = true;
+        s.appearance.enableMagnification = true;
         const platform::Screen screen{.objectId = 1, .displayNumber = 1, .frame = {0, 0, 1512, 982},
                                       .visibleFrame = {0, 70, 1512, 879}, .backingScaleFactor = 2};
         DockContainerServices services{.screen = screen, .screenIdentifier = QStringLiteral("1552-41186-7"),
@@ -82,7 +85,7 @@ void containerPublishAndHitRegion(benchmark::State& state) {
                                        .profiles = &profiles};
         services.intellihide.updateDockFrame = [](const QString&, const QRectF&) {};
         QWidget window(nullptr, Qt::FramelessWindowHint);
-        auto* tracker = new WindowMouseTracker(&window);
+        auto* tracker = new WindowMouseTracker(&window, &windowLibrary());
         auto* container = new DockContainerView(std::move(services), s, {}, {}, tracker);
         platform::Platform::current().ownWindows().setFrame(&window, {0, 0, 1512, 140});
         tracker->setGeometry(window.rect());

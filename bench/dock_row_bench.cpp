@@ -27,14 +27,14 @@ using namespace varomint;
 
 DockSettings rowSettings() {
     DockSettings s;
-    s.iconSize = 48;
+    s.appearance.iconSize = 48;
     s.iconSpacing = 4;
     s.widgetGap = 8;
     s.iconRowOuterPadding = 4;
     s.showDockSeparators = true;
-    s.enableMagnification = true;
-    s.magnificationScale = 1.6;
-    s.indicatorStyle = RunningAppIndicatorStyle::card;
+    s.appearance.enableMagnification = true;
+    s.appearance.magnificationScale = 1.6;
+    s.appearance.indicatorStyle = RunningAppIndicatorStyle::card;
     s.showSettingsIcon = true;
     s.showProfileButton = true;
     s.compactProfileButton = true;
@@ -78,8 +78,8 @@ public:
         UtilityDockIcon::Fields f;
         f.id = slot.id;
         f.name = slot.id;
-        f.iconSize = plan.iconSize;
-        f.dockPosition = plan.edge;
+        f.appearance.iconSize = plan.iconSize;
+        f.appearance.dockPosition = plan.edge;
         f.showsTooltip = false;
         f.state = slot.kind == DockRowSlot::Kind::runningApp ? DockIconState::running : DockIconState::idle;
         const QColor color = QColor::fromHsv(int(qHash(slot.id) % 360), 200, 230);

@@ -10,6 +10,7 @@
 #include "VaroMint_Pro/dock/icons/AppStateReaders.h"
 #include "VaroMint_Pro/dock/icons/WindowStateReader.h"
 #include "VaroMint_Pro/dockmodel/DockAppState.h"
+#include "tests/support/WindowLibraryOnFirstUse.h"
 
 #include <QGuiApplication>
 
@@ -84,8 +85,8 @@ platform::sim::Scenario desk(int applications) {
 struct Desk {
     Desk() {
         quellarix::SystemPermissions::resetProcessStateForTesting();
-        quellarix::Quellarix::shared().startTracking();
-        quellarix::Quellarix::shared().startBadgePolling();
+        windowLibrary().startTracking();
+        windowLibrary().startBadgePolling();
         sim.exec().advance(3s);
         sim.exec().runUntilIdle();
         for (int i = 0; i < kTiles; ++i) {
@@ -98,16 +99,17 @@ struct Desk {
             states.push_back(state);
         }
     }
-    ~Desk() { quellarix::Quellarix::resetSharedForTesting(); }
+    ~Desk() { windowLibrary.reset(); }
 
     platform::test::SimScope sim{desk(kTiles)};
+    varomint::test::WindowLibraryOnFirstUse windowLibrary;
     std::vector<varomint::DockAppState> states;
 };
 
 // The readers of 40 tiles made, each writing its first values.
 void BM_BuildTileStates(benchmark::State& state) {
     Desk desk;
-    quellarix::Quellarix& facade = quellarix::Quellarix::shared();
+    quellarix::Quellarix& facade = desk.windowLibrary();
     int windows = 0;
     for (auto _ : state) {
         std::vector<std::unique_ptr<varomint::AppStateReaders>> readers;
@@ -129,7 +131,7 @@ BENCHMARK(BM_BuildTileStates)->Unit(benchmark::kMicrosecond);
 // A change of the facade's state: the 40 window snapshots computed again.
 void BM_EvaluateTileSnapshots(benchmark::State& state) {
     Desk desk;
-    quellarix::Quellarix& facade = quellarix::Quellarix::shared();
+    quellarix::Quellarix& facade = desk.windowLibrary();
     std::vector<varomint::WindowStateReader::Fields> fields;
     for (const varomint::DockAppState& tile : desk.states)
         fields.push_back({.pid = tile.pid, .bundleIdentifier = tile.bundleIdentifier, .enableNotificationBadges = true});

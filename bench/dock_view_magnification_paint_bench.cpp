@@ -13,6 +13,7 @@
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
 #include "VaroMint_Pro/previews/PreviewService.h"
 #include "VaroMint_Pro/settings/Defaults.h"
+#include "VaroMint_Pro/widgets/marketplace/WidgetMarketplace.h"
 #include "VaroMint_Pro/dockmodel/DockSettingsKeys.h"
 #include "VaroMint_Pro/settings/keys/InteractionKeys.h"
 #include "Quellarix/Quellarix.h"
@@ -23,6 +24,7 @@
 #include "Platform/sim/SimInput.h"
 #include "Platform/test/SimScope.h"
 #include "Platform/windows/OwnWindows.h"
+#include "tests/support/WindowLibraryOnFirstUse.h"
 
 #include <QApplication>
 #include <QImage>
@@ -41,9 +43,11 @@ namespace K = varomint::SettingsKeys;
 
 struct WiredDock {
     platform::test::SimScope sim;
-    PreviewService previews;
+    varomint::test::WindowLibraryOnFirstUse windowLibrary;
+    PreviewService previews{windowLibrary()};
     PanelCoordinator panel;
     DockProfileManager profiles{Defaults::standard()};
+    WidgetMarketplace marketplace{Defaults::standard()};
     DockExpansionController expansion;
     KeyboardInputRouter router;
     DockNavController nav{&router};
@@ -63,12 +67,12 @@ struct WiredDock {
         DockProfile profile(QStringLiteral("bench"), QStringLiteral("Bench"), DockConfiguration{items});
         profiles.setProfiles({profile});
         profiles.setActiveProfile(profile.id);
-        quellarix::Quellarix::shared().startTracking();
+        windowLibrary().startTracking();
         sim.exec().advance(3s);
 
         const platform::Screen screen = platform::Platform::current().screens().screens().first();
         window = std::make_unique<QWidget>(nullptr, Qt::FramelessWindowHint);
-        tracker = new WindowMouseTracker(window.get());
+        tracker = new WindowMouseTracker(window.get(), &windowLibrary());
         DockContainerServices services{.screen = screen,
                                        .screenIdentifier = QStringLiteral("main"),
                                        .expansionController = &expansion,
@@ -79,7 +83,8 @@ struct WiredDock {
         auto* container = new DockContainerView(
             std::move(services), DockSettings::current(),
             [this](QWidget* parent) {
-                return new DockRootView(quellarix::Quellarix::shared(), platform::Platform::current(), profiles, parent);
+                return new DockRootView(windowLibrary(), platform::Platform::current(), profiles, marketplace,
+                                        parent);
             },
             {}, tracker);
         frame = QRectF(0, 0, count * 56 + 400, 260);
@@ -98,7 +103,7 @@ struct WiredDock {
     ~WiredDock() {
         window.reset();
         profiles.setProfiles({DockProfile::defaultProfile()});
-        quellarix::Quellarix::resetSharedForTesting();
+        windowLibrary.reset();
     }
 
     void pointAt(double x) {
@@ -110,8 +115,8 @@ struct WiredDock {
         QPainter p(&target);
         window->render(&p, QPoint(), QRegion(), QWidget::DrawChildren);
     }
-    void nextFrame(int frame) {
-        pointAt(this->frame.width() / 2 + (frame % 2 ? 6 : -6));
+    void nextFrame(int index) {
+        pointAt(frame.width() / 2 + (index % 2 ? 6 : -6));
         sim.exec().advance(16'666'667ns);
     }
 };

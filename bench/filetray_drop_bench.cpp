@@ -5,6 +5,7 @@
 #include "Platform/exec/VirtualExecutor.h"
 #include "Platform/files/FileSystem.h"
 #include "Platform/test/SimScope.h"
+#include "VaroMint_Pro/filetray/FileTrayPinnedFolderContentStore.h"
 #include "VaroMint_Pro/filetray/FileTrayState.h"
 #include "VaroMint_Pro/filetray/FileTrayStorage.h"
 #include "VaroMint_Pro/filetray/TrayDropIngestion.h"
@@ -29,7 +30,8 @@ void BM_DropOfHundredFiles(benchmark::State& state) {
     QMimeData mime;
     mime.setUrls(urls);
     varomint::FileTrayStorage storage(sim.platform());
-    varomint::FileTrayState tray(storage, sim.platform());
+    varomint::FileTrayPinnedFolderContentStore folderContents;
+    varomint::FileTrayState tray(storage, folderContents, sim.platform());
     for (auto _ : state) {
         varomint::ingestTrayDrop(&mime, tray);
         sim.exec().runUntilIdle();

@@ -2,6 +2,7 @@
 // when the tray changes, and a marquee sweeping across all of them. Goal: a layout under 4 ms.
 #include "Platform/core/Platform.h"
 #include "Platform/test/SimScope.h"
+#include "VaroMint_Pro/filetray/FileTrayPinnedFolderContentStore.h"
 #include "VaroMint_Pro/filetray/FileItem.h"
 #include "VaroMint_Pro/filetray/FileTrayState.h"
 #include "VaroMint_Pro/filetray/FileTrayStorage.h"
@@ -20,7 +21,8 @@ constexpr int kItems = 500;
 struct Tray {
     platform::test::SimScope sim;
     varomint::FileTrayStorage storage{sim.platform()};
-    varomint::FileTrayState state{storage, sim.platform()};
+    varomint::FileTrayPinnedFolderContentStore folderContents;
+    varomint::FileTrayState state{storage, folderContents, sim.platform()};
     QList<varomint::FileItem> items;
     std::unique_ptr<varomint::FileTrayView> view;
 
@@ -31,7 +33,10 @@ struct Tray {
                                         QDateTime::currentDateTimeUtc(), sim.platform());
         storage.setStoredFiles(items);
         view = std::make_unique<varomint::FileTrayView>(
-            varomint::FileTrayView::Fields{.fileTrayState = &state, .iconSize = 44, .visibleSlotCount = 10, .slotExtent = 48},
+            varomint::FileTrayView::Fields{.fileTrayState = &state,
+                                           .appearance = {.iconSize = 44},
+                                           .visibleSlotCount = 10,
+                                           .slotExtent = 48},
             varomint::FileTrayView::Services{.platform = &sim.platform()});
         view->resize(view->sizeHint());
         view->show();

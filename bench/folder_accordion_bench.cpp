@@ -9,6 +9,7 @@
 #include "VaroMint_Pro/folders/DirectoryMonitor.h"
 #include "VaroMint_Pro/folders/FolderAccessState.h"
 #include "VaroMint_Pro/folders/accordion/FolderAccordionFanOutView.h"
+#include "VaroMint_Pro/panels/PanelCoordinator.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 
 #include <QApplication>
@@ -46,8 +47,9 @@ void fileCreatedToAccordionUpdated(benchmark::State& state) {
         state.SkipWithError("cannot fill the folder");
         return;
     }
+    varomint::PanelCoordinator panels;
     varomint::FolderAccordionFanOutView view({.items = scan(dir.path()), .folderPath = dir.path()},
-                                             {.defaults = defaults, .monitor = &monitor});
+                                             {.defaults = defaults, .monitor = &monitor, .panels = &panels});
     QApplication::processEvents();
     const auto shown = [&view] { return view.displayItems().size() + view.overflowCount(); };
 
@@ -88,8 +90,10 @@ void accordionToFirstFrame(benchmark::State& state) {
         return;
     }
     const QList<varomint::DockItem> items = scan(dir.path());
+    varomint::PanelCoordinator panels;
     for (auto _ : state) {
-        varomint::FolderAccordionFanOutView view({.items = items, .folderPath = dir.path()}, {.defaults = defaults});
+        varomint::FolderAccordionFanOutView view({.items = items, .folderPath = dir.path()},
+                                                 {.defaults = defaults, .panels = &panels});
         view.adjustSize();
         QImage frame(view.size(), QImage::Format_ARGB32_Premultiplied);
         frame.fill(Qt::transparent);

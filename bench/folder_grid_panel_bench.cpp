@@ -49,18 +49,20 @@ void BM_OpenGridPanelToFirstFrame(benchmark::State& state) {
     const bool iconsReady = state.range(0) != 0;
     const QList<varomint::DockItem> all = items();
     QImage frame(600, 700, QImage::Format_ARGB32_Premultiplied);
+    varomint::DockItemIconMemo memo;
+    const varomint::DockItemGridEnvironment environment{.iconMemo = &memo};
     if (iconsReady) {
-        varomint::DockItemGridPanel warm({all});
+        varomint::DockItemGridPanel warm({all}, environment);
         warm.show();
         desktop.executor->runUntilIdle();
     }
     for (auto _ : state) {
         if (!iconsReady) {
             state.PauseTiming();
-            varomint::DockItemIconMemo::shared().removeAll();
+            memo.removeAll();
             state.ResumeTiming();
         }
-        varomint::DockItemGridPanel panel({all});
+        varomint::DockItemGridPanel panel({all}, environment);
         panel.show();
         frame.fill(Qt::transparent);
         QPainter p(&frame);

@@ -6,6 +6,7 @@
 #include "Platform/exec/Clock.h"
 #include "Platform/sim/SimPlatform.h"
 #include "VaroMint_Pro/menubar/MenuBarBrowserPanel.h"
+#include "VaroMint_Pro/panels/PanelCoordinator.h"
 #include "VaroMint_Pro/menubar/MenuBarService.h"
 
 #include <QApplication>
@@ -61,7 +62,8 @@ void BM_KeystrokeRedraw(benchmark::State& state) {
     SimDesktop desktop;
     varomint::MenuBarService service(platform::Platform::current());
     service.storeSnapshot(menuBar(), kPid);
-    varomint::MenuBarBrowserPanel panel(kPid, nullptr, nullptr, 1, {}, {}, service);
+    varomint::PanelCoordinator panels;
+    varomint::MenuBarBrowserPanel panel(kPid, nullptr, nullptr, panels, 1, {}, {}, service);
     panel.show();
     bool narrow = false;
     for (auto _ : state) {

@@ -8,6 +8,7 @@
 #include "Platform/workspace/Workspace.h"
 #include "Quellarix/Quellarix.h"
 #include "VaroMint_Pro/previews/PreviewService.h"
+#include "tests/support/WindowLibraryOnFirstUse.h"
 
 #include <QGuiApplication>
 
@@ -64,22 +65,24 @@ QList<CapturedWindow> windows(int count, int applications, const QDateTime& now)
 void BM_SwitcherList(benchmark::State& state) {
     const int count = int(state.range(0));
     platform::test::SimScope sim(desk(60));
-    quellarix::Quellarix::shared();
-    varomint::PreviewService service;
+    varomint::test::WindowLibraryOnFirstUse windowLibrary;
+    windowLibrary();
+    varomint::PreviewService service{windowLibrary()};
     const QList<CapturedWindow> fetched = windows(count, 60, sim.platform().clock().now());
     std::size_t built = 0;
     for (auto _ : state) built += std::size_t(service.switcherPreviewsFromWindows(fetched, std::nullopt).size());
     benchmark::DoNotOptimize(built);
     state.SetComplexityN(count);
-    quellarix::Quellarix::resetSharedForTesting();
+    windowLibrary.reset();
 }
 BENCHMARK(BM_SwitcherList)->Arg(100)->Arg(500)->Arg(2000)->Unit(benchmark::kMicrosecond)->Complexity(benchmark::oN);
 
 void BM_ApplicationList(benchmark::State& state) {
     const int count = int(state.range(0));
     platform::test::SimScope sim(desk(1));
-    quellarix::Quellarix::shared();
-    varomint::PreviewService service;
+    varomint::test::WindowLibraryOnFirstUse windowLibrary;
+    windowLibrary();
+    varomint::PreviewService service{windowLibrary()};
     const platform::RunningApplicationRef app = sim.platform().workspace().runningApplication(1000);
     const QList<CapturedWindow> list = windows(count, 1, sim.platform().clock().now());
     std::size_t built = 0;
@@ -87,7 +90,7 @@ void BM_ApplicationList(benchmark::State& state) {
         built += std::size_t(service.previewsFromWindows(service.dockPreviewWindows(list, app), app).size());
     benchmark::DoNotOptimize(built);
     state.SetComplexityN(count);
-    quellarix::Quellarix::resetSharedForTesting();
+    windowLibrary.reset();
 }
 BENCHMARK(BM_ApplicationList)->Arg(50)->Arg(100)->Arg(500)->Arg(2000)->Unit(benchmark::kMicrosecond)->Complexity(benchmark::oN);
 

@@ -12,6 +12,7 @@
 #include "VaroMint_Pro/previews/capture/PreviewCaptureScheduler.h"
 #include "VaroMint_Pro/previews/panel/WindowPreviewPanelContent.h"
 #include "VaroMint_Pro/previews/panel/WindowPreviewPanelContentView.h"
+#include "tests/support/WindowLibraryOnFirstUse.h"
 
 #include <QApplication>
 #include <QImage>
@@ -82,7 +83,7 @@ public:
         if (!sim) qFatal("no simulated desktop: %s", qPrintable(sim.error()));
         executor_ = sim->virtualExecutor;
         previous_ = platform::Platform::install(std::move(sim->platform));
-        service_ = std::make_unique<varomint::PreviewService>();
+        service_ = std::make_unique<varomint::PreviewService>(windowLibrary());
         service_->startTracking();
         settle(3s);
         varomint::WindowPreviewPanelInputs inputs;
@@ -101,7 +102,7 @@ public:
     ~Desk() {
         panel_.reset();
         service_.reset();
-        quellarix::Quellarix::resetSharedForTesting();
+        windowLibrary.reset();
         platform::Platform::install(std::move(previous_));
     }
 
@@ -114,6 +115,7 @@ public:
 private:
     platform::VirtualExecutor* executor_ = nullptr;
     std::unique_ptr<platform::Platform> previous_;
+    varomint::test::WindowLibraryOnFirstUse windowLibrary;
     std::unique_ptr<varomint::PreviewService> service_;
     std::unique_ptr<varomint::WindowPreviewPanelContent> panel_;
 };

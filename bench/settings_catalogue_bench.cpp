@@ -2,13 +2,16 @@
 // filter, which reads the settings for every entry that matched (goal < 2 ms).
 #include "Corvalle/shell/SettingsSearchEngine.h"
 #include "Platform/core/Platform.h"
+#include "Platform/dynamic/ProcessSymbolResolver.h"
 #include "Platform/exec/VirtualExecutor.h"
 #include "Platform/sim/SimPlatform.h"
+#include "Quellarix/system/SystemPermissions.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/previews/GlanceKeys.h"
 #include "VaroMint_Pro/settings/keys/InteractionKeys.h"
 #include "VaroMint_Pro/settings/keys/SwitcherKeys.h"
 #include "VaroMint_Pro/settingspages/search/SettingsSearchCatalog.h"
+#include "VaroMint_Pro/ui/background/LiquidGlass.h"
 
 #include <QApplication>
 
@@ -36,9 +39,13 @@ void BM_CatalogueSearchKeystroke(benchmark::State& state) {
                             &K::enableKeyboardShortcuts()})
         if (!settings.set(*key, true)) qFatal("settings refused a write");
     using varomint::SettingsSearchCatalog;
+    const quellarix::SystemPermissions permissions(platform::Platform::current());
+    // The running process's glass, as the settings window asks it.
+    const platform::ProcessSymbolResolver symbols;
+    varomint::LiquidGlass glass(symbols);
     corvalle::SettingsSearchEngine engine(SettingsSearchCatalog::allItems(), {},
-                                          [](const corvalle::SettingsSearchItem& item) {
-                                              return SettingsSearchCatalog::isAvailable(item);
+                                          [&permissions, &glass](const corvalle::SettingsSearchItem& item) {
+                                              return SettingsSearchCatalog::isAvailable(item, permissions, glass);
                                           });
     const QStringList typed = {"w", "wi", "win", "wind", "window", "window ", "window p", "window pre", "window preview",
                                "s", "sh", "sho", "show"};

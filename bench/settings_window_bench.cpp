@@ -17,7 +17,6 @@
 #include "Platform/test/SimScope.h"
 #include "Platform/sim/SimStatusBar.h"
 
-#include "Quellarix/Quellarix.h"
 
 #include <QApplication>
 
@@ -38,7 +37,6 @@ struct RunningProgram {
         sim.exec().runUntilIdle();
         delegate.reset();
         sim.exec().runUntilIdle();
-        quellarix::Quellarix::resetSharedForTesting();
     }
 
     varomint::SettingsWindowOpener& opener() { return delegate->settingsWindow(); }

@@ -18,6 +18,7 @@
 #include "VaroMint_Pro/switcher/SwitcherPanelHost.h"
 #include "VaroMint_Pro/switcher/WindowSwitcherController.h"
 #include "VaroMint_Pro/switcher/WindowSwitcherSessionPreviewPanelContent.h"
+#include "tests/support/WindowLibraryOnFirstUse.h"
 
 #include <QApplication>
 #include <QImage>
@@ -67,6 +68,7 @@ public:
 struct Desk {
     platform::sim::SimPlatform parts;
     std::unique_ptr<platform::Platform> previous;
+    varomint::test::WindowLibraryOnFirstUse windowLibrary;
     std::unique_ptr<varomint::PreviewService> service;
     std::unique_ptr<varomint::KeyboardInputRouter> router;
     PanelStub panel;
@@ -95,7 +97,7 @@ struct Desk {
             parts.desktop->launchApplication(app);
         }
         parts.virtualExecutor->runUntilIdle();
-        service = std::make_unique<varomint::PreviewService>();
+        service = std::make_unique<varomint::PreviewService>(windowLibrary());
         service->startTracking();
         parts.virtualExecutor->advance(5s);
         router = std::make_unique<varomint::KeyboardInputRouter>(platform::Platform::current());
@@ -106,7 +108,7 @@ struct Desk {
         controller.reset();
         router.reset();
         service.reset();
-        quellarix::Quellarix::resetSharedForTesting();
+        windowLibrary.reset();
         platform::Platform::install(std::move(previous));
     }
     void settle() { parts.virtualExecutor->runUntilIdle(); }

@@ -4,6 +4,7 @@
 #include "Platform/exec/VirtualExecutor.h"
 #include "Platform/test/SimScope.h"
 #include "VaroMint_Pro/dockmodel/WidgetStackSettings.h"
+#include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/widgets/marketplace/WidgetMarketplace.h"
 #include "VaroMint_Pro/widgets/sdk/WidgetProvider.h"
 #include "VaroMint_Pro/widgets/stack/WidgetPageAnimator.h"
@@ -63,17 +64,18 @@ private:
 
 struct Tile {
     platform::test::SimScope sim;
+    WidgetMarketplace marketplace{Defaults::standard()};
     WidgetStackConfig stack;
     std::unique_ptr<WidgetStackView> view;
     QImage target;
 
     explicit Tile(WidgetStackSlotSize size) {
         for (const char* id : {"com.example.a", "com.example.b"}) {
-            WidgetMarketplace::shared().registerWidget(id, std::make_shared<Provider>(id), nullptr);
+            marketplace.registerWidget(id, std::make_shared<Provider>(id), nullptr);
             stack.widgetInstances.append(WidgetInstance{.id = id, .typeId = id});
         }
-        WidgetMarketplace::shared().setBundleMaxSlotSpan("com.example.a", 3);
-        WidgetMarketplace::shared().setBundleMaxSlotSpan("com.example.b", 3);
+        marketplace.setBundleMaxSlotSpan("com.example.a", 3);
+        marketplace.setBundleMaxSlotSpan("com.example.b", 3);
         stack.id = QStringLiteral("bench");
         stack.slotSize = size;
         WidgetStackTileFields f;
@@ -83,7 +85,7 @@ struct Tile {
         f.settings.pageIndicatorStyle = WidgetStackPageIndicatorStyle::dots;
         WidgetStackView::Services services;
         services.binding = {.get = [this] { return stack; }, .set = [this](const WidgetStackConfig& c) { stack = c; }};
-        view = std::make_unique<WidgetStackView>(f, std::move(services));
+        view = std::make_unique<WidgetStackView>(f, std::move(services), marketplace);
         view->resize(view->sizeHint());
         view->show();
         sim.exec().runUntilIdle();

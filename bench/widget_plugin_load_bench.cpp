@@ -1,5 +1,6 @@
 // Start-up loading of ten installed plug-in widgets: the witness check reading each library, the
 // dynamic loader, the providers and the registries. Goal: under 50 ms for the ten.
+#include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/widgets/marketplace/WidgetMarketplace.h"
 
 #include "Platform/core/Platform.h"
@@ -29,6 +30,7 @@ bool copyTree(const QString& from, const QString& to) {
 
 void BM_LoadTenInstalledPlugins(benchmark::State& state) {
     platform::test::SimScope sim{platform::sim::Scenario{}};
+    varomint::WidgetMarketplace marketplace{varomint::Defaults::standard()};
     const QString widgets = varomint::WidgetMarketplace::widgetsDirectory();
     int round = 0;
     for (auto _ : state) {
@@ -43,9 +45,9 @@ void BM_LoadTenInstalledPlugins(benchmark::State& state) {
         ++round;
         state.ResumeTiming();
 
-        varomint::WidgetMarketplace::shared().loadAll();
+        marketplace.loadAll();
 
-        if (varomint::WidgetMarketplace::shared().loadedProviders().size() != kPlugins)
+        if (marketplace.loadedProviders().size() != kPlugins)
             state.SkipWithError("not every plug-in loaded");
     }
 }

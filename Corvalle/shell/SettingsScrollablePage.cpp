@@ -167,12 +167,12 @@ void SettingsScrollablePage::linkFolds() {
         if (slot) connect(slot, &SettingsNewBadgeSlot::changed, fold, [fold, newIds] { fold->setNewItemIds(newIds()); });
         connect(fold, &SettingsFoldState::expandedChanged, this, [this, fold](bool expanded) {
             auto* container = qobject_cast<QWidget*>(fold->parent());
-            SettingsNewBadgeSlot* slot = environment_ ? environment_->badgeSlot() : nullptr;
-            if (!expanded || !container || !slot) return;
+            SettingsNewBadgeSlot* badges = environment_ ? environment_->badgeSlot() : nullptr;
+            if (!expanded || !container || !badges) return;
             for (const QWidget* row : container->findChildren<QWidget*>())
                 if (const QString id = settings_search::newBadgeId(*row);
                     !id.isEmpty() && !settings_search::isNewBadgeSuppressed(*row))
-                    slot->markSeen(id);
+                    badges->markSeen(id);
         });
     }
 }

@@ -219,9 +219,9 @@ std::expected<AtspiObject, AtspiClient::Failure> AtspiClient::application(qint32
 
 std::expected<QList<std::optional<AtspiNode>>, AtspiClient::Failure> AtspiClient::read(const QList<Request>& requests,
                                                                                       Duration timeout) {
-    const std::optional<QString> name = connection(timeout);
-    if (!name) return std::unexpected(Failure::noBus);
-    const QDBusConnection bus(*name);
+    const std::optional<QString> address = connection(timeout);
+    if (!address) return std::unexpected(Failure::noBus);
+    const QDBusConnection bus(*address);
     const int ms = milliseconds(timeout);
 
     enum class Field { role, states, name, children, keyBinding };
@@ -282,7 +282,7 @@ std::expected<QList<std::optional<AtspiNode>>, AtspiClient::Failure> AtspiClient
         }
     }
     if (!bus.isConnected()) {
-        dropConnection(*name);
+        dropConnection(*address);
         return std::unexpected(Failure::noBus);
     }
     return out;

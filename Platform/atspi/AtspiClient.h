@@ -48,19 +48,19 @@ public:
     AtspiClient& operator=(const AtspiClient&) = delete;
 
     // The root of the process's registered application.
-    std::expected<AtspiObject, Failure> application(qint32 pid, Duration timeout);
+    [[nodiscard]] std::expected<AtspiObject, Failure> application(qint32 pid, Duration timeout);
     // Reads every request at once and waits for all answers: one per request, in order, nothing
     // for an object that is gone. A timeout or a lost application fails the whole read.
-    std::expected<QList<std::optional<AtspiNode>>, Failure> read(const QList<Request>& requests, Duration timeout);
+    [[nodiscard]] std::expected<QList<std::optional<AtspiNode>>, Failure> read(const QList<Request>& requests, Duration timeout);
     // org.a11y.atspi.Action.DoAction; whether the application says it did it.
-    std::expected<bool, Failure> doAction(const AtspiObject& object, qint32 index, Duration timeout);
+    [[nodiscard]] std::expected<bool, Failure> doAction(const AtspiObject& object, qint32 index, Duration timeout);
 
 private:
     // The connection's name once connected; tries to connect when there is none.
     std::optional<QString> connection(Duration timeout);
     std::optional<QString> sessionConnection();
     void dropConnection(const QString& name);
-    std::expected<qint32, Failure> processOf(const QString& connectionName, const QString& busName, Duration timeout);
+    [[nodiscard]] std::expected<qint32, Failure> processOf(const QString& connectionName, const QString& busName, Duration timeout);
 
     const std::optional<QString> sessionBus_;
     std::mutex mutex_;  // guards the three below

@@ -50,8 +50,8 @@ public:
 
     // The application's menu bar element; no value when it has none or is not on the
     // accessibility bus (or there is no such bus), cannot complete when it does not answer.
-    std::expected<AXValue, AXError> menuBar(qint32 pid, Duration timeout);
-    std::expected<AXValue, AXError> copyAttributeValue(const AXElement& element, const QString& attribute,
+    [[nodiscard]] std::expected<AXValue, AXError> menuBar(qint32 pid, Duration timeout);
+    [[nodiscard]] std::expected<AXValue, AXError> copyAttributeValue(const AXElement& element, const QString& attribute,
                                                        Duration timeout);
     // "AXPress": the element's first action.
     AXError performAction(const AXElement& element, const QString& action, Duration timeout);
@@ -74,14 +74,14 @@ private:
     static Decoded decode(quint64 id);
     static quint64 idOf(View view, quint64 serial);
 
-    std::expected<AtspiObject, AXError> findMenuBar(const AtspiObject& application, Duration timeout,
+    [[nodiscard]] std::expected<AtspiObject, AXError> findMenuBar(const AtspiObject& application, Duration timeout,
                                                     QString& applicationName);
     std::optional<Record> record(quint64 serial, qint32 pid);
     // Reads the records that have not been read; they stay unread when that fails.
     std::optional<AXError> readMissing(const QList<quint64>& serials, Duration timeout);
     quint64 internLocked(qint32 pid, const AtspiObject& object, quint32 parentRole);
     QList<AXElement> elementsOf(qint32 pid, const QList<AtspiObject>& objects, quint32 parentRole);
-    std::expected<AXValue, AXError> answer(const Record& record, quint64 serial, const QString& attribute,
+    [[nodiscard]] std::expected<AXValue, AXError> answer(const Record& record, quint64 serial, const QString& attribute,
                                            Duration timeout);
 
     const std::unique_ptr<AtspiClient> client_;

@@ -141,9 +141,9 @@ struct PulseAudioSystem::Connection {
         return api->time_new(
             api, &when,
             [](pa_mainloop_api*, pa_time_event*, const timeval*, void* data) {
-                auto* alarm = static_cast<Alarm*>(data);
-                alarm->rang = true;
-                pa_threaded_mainloop_signal(alarm->loop, 0);
+                auto* ringing = static_cast<Alarm*>(data);
+                ringing->rang = true;
+                pa_threaded_mainloop_signal(ringing->loop, 0);
             },
             &alarm);
     }
@@ -177,9 +177,9 @@ struct PulseAudioSystem::Connection {
         retryDelay = std::min(retryDelay * 2, kLongestRetryDelay);
         retry = api->time_new(
             api, &when,
-            [](pa_mainloop_api* api, pa_time_event* event, const timeval*, void* self) {
+            [](pa_mainloop_api* loopApi, pa_time_event* event, const timeval*, void* self) {
                 auto& c = *static_cast<Connection*>(self);
-                api->time_free(event);
+                loopApi->time_free(event);
                 c.retry = nullptr;
                 c.drop();
                 c.open();
@@ -403,12 +403,12 @@ struct PulseAudioSystem::Connection {
         if (facility == PA_SUBSCRIPTION_EVENT_SERVER) {
             pa_operation_unref(pa_context_get_server_info(
                 context,
-                [](pa_context*, const pa_server_info* info, void* self) {
-                    auto& c = *static_cast<Connection*>(self);
+                [](pa_context*, const pa_server_info* info, void* connection) {
+                    auto& told = *static_cast<Connection*>(connection);
                     const std::string sink = info && info->default_sink_name ? info->default_sink_name : "";
-                    if (!info || sink == c.defaultSink) return;
-                    c.defaultSink = sink;
-                    c.listeners.notify(AudioListenTarget::defaultOutput());
+                    if (!info || sink == told.defaultSink) return;
+                    told.defaultSink = sink;
+                    told.listeners.notify(AudioListenTarget::defaultOutput());
                 },
                 self));
         } else if (facility == PA_SUBSCRIPTION_EVENT_SINK) {
@@ -419,9 +419,9 @@ struct PulseAudioSystem::Connection {
             }
             pa_operation_unref(pa_context_get_sink_info_by_index(
                 context, index,
-                [](pa_context*, const pa_sink_info* info, int eol, void* self) {
+                [](pa_context*, const pa_sink_info* info, int eol, void* connection) {
                     if (eol != 0 || !info) return;
-                    static_cast<Connection*>(self)->noteSink(describeSink(*info));
+                    static_cast<Connection*>(connection)->noteSink(describeSink(*info));
                 },
                 self));
         }

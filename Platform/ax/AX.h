@@ -31,14 +31,14 @@ public:
     // _AXUIElementCreateWithRemoteToken: the 20-byte token (pid, 0, marker 0x636F636F, element id).
     virtual std::optional<AXElement> createWithRemoteToken(const QByteArray& token) = 0;
 
-    virtual std::expected<AXValue, AXError> copyAttributeValue(const AXElement& element, const QString& attribute) = 0;
+    [[nodiscard]] virtual std::expected<AXValue, AXError> copyAttributeValue(const AXElement& element, const QString& attribute) = 0;
     virtual AXError setAttributeValue(const AXElement& element, const QString& attribute, const AXValue& value) = 0;
     virtual AXError performAction(const AXElement& element, const QString& action) = 0;
     // On the system-wide element it sets the timeout of every element without one of its own.
     virtual AXError setMessagingTimeout(const AXElement& element, float seconds) = 0;
-    virtual std::expected<qint32, AXError> getPid(const AXElement& element) = 0;
+    [[nodiscard]] virtual std::expected<qint32, AXError> getPid(const AXElement& element) = 0;
     // _AXUIElementGetWindow: the window-server number of a window element (0 included).
-    virtual std::expected<quint32, AXError> getWindow(const AXElement& element) = 0;
+    [[nodiscard]] virtual std::expected<quint32, AXError> getWindow(const AXElement& element) = 0;
 
     // AXValueCreate for a point or a size; nothing when the value cannot be wrapped.
     virtual std::optional<AXValue> createPointValue(QPointF point) = 0;
@@ -52,7 +52,7 @@ public:
     // Turns the switch on; false when there is none or it cannot be turned.
     virtual bool enableAccessibilityBus() { return false; }
 
-    virtual std::expected<std::shared_ptr<AXObserver>, AXError> createObserver(qint32 pid, ObserverCallback callback) = 0;
+    [[nodiscard]] virtual std::expected<std::shared_ptr<AXObserver>, AXError> createObserver(qint32 pid, ObserverCallback callback) = 0;
 };
 
 }  // namespace platform

@@ -17,7 +17,7 @@ class BinaryPlistReader {
 public:
     explicit BinaryPlistReader(QByteArrayView data);
 
-    Result<Value> read();
+    [[nodiscard]] Result<Value> read();
 
 private:
     struct Span {
@@ -33,14 +33,14 @@ private:
         int height = 0;     // the containers nested in it, itself included
     };
 
-    Result<Built> object(quint64 index, int depth);
-    Result<Built> decode(quint64 index, int depth);
-    Result<void> charge(qint64 values, qint64 bytes);
-    Result<Value> scalar(uchar marker, quint64 at);
-    Result<Span> countedSpan(uchar marker, quint64 at, quint64 unitBytes) const;
-    Result<Built> key(quint64 index, int depth);
-    Result<QString> text(uchar marker, quint64 at) const;
-    Result<quint64> offsetOf(quint64 index) const;
+    [[nodiscard]] Result<Built> object(quint64 index, int depth);
+    [[nodiscard]] Result<Built> decode(quint64 index, int depth);
+    [[nodiscard]] Result<void> charge(qint64 values, qint64 bytes);
+    [[nodiscard]] Result<Value> scalar(uchar marker, quint64 at);
+    [[nodiscard]] Result<Span> countedSpan(uchar marker, quint64 at, quint64 unitBytes) const;
+    [[nodiscard]] Result<Built> key(quint64 index, int depth);
+    [[nodiscard]] Result<QString> text(uchar marker, quint64 at) const;
+    [[nodiscard]] Result<quint64> offsetOf(quint64 index) const;
     quint64 reference(quint64 at) const { return readBigEndian(at, refSize_); }
     quint64 readBigEndian(quint64 pos, int bytes) const;
 

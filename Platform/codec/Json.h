@@ -27,15 +27,15 @@ namespace platform::json {
 inline constexpr qint64 kJsonReadCorruptError = 3840;
 inline constexpr qint64 kJsonWriteInvalidValueError = 4866;
 
-Result<Value> parse(const QByteArray& utf8);
-Result<Value> parse(const QString& text);
-inline Result<Value> parse(const char* utf8) { return parse(QByteArray(utf8)); }
-Result<QByteArray> write(const Value& value);
+[[nodiscard]] Result<Value> parse(const QByteArray& utf8);
+[[nodiscard]] Result<Value> parse(const QString& text);
+[[nodiscard]] inline Result<Value> parse(const char* utf8) { return parse(QByteArray(utf8)); }
+[[nodiscard]] Result<QByteArray> write(const Value& value);
 // The same text as a string, for callers that keep JSON in strings (stored records).
-Result<QString> writeText(const Value& value);
+[[nodiscard]] Result<QString> writeText(const Value& value);
 
 // Bridges to Qt's JSON values, for code that builds or reads QJsonObjects.
 Value fromJsonValue(const QJsonValue& value);
-Result<QJsonValue> toJsonValue(const Value& value);
+[[nodiscard]] Result<QJsonValue> toJsonValue(const Value& value);
 
 }  // namespace platform::json

@@ -30,11 +30,11 @@ inline constexpr qint64 kPropertyListReadCorruptError = 3840;
 inline constexpr qint64 kPropertyListWriteInvalidError = 3851;
 
 // Reads a binary or XML property list.
-Result<Value> parse(const QByteArray& data);
+[[nodiscard]] Result<Value> parse(const QByteArray& data);
 // Whether writeBinary takes `value`, without encoding it: the error it would give.
-Result<void> checkWritable(const Value& value);
-Result<QByteArray> writeBinary(const Value& value);
-Result<QByteArray> writeXml(const Value& value);
+[[nodiscard]] Result<void> checkWritable(const Value& value);
+[[nodiscard]] Result<QByteArray> writeBinary(const Value& value);
+[[nodiscard]] Result<QByteArray> writeXml(const Value& value);
 
 using platform::deepEqual;
 

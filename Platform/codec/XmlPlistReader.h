@@ -16,12 +16,12 @@ class XmlPlistReader {
 public:
     explicit XmlPlistReader(const QByteArray& data);
 
-    Result<Value> read();
+    [[nodiscard]] Result<Value> read();
 
 private:
-    Result<Value> element(int depth);
-    Result<Value> leaf();
-    Result<QString> elementText();
+    [[nodiscard]] Result<Value> element(int depth);
+    [[nodiscard]] Result<Value> leaf();
+    [[nodiscard]] Result<QString> elementText();
     // Moves to the next start or end element; false at a parse error or stray text.
     bool nextElement();
 

@@ -17,7 +17,7 @@ inline constexpr QLatin1StringView kPlatformChoiceDesktopKey{"desktop"};
 
 // The choice in `path`: automatic when there is no such file; an error naming the file for one
 // that cannot be read as such.
-std::expected<DesktopChoice, QString> readDesktopChoice(const QString& path);
+[[nodiscard]] std::expected<DesktopChoice, QString> readDesktopChoice(const QString& path);
 // $XDG_CONFIG_HOME/VaroMintPro/platform.json.
 QString desktopChoicePath();
 

@@ -39,7 +39,7 @@ public:
         PromiseBase& promise = promiseOf(handle);
         start(handle, *promise.queue, promise.cancel);
     }
-    Result<void> await_resume() const;
+    [[nodiscard]] Result<void> await_resume() const;
 
 private:
     void start(std::coroutine_handle<> handle, Queue& queue, const std::shared_ptr<CancelNode>& cancel);

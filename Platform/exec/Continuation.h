@@ -28,7 +28,7 @@ public:
         if (outcome() == kPending)
             report(QStringLiteral("a continuation was dropped without being resumed; its task stays suspended"));
     }
-    Result<T> take() { return std::move(*result_); }
+    [[nodiscard]] Result<T> take() { return std::move(*result_); }
 
 protected:
     void onCancelled() override {
@@ -102,7 +102,7 @@ public:
         Start start = std::move(start_);
         start(Continuation<T>(std::move(state)));
     }
-    Result<T> await_resume() {
+    [[nodiscard]] Result<T> await_resume() {
         if (state_->outcome() == Suspension::kResumed) return state_->take();
         return std::unexpected(Error::cancelled());
     }

@@ -46,9 +46,9 @@ struct PromiseBase {
     // The frame is suspended for good. Nothing here may touch the frame after handing it on.
     void finish() noexcept {
         if (parent) {
-            Queue* queue = parentQueue;
+            Queue* resumeOn = parentQueue;
             std::coroutine_handle<> handle = parent;
-            queue->post([handle] { handle.resume(); });
+            resumeOn->post([handle] { handle.resume(); });
             return;
         }
         if (onDone) {

@@ -12,6 +12,6 @@ class FileSystem;
 // under a temporary name beside `to` (the name atomicWriteTemporaryName gives) and renamed into
 // place without replacing anything once it is whole. Whatever stops it early, a kill included,
 // never leaves a part under `to`; a kill can leave the temporary behind.
-Result<void> copyIntoPlace(FileSystem& files, const QString& from, const QString& to);
+[[nodiscard]] Result<void> copyIntoPlace(FileSystem& files, const QString& from, const QString& to);
 
 }  // namespace platform

@@ -30,8 +30,8 @@ struct FileAttributes {
 class AppendFile {
 public:
     virtual ~AppendFile() = default;
-    virtual Result<void> write(const QByteArray& data) = 0;
-    virtual Result<void> synchronize() = 0;  // forces written data to disk
+    [[nodiscard]] virtual Result<void> write(const QByteArray& data) = 0;
+    [[nodiscard]] virtual Result<void> synchronize() = 0;  // forces written data to disk
     virtual void close() = 0;
 };
 
@@ -45,38 +45,38 @@ public:
     // Empty when nothing exists at `path`.
     virtual std::optional<bool> isDirectory(const QString& path) const = 0;
     // Entry names, sorted, without "." and "..".
-    virtual Result<QStringList> list(const QString& path) const = 0;
-    virtual Result<qint64> directoryEntryCount(const QString& path) const = 0;
+    [[nodiscard]] virtual Result<QStringList> list(const QString& path) const = 0;
+    [[nodiscard]] virtual Result<qint64> directoryEntryCount(const QString& path) const = 0;
     // Creates intermediate folders; `permissions` (POSIX bits) applies to the last one.
-    virtual Result<void> createDirectory(const QString& path, std::optional<unsigned> permissions = {}) = 0;
+    [[nodiscard]] virtual Result<void> createDirectory(const QString& path, std::optional<unsigned> permissions = {}) = 0;
     // Removes a file, a symbolic link or a whole folder.
-    virtual Result<void> remove(const QString& path) = 0;
-    virtual Result<void> move(const QString& from, const QString& to) = 0;
-    virtual Result<void> copy(const QString& from, const QString& to) = 0;
+    [[nodiscard]] virtual Result<void> remove(const QString& path) = 0;
+    [[nodiscard]] virtual Result<void> move(const QString& from, const QString& to) = 0;
+    [[nodiscard]] virtual Result<void> copy(const QString& from, const QString& to) = 0;
     // Refuses files larger than `maxBytes` when it is not negative.
-    virtual Result<QByteArray> read(const QString& path, qint64 maxBytes = -1) const = 0;
+    [[nodiscard]] virtual Result<QByteArray> read(const QString& path, qint64 maxBytes = -1) const = 0;
     // As read, for paths that come from outside: only a regular file (a symbolic link to one
     // counts) no larger than `maxBytes`. A FIFO, a device or a socket is refused without waiting
     // for a writer.
-    virtual Result<QByteArray> readRegularFile(const QString& path, qint64 maxBytes) const = 0;
+    [[nodiscard]] virtual Result<QByteArray> readRegularFile(const QString& path, qint64 maxBytes) const = 0;
     // Creates or truncates the file and writes `data` in place.
-    virtual Result<void> createFile(const QString& path, const QByteArray& data = {}) = 0;
+    [[nodiscard]] virtual Result<void> createFile(const QString& path, const QByteArray& data = {}) = 0;
     // Writes a temporary file beside `path`, then renames it over: readers see the old file or
     // the new one whole, never a part. When `path` is a symbolic link, the file it leads to is
     // replaced and the link kept.
-    virtual Result<void> writeAtomically(const QString& path, const QByteArray& data) = 0;
+    [[nodiscard]] virtual Result<void> writeAtomically(const QString& path, const QByteArray& data) = 0;
     // Opens an existing file for writing at its end.
-    virtual Result<std::unique_ptr<AppendFile>> openForAppend(const QString& path) = 0;
-    virtual Result<void> createSymbolicLink(const QString& path, const QString& target) = 0;
-    virtual Result<QString> destinationOfSymbolicLink(const QString& path) const = 0;
+    [[nodiscard]] virtual Result<std::unique_ptr<AppendFile>> openForAppend(const QString& path) = 0;
+    [[nodiscard]] virtual Result<void> createSymbolicLink(const QString& path, const QString& target) = 0;
+    [[nodiscard]] virtual Result<QString> destinationOfSymbolicLink(const QString& path) const = 0;
     // The absolute path of what `path` names, with every symbolic link along it resolved; fails
     // when nothing is there.
-    virtual Result<QString> resolvedPath(const QString& path) const = 0;
+    [[nodiscard]] virtual Result<QString> resolvedPath(const QString& path) const = 0;
     // Of the entry itself; a symbolic link is not followed.
-    virtual Result<FileAttributes> attributes(const QString& path) const = 0;
-    virtual Result<void> setPermissions(const QString& path, unsigned permissions) = 0;
+    [[nodiscard]] virtual Result<FileAttributes> attributes(const QString& path) const = 0;
+    [[nodiscard]] virtual Result<void> setPermissions(const QString& path, unsigned permissions) = 0;
     // The bytes an unprivileged writer may still put on the volume holding `path`.
-    virtual Result<qint64> availableSpace(const QString& path) const = 0;
+    [[nodiscard]] virtual Result<qint64> availableSpace(const QString& path) const = 0;
 };
 
 }  // namespace platform

@@ -44,8 +44,8 @@ public:
     // The direct entries in the order the file system lists them. A failure carries the file
     // system's code: 257 when reading is refused, another code when the folder is missing or
     // not a folder.
-    Result<std::vector<FolderEntry>> list(const QString& folder, Options options) const;
-    Result<std::vector<FolderEntry>> list(const QString& folder) const { return list(folder, Options{}); }
+    [[nodiscard]] Result<std::vector<FolderEntry>> list(const QString& folder, Options options) const;
+    [[nodiscard]] Result<std::vector<FolderEntry>> list(const QString& folder) const { return list(folder, Options{}); }
     // One entry's keys, read from disk.
     static FolderEntry entry(const QString& path);
     // Several entries' keys, in the order of `paths`, read through the file system (an entry it

@@ -14,7 +14,7 @@ public:
     virtual QString home() const = 0;
     // A private per-user folder (mode 0700, owned by the user); created when missing.
     // Never the shared temporary folder itself.
-    virtual Result<QString> temporary() const = 0;
+    [[nodiscard]] virtual Result<QString> temporary() const = 0;
     // "Application Support"/VaroMintPro: the program's data folder.
     virtual QString applicationSupport() const = 0;
     virtual QString caches() const = 0;

@@ -30,7 +30,7 @@ public:
     explicit RealLocations(Inputs inputs);
 
     QString home() const override;
-    Result<QString> temporary() const override;
+    [[nodiscard]] Result<QString> temporary() const override;
     QString applicationSupport() const override;
     QString caches() const override;
     QString preferences() const override;
@@ -40,7 +40,7 @@ public:
 
     // Creates `path` (mode 0700) when missing and checks that it is a folder, not a symbolic
     // link, owned by `owner` and closed to group and others; otherwise refuses it.
-    static Result<QString> ensurePrivateFolder(const QString& path, uid_t owner);
+    [[nodiscard]] static Result<QString> ensurePrivateFolder(const QString& path, uid_t owner);
 
 private:
     Inputs inputs_;

@@ -12,8 +12,8 @@ public:
     virtual ~LoginItem() = default;
     virtual Status status() const = 0;
     // Each fails with a readable error and leaves the status as it was.
-    virtual Result<void> registerMainApp() = 0;
-    virtual Result<void> unregisterMainApp() = 0;
+    [[nodiscard]] virtual Result<void> registerMainApp() = 0;
+    [[nodiscard]] virtual Result<void> unregisterMainApp() = 0;
 };
 
 }  // namespace platform

@@ -29,8 +29,8 @@ public:
     QString entryPath() const;
 
     Status status() const override;
-    Result<void> registerMainApp() override;
-    Result<void> unregisterMainApp() override;
+    [[nodiscard]] Result<void> registerMainApp() override;
+    [[nodiscard]] Result<void> unregisterMainApp() override;
 
 private:
     QString folder_;

@@ -27,7 +27,7 @@ public:
     virtual ~PluginLibraries() = default;
     // Loads the library file at `path` with every symbol bound now; on failure the loader's
     // description of the error.
-    virtual std::expected<std::shared_ptr<PluginLibrary>, QString> load(const QString& path) = 0;
+    [[nodiscard]] virtual std::expected<std::shared_ptr<PluginLibrary>, QString> load(const QString& path) = 0;
     // A symbol of the process's global namespace (the program and the libraries it loaded), or
     // null.
     virtual const void* globalSymbol(std::string_view name) const = 0;

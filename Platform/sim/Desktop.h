@@ -60,7 +60,7 @@ public:
     // Replaces the model with the scenario's; `fallback` fills in what the scenario's `self`
     // leaves out. When the fallback pid (the real one) is taken by a scenario application, that
     // application moves to a free pid. On failure the model is unchanged.
-    std::expected<void, QString> load(const Scenario& scenario, const SelfState& fallback);
+    [[nodiscard]] std::expected<void, QString> load(const Scenario& scenario, const SelfState& fallback);
 
     Journal& journal();
     Faults& faults();

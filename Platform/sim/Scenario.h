@@ -56,10 +56,10 @@ struct Scenario {
     std::optional<BatteryState> battery;
     std::optional<AudioState> audio;
 
-    static std::expected<Scenario, QString> parse(const QByteArray& json);
+    [[nodiscard]] static std::expected<Scenario, QString> parse(const QByteArray& json);
     // A built-in scenario by name: "default", "two-displays", ...
-    static std::expected<Scenario, QString> named(const QString& name);
-    static std::expected<Scenario, QString> fromFile(const QString& path);
+    [[nodiscard]] static std::expected<Scenario, QString> named(const QString& name);
+    [[nodiscard]] static std::expected<Scenario, QString> fromFile(const QString& path);
     static QString resourcePath(const QString& name);
 };
 

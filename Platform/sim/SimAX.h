@@ -39,12 +39,12 @@ public:
     AXElement createSystemWide() override;
     std::optional<AXElement> createWithRemoteToken(const QByteArray& token) override;
 
-    std::expected<AXValue, AXError> copyAttributeValue(const AXElement& element, const QString& attribute) override;
+    [[nodiscard]] std::expected<AXValue, AXError> copyAttributeValue(const AXElement& element, const QString& attribute) override;
     AXError setAttributeValue(const AXElement& element, const QString& attribute, const AXValue& value) override;
     AXError performAction(const AXElement& element, const QString& action) override;
     AXError setMessagingTimeout(const AXElement& element, float seconds) override;
-    std::expected<qint32, AXError> getPid(const AXElement& element) override;
-    std::expected<quint32, AXError> getWindow(const AXElement& element) override;
+    [[nodiscard]] std::expected<qint32, AXError> getPid(const AXElement& element) override;
+    [[nodiscard]] std::expected<quint32, AXError> getWindow(const AXElement& element) override;
 
     std::optional<AXValue> createPointValue(QPointF point) override;
     std::optional<AXValue> createSizeValue(QSizeF size) override;
@@ -56,7 +56,7 @@ public:
     bool enableAccessibilityBus() override;
     void setAccessibilityBusState(AccessibilityBusState state) { busState_.store(state); }
 
-    std::expected<std::shared_ptr<AXObserver>, AXError> createObserver(qint32 pid, ObserverCallback callback) override;
+    [[nodiscard]] std::expected<std::shared_ptr<AXObserver>, AXError> createObserver(qint32 pid, ObserverCallback callback) override;
 
     // The token _AXUIElementCreateWithRemoteToken takes for that element.
     static QByteArray remoteToken(qint32 pid, quint64 elementId);

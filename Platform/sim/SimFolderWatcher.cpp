@@ -78,7 +78,7 @@ void SimFolderWatcher::touch(const QString& path) {
             auto state = weak.lock();
             if (!state) return;
             {
-                std::lock_guard lock(state->mutex);
+                std::lock_guard watchesLock(state->mutex);
                 if (!state->watches.contains(id)) return;
             }
             if (gate) gate->change();

@@ -17,7 +17,7 @@ public:
     SimLocations& operator=(const SimLocations&) = delete;
 
     QString home() const override;
-    Result<QString> temporary() const override;
+    [[nodiscard]] Result<QString> temporary() const override;
     QString applicationSupport() const override;
     QString caches() const override;
     QString preferences() const override;
@@ -28,7 +28,7 @@ public:
     QString sandboxRoot() const { return root_; }
     QString applicationsFolder() const;
     // Creates the folders a Mac always has (home, Library/..., Applications).
-    Result<void> createStandardFolders() const;
+    [[nodiscard]] Result<void> createStandardFolders() const;
 
 private:
     QString root_;

@@ -15,15 +15,15 @@ public:
     explicit SimLoginItem(Journal& journal) : journal_(journal) {}
 
     Status status() const override { return status_; }
-    Result<void> registerMainApp() override;
-    Result<void> unregisterMainApp() override;
+    [[nodiscard]] Result<void> registerMainApp() override;
+    [[nodiscard]] Result<void> unregisterMainApp() override;
 
     void setStatus(Status status) { status_ = status; }
     // While set, every registration change fails with this error and changes nothing.
     void setFailure(std::optional<Error> failure) { failure_ = std::move(failure); }
 
 private:
-    Result<void> change(Status to, const QString& kind);
+    [[nodiscard]] Result<void> change(Status to, const QString& kind);
 
     Journal& journal_;
     Status status_ = Status::notRegistered;

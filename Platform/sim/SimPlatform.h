@@ -168,7 +168,7 @@ inline constexpr qint64 kSimulatedSelfPid = 777;
 
 // Fails with the scenario's fault when it cannot be loaded. Builds on the calling thread,
 // which drives virtual time.
-std::expected<SimPlatform, QString> makeSimPlatform(SimPlatform::Options options = {});
-std::expected<SimPlatform, QString> makeSimPlatform(const Scenario& scenario, SimPlatform::Options options = {});
+[[nodiscard]] std::expected<SimPlatform, QString> makeSimPlatform(SimPlatform::Options options = {});
+[[nodiscard]] std::expected<SimPlatform, QString> makeSimPlatform(const Scenario& scenario, SimPlatform::Options options = {});
 
 }  // namespace platform::sim

@@ -19,7 +19,7 @@ class SimPluginLibraries : public PluginLibraries {
 public:
     using Symbols = std::map<std::string, void*, std::less<>>;
 
-    std::expected<std::shared_ptr<PluginLibrary>, QString> load(const QString& path) override;
+    [[nodiscard]] std::expected<std::shared_ptr<PluginLibrary>, QString> load(const QString& path) override;
     const void* globalSymbol(std::string_view name) const override;
 
     // `path` loads as a library exporting `symbols`.

@@ -28,10 +28,10 @@ public:
     QString volumeTrash(const QString& volumeRoot) const override;
     qint64 itemCount(const QString& trashDirectory) const override;
     using Trash::moveToTrash;
-    Result<QByteArray> moveToTrash(const QByteArray& path) override;
-    Result<QList<TrashEntry>> entries(const QString& trashDirectory) const override;
-    Result<QByteArray> restore(const QString& trashDirectory, const QByteArray& name) override;
-    Result<void> empty(const QString& trashDirectory) override;
+    [[nodiscard]] Result<QByteArray> moveToTrash(const QByteArray& path) override;
+    [[nodiscard]] Result<QList<TrashEntry>> entries(const QString& trashDirectory) const override;
+    [[nodiscard]] Result<QByteArray> restore(const QString& trashDirectory, const QByteArray& name) override;
+    [[nodiscard]] Result<void> empty(const QString& trashDirectory) override;
 
 private:
     bool isHomeTrash(const QByteArray& trashDirectory) const;

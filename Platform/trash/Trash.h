@@ -33,17 +33,17 @@ public:
     virtual qint64 itemCount(const QString& trashDirectory) const = 0;
     // Moves a file, folder or symbolic link (never what it points to) into the trash of its
     // volume; returns the path it now has inside files/.
-    virtual Result<QByteArray> moveToTrash(const QByteArray& path) = 0;
+    [[nodiscard]] virtual Result<QByteArray> moveToTrash(const QByteArray& path) = 0;
     // The entries that can be restored; damaged ones are skipped with a debug-log line. Only the
     // home trash may hold absolute paths; a volume's entries are relative to its root.
-    virtual Result<QList<TrashEntry>> entries(const QString& trashDirectory) const = 0;
+    [[nodiscard]] virtual Result<QList<TrashEntry>> entries(const QString& trashDirectory) const = 0;
     // Moves an entry back to its original path; refuses to replace anything there, to leave
     // the volume a relative path names and to follow a symbolic link on the way (missing
     // folders are made). Returns the restored path.
-    virtual Result<QByteArray> restore(const QString& trashDirectory, const QByteArray& name) = 0;
+    [[nodiscard]] virtual Result<QByteArray> restore(const QString& trashDirectory, const QByteArray& name) = 0;
     // Removes everything in files/ and info/ without following symbolic links; a volume's
     // trash folder that is a link or another user's is refused.
-    virtual Result<void> empty(const QString& trashDirectory) = 0;
+    [[nodiscard]] virtual Result<void> empty(const QString& trashDirectory) = 0;
 };
 
 }  // namespace platform

@@ -23,7 +23,7 @@ inline constexpr qint64 kUpdaterUnavailableErrorCode = 4;
 class Updater {
 public:
     virtual ~Updater() = default;
-    virtual Result<void> start() = 0;
+    [[nodiscard]] virtual Result<void> start() = 0;
     // Whether a check may start now; the observers get the current value first, then changes.
     virtual bool canCheckForUpdates() const = 0;
     virtual Subscription observeCanCheckForUpdates(Queue& queue, Cb<bool> callback) = 0;

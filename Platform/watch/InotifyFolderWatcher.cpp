@@ -145,11 +145,11 @@ std::optional<Subscription> InotifyFolderWatcher::start(const QString& path, std
         auto w = weak.lock();
         if (!w) return;
         w->listen([&main, weak, token, tree] {
-            auto w = weak.lock();
-            if (!w || !w->drain(tree)) return;
+            auto readable = weak.lock();
+            if (!readable || !readable->drain(tree)) return;
             main.post([weak, token] {
                 if (!token->isActive()) return;
-                if (auto w = weak.lock()) w->report();
+                if (auto drained = weak.lock()) drained->report();
             });
         });
     };

@@ -23,7 +23,7 @@ struct SystemSettingsCommand {
     static bool isSystemSettingsAddress(const QUrl& url);
     // For the desktops that `currentDesktop` names (XDG_CURRENT_DESKTOP, colon-separated; the
     // first known one wins); why none, to tell the user, for another desktop or an unknown page.
-    static std::expected<SystemSettingsCommand, QString> forAddress(const QUrl& url, QStringView currentDesktop);
+    [[nodiscard]] static std::expected<SystemSettingsCommand, QString> forAddress(const QUrl& url, QStringView currentDesktop);
 };
 
 }  // namespace platform

@@ -201,8 +201,8 @@ std::optional<DesktopEntries::Entry> DesktopEntries::parse(const QString& id, co
             for (const QString& mimeType : value.split(u';', Qt::SkipEmptyParts)) entry.mimeTypes.append(trimmedAscii(mimeType));
     }
     // An action counts only when the entry lists it and its group gives it a command.
-    for (const QString& id : std::as_const(listedActions))
-        if (const auto it = actionExecs.constFind(trimmedAscii(id)); it != actionExecs.constEnd())
+    for (const QString& listed : std::as_const(listedActions))
+        if (const auto it = actionExecs.constFind(trimmedAscii(listed)); it != actionExecs.constEnd())
             entry.actionExecs.insert(it.key(), it.value());
     if (type != u"Application" || entry.name.isEmpty()) return std::nullopt;
     return entry;

@@ -69,10 +69,10 @@ public:
     // expanded to nothing; why not, when the value is no valid command line. With `files`, the
     // first file code passes them (%f one path, %F every path, %u and %U the same as URLs), and an
     // entry without one is refused.
-    static std::expected<QStringList, QString> commandOf(const QString& exec, const QList<QUrl>& files = {});
+    [[nodiscard]] static std::expected<QStringList, QString> commandOf(const QString& exec, const QList<QUrl>& files = {});
     // commandOf() with its program found: a bare name in PATH, a full path as it is; a relative
     // path is refused.
-    static std::expected<Launch, QString> launchOf(const QString& exec, const QList<QUrl>& files = {});
+    [[nodiscard]] static std::expected<Launch, QString> launchOf(const QString& exec, const QList<QUrl>& files = {});
 
     // The user's message locale: LC_ALL, else LC_MESSAGES, else LANG.
     static QString messagesLocale();

@@ -208,9 +208,9 @@ struct X11AX::Shared {
     AXError write(const AXElement& element, const Target& t, const QString& attribute, const AXValue& value) {
         if (t.kind == Target::Kind::application) {
             if (attribute != kAXHiddenAttribute) return AXError::attributeUnsupported;
-            const auto hidden = value.toBool();
-            if (!hidden) return AXError::illegalArgument;
-            session->setApplicationHidden(t.pid, *hidden);
+            const auto hide = value.toBool();
+            if (!hide) return AXError::illegalArgument;
+            session->setApplicationHidden(t.pid, *hide);
             return AXError::success;
         }
         if (t.kind != Target::Kind::window) return AXError::attributeUnsupported;

@@ -34,12 +34,12 @@ public:
     AXElement createApplication(qint32 pid) override { return AXElement(pid, 0); }
     AXElement createSystemWide() override { return AXElement(0, kSystemWideId); }
     std::optional<AXElement> createWithRemoteToken(const QByteArray&) override { return std::nullopt; }
-    std::expected<AXValue, AXError> copyAttributeValue(const AXElement& element, const QString& attribute) override;
+    [[nodiscard]] std::expected<AXValue, AXError> copyAttributeValue(const AXElement& element, const QString& attribute) override;
     AXError setAttributeValue(const AXElement& element, const QString& attribute, const AXValue& value) override;
     AXError performAction(const AXElement& element, const QString& action) override;
     AXError setMessagingTimeout(const AXElement& element, float seconds) override;
-    std::expected<qint32, AXError> getPid(const AXElement& element) override;
-    std::expected<quint32, AXError> getWindow(const AXElement& element) override;
+    [[nodiscard]] std::expected<qint32, AXError> getPid(const AXElement& element) override;
+    [[nodiscard]] std::expected<quint32, AXError> getWindow(const AXElement& element) override;
     std::optional<AXValue> createPointValue(QPointF point) override;
     std::optional<AXValue> createSizeValue(QSizeF size) override;
     // The desktop needs no grant: an EWMH window manager (the connection requires one) and
@@ -50,7 +50,7 @@ public:
     // The menus are read only while the desktop's AT-SPI bus is on (atspi::AtspiStatus).
     AccessibilityBusState accessibilityBusState() override;
     bool enableAccessibilityBus() override;
-    std::expected<std::shared_ptr<AXObserver>, AXError> createObserver(qint32 pid, ObserverCallback callback) override;
+    [[nodiscard]] std::expected<std::shared_ptr<AXObserver>, AXError> createObserver(qint32 pid, ObserverCallback callback) override;
 
 private:
     struct Shared;

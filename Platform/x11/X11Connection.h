@@ -33,7 +33,7 @@ public:
     // window, desktops, screens), or only what is sent to it anyway (grabbed keys, mappings).
     enum class RootEvents { desktop, none };
     // Opens `displayName` (empty: $DISPLAY) and checks for a running EWMH window manager.
-    static std::expected<std::unique_ptr<X11Connection>, QString> open(const QString& displayName = {},
+    [[nodiscard]] static std::expected<std::unique_ptr<X11Connection>, QString> open(const QString& displayName = {},
                                                                        RootEvents rootEvents = RootEvents::desktop);
     ~X11Connection();
     X11Connection(const X11Connection&) = delete;

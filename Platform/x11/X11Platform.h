@@ -52,7 +52,7 @@ struct X11DesktopAreas {
 
 // Connects to `displayName` (empty: $DISPLAY); fails without an X server or an EWMH window
 // manager. A lost server connection is written to `log` once.
-std::expected<X11DesktopAreas, QString> makeX11DesktopAreas(Executor& executor, SystemLog* log,
+[[nodiscard]] std::expected<X11DesktopAreas, QString> makeX11DesktopAreas(Executor& executor, SystemLog* log,
                                                             const QString& displayName = {});
 
 }  // namespace platform::x11

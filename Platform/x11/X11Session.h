@@ -31,7 +31,7 @@ class X11Connection;
 // thread starts once every part listens. Thread-safe.
 class X11Session {
 public:
-    static std::expected<std::shared_ptr<X11Session>, QString> open(const QString& displayName = {});
+    [[nodiscard]] static std::expected<std::shared_ptr<X11Session>, QString> open(const QString& displayName = {});
     ~X11Session();
 
     X11Connection& connection() { return *connection_; }

@@ -31,47 +31,47 @@ using AXWrite = std::expected<void, AccessibilityError>;
 
 // Reads of any attribute. Strings, Booleans, element lists and URLs must be of that kind;
 // an element read needs an element; an AXValue read takes whatever value is present.
-AXRead<QString> stringAttribute(const platform::AXElement& element, const QString& name);
-AXRead<bool> boolAttribute(const platform::AXElement& element, const QString& name);
-AXRead<platform::AXElement> elementAttribute(const platform::AXElement& element, const QString& name);
-AXRead<QList<platform::AXElement>> elementsAttribute(const platform::AXElement& element, const QString& name);
-AXRead<QUrl> urlAttribute(const platform::AXElement& element, const QString& name);
-AXRead<platform::AXValue> axValueAttribute(const platform::AXElement& element, const QString& name);
+[[nodiscard]] AXRead<QString> stringAttribute(const platform::AXElement& element, const QString& name);
+[[nodiscard]] AXRead<bool> boolAttribute(const platform::AXElement& element, const QString& name);
+[[nodiscard]] AXRead<platform::AXElement> elementAttribute(const platform::AXElement& element, const QString& name);
+[[nodiscard]] AXRead<QList<platform::AXElement>> elementsAttribute(const platform::AXElement& element, const QString& name);
+[[nodiscard]] AXRead<QUrl> urlAttribute(const platform::AXElement& element, const QString& name);
+[[nodiscard]] AXRead<platform::AXValue> axValueAttribute(const platform::AXElement& element, const QString& name);
 
 // A read of any kind the value can hold: bool, qint64, double, QString, QUrl, QPointF, QSizeF,
 // QRectF, AXElement, QList<AXElement> or AXValue itself. A value of another kind gives none.
 template <typename T>
-AXRead<T> attribute(const platform::AXElement& element, const QString& name);
+[[nodiscard]] AXRead<T> attribute(const platform::AXElement& element, const QString& name);
 
 // The named attributes.
-AXRead<QString> title(const platform::AXElement& element);
-AXRead<QString> role(const platform::AXElement& element);
-AXRead<QString> subrole(const platform::AXElement& element);
-AXRead<bool> isMinimized(const platform::AXElement& element);
-AXRead<bool> isFullscreen(const platform::AXElement& element);
-AXRead<bool> isMain(const platform::AXElement& element);
-AXRead<platform::AXElement> parent(const platform::AXElement& element);
-AXRead<QList<platform::AXElement>> children(const platform::AXElement& element);
-AXRead<QList<platform::AXElement>> windows(const platform::AXElement& element);
-AXRead<platform::AXElement> focusedWindow(const platform::AXElement& element);
-AXRead<platform::AXElement> closeButton(const platform::AXElement& element);
-AXRead<platform::AXElement> minimizeButton(const platform::AXElement& element);
-AXRead<platform::AXElement> zoomButton(const platform::AXElement& element);
+[[nodiscard]] AXRead<QString> title(const platform::AXElement& element);
+[[nodiscard]] AXRead<QString> role(const platform::AXElement& element);
+[[nodiscard]] AXRead<QString> subrole(const platform::AXElement& element);
+[[nodiscard]] AXRead<bool> isMinimized(const platform::AXElement& element);
+[[nodiscard]] AXRead<bool> isFullscreen(const platform::AXElement& element);
+[[nodiscard]] AXRead<bool> isMain(const platform::AXElement& element);
+[[nodiscard]] AXRead<platform::AXElement> parent(const platform::AXElement& element);
+[[nodiscard]] AXRead<QList<platform::AXElement>> children(const platform::AXElement& element);
+[[nodiscard]] AXRead<QList<platform::AXElement>> windows(const platform::AXElement& element);
+[[nodiscard]] AXRead<platform::AXElement> focusedWindow(const platform::AXElement& element);
+[[nodiscard]] AXRead<platform::AXElement> closeButton(const platform::AXElement& element);
+[[nodiscard]] AXRead<platform::AXElement> minimizeButton(const platform::AXElement& element);
+[[nodiscard]] AXRead<platform::AXElement> zoomButton(const platform::AXElement& element);
 // "AXPosition" and "AXSize", unpacked from an AXValue of type CGPoint (1) and CGSize (2); a
 // wrapped value of another type gives none.
-AXRead<QPointF> position(const platform::AXElement& element);
-AXRead<QSizeF> size(const platform::AXElement& element);
+[[nodiscard]] AXRead<QPointF> position(const platform::AXElement& element);
+[[nodiscard]] AXRead<QSizeF> size(const platform::AXElement& element);
 
 // _AXUIElementGetWindow: the window number as the system reports it, 0 included.
-AXRead<quint32> windowID(const platform::AXElement& element);
-AXRead<qint32> pid(const platform::AXElement& element);
+[[nodiscard]] AXRead<quint32> windowID(const platform::AXElement& element);
+[[nodiscard]] AXRead<qint32> pid(const platform::AXElement& element);
 
 // One call each; only kAXErrorCannotComplete fails.
-AXWrite setAttribute(const platform::AXElement& element, const QString& name, const platform::AXValue& value);
-AXWrite performAction(const platform::AXElement& element, const QString& action);
+[[nodiscard]] AXWrite setAttribute(const platform::AXElement& element, const QString& name, const platform::AXValue& value);
+[[nodiscard]] AXWrite performAction(const platform::AXElement& element, const QString& action);
 // Already registered, not implemented and unsupported count as success; every other failure
 // is operationFailed.
-AXWrite addNotification(const platform::AXElement& element, const QString& name, platform::AXObserver& observer);
+[[nodiscard]] AXWrite addNotification(const platform::AXElement& element, const QString& name, platform::AXObserver& observer);
 
 platform::AXElement application(qint32 pid);
 platform::AXElement systemWide();
@@ -104,7 +104,7 @@ std::optional<T> convertAXValue(const platform::AXValue& value) {
 }  // namespace detail
 
 template <typename T>
-AXRead<T> attribute(const platform::AXElement& element, const QString& name) {
+[[nodiscard]] AXRead<T> attribute(const platform::AXElement& element, const QString& name) {
     const AXRead<platform::AXValue> raw = axValueAttribute(element, name);
     if (!raw) return std::unexpected(raw.error());
     if (!*raw) return std::optional<T>{};

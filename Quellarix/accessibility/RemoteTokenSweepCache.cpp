@@ -11,22 +11,14 @@
 
 namespace quellarix {
 
-namespace {
+RemoteTokenSweepCache::RemoteTokenSweepCache(platform::Platform& platform) : platform_(platform) {}
 
-double uptimeSeconds() {
-    return std::chrono::duration<double>(platform::Platform::current().clock().uptime()).count();
-}
-
-}  // namespace
-
-RemoteTokenSweepCache& RemoteTokenSweepCache::shared() {
-    static RemoteTokenSweepCache instance;
-    return instance;
+double RemoteTokenSweepCache::uptimeSeconds() const {
+    return std::chrono::duration<double>(platform_.clock().uptime()).count();
 }
 
 QSet<quint32> RemoteTokenSweepCache::pendingWindowIDs(qint32 pid, const QSet<quint32>& ids) {
     std::lock_guard guard(lock_);
-    rebindLocked();
     const auto unreachable = unreachableWindowIDs_.constFind(pid);
     if (unreachable == unreachableWindowIDs_.cend()) return ids;
     return QSet<quint32>(ids).subtract(*unreachable);
@@ -34,7 +26,6 @@ QSet<quint32> RemoteTokenSweepCache::pendingWindowIDs(qint32 pid, const QSet<qui
 
 bool RemoteTokenSweepCache::isSweepDue(qint32 pid) {
     std::lock_guard guard(lock_);
-    rebindLocked();
     const auto last = lastSweepTimes_.constFind(pid);
     if (last == lastSweepTimes_.cend()) return true;
     return uptimeSeconds() - *last > kSweepIntervalSeconds;
@@ -42,15 +33,13 @@ bool RemoteTokenSweepCache::isSweepDue(qint32 pid) {
 
 quint64 RemoteTokenSweepCache::resumeToken(qint32 pid) {
     std::lock_guard guard(lock_);
-    rebindLocked();
     return resumeTokens_.value(pid, 0);
 }
 
 void RemoteTokenSweepCache::recordSweep(qint32 pid, std::optional<quint64> nextToken, const QSet<quint32>& unreached) {
     std::lock_guard guard(lock_);
-    rebindLocked();
     if (lastSweepTimes_.size() > kPruneThreshold) {
-        const platform::ProcessInfo& processes = platform::Platform::current().processInfo();
+        const platform::ProcessInfo& processes = platform_.processInfo();
         QSet<qint32> alive;
         for (auto it = lastSweepTimes_.cbegin(); it != lastSweepTimes_.cend(); ++it)
             if (processes.exists(it.key())) alive.insert(it.key());
@@ -79,24 +68,12 @@ void RemoteTokenSweepCache::recordSweep(qint32 pid, std::optional<quint64> nextT
 
 int RemoteTokenSweepCache::recordedProcessCount() {
     std::lock_guard guard(lock_);
-    rebindLocked();
     return int(lastSweepTimes_.size());
 }
 
 QSet<quint32> RemoteTokenSweepCache::unreachableWindowIDs(qint32 pid) {
     std::lock_guard guard(lock_);
-    rebindLocked();
     return unreachableWindowIDs_.value(pid);
-}
-
-void RemoteTokenSweepCache::rebindLocked() {
-    if (binding_.rebind()) clearLocked();
-}
-
-void RemoteTokenSweepCache::clearLocked() {
-    lastSweepTimes_.clear();
-    resumeTokens_.clear();
-    unreachableWindowIDs_.clear();
 }
 
 }  // namespace quellarix

@@ -1,19 +1,20 @@
 #pragma once
 
-#include "Quellarix/system/PlatformBinding.h"
-
 #include <QHash>
 #include <QSet>
 
 #include <mutex>
 #include <optional>
 
+namespace platform {
+class Platform;
+}
+
 namespace quellarix {
 
 // Per process, where the remote-token sweep stopped, when it last ran and which window ids a
-// finished sweep could not find. Process-wide: made on first use, never torn down; it starts
-// empty again under a newly installed platform. Each operation holds the lock for its whole
-// body; the sweep itself runs without it.
+// finished sweep could not find; the window discovery keeps one for its platform's processes.
+// Each operation holds the lock for its whole body; the sweep itself runs without it.
 class RemoteTokenSweepCache {
 public:
     // Processes known before pruning of dead ones sets in.
@@ -23,7 +24,9 @@ public:
     // Uptime between two sweeps of one process.
     static constexpr double kSweepIntervalSeconds = 60.0;
 
-    static RemoteTokenSweepCache& shared();
+    explicit RemoteTokenSweepCache(platform::Platform& platform);
+    RemoteTokenSweepCache(const RemoteTokenSweepCache&) = delete;
+    RemoteTokenSweepCache& operator=(const RemoteTokenSweepCache&) = delete;
 
     // `ids` minus those known to be unreachable.
     QSet<quint32> pendingWindowIDs(qint32 pid, const QSet<quint32>& ids);
@@ -37,16 +40,13 @@ public:
     QSet<quint32> unreachableWindowIDs(qint32 pid);
 
 private:
-    RemoteTokenSweepCache() = default;
-    // Under the lock: forgets what was learnt under an earlier platform.
-    void rebindLocked();
-    void clearLocked();
+    double uptimeSeconds() const;
 
+    platform::Platform& platform_;
     std::mutex lock_;
     QHash<qint32, double> lastSweepTimes_;
     QHash<qint32, quint64> resumeTokens_;
     QHash<qint32, QSet<quint32>> unreachableWindowIDs_;
-    PlatformBinding binding_;
 };
 
 }  // namespace quellarix

@@ -58,7 +58,8 @@ RemoteTokenSweepResult sweepRemoteTokens(qint32 pid, QSet<quint32> wanted, quint
     return result;
 }
 
-QList<platform::AXElement> allWindowElements(qint32 pid, const QSet<quint32>& expectedWindowIDs) {
+QList<platform::AXElement> allWindowElements(qint32 pid, const QSet<quint32>& expectedWindowIDs,
+                                             RemoteTokenSweepCache& sweeps) {
     const auto listed = windows(application(pid));
     QSet<platform::AXElement> elements;
     if (listed && *listed)
@@ -68,11 +69,10 @@ QList<platform::AXElement> allWindowElements(qint32 pid, const QSet<quint32>& ex
     for (const platform::AXElement& e : elements)
         if (const auto window = windowIDForElement(e)) missing.remove(*window);
 
-    RemoteTokenSweepCache& cache = RemoteTokenSweepCache::shared();
-    const QSet<quint32> pending = cache.pendingWindowIDs(pid, missing);
-    if (!pending.isEmpty() && cache.isSweepDue(pid)) {
-        const RemoteTokenSweepResult swept = sweepRemoteTokens(pid, pending, cache.resumeToken(pid));
-        cache.recordSweep(pid, swept.nextToken, swept.unreached);
+    const QSet<quint32> pending = sweeps.pendingWindowIDs(pid, missing);
+    if (!pending.isEmpty() && sweeps.isSweepDue(pid)) {
+        const RemoteTokenSweepResult swept = sweepRemoteTokens(pid, pending, sweeps.resumeToken(pid));
+        sweeps.recordSweep(pid, swept.nextToken, swept.unreached);
         for (const platform::AXElement& e : swept.found) elements.insert(e);
     }
     return QList<platform::AXElement>(elements.begin(), elements.end());

@@ -13,10 +13,13 @@ inline constexpr quint64 kRemoteTokenCount = 65536;
 // Uptime one sweep may spend.
 inline constexpr double kSweepBudgetSeconds = 0.5;
 
+class RemoteTokenSweepCache;
+
 // The process's window elements: "AXWindows", plus the expected window-server windows it
 // leaves out, found by probing remote tokens (at most one sweep per 60 s, resuming where the
-// last one paused). In no particular order; never fails.
-QList<platform::AXElement> allWindowElements(qint32 pid, const QSet<quint32>& expectedWindowIDs);
+// last one paused, as `sweeps` remembers). In no particular order; never fails.
+QList<platform::AXElement> allWindowElements(qint32 pid, const QSet<quint32>& expectedWindowIDs,
+                                             RemoteTokenSweepCache& sweeps);
 
 // Probes element ids from `startToken` (0 when it is out of range) until every wanted window
 // is found, the ids run out or the time budget is spent.

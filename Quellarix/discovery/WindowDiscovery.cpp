@@ -10,6 +10,7 @@
 #include "Platform/screens/Screens.h"
 #include "Platform/workspace/Workspace.h"
 #include "Quellarix/accessibility/AXUIElement.h"
+#include "Quellarix/accessibility/RemoteTokenSweepCache.h"
 #include "Quellarix/accessibility/WindowElements.h"
 #include "Quellarix/discovery/BoundedCompactMap.h"
 #include "Quellarix/spaces/WindowSpaces.h"
@@ -124,7 +125,8 @@ WindowDiscovery::WindowDiscovery(std::shared_ptr<WindowRepository> repository)
     : WindowDiscovery(std::move(repository), platform::Platform::current()) {}
 
 WindowDiscovery::WindowDiscovery(std::shared_ptr<WindowRepository> repository, platform::Platform& platform)
-    : repository_(std::move(repository)), sharedContent_(std::make_shared<SharedContent>()), platform_(&platform) {}
+    : repository_(std::move(repository)), sharedContent_(std::make_shared<SharedContent>()), platform_(&platform),
+      sweeps_(std::make_shared<RemoteTokenSweepCache>(platform)) {}
 
 platform::Queue& WindowDiscovery::axDiscoveryQueue() const {
     return platform_->executor().serial(kAXDiscoveryQueueLabel, platform::QoS::userInitiated);
@@ -425,7 +427,7 @@ std::vector<AXWindowCandidate> WindowDiscovery::collectAXCandidatesNow(const pla
         if (acceptable) eligibleIDs.insert(descriptor.windowID);
         if (!listed.contains(descriptor.windowID)) listed.insert(descriptor.windowID, {i, acceptable});
     }
-    const QList<AXElement> elements = allWindowElements(pid, QSet<quint32>(eligibleIDs).subtract(knownIDs));
+    const QList<AXElement> elements = allWindowElements(pid, QSet<quint32>(eligibleIDs).subtract(knownIDs), *sweeps_);
     if (elements.isEmpty()) return {};
 
     const QSet<quint64> visible = visibleSpaceIDs();
@@ -528,7 +530,7 @@ std::optional<CapturedWindow> WindowDiscovery::resolveWindowNow(quint32 windowID
     if (!app) return std::nullopt;
 
     const AXElement appElement = application(pid);
-    const QList<AXElement> elements = allWindowElements(pid, QSet<quint32>{windowID});
+    const QList<AXElement> elements = allWindowElements(pid, QSet<quint32>{windowID}, *sweeps_);
     const auto element = std::ranges::find_if(elements, [windowID](const AXElement& candidate) {
         const auto own = orNone(quellarix::windowID(candidate));
         return own && *own != 0 && *own == windowID;

@@ -28,6 +28,7 @@ class Queue;
 
 namespace quellarix {
 
+class RemoteTokenSweepCache;
 class WindowRepository;
 
 // Finds the windows of one running application and builds a CapturedWindow for each, from
@@ -50,6 +51,8 @@ public:
     WindowDiscovery(std::shared_ptr<WindowRepository> repository, platform::Platform& platform);
 
     const std::shared_ptr<WindowRepository>& repository() const { return repository_; }
+    // Where the remote-token sweeps of this platform's processes stand; shared by the copies.
+    RemoteTokenSweepCache& sweeps() const { return *sweeps_; }
     // The tracker's capture settings, kept here for its own preview captures.
     ScreenshotService screenshotService;
     const WindowEnumerator enumerator{};
@@ -121,6 +124,7 @@ private:
     std::shared_ptr<WindowRepository> repository_;
     std::shared_ptr<SharedContent> sharedContent_;
     platform::Platform* platform_;
+    std::shared_ptr<RemoteTokenSweepCache> sweeps_;
 };
 
 }  // namespace quellarix

@@ -80,9 +80,9 @@ struct CapturedWindow {
     // --- Synchronous pieces, for callers that run them on the manipulation queue themselves ---
     // Minimizes through the minimize button when there is one, else through "AXMinimized";
     // restores through "AXMinimized".
-    static WindowOperationResult<> setMinimized(const platform::AXElement& window, bool minimized);
+    [[nodiscard]] static WindowOperationResult<> setMinimized(const platform::AXElement& window, bool minimized);
     // Sets "AXHidden" on the application element.
-    static WindowOperationResult<> setOwnerHidden(const platform::AXElement& application, bool hidden);
+    [[nodiscard]] static WindowOperationResult<> setOwnerHidden(const platform::AXElement& application, bool hidden);
 
     // Runs `work` on "com.quellarix.axManipulation" and yields its result. Name the callable
     // before awaiting it.

@@ -12,7 +12,6 @@
 #include "Platform/exec/Executor.h"
 #include "Platform/skylight/SkyLight.h"
 #include "Platform/windowserver/WindowServer.h"
-#include "Quellarix/Quellarix.h"
 #include "Quellarix/accessibility/AXUIElement.h"
 #include "Quellarix/model/FrontProcessEventRecord.h"
 #include "Quellarix/model/ManipulationQueue.h"
@@ -159,11 +158,6 @@ platform::Task<WindowOperationResult<>> CapturedWindow::focus() {
     if (!outcome) co_return failure(outcome.error());
     isOwnerHidden = outcome->first;
     if (!outcome->second) isMinimized = false;
-    // The library learns of the focus itself, so the store and the facade's observers follow.
-    co_await platform::on(platform::Platform::current().executor().main());
-    Quellarix& library = Quellarix::shared();
-    library.tracker().emitWindowChanged(id, ownerPID);
-    library.invalidateWindows(ownerPID);
     co_return succeeded();
 }
 

@@ -6,9 +6,9 @@
 #include "Platform/screens/Screens.h"
 #include "Quellarix/model/WindowNumber.h"
 #include "Quellarix/overlay/TopmostWindow.h"
-#include "Quellarix/spaces/SkyLightSpaceOperator.h"
 #include "Quellarix/system/Logger.h"
 #include "Quellarix/system/ScreenLockObserver.h"
+#include "Quellarix/windowserver/WindowServerBridge.h"
 
 #include <algorithm>
 
@@ -23,12 +23,6 @@ OverlayManager::OverlayManager(ScreenLockObserver& lockObserver, platform::Platf
 OverlayManager::~OverlayManager() {
     cancellable_.cancel();
     if (overlayWindow_) overlayWindow_->clearContent();
-}
-
-OverlayManager& OverlayManager::shared() {
-    static OverlayManager* const instance =
-        new OverlayManager(ScreenLockObserver::shared(), platform::Platform::current());
-    return *instance;
 }
 
 void OverlayManager::enable(Content content, OverlayAnchor anchor, OverlayVisibility visibility,
@@ -75,6 +69,11 @@ void OverlayManager::updateVisibility() {
     else hideWindow();
 }
 
+SkyLightSpaceOperator& OverlayManager::spaceOperator() {
+    if (!spaceOperator_) spaceOperator_.emplace(mainConnectionID());
+    return *spaceOperator_;
+}
+
 std::optional<platform::Screen> OverlayManager::screenForWindow() const {
     if (pinnedScreen_) return pinnedScreen_;
     if (auto main = platform_.screens().mainScreen()) return main;
@@ -116,7 +115,7 @@ void OverlayManager::showWindow() {
     // Into the operator's private space, above full-screen spaces; without one it stays an
     // ordinary top-most window.
     if (const std::optional<quint32> number = windowNumber(qint64(window->winId())))
-        SkyLightSpaceOperator::shared().moveWindow(*number);
+        spaceOperator().moveWindow(*number);
 
     overlayWindow_ = std::move(window);
     setShowing(true);

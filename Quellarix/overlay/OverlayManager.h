@@ -4,6 +4,7 @@
 #include "Platform/screens/Screen.h"
 #include "Quellarix/overlay/OverlayAnchor.h"
 #include "Quellarix/overlay/OverlayVisibility.h"
+#include "Quellarix/spaces/SkyLightSpaceOperator.h"
 
 #include <QObject>
 #include <QPointer>
@@ -38,9 +39,6 @@ public:
     OverlayManager(ScreenLockObserver& lockObserver, platform::Platform& platform, QObject* parent = nullptr);
     ~OverlayManager() override;
 
-    // On ScreenLockObserver::shared() and the current platform; made on first use.
-    static OverlayManager& shared();
-
     // Replaces whatever was pinned; the main screen when `screen` is absent.
     void enable(Content content, OverlayAnchor anchor, OverlayVisibility visibility,
                 std::optional<platform::Screen> screen = std::nullopt);
@@ -59,6 +57,10 @@ public:
     std::optional<QRectF> lastWindowFrame() const { return lastWindowFrame_; }
     // The window while shown.
     TopmostWindow* overlayWindow() const { return overlayWindow_.get(); }
+    // The private space a shown window joins; none before one was made.
+    std::optional<quint64> overlaySpaceID() const {
+        return spaceOperator_ ? spaceOperator_->spaceID() : std::nullopt;
+    }
 
     void updateVisibility();
     void showWindow();
@@ -77,6 +79,7 @@ private:
     void setEnabled(bool enabled);
     void setShowing(bool showing);
     std::optional<platform::Screen> screenForWindow() const;
+    SkyLightSpaceOperator& spaceOperator();
 
     ScreenLockObserver& lockObserver_;
     platform::Platform& platform_;
@@ -89,6 +92,8 @@ private:
     OverlayAnchor pinnedAnchor_ = OverlayAnchor::center();
     OverlayVisibility visibility_ = OverlayVisibility::always;
     std::optional<QRectF> lastWindowFrame_;
+    // Made with the main connection when a window is first shown.
+    std::optional<SkyLightSpaceOperator> spaceOperator_;
     platform::Subscription cancellable_;
 };
 

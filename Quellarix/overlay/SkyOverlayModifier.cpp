@@ -8,7 +8,7 @@ namespace quellarix {
 
 SkyOverlayModifier::SkyOverlayModifier(QWidget* host, bool isEnabled, OverlayAnchor anchor, OverlayVisibility visibility,
                                        std::optional<platform::Screen> screen, std::unique_ptr<QWidget> overlayContent,
-                                       OverlayManager* manager)
+                                       OverlayManager& manager)
     : QObject(host),
       host_(host),
       isEnabled_(isEnabled),
@@ -25,8 +25,6 @@ SkyOverlayModifier::~SkyOverlayModifier() {
     // The overlay view goes with this modifier: take it off screen first.
     if (manager().pinnedView() == content_.get() && content_) manager().disable();
 }
-
-OverlayManager& SkyOverlayModifier::manager() const { return manager_ ? *manager_ : OverlayManager::shared(); }
 
 void SkyOverlayModifier::enable() { manager().enable(content_.get(), anchor_, visibility_, screen_); }
 

@@ -25,7 +25,7 @@ class SkyOverlayModifier : public QObject {
 public:
     SkyOverlayModifier(QWidget* host, bool isEnabled, OverlayAnchor anchor, OverlayVisibility visibility,
                        std::optional<platform::Screen> screen, std::unique_ptr<QWidget> overlayContent,
-                       OverlayManager* manager = nullptr);
+                       OverlayManager& manager);
     ~SkyOverlayModifier() override;
 
     bool isEnabled() const { return isEnabled_; }
@@ -38,7 +38,7 @@ protected:
 
 private:
     void enable();
-    OverlayManager& manager() const;
+    OverlayManager& manager() const { return manager_; }
 
     QPointer<QWidget> host_;
     bool isEnabled_;
@@ -46,7 +46,7 @@ private:
     OverlayVisibility visibility_;
     std::optional<platform::Screen> screen_;
     std::unique_ptr<QWidget> content_;
-    OverlayManager* manager_;
+    OverlayManager& manager_;
 };
 
 }  // namespace quellarix

@@ -20,8 +20,8 @@ public:
     CapturedWindowSpaces() = delete;
 
     static QList<quint64> spaceIDs(const CapturedWindow& window);
-    static std::expected<void, WindowSpaceError> moveToSpace(const CapturedWindow& window, quint64 spaceID);
-    static std::expected<void, WindowSpaceError> moveToCurrentSpace(const CapturedWindow& window);
+    [[nodiscard]] static std::expected<void, WindowSpaceError> moveToSpace(const CapturedWindow& window, quint64 spaceID);
+    [[nodiscard]] static std::expected<void, WindowSpaceError> moveToCurrentSpace(const CapturedWindow& window);
 
     // Moves the window to the space and, when it lies wholly off the screen's display, places
     // it on that screen's visible frame. The position change runs on the manipulation queue.

@@ -19,21 +19,21 @@ namespace quellarix {
 class SkyLightBridgedOperation {
 public:
     // operationUnavailable(className) when the class is missing or does not answer the initializer.
-    static std::expected<SkyLightBridgedOperation, WindowSpaceError> make(const QString& className,
+    [[nodiscard]] static std::expected<SkyLightBridgedOperation, WindowSpaceError> make(const QString& className,
                                                                            const QString& initializer,
                                                                            const QVariantList& arguments);
 
     // Runs the operation, ignoring what the call returns.
-    std::expected<void, WindowSpaceError> perform() const;
+    [[nodiscard]] std::expected<void, WindowSpaceError> perform() const;
     // Runs the operation for the object the call returns; operationUnavailable(className)
     // when it returns nothing.
-    std::expected<std::shared_ptr<platform::BridgedOperation>, WindowSpaceError> performForResult() const;
+    [[nodiscard]] std::expected<std::shared_ptr<platform::BridgedOperation>, WindowSpaceError> performForResult() const;
 
 private:
     SkyLightBridgedOperation(QString className, std::shared_ptr<platform::BridgedOperation> operation);
 
     // operationUnavailable("performWithWMBridgeDelegate") when the object has no such method.
-    std::expected<std::shared_ptr<platform::BridgedOperation>, WindowSpaceError> run() const;
+    [[nodiscard]] std::expected<std::shared_ptr<platform::BridgedOperation>, WindowSpaceError> run() const;
 
     QString className_;
     std::shared_ptr<platform::BridgedOperation> operation_;

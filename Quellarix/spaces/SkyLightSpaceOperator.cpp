@@ -12,15 +12,6 @@ namespace {
 constexpr qint32 kOperatorLevel = 400;
 }  // namespace
 
-SkyLightSpaceOperator& SkyLightSpaceOperator::shared() {
-    static SkyLightSpaceOperator instance(mainConnectionID());
-    if (instance.binding_.rebind()) {
-        instance.connection_ = mainConnectionID();
-        instance.spaceID_.reset();
-    }
-    return instance;
-}
-
 SkyLightSpaceOperator::SkyLightSpaceOperator(qint32 connection) : connection_(connection) {}
 
 std::optional<quint64> SkyLightSpaceOperator::ensureSpace() {

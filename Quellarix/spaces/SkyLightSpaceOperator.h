@@ -1,7 +1,5 @@
 #pragma once
 
-#include "Quellarix/system/PlatformBinding.h"
-
 #include <QtGlobal>
 
 #include <optional>
@@ -12,10 +10,6 @@ namespace quellarix {
 // overlay windows). Main thread only.
 class SkyLightSpaceOperator {
 public:
-    // Made on first use with the main connection and no space; under a newly installed
-    // platform it starts again with that platform's connection and no space.
-    static SkyLightSpaceOperator& shared();
-
     explicit SkyLightSpaceOperator(qint32 connection);
 
     qint32 connection() const { return connection_; }
@@ -30,7 +24,6 @@ public:
 private:
     qint32 connection_;
     std::optional<quint64> spaceID_;
-    PlatformBinding binding_;  // of the shared operator only
 };
 
 }  // namespace quellarix

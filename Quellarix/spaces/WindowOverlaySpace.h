@@ -41,7 +41,7 @@ public:
     // once when a button is already held). `agents` (may be null) feeds floating-agent frames; the space
     // holds its subscription for its lifetime. operationUnavailable("SLSSpaceCreate")
     // when no space can be made.
-    static std::expected<std::shared_ptr<WindowOverlaySpace>, WindowSpaceError> create(qint32 level,
+    [[nodiscard]] static std::expected<std::shared_ptr<WindowOverlaySpace>, WindowSpaceError> create(qint32 level,
                                                                                        FloatingAgentWatcher* agents);
 
     ~WindowOverlaySpace();

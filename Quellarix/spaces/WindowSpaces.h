@@ -28,7 +28,7 @@ public:
     // The managed displays in the window server's order; entries that do not parse are
     // skipped. operationUnavailable("SLSCopyManagedDisplaySpaces") when the entry point is
     // missing or its answer is not a list of dictionaries.
-    static std::expected<QList<ManagedDisplay>, WindowSpaceError> managedDisplays();
+    [[nodiscard]] static std::expected<QList<ManagedDisplay>, WindowSpaceError> managedDisplays();
 
     // One per-display dictionary; nothing without an identifier or a readable current space.
     static std::optional<ManagedDisplay> parseManagedDisplay(const platform::Value& entry);
@@ -40,9 +40,9 @@ public:
 
     // The current space of the display under the pointer, else of the first display;
     // currentSpaceUnavailable with no display.
-    static std::expected<quint64, WindowSpaceError> currentSpaceID();
+    [[nodiscard]] static std::expected<quint64, WindowSpaceError> currentSpaceID();
     // The same for a pointer at `mouseLocation` (screen coordinates, bottom-left origin).
-    static std::expected<quint64, WindowSpaceError> currentSpaceID(QPointF mouseLocation);
+    [[nodiscard]] static std::expected<quint64, WindowSpaceError> currentSpaceID(QPointF mouseLocation);
     // {display number, UUID} of the first screen whose frame holds the point; none when no
     // screen does or it has no display number.
     static std::optional<QSet<QString>> pointerDisplayIdentifiers(QPointF mouseLocation);
@@ -55,10 +55,10 @@ public:
     // Moves the windows into a managed space. invalidSpace when no display lists the space;
     // operationUnavailable naming the missing SkyLight class or method. Windows already in the
     // space are left alone, and with none left nothing reaches the window server.
-    static std::expected<void, WindowSpaceError> moveWindows(const QList<quint32>& windowIDs, quint64 spaceID);
-    static std::expected<void, WindowSpaceError> moveWindow(quint32 windowID, quint64 spaceID);
-    static std::expected<void, WindowSpaceError> moveWindowToCurrentSpace(quint32 windowID);
-    static std::expected<void, WindowSpaceError> moveWindowsToCurrentSpace(const QList<quint32>& windowIDs);
+    [[nodiscard]] static std::expected<void, WindowSpaceError> moveWindows(const QList<quint32>& windowIDs, quint64 spaceID);
+    [[nodiscard]] static std::expected<void, WindowSpaceError> moveWindow(quint32 windowID, quint64 spaceID);
+    [[nodiscard]] static std::expected<void, WindowSpaceError> moveWindowToCurrentSpace(quint32 windowID);
+    [[nodiscard]] static std::expected<void, WindowSpaceError> moveWindowsToCurrentSpace(const QList<quint32>& windowIDs);
 
     // Where a window with bounds `window` goes on `target` (window-server coordinates): at
     // its relative place on `source` when that has an area, else centred; then clamped so it

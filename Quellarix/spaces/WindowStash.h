@@ -18,11 +18,11 @@ public:
     WindowStash() = delete;
 
     // A new stash space at absolute level 400.
-    static std::expected<quint64, WindowSpaceError> createSpace();
+    [[nodiscard]] static std::expected<quint64, WindowSpaceError> createSpace();
     // Moves the windows into the space and out of all their others; an empty list does nothing.
-    static std::expected<void, WindowSpaceError> addWindows(const QList<quint32>& windowIDs, quint64 spaceID);
-    static std::expected<void, WindowSpaceError> destroySpace(quint64 spaceID);
-    static std::expected<void, WindowSpaceError> setAbsoluteLevel(qint32 level, quint64 spaceID);
+    [[nodiscard]] static std::expected<void, WindowSpaceError> addWindows(const QList<quint32>& windowIDs, quint64 spaceID);
+    [[nodiscard]] static std::expected<void, WindowSpaceError> destroySpace(quint64 spaceID);
+    [[nodiscard]] static std::expected<void, WindowSpaceError> setAbsoluteLevel(qint32 level, quint64 spaceID);
 
     // True only for a window the window server knows and lists on no space at all. A failed
     // space query or an unknown window is not stashed, so focusing never pulls a window

@@ -31,9 +31,6 @@ constexpr Observation kObservations[] = {
 
 }  // namespace
 
-ScreenLockObserver::ScreenLockObserver(QObject* parent)
-    : ScreenLockObserver(platform::Platform::current(), parent) {}
-
 ScreenLockObserver::ScreenLockObserver(platform::Platform& platform, QObject* parent) : QObject(parent) {
     platform::DistributedNotifications& center = platform.distributedNotifications();
     platform::Queue& main = platform.executor().main();
@@ -48,11 +45,6 @@ ScreenLockObserver::ScreenLockObserver(platform::Platform& platform, QObject* pa
 }
 
 ScreenLockObserver::~ScreenLockObserver() = default;
-
-ScreenLockObserver& ScreenLockObserver::shared() {
-    static ScreenLockObserver* const instance = new ScreenLockObserver();
-    return *instance;
-}
 
 platform::Subscription ScreenLockObserver::subscribe(Callback callback) {
     // Main thread only, so the last delivered value needs no lock.

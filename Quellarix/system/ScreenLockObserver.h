@@ -24,12 +24,8 @@ class ScreenLockObserver : public QObject {
 public:
     using Callback = std::function<void(bool locked)>;
 
-    explicit ScreenLockObserver(QObject* parent = nullptr);
     explicit ScreenLockObserver(platform::Platform& platform, QObject* parent = nullptr);
     ~ScreenLockObserver() override;
-
-    // The process's observer, made on first use on the current platform and kept for ever.
-    static ScreenLockObserver& shared();
 
     bool isLocked() const { return isLocked_; }
 

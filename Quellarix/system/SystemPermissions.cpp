@@ -23,8 +23,7 @@ constexpr QLatin1StringView kAccessibilityPane{
 constexpr QLatin1StringView kScreenCapturePane{
     "x-apple.systempreferences:com.apple.preference.security?Privacy_ScreenCapture"};
 
-void readDesktopForms(PermissionState& state) {
-    platform::Platform& platform = platform::Platform::current();
+void readDesktopForms(platform::Platform& platform, PermissionState& state) {
     state.accessibilityBus = platform.ax().accessibilityBusState();
     state.screenCaptureNeedsGrant = platform.windowServer().screenCaptureNeedsGrant();
 }
@@ -44,29 +43,25 @@ struct SystemPermissions::Shared {
     SystemPermissions* owner = nullptr;
 };
 
-SystemPermissions::SystemPermissions(QObject* parent) : QObject(parent), shared_(std::make_shared<Shared>()) {
+SystemPermissions::SystemPermissions(platform::Platform& platform, QObject* parent)
+    : QObject(parent), platform_(platform), shared_(std::make_shared<Shared>()) {
     shared_->owner = this;
-    currentState_.accessibilityGranted = accessibilityAllowed();
+    currentState_.accessibilityGranted = platform_.ax().isProcessTrusted();
     currentState_.screenCaptureGranted = !globalHeadless.load() && CachedScreenCaptureGranted::get();
-    readDesktopForms(currentState_);
+    readDesktopForms(platform_, currentState_);
 }
 
 SystemPermissions::~SystemPermissions() { shared_->owner = nullptr; }
 
-SystemPermissions& SystemPermissions::shared() {
-    static SystemPermissions instance;
-    return instance;
-}
+void SystemPermissions::refresh() { postRefresh(platform_, shared_); }
 
-void SystemPermissions::refresh() {
-    platform::Executor& executor = platform::Platform::current().executor();
-    std::weak_ptr<Shared> weak = shared_;
-    executor.global(platform::QoS::utility).post([weak, &executor] {
-        platform::Platform& platform = platform::Platform::current();
+void SystemPermissions::postRefresh(platform::Platform& platform, std::weak_ptr<Shared> weak) {
+    platform::Executor& executor = platform.executor();
+    executor.global(platform::QoS::utility).post([weak, &platform, &executor] {
         PermissionState fresh;
         fresh.accessibilityGranted = platform.ax().isProcessTrusted();
         fresh.screenCaptureGranted = !globalHeadless.load() && platform.windowServer().preflightScreenCaptureAccess();
-        readDesktopForms(fresh);
+        readDesktopForms(platform, fresh);
         if (const auto alive = weak.lock()) {
             std::lock_guard guard(alive->lock);
             CachedScreenCaptureGranted::get();
@@ -101,9 +96,10 @@ void SystemPermissions::requestScreenRecording() {
 
 void SystemPermissions::enableAccessibilityBus() {
     // The bus may take a moment to answer: never on the main thread.
-    platform::Platform::current().executor().global(platform::QoS::userInitiated).post([] {
-        platform::Platform::current().ax().enableAccessibilityBus();
-        shared().refresh();
+    platform::Platform& platform = platform_;
+    platform.executor().global(platform::QoS::userInitiated).post([&platform, weak = std::weak_ptr<Shared>(shared_)] {
+        platform.ax().enableAccessibilityBus();
+        postRefresh(platform, weak);
     });
 }
 

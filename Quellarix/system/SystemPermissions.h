@@ -6,6 +6,10 @@
 
 #include <memory>
 
+namespace platform {
+class Platform;
+}
+
 namespace quellarix {
 
 // The accessibility and screen-capture grants, observable on the main thread. A refresh
@@ -16,12 +20,9 @@ class SystemPermissions : public QObject {
 public:
     enum class PermissionType { accessibility, screenRecording };
 
-    // Main thread. Reads the initial state at once.
-    explicit SystemPermissions(QObject* parent = nullptr);
+    // Main thread. Reads the initial state of `platform` at once.
+    explicit SystemPermissions(platform::Platform& platform, QObject* parent = nullptr);
     ~SystemPermissions() override;
-
-    // The one instance of the program, made on first use on the main thread.
-    static SystemPermissions& shared();
 
     PermissionState currentState() const { return currentState_; }
 
@@ -33,7 +34,7 @@ public:
     static void requestScreenRecording();
     static void openSystemSettings(PermissionType type);
     // Turns the desktop's accessibility switch on, then refreshes. [main]
-    static void enableAccessibilityBus();
+    void enableAccessibilityBus();
 
     // The capture gate used before every capture.
     static bool screenCaptureAllowed();
@@ -47,8 +48,10 @@ signals:
 
 private:
     struct Shared;
+    static void postRefresh(platform::Platform& platform, std::weak_ptr<Shared> weak);
     void apply(PermissionState fresh);
 
+    platform::Platform& platform_;
     PermissionState currentState_;
     std::shared_ptr<Shared> shared_;
 };

@@ -23,7 +23,7 @@ struct ScreenshotService {
     int downsampleFactor = 1;  // 1 or less: no shrinking
 
     // Synchronous; may block on the window server.
-    std::expected<QImage, ScreenshotError> captureWindow(quint32 windowID) const;
+    [[nodiscard]] std::expected<QImage, ScreenshotError> captureWindow(quint32 windowID) const;
     // At most `maxConcurrent` (at least 1) captures at once on the global queue; only the
     // windows whose capture succeeded are in the map.
     platform::Task<QHash<quint32, QImage>> captureWindows(QList<quint32> windowIDs, int maxConcurrent) const;

@@ -25,6 +25,8 @@
 #include "VaroMint_Pro/app/UpdaterState.h"
 #include "VaroMint_Pro/dock/window/IconAppearanceMonitor.h"
 #include "VaroMint_Pro/dock/window/NativeDockTasks.h"
+#include "VaroMint_Pro/dock/window/RetiredDockWindows.h"
+#include "VaroMint_Pro/filetray/FileTrayStorage.h"
 #include "VaroMint_Pro/filetray/TrayStorageFolders.h"
 #include "VaroMint_Pro/dock/view/root/DockRootView.h"
 #include "VaroMint_Pro/dock/window/ScreenCoordinator.h"
@@ -76,6 +78,8 @@
 
 #include <QMenu>
 
+#include <tuple>
+
 namespace varomint {
 
 namespace {
@@ -86,14 +90,14 @@ const QString kStatusItemDescription = QStringLiteral("VaroMintPro");
 
 // Which installed widgets have a newer build; a failure leaves the dock's marks as they were.
 // With no marketplace widget installed none can have one: the network is left alone.
-platform::Task<void> checkForWidgetUpdates(platform::Platform& platform) {
+platform::Task<void> checkForWidgetUpdates(platform::Platform& platform, WidgetMarketplace& marketplace) {
     const Defaults defaults(platform.defaults().standard());
     if (defaults.get(SettingsKeys::installedMarketplaceWidgetHashes()).isEmpty()) {
         if (!defaults.get(SettingsKeys::marketplaceWidgetIdsWithUpdates()).isEmpty())
             defaults.set(SettingsKeys::marketplaceWidgetIdsWithUpdates(), {});
         co_return;
     }
-    (void)co_await WidgetMarketplace::shared().checkForUpdates();
+    (void)co_await marketplace.checkForUpdates();
 }
 
 }  // namespace
@@ -102,12 +106,18 @@ AppDelegate::AppDelegate(platform::Platform& platform) : AppDelegate(platform, L
 
 AppDelegate::AppDelegate(platform::Platform& platform, LaunchOptions options)
     : platform_(platform), options_(options), container_(std::make_unique<AppContainer>(platform)),
+      retiredWindows_(std::make_unique<RetiredDockWindows>(platform.executor().main())),
       menuHandler_(std::make_unique<MenuHandler>(platform, this)),
       iconAppearanceMonitor_(std::make_shared<IconAppearanceMonitor>(platform, *container_->dockProfiles)),
       nativeDock_(std::make_unique<NativeDockTasks>(platform)),
       backupScheduler_(std::make_unique<AutomaticBackupScheduler>(platform, backupFolderReveal(platform))),
-      settingsWindow_(std::make_unique<SettingsWindowOpener>(*this, *container_->dockProfiles, platform)),
-      scripting_(std::make_unique<ScriptingService>(platform.scriptChannel(), this, *container_->dockProfiles)) {
+      settingsWindow_(std::make_unique<SettingsWindowOpener>(*this, *container_->dockProfiles, *container_->panels,
+                                                             *container_->widgetMarketplace, *container_->permissions,
+                                                             *container_->fileTray, *container_->pinnedFolderBookmarks,
+                                                             *container_->liquidGlass, *container_->dockItemIcons,
+                                                             platform)),
+      scripting_(std::make_unique<ScriptingService>(platform.scriptChannel(), this, *container_->dockProfiles,
+                                                    *container_->windowLibrary)) {
     settingsWindowOpener_ = [this](std::optional<int> page, bool intro) { settingsWindow_->openSettingsWindow(page, intro); };
 }
 
@@ -146,19 +156,21 @@ void AppDelegate::applicationDidFinishLaunching() {
     windowServer.setConnectionProperty(connection, connection, QString(platform::kCGSSetsCursorInBackground), true);
 
     platform_.application().setMainMenu(editMenu());
-    // The file tray's leftovers go before any dock window can make the tray store.
+    // The file tray's leftovers go before the tray reads its Shelf, which is before any dock
+    // window shows it.
     const TrayStorageFolders trayFolders(platform_);
     trayFolders.removeDropsFolderAtLaunch();
     trayFolders.purgeTrayShelfAtLaunch();
+    container_->fileTray->restoreShelf();
     container_->dockProfiles->removeStaleCustomIcons();
     // The plug-in widgets load before any dock window builds its widget stacks, once what an
     // interrupted install left behind is gone.
     WidgetMarketplace::removeInstallLeftovers();
-    WidgetMarketplace::shared().loadAll();
+    container_->widgetMarketplace->loadAll();
     // The user keeps the system Dock hidden: hide it again when something brought it back.
     nativeDock_->hideIfDisabled();
     migrateDisplayDictionaries();
-    (void)platform::spawn(platform_.executor().main(), checkForWidgetUpdates(platform_));
+    (void)platform::spawn(platform_.executor().main(), checkForWidgetUpdates(platform_, *container_->widgetMarketplace));
 
     // Onboarding finishes on the set-up page, which then starts the services. Without a settings
     // window nothing would ever start them: they then start at once, and onboarding stays to be done.
@@ -232,7 +244,6 @@ void AppDelegate::initializeApp() {
     didInitializeApp_ = true;
     const Defaults defaults(platform_.defaults().standard());
 
-    quellarix::Quellarix::shared();
     installLibraryLogForwarding();
     quellarix::Quellarix::setLoggingEnabled(defaults.get(SettingsKeys::debugModeEnabled()));
 
@@ -260,7 +271,7 @@ void AppDelegate::startAppSense() {
         AppSenseSettings::current(defaults),
         AppSenseSwitcher::Environment{.profiles = profiles,
                                       .defaults = defaults,
-                                      .facade = quellarix::Quellarix::shared(),
+                                      .facade = *container_->windowLibrary,
                                       .main = platform_.executor().main(),
                                       .attachedDisplays = [&profiles] { return profiles.attachedDisplays(); },
                                       .settings = {}});
@@ -274,7 +285,7 @@ void AppDelegate::startDock() {
     // The previews of the Dock's items show while the dock runs.
     container_->dockPreviews->start();
     if (windowsManager_) return;
-    quellarix::Quellarix& facade = quellarix::Quellarix::shared();
+    quellarix::Quellarix& facade = *container_->windowLibrary;
     if (!windowCycler_) {
         windowCycler_ = std::make_shared<WindowCycler>(
             platform_.executor().main(), facade,
@@ -286,17 +297,22 @@ void AppDelegate::startDock() {
     if (!pinchTap_) pinchTap_ = std::make_unique<PinchGestureTap>(platform_);
     // The dock's windows share one watch of the frontmost application.
     if (appSense_)
-        appSenseModifier_ = std::make_unique<AppSenseModifier>(quellarix::Quellarix::shared(), *appSense_,
+        appSenseModifier_ = std::make_unique<AppSenseModifier>(facade, *appSense_,
                                                                Defaults::standard(), platform_.executor().main());
     windowsManager_ = std::make_shared<ScreenCoordinator>(
         platform_, Defaults::standard(),
         ScreenCoordinator::Services{.previews = *container_->varoMintService,
-                                    .panel = PanelCoordinator::shared(),
+                                    .panel = *container_->panels,
                                     .profiles = *container_->dockProfiles,
+                                    .retiredWindows = *retiredWindows_,
+                                    .fileTray = *container_->fileTray,
+                                    .folderContents = *container_->pinnedFolderContents,
                                     .mediaService = container_->mediaService,
                                     .audioService = container_->audioService,
                                     .keyboardInputRouter = container_->keyboardInputRouter.get(),
                                     .updateStatus = container_->dockUpdateStatus.get(),
+                                    .hoverSuppression = container_->hoverSuppression.get(),
+                                    .liquidGlass = container_->liquidGlass.get(),
                                     .dockViewFactory = [this, facade = &facade](QWidget* parent) -> DockView* {
                                         DockRootView::ProgramUnits units{
                                             .windowCycler = windowCycler_,
@@ -304,12 +320,17 @@ void AppDelegate::startDock() {
                                             .activeWindowHider =
                                                 windowsManager_ ? &windowsManager_->activeWindowHider() : nullptr,
                                             .openSettingsWindow = [this] { openSettingsWindow(std::nullopt, false); },
-                                            .displayableWidgets = [](const WidgetStackConfig& stack, bool isVerticalDock) {
-                                                return displayableInstances(stack, isVerticalDock);
+                                            .displayableWidgets = [&marketplace = *container_->widgetMarketplace](
+                                                                      const WidgetStackConfig& stack, bool isVerticalDock) {
+                                                return displayableInstances(stack, isVerticalDock, marketplace);
                                             },
-                                            .menuBar = container_->menuBarService.get()};
+                                            .menuBar = container_->menuBarService.get(),
+                                            .nowPlayingPins = container_->nowPlayingPins.get(),
+                                            .volume = container_->volume.get(),
+                                            .fileThumbnails = container_->fileThumbnails.get(),
+                                            .iconMemo = container_->dockItemIcons.get()};
                                         return new DockRootView(*facade, platform_, *container_->dockProfiles,
-                                                                std::move(units), parent);
+                                                                *container_->widgetMarketplace, std::move(units), parent);
                                     },
                                     .facade = &facade});
     if (updateDriver_)
@@ -355,9 +376,10 @@ void AppDelegate::applicationWillTerminate() {
     container_->windowSwitcherController->stop();
     container_->glanceController->stop();
     stopDock();
-    nativeDock_->restoreAtQuitAndWait();
+    // A failure is in the debug log already, and the process ends next: nothing is left to do.
+    std::ignore = nativeDock_->restoreAtQuitAndWait();
     // An open shared panel goes at once, its dismissal told, before the process ends.
-    PanelCoordinator::shared().hide(false);
+    container_->panels->hide(false);
     removeStatusItem();
     // Let a new instance take the channel at once.
     platform_.singleInstance().release();
@@ -383,6 +405,8 @@ void AppDelegate::restartApplication() { varomint::restartApplication(platform_)
 
 PreviewService& AppDelegate::varoMintService() { return *container_->varoMintService; }
 
+PanelCoordinator& AppDelegate::panels() { return *container_->panels; }
+
 WindowSwitcherController& AppDelegate::windowSwitcherController() { return *container_->windowSwitcherController; }
 
 GlanceController& AppDelegate::glanceController() { return *container_->glanceController; }
@@ -390,7 +414,7 @@ GlanceController& AppDelegate::glanceController() { return *container_->glanceCo
 AutomaticBackupScheduler* AppDelegate::automaticBackupScheduler() const { return backupScheduler_.get(); }
 
 std::unique_ptr<QWidget> AppDelegate::makeUpdateSection() {
-    return std::make_unique<UpdateSection>(&container_->updateService, nullptr, &platform_);
+    return std::make_unique<UpdateSection>(container_->updateService, nullptr, &platform_);
 }
 
 void AppDelegate::setDockOverlapAvoidanceEnabled(bool enabled) {

@@ -22,6 +22,7 @@ class Updater;
 namespace varomint {
 
 class AppContainer;
+class RetiredDockWindows;
 class AppSenseController;
 class AppSenseModifier;
 class AutomaticBackupScheduler;
@@ -77,6 +78,7 @@ public:
     ScreenCoordinator* windowsManager() const override { return windowsManager_.get(); }
     void restartApplication() override;
     PreviewService& varoMintService() override;
+    PanelCoordinator& panels() override;
     WindowSwitcherController& windowSwitcherController() override;
     GlanceController& glanceController() override;
     AutomaticBackupScheduler* automaticBackupScheduler() const override;
@@ -122,6 +124,9 @@ private:
     const LaunchOptions options_;
     // First, so that it outlives everything below that reaches its services.
     std::unique_ptr<AppContainer> container_;
+    // Dock windows closed but not yet destroyed; next, so that they go after the dock that
+    // closed them and before the services their views reach.
+    std::unique_ptr<RetiredDockWindows> retiredWindows_;
     // Declared in the order the delegate holds them.
     // Profile switching by the frontmost application: made with the services, followed while
     // the dock runs.

@@ -9,7 +9,7 @@
 #include "Corvalle/controls/SettingsToggle.h"
 
 #include "VaroMint_Pro/app/UpdateSectionText.h"
-#include "VaroMint_Pro/app/UpdaterState.h"
+#include "VaroMint_Pro/app/UpdateServiceProtocol.h"
 #include "VaroMint_Pro/settingsvalues/UpdateChannel.h"
 #include "VaroMint_Pro/settingspages/SettingsRows.h"
 #include "VaroMint_Pro/settingspages/general/ComputedValue.h"
@@ -32,12 +32,6 @@ namespace {
 const QString kTitleComment = QStringLiteral("Settings control title");
 const QString kDescriptionComment = QStringLiteral("Settings control description");
 
-UpdateServiceProtocol& serviceOr(UpdateServiceProtocol* service, std::shared_ptr<UpdaterState>& fallback) {
-    if (service) return *service;
-    fallback = UpdaterState::shared().shared_from_this();
-    return *fallback;
-}
-
 // A value of the update service as a control binds it, read afresh each time; the service hears
 // only real changes.
 template <typename T>
@@ -55,9 +49,9 @@ QString sectionTitle(platform::Platform* platform) {
 
 }  // namespace
 
-UpdateSection::UpdateSection(UpdateServiceProtocol* service, QWidget* parent, platform::Platform* platform)
+UpdateSection::UpdateSection(UpdateServiceProtocol& service, QWidget* parent, platform::Platform* platform)
     : corvalle::SettingsSection(sectionTitle(platform), parent),
-      platform_(platform ? *platform : platform::Platform::current()), service_(serviceOr(service, fallback_)) {
+      platform_(platform ? *platform : platform::Platform::current()), service_(service) {
     const auto& l = platform_.localizer();
 
     status_ = new QWidget;

@@ -19,7 +19,6 @@ class Platform;
 namespace varomint {
 
 class UpdateServiceProtocol;
-class UpdaterState;
 
 // The about page's "Updates" section: status, automatic checks, channel and a check by hand.
 // Follows the service's state while shown. Where the program does not update itself, it says how
@@ -30,8 +29,7 @@ class UpdateSection : public corvalle::SettingsSection {
 public:
     static constexpr std::chrono::seconds kCheckingShownFor{2};
 
-    // Without a service it works on the shared update state.
-    explicit UpdateSection(UpdateServiceProtocol* service = nullptr, QWidget* parent = nullptr,
+    explicit UpdateSection(UpdateServiceProtocol& service, QWidget* parent = nullptr,
                            platform::Platform* platform = nullptr);
     ~UpdateSection() override;
 
@@ -50,7 +48,6 @@ private:
     void showStatus();
 
     platform::Platform& platform_;
-    std::shared_ptr<UpdaterState> fallback_;
     UpdateServiceProtocol& service_;
     bool isChecking_ = false;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

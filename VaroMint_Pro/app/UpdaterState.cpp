@@ -12,26 +12,7 @@
 
 namespace varomint {
 
-namespace {
-
-std::shared_ptr<UpdaterState>& sharedInstance() {
-    static std::shared_ptr<UpdaterState> instance;
-    return instance;
-}
-
-}  // namespace
-
-UpdaterState& UpdaterState::shared() {
-    auto& instance = sharedInstance();
-    // A newly installed platform (a test's) gets a state of its own.
-    platform::Platform& current = platform::Platform::current();
-    if (!instance || instance->platformId_ != current.id()) instance = std::make_shared<UpdaterState>(current);
-    return *instance;
-}
-
-void UpdaterState::resetSharedForTesting() { sharedInstance().reset(); }
-
-UpdaterState::UpdaterState(platform::Platform& platform) : platform_(platform), platformId_(platform.id()) {}
+UpdaterState::UpdaterState(platform::Platform& platform) : platform_(platform) {}
 
 UpdaterState::~UpdaterState() = default;
 

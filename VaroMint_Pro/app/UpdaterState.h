@@ -28,11 +28,6 @@ class UpdaterState : public UpdateServiceProtocol,
 public:
     static constexpr QLatin1StringView kBetaChannelName{"beta"};
 
-    // Made on first use, on the platform current then, and again under a newly installed one.
-    static UpdaterState& shared();
-    // Drops the shared instance; for tests, whose platforms come and go.
-    static void resetSharedForTesting();
-
     explicit UpdaterState(platform::Platform& platform);
     ~UpdaterState() override;
 
@@ -68,7 +63,6 @@ private:
     void postStatus(UpdateStatus status);
 
     platform::Platform& platform_;
-    const std::uint64_t platformId_;
     bool canCheckForUpdates_ = false;
     std::optional<QDateTime> lastUpdateCheckDate_;
     UpdateStatus updateStatus_;

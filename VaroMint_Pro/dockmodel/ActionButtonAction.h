@@ -69,7 +69,7 @@ public:
     // {"_0": dock item} for launchItem, {"name": text} for runShortcut, {} otherwise. Reading
     // ignores members that name no case and fails unless exactly one names a case.
     platform::Value toJson() const;
-    static JsonDecoded<ActionButtonAction> decode(const platform::Value& json);
+    [[nodiscard]] static JsonDecoded<ActionButtonAction> decode(const platform::Value& json);
     static std::optional<ActionButtonAction> fromJson(const platform::Value& json);
 
     bool operator==(const ActionButtonAction&) const = default;

@@ -43,7 +43,7 @@ struct ActionButtonConfiguration {
     // {"buttons", "slimLayout"}, both always written. Reading needs "buttons" and fails with any
     // button; a missing "slimLayout" is false.
     platform::Value toJson() const;
-    static JsonDecoded<ActionButtonConfiguration> decode(const platform::Value& json);
+    [[nodiscard]] static JsonDecoded<ActionButtonConfiguration> decode(const platform::Value& json);
     static std::optional<ActionButtonConfiguration> fromJson(const platform::Value& json);
 };
 

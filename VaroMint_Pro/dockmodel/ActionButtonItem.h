@@ -39,7 +39,7 @@ struct ActionButtonItem {
     // but a present value of the wrong type fails. A quit button stored with the old "power"
     // symbol reads with the quit action's own symbol.
     platform::Value toJson() const;
-    static JsonDecoded<ActionButtonItem> decode(const platform::Value& json);
+    [[nodiscard]] static JsonDecoded<ActionButtonItem> decode(const platform::Value& json);
     static std::optional<ActionButtonItem> fromJson(const platform::Value& json);
 };
 

@@ -46,7 +46,7 @@ public:
     // {"kind": raw value, <raw value>: record}. Reading needs a known "kind" and the record under
     // the key it names; keys of the other kinds are ignored.
     platform::Value toJson() const;
-    static JsonDecoded<BuiltInWidgetSettings> decode(const platform::Value& json, const ApplicationLocator& locate);
+    [[nodiscard]] static JsonDecoded<BuiltInWidgetSettings> decode(const platform::Value& json, const ApplicationLocator& locate);
 
     bool operator==(const BuiltInWidgetSettings&) const = default;
 

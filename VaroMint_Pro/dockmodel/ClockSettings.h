@@ -25,7 +25,7 @@ struct ClockSettings {
     // One member per field, all written. Reading takes the default for a missing member and
     // fails on a member of the wrong type or an unknown date format.
     platform::Value toJson() const;
-    static JsonDecoded<ClockSettings> decode(const platform::Value& json);
+    [[nodiscard]] static JsonDecoded<ClockSettings> decode(const platform::Value& json);
 };
 
 }  // namespace varomint

@@ -56,7 +56,7 @@ public:
     // Copies the image file, byte for byte, into the folder under a new UUID name with the
     // source's extension; the file is there whole before its path is returned. A file that does
     // not read as an image is refused and nothing is stored.
-    static std::expected<QString, CustomIconError> importIcon(const QString& sourcePath);
+    [[nodiscard]] static std::expected<QString, CustomIconError> importIcon(const QString& sourcePath);
     // Deletes the icons of ours in the folder that `references` does not hold (imported but
     // never saved into a setting) and the temporary files of our icon writes cut short. Files
     // of any other name stay.

@@ -93,7 +93,7 @@ struct DockConfiguration {
     // {"pinnedItems": [...]}. Reading drops the items that fail and keeps the rest in order; only a
     // missing or malformed "pinnedItems" fails.
     platform::Value toJson() const;
-    static JsonDecoded<DockConfiguration> decode(const platform::Value& json);
+    [[nodiscard]] static JsonDecoded<DockConfiguration> decode(const platform::Value& json);
     static std::optional<DockConfiguration> fromJson(const platform::Value& json);
 };
 

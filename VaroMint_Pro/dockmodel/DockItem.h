@@ -143,7 +143,7 @@ public:
     platform::Value toJson() const;
     // Strict: a member that fails fails the item (and a group holding it). A separator or
     // spacer without an id gets a fresh UUID.
-    static JsonDecoded<DockItem> decode(const platform::Value& json);
+    [[nodiscard]] static JsonDecoded<DockItem> decode(const platform::Value& json);
     static std::optional<DockItem> fromJson(const platform::Value& json);
 
     bool operator==(const DockItem&) const = default;

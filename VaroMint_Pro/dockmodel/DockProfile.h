@@ -70,7 +70,7 @@ public:
     // value of the wrong type fails the profile. The older "linkedAppBundleId" is read, never
     // written.
     platform::Value toJson() const;
-    static JsonDecoded<DockProfile> decode(const platform::Value& json);
+    [[nodiscard]] static JsonDecoded<DockProfile> decode(const platform::Value& json);
     static std::optional<DockProfile> fromJson(const platform::Value& json);
 
     bool operator==(const DockProfile&) const = default;

@@ -47,10 +47,27 @@ DockProfileManager::Dependencies withDefaults(DockProfileManager::Dependencies d
     return deps;
 }
 
+std::optional<QString> iconOfApp(const QList<DockItem>& items, const QString& bundleIdentifier) {
+    for (const DockItem& item : items) {
+        if (const DockItem::App* app = item.as<DockItem::App>();
+            app && app->bundleIdentifier == bundleIdentifier && app->customIconPath)
+            return app->customIconPath;
+        if (const DockItem::AppGroup* group = item.as<DockItem::AppGroup>())
+            if (std::optional<QString> path = iconOfApp(group->items, bundleIdentifier)) return path;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 DockProfileManager::DockProfileManager(Defaults& defaults, Dependencies dependencies, QObject* parent)
-    : QObject(parent), defaults_(defaults), deps_(withDefaults(std::move(dependencies))) {
+    : QObject(parent),
+      defaults_(defaults),
+      deps_(withDefaults(std::move(dependencies))),
+      profileEdits_(*this, defaults),
+      itemEdits_(*this),
+      stackEdits_(*this),
+      transfer_(*this, deps_.readSystemDockItems) {
     activeProfileId_ = QString(kDefaultProfileId);
     loadProfiles();
     activeProfileId_ = defaults_.get(SettingsKeys::activeProfileId());
@@ -261,10 +278,10 @@ void DockProfileManager::bumpCustomIconVersion() {
 }
 
 bool DockProfileManager::editConfiguration(const QString& profileId,
-                                           const std::function<void(QList<DockItem>&)>& change) {
+                                           const std::function<void(DockConfiguration&)>& change) {
     const qsizetype index = indexOf(profileId);
     if (index < 0) return false;
-    change(profiles_[index].configuration.pinnedItems);
+    change(profiles_[index].configuration);
     emit profilesChanged();
     refreshAppCardTints(index, false);
     saveProfiles();
@@ -275,11 +292,98 @@ bool DockProfileManager::editConfiguration(const QString& profileId,
 bool DockProfileManager::editProfile(const QString& profileId, const std::function<void(DockProfile&)>& change) {
     const qsizetype index = indexOf(profileId);
     if (index < 0) return false;
-    change(profiles_[index]);
+    editProfiles([&change, index](QList<DockProfile>& profiles) { change(profiles[index]); });
+    return true;
+}
+
+void DockProfileManager::editProfiles(const std::function<void(QList<DockProfile>&)>& change) {
+    change(profiles_);
     emit profilesChanged();
     saveProfiles();
     refreshCustomIconVersion();
-    return true;
+}
+
+void DockProfileManager::saveWidgetStackLibrary(QList<WidgetStackConfig> library) {
+    const bool changed = library != widgetStackLibrary_;
+    widgetStackLibrary_ = std::move(library);
+    // Stored before the change is told: the dock resolves its tiles from the stored library.
+    defaults_.set(SettingsKeys::widgetStackLibrary(), widgetStackLibrary_);
+    if (changed) emit widgetStackLibraryChanged();
+}
+
+std::optional<WidgetStackConfig> DockProfileManager::widgetStackConfig(const QString& stackId) const {
+    for (const WidgetStackConfig& stack : widgetStackLibrary_)
+        if (stack.id == stackId) return stack;
+    return WidgetStackConfig::defaultStack(stackId);
+}
+
+WidgetStackConfig DockProfileManager::defaultTrashWidgetStack() const {
+    return widgetStackConfig(QString(trashStackId)).value_or(WidgetStackConfig{QString(trashStackId)});
+}
+
+bool DockProfileManager::profileContainsWidgetStack(const QString& profileId, const QString& stackId) const {
+    const qsizetype index = indexOf(profileId);
+    if (index < 0) return false;
+    const QList<DockItem>& items = profiles_[index].configuration.pinnedItems;
+    return std::any_of(items.cbegin(), items.cend(), [&stackId](const DockItem& item) {
+        const DockItem::WidgetStackReference* reference = item.as<DockItem::WidgetStackReference>();
+        return reference && reference->id == stackId;
+    });
+}
+
+CustomIconReferences DockProfileManager::customIconReferences() const {
+    CustomIconReferences references;
+    references.addProfiles(profiles_);
+    references.addItems(defaults_.get(SettingsKeys::drawerApps()));
+    // What is stored may hold more than was read (entries of another version, an unreadable list).
+    references.addStored(defaults_.domain().object(SettingsKeys::dockProfiles().name()));
+    references.addStored(defaults_.domain().object(SettingsKeys::drawerApps().name()));
+    return references;
+}
+
+bool DockProfileManager::isCustomIconReferenced(const QString& path) const { return customIconReferences().contains(path); }
+
+void DockProfileManager::deleteUnreferencedCustomIcons(const QStringList& paths) {
+    const CustomIconReferences references = customIconReferences();
+    QStringList unused;
+    for (const QString& path : paths)
+        if (!unused.contains(path) && !references.contains(path)) unused.push_back(path);
+    if (unused.isEmpty()) return;
+    // The settings that no longer name a file reach the disk before the file goes: killed in
+    // between, the program would otherwise start with a profile naming a missing icon. Kept when
+    // they cannot be saved; a later start removes what the saved settings no longer use.
+    if (std::any_of(unused.cbegin(), unused.cend(), &CustomIconManager::isInsideCustomIconsDirectory) &&
+        !defaults_.domain().synchronize()) {
+        debugLog(u"[ProfileManager] icon kept", u"the settings could not be saved before deleting an unused icon");
+        return;
+    }
+    for (const QString& path : unused) CustomIconManager::deleteIcon(path);
+}
+
+bool DockProfileManager::hasHighlightedAppGradient(const QString& appKey, const QString& profileId) const {
+    const qsizetype index = indexOf(profileId);
+    return index >= 0 && profiles_[index].highlightedAppGradients.contains(appKey);
+}
+
+QList<QColor> DockProfileManager::highlightedAppGradientColors(const QString& appKey, const QString& profileId) const {
+    QList<QColor> colors;
+    if (const qsizetype index = indexOf(profileId); index >= 0)
+        for (const CodableColor& color : profiles_[index].highlightedAppGradients.value(appKey)) colors.push_back(color.color());
+    return colors;
+}
+
+QList<QColor> DockProfileManager::appCardTintColors(const QString& appKey, const QString& profileId) const {
+    QList<QColor> colors;
+    if (const qsizetype index = indexOf(profileId); index >= 0)
+        for (const CodableColor& color : profiles_[index].appCardTints.value(appKey)) colors.push_back(color.color());
+    return colors;
+}
+
+std::optional<QString> DockProfileManager::appCustomIconPath(const QString& appKey) const {
+    if (appKey.isEmpty()) return std::nullopt;
+    for (const DockProfile& profile : profiles_)
+        if (std::optional<QString> path = iconOfApp(profile.configuration.pinnedItems, appKey)) return path;
+    return std::nullopt;
 }
 
 }  // namespace varomint

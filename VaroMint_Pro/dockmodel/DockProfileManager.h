@@ -3,15 +3,15 @@
 #include "Platform/core/Error.h"
 #include "Platform/core/Value.h"
 #include "VaroMint_Pro/dockmodel/DockProfile.h"
-#include "VaroMint_Pro/dockmodel/DockZonePlacement.h"
-#include "VaroMint_Pro/settingsvalues/JsonDecodingError.h"
-#include "VaroMint_Pro/dockmodel/SystemDockImportError.h"
+#include "VaroMint_Pro/dockmodel/DockItemEdits.h"
+#include "VaroMint_Pro/dockmodel/DockProfileEdits.h"
+#include "VaroMint_Pro/dockmodel/DockProfileTransfer.h"
+#include "VaroMint_Pro/dockmodel/WidgetStackLibraryEdits.h"
 #include "VaroMint_Pro/settings/DisplayKey.h"
 #include "VaroMint_Pro/settingsvalues/DirectProfileShortcutTarget.h"
 #include "VaroMint_Pro/settings/SettingsImportHooks.h"
 #include "VaroMint_Pro/dockmodel/WidgetStackConfig.h"
 
-#include <QByteArray>
 #include <QColor>
 #include <QImage>
 #include <QList>
@@ -19,9 +19,7 @@
 #include <QSet>
 #include <QString>
 
-#include <expected>
 #include <functional>
-#include <memory>
 #include <optional>
 
 namespace varomint {
@@ -33,7 +31,9 @@ class DockItem;
 // The one store of dock profiles: the profiles, the globally active one, the widget stack
 // library and the custom icon version that icon views key their caches on. It reads the
 // settings once, writes the whole profile list after every change and answers which profile
-// each display shows. Every edit of a profile passes through it. [main]
+// each display shows. Every edit of a profile passes through its edit steps; the edits
+// themselves are the jobs it keeps: profiles (profileEdits), their pinned items (itemEdits), the
+// widget stack library (stackEdits) and the export and imports (transfer). [main]
 //
 // Nothing stored is lost to a reading this version cannot do: a profile (or a pinned item)
 // that does not decode is kept as it was stored and written back with the others, and a
@@ -76,6 +76,12 @@ public:
     // What resets automatic profile switching, once the program has made it.
     void setAppSenseSessionReset(std::function<void()> reset) { deps_.resetAppSenseSession = std::move(reset); }
 
+    DockProfileEdits& profileEdits() { return profileEdits_; }
+    DockItemEdits& itemEdits() { return itemEdits_; }
+    WidgetStackLibraryEdits& stackEdits() { return stackEdits_; }
+    DockProfileTransfer& transfer() { return transfer_; }
+    const DockProfileTransfer& transfer() const { return transfer_; }
+
     // --- Active profile and displays ---
     QList<DockProfile> enabledProfiles() const;
     // The enabled active profile, else the enabled "default", else the first enabled one, else
@@ -103,21 +109,22 @@ public:
     // Where that unreadable list was copied to before it was replaced, once it was.
     const std::optional<QString>& recoveredListPath() const { return recoveredListPath_; }
 
-    // --- Pinned item edits ---
-    void updateConfiguration(const QString& profileId, const std::function<void(DockConfiguration&)>& change);
-    void replaceConfiguration(const QString& profileId, DockConfiguration configuration);
-    void ungroupItem(const QString& profileId, const DockItem& group, const QList<DockItem>& members);
-    void moveItem(const QString& profileId, qsizetype source, qsizetype destination);
-    void moveItemToZone(const QString& profileId, DockZonePlacement placement, const QString& itemId);
-    void moveAppIntoGroup(const QString& profileId, const QString& appKey, const DockItem& group);
-    void setAppPinned(const QString& profileId, bool pinned, const QString& appKey, const DockItem& item);
-    // The items of `items` that addPinnedItems would add now.
-    QList<DockItem> pinnableItems(const QList<DockItem>& items, const QString& profileId) const;
-    qsizetype addPinnedItems(const QList<DockItem>& items, const QString& profileId, std::optional<qsizetype> index = {});
-    void removeFromDock(const QString& itemId, const QString& profileId);
-    // Pins or unpins the application of a tile: `item` is the app item it stands for, `key` the
-    // tile's key when the item has none.
-    void togglePin(const DockItem& item, const QString& key, const QString& profileId);
+    // --- Edit steps ---
+    // The index of the first profile with the id, or -1.
+    qsizetype indexOf(const QString& profileId) const;
+    // The first profile with the id has its configuration changed in place (observers always
+    // told), its card tints refreshed, the list saved and the icon version refreshed.
+    bool editConfiguration(const QString& profileId, const std::function<void(DockConfiguration&)>& change);
+    // Changes a profile in place, notifies, saves and refreshes the icon version.
+    bool editProfile(const QString& profileId, const std::function<void(DockProfile&)>& change);
+    // Changes the whole list in place, notifies, saves and refreshes the icon version.
+    void editProfiles(const std::function<void(QList<DockProfile>&)>& change);
+    // Stores the library, then tells when it differs.
+    void saveWidgetStackLibrary(QList<WidgetStackConfig> library);
+    // At most `count` dominant colours of the image, as stored.
+    QList<CodableColor> tintOf(const QImage& image, int count) const;
+
+    // --- Custom icon files ---
     // Whether any pinned item, drawer app or profile icon uses the file, or a stored profile or
     // drawer entry names it.
     bool isCustomIconReferenced(const QString& path) const;
@@ -126,58 +133,16 @@ public:
     void deleteUnreferencedCustomIcons(const QStringList& paths);
 
     // --- Widget stack library ---
+    // The trash stack every library keeps.
+    static constexpr QLatin1StringView trashStackId{"default-trash"};
     std::optional<WidgetStackConfig> widgetStackConfig(const QString& stackId) const;
     WidgetStackConfig defaultTrashWidgetStack() const;
-    WidgetStackConfig createWidgetStack();
-    void addWidgetStack(WidgetStackConfig stack);
-    static QString uniqueWidgetStackName(const QString& base, QSet<QString>& namesInUse);
-    void moveWidgetStacks(const QSet<qsizetype>& offsets, qsizetype destination);
-    void deleteWidgetStack(const QString& stackId);
     bool profileContainsWidgetStack(const QString& profileId, const QString& stackId) const;
-    std::optional<WidgetStackConfig> addWidgetStackToProfile(const QString& stackId, const QString& profileId,
-                                                            std::optional<qsizetype> index = {});
-    void addWidgetStackItem(const QString& profileId, const WidgetStackConfig& stack, std::optional<qsizetype> index = {});
-    void removeWidgetsFromStacks(const QString& widgetTypeId);
 
-    // --- Export and import ---
-    struct ImportResult {
-        qsizetype count = 0;
-        qsizetype skipped = 0;
-        bool versionMismatch = false;
-        std::optional<QString> exportedAppVersion;
-        // Custom icon and background paths outside our folders that were not taken over.
-        qsizetype droppedPaths = 0;
-    };
-    std::expected<QByteArray, QString> exportProfiles() const;
-    std::expected<ImportResult, JsonDecodingError> importProfiles(const QByteArray& data);
-    // The number of items a system Dock import took, or why the profile was left as it was.
-    using SystemDockImportResult = std::expected<qsizetype, SystemDockImportError>;
-    // Replaces the profile's pinned items with the system Dock's, keeping its widget stacks.
-    // The Dock is read on a global queue; the result is applied on the main queue, where
-    // `completion` is then told. A Dock that cannot be read or gives no items changes nothing.
-    void importSystemDock(const QString& profileId, std::function<void(const SystemDockImportResult&)> completion = {});
-
-    // --- Profile lifecycle ---
-    DockProfile createProfile(const QString& name, const DockConfiguration& configuration);
-    DockProfile duplicateProfile(const DockProfile& source);
-    void renameProfile(const QString& profileId, const QString& name);
-    void setProfileIcon(const QString& profileId, const QString& symbolName);
-    void setProfileCustomIcon(const QString& profileId, const std::optional<QString>& path);
-    void setBackgroundImagePath(const QString& profileId, const std::optional<QString>& path);
-    void setBackgroundImageOpacity(const QString& profileId, double opacity);
-    void setBackgroundImageScale(const QString& profileId, double scale);
-    void deleteProfile(const QString& profileId);
-    void toggleProfileEnabled(const QString& profileId);
-    void addLinkedApps(const QStringList& bundleIds, const QString& profileId);
-    void removeLinkedApp(const QString& bundleId, const QString& profileId);
-    void setLinkedApps(const QStringList& bundleIds, const QString& profileId);
-    void setHighlightedAppGradient(const QString& appKey, const QImage& image, const QString& profileId);
-    void updateHighlightedAppGradient(const QString& appKey, const QImage& image, const QString& profileId);
-    void removeHighlightedAppGradient(const QString& appKey, const QString& profileId);
+    // --- Profile reads ---
     bool hasHighlightedAppGradient(const QString& appKey, const QString& profileId) const;
     QList<QColor> highlightedAppGradientColors(const QString& appKey, const QString& profileId) const;
     QList<QColor> appCardTintColors(const QString& appKey, const QString& profileId) const;
-    void setAppCustomIcon(const QString& appKey, const std::optional<QString>& path);
     std::optional<QString> appCustomIconPath(const QString& appKey) const;
 
 signals:
@@ -187,21 +152,9 @@ signals:
     void widgetStackLibraryChanged();
 
 private:
-    qsizetype indexOf(const QString& profileId) const;
-    // The edit step: the first profile with the id is changed in place (observers always told),
-    // its card tints refreshed, the list saved and the icon version refreshed.
-    bool editConfiguration(const QString& profileId, const std::function<void(QList<DockItem>&)>& change);
-    // Changes a profile in place, notifies, saves and refreshes the icon version.
-    bool editProfile(const QString& profileId, const std::function<void(DockProfile&)>& change);
-    void saveWidgetStackLibrary(QList<WidgetStackConfig> library);
-    // A profile deleted or disabled leaves the display mappings, the AppSense return and the
-    // active profile.
-    void stopShowingProfile(const QString& profileId);
     void loadProfiles();
     CustomIconReferences customIconReferences() const;
-    QList<CodableColor> tintOf(const QImage& image, int count) const;
     bool preserveUnreadableStoredList();
-    SystemDockImportResult takeSystemDockItems(const QString& profileId, const platform::Result<QList<DockItem>>& dockItems);
 
     Defaults& defaults_;
     Dependencies deps_;
@@ -213,8 +166,10 @@ private:
     QList<DockConfiguration::PreservedItem> preservedProfiles_;
     platform::Value unreadableStoredList_;
     std::optional<QString> recoveredListPath_;
-    // Work on other queues holds this weakly to learn whether the manager still exists.
-    std::shared_ptr<bool> lifetime_ = std::make_shared<bool>(true);
+    DockProfileEdits profileEdits_;
+    DockItemEdits itemEdits_;
+    WidgetStackLibraryEdits stackEdits_;
+    DockProfileTransfer transfer_;
 };
 
 }  // namespace varomint

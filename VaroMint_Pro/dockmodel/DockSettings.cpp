@@ -27,19 +27,19 @@ QMap<QString, DockPosition> shownDockPositions(const QMap<QString, DockPosition>
 DockSettings DockSettings::current(const Defaults& store) {
     namespace keys = SettingsKeys;
     DockSettings s;
-    s.dockPosition = shownDockPosition(store.get(keys::dockPosition()));
+    s.appearance.dockPosition = shownDockPosition(store.get(keys::dockPosition()));
     s.displayDockPositionMapping = shownDockPositions(store.get(keys::displayDockPositionMapping()));
-    s.iconSize = store.get(keys::dockIconSize());
+    s.appearance.iconSize = store.get(keys::dockIconSize());
     s.forceIdealIconSize = store.get(keys::forceIdealIconSize());
-    s.adornmentTextSize = store.get(keys::dockAdornmentTextSize());
+    s.appearance.adornmentTextSize = store.get(keys::dockAdornmentTextSize());
     s.enableAutoHide = store.get(keys::enableAutoHide());
     s.autoHideMode = store.get(keys::dockAutoHideMode());
     s.autoHideRevealOnlyInDockArea = store.get(keys::autoHideRevealOnlyInDockArea());
     s.autoHideRevealInMissionControl = store.get(keys::autoHideRevealInMissionControl());
     s.dockStyle = store.get(keys::dockStyle());
     s.reflectiveShelf = store.get(keys::dockReflectiveShelf());
-    s.enableMagnification = store.get(keys::enableMagnification());
-    s.magnificationScale = store.get(keys::magnificationScale());
+    s.appearance.enableMagnification = store.get(keys::enableMagnification());
+    s.appearance.magnificationScale = store.get(keys::magnificationScale());
     s.showProfileButton = store.get(keys::showProfileButton());
     s.showWidgets = store.get(keys::showWidgets());
     s.showDockEndTrash = store.get(keys::showDockEndTrash());
@@ -84,7 +84,7 @@ DockSettings DockSettings::current(const Defaults& store) {
     s.keepMagnificationWithPanels = store.get(keys::keepMagnificationWithPanels());
     s.longPressDelay = store.get(keys::longPressDelay());
     s.middleClickAction = store.get(keys::middleClickAction());
-    s.indicatorStyle = store.get(keys::runningAppIndicatorStyle());
+    s.appearance.indicatorStyle = store.get(keys::runningAppIndicatorStyle());
     s.enhancedRunningIndicators = store.get(keys::enhancedRunningIndicators());
     s.showSingleWindowDot = store.get(keys::showSingleWindowDot());
     s.focusedAppHandleBar = store.get(keys::focusedAppHandleBar());
@@ -279,7 +279,7 @@ const SettingsKeyList& DockSettings::observedKeys() {
 }
 
 DockPosition DockSettings::dockPositionForDisplay(const DisplayKey& displayKey) const {
-    return resolveDockPositionForDisplay(displayKey, displayDockPositionMapping, dockPosition);
+    return resolveDockPositionForDisplay(displayKey, displayDockPositionMapping, appearance.dockPosition);
 }
 
 double DockSettings::pinOffsetForDisplay(const DisplayKey& displayKey) const {

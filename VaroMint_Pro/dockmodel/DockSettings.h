@@ -4,6 +4,7 @@
 #include "VaroMint_Pro/settingsvalues/CodableColor.h"
 #include "VaroMint_Pro/settingsvalues/DockPosition.h"
 #include "VaroMint_Pro/dockmodel/DockScreenMode.h"
+#include "VaroMint_Pro/dockmodel/DockTileAppearance.h"
 #include "VaroMint_Pro/settingsvalues/RunningAppSortOrder.h"
 #include "VaroMint_Pro/settingsvalues/ProfileButtonMode.h"
 #include "VaroMint_Pro/settings/AnySettingsKey.h"
@@ -38,19 +39,20 @@ class Defaults;
 // it whenever a key of observedKeys() changes and swaps it only when the new one differs.
 // Fields are plain copies of one key each unless noted.
 struct DockSettings {
-    DockPosition dockPosition{};  // a stored top reads as bottom
+    // Its dockPosition: a stored top reads as bottom. The store's reading sets every field; these
+    // zero defaults are what a snapshot built by hand starts from.
+    DockTileAppearance appearance{.iconSize = 0,
+                                  .adornmentTextSize = 0,
+                                  .indicatorStyle = RunningAppIndicatorStyle::none,
+                                  .magnificationScale = 0};
     QMap<QString, DockPosition> displayDockPositionMapping{};  // likewise, per display
-    double iconSize = 0;
     bool forceIdealIconSize = false;
-    double adornmentTextSize = 0;
     bool enableAutoHide = false;
     DockAutoHideMode autoHideMode{};
     bool autoHideRevealOnlyInDockArea = false;
     bool autoHideRevealInMissionControl = false;
     DockStyle dockStyle{};
     bool reflectiveShelf = false;
-    bool enableMagnification = false;
-    double magnificationScale = 0;
     bool showProfileButton = false;
     bool showWidgets = false;
     bool showDockEndTrash = false;
@@ -95,7 +97,6 @@ struct DockSettings {
     bool keepMagnificationWithPanels = false;
     double longPressDelay = 0;  // seconds
     IconGestureAction middleClickAction{};
-    RunningAppIndicatorStyle indicatorStyle{};
     bool enhancedRunningIndicators = false;
     bool showSingleWindowDot = false;
     bool focusedAppHandleBar = false;

@@ -45,7 +45,7 @@ struct MediaSourceApplication {
 
     // {"bundleIdentifier", "name"}, both required.
     platform::Value toJson() const;
-    static JsonDecoded<MediaSourceApplication> decode(const platform::Value& json);
+    [[nodiscard]] static JsonDecoded<MediaSourceApplication> decode(const platform::Value& json);
     static std::optional<MediaSourceApplication> fromJson(const platform::Value& json);
 };
 

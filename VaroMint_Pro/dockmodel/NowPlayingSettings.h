@@ -35,7 +35,7 @@ struct NowPlayingSettings {
     // stored source list, and fails on a member of the wrong type, an unknown panel mode or an
     // incomplete source.
     platform::Value toJson() const;
-    static JsonDecoded<NowPlayingSettings> decode(const platform::Value& json, const ApplicationLocator& locate);
+    [[nodiscard]] static JsonDecoded<NowPlayingSettings> decode(const platform::Value& json, const ApplicationLocator& locate);
 };
 
 }  // namespace varomint

@@ -21,7 +21,7 @@ struct ShowDesktopSettings {
     // {"hidesDock", "symbol"}, both written. Reading takes the default for a missing member and
     // fails on a member of the wrong type.
     platform::Value toJson() const;
-    static JsonDecoded<ShowDesktopSettings> decode(const platform::Value& json);
+    [[nodiscard]] static JsonDecoded<ShowDesktopSettings> decode(const platform::Value& json);
 };
 
 }  // namespace varomint

@@ -28,7 +28,7 @@ public:
     // The pinned items for replacing a profile's: without the Dock's preference file, the
     // launchers of the desktop's own dock or panel (DesktopDockLaunchers); an error when neither
     // gives any, since the items offered then (Finder alone) would empty the profile.
-    platform::Result<QList<DockItem>> importablePinnedItems() const;
+    [[nodiscard]] platform::Result<QList<DockItem>> importablePinnedItems() const;
 
     // "<home>/Library/Preferences/com.apple.dock.plist" as a dictionary; none when it is missing,
     // unreadable or not a dictionary.

@@ -20,7 +20,7 @@ struct TrashSettings {
     // {"emptyIconPath", "fullIconPath"}, each only when present. Reading fails on a member of
     // the wrong type.
     platform::Value toJson() const;
-    static JsonDecoded<TrashSettings> decode(const platform::Value& json);
+    [[nodiscard]] static JsonDecoded<TrashSettings> decode(const platform::Value& json);
 };
 
 }  // namespace varomint

@@ -22,7 +22,7 @@ struct WeatherSettings {
     // One member per field, all written. Reading takes the default for a missing member and
     // fails on a member of the wrong type or an unknown unit.
     platform::Value toJson() const;
-    static JsonDecoded<WeatherSettings> decode(const platform::Value& json);
+    [[nodiscard]] static JsonDecoded<WeatherSettings> decode(const platform::Value& json);
 };
 
 }  // namespace varomint

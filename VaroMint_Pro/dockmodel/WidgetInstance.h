@@ -29,7 +29,7 @@ struct WidgetInstance {
     // Reading needs "id" and "typeId"; a missing scale is 1, and missing settings are the
     // type's defaults.
     platform::Value toJson() const;
-    static JsonDecoded<WidgetInstance> decode(const platform::Value& json, const ApplicationLocator& locate);
+    [[nodiscard]] static JsonDecoded<WidgetInstance> decode(const platform::Value& json, const ApplicationLocator& locate);
 };
 
 }  // namespace varomint

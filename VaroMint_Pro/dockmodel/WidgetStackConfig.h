@@ -67,7 +67,7 @@ struct WidgetStackConfig {
     // the instances from "widgetInstances", or else makes new ones from the required
     // "widgetIds".
     platform::Value toJson() const;
-    static JsonDecoded<WidgetStackConfig> decode(const platform::Value& json, const ApplicationLocator& locate);
+    [[nodiscard]] static JsonDecoded<WidgetStackConfig> decode(const platform::Value& json, const ApplicationLocator& locate);
     static std::optional<WidgetStackConfig> fromJson(const platform::Value& json);
 };
 

@@ -25,25 +25,13 @@ const QDateTime& referenceDate() {
 
 }  // namespace
 
-FileThumbnailCache& FileThumbnailCache::shared() {
-    // Never destroyed: requests still held belong to the platform's thumbnailer, which is gone by
-    // the time statics are torn down at exit.
-    static FileThumbnailCache* const cache = new FileThumbnailCache;
-    cache->resetFor(platform::Platform::current().id());
-    return *cache;
-}
+FileThumbnailCache::FileThumbnailCache(platform::Platform& platform) : platform_(platform) {}
 
-void FileThumbnailCache::resetFor(std::uint64_t platformId) {
-    // Thumbnails of one platform's files mean nothing on the next; its requests end, outside
-    // the lock.
+FileThumbnailCache::~FileThumbnailCache() {
+    // The requests still held end outside the lock, since ending one may run its source's code.
     std::unordered_map<std::uint64_t, platform::Subscription> ended;
     const std::scoped_lock lock(mutex_);
-    if (platformId_ == platformId) return;
-    platformId_ = platformId;
-    entries_.clear();
-    order_.clear();
     ended.swap(pending_);
-    totalCost_ = 0;
 }
 
 QString FileThumbnailCache::cacheKey(const QString& path, const std::optional<QDateTime>& modified) {
@@ -52,12 +40,12 @@ QString FileThumbnailCache::cacheKey(const QString& path, const std::optional<QD
     return path + u'|' + QString::number(double(ms) / 1000.0, 'f', 3);
 }
 
-QString FileThumbnailCache::cacheKey(const QUrl& url) {
+QString FileThumbnailCache::cacheKey(const QUrl& url) const {
     const QString path = url.isLocalFile() ? platform::filePathOfUrl(url) : url.path();
     std::optional<QDateTime> modified;
     if (url.isLocalFile())
         if (const platform::Result<platform::FileAttributes> attributes =
-                platform::Platform::current().fileSystem().attributes(path))
+                platform_.fileSystem().attributes(path))
             modified = attributes->modified;
     return cacheKey(path, modified);
 }
@@ -108,7 +96,7 @@ qint64 FileThumbnailCache::totalCost() const {
 }
 
 void FileThumbnailCache::loadThumbnail(const QUrl& url, double size, Completion completion) {
-    platform::Platform& p = platform::Platform::current();
+    platform::Platform& p = platform_;
     platform::Queue& main = p.executor().main();
     const std::expected<QString, QString> path = platform::localFilePath(url);
     if (!path) {
@@ -123,7 +111,6 @@ void FileThumbnailCache::loadThumbnail(const QUrl& url, double size, Completion 
     const std::optional<platform::Screen> screen = p.screens().mainScreen();
     const double scale = screen ? screen->backingScaleFactor : kFallbackScale;
     const double side = std::ceil(size);
-    const std::uint64_t platformId = p.id();
     std::uint64_t requestId = 0;
     {
         const std::scoped_lock lock(mutex_);
@@ -132,7 +119,7 @@ void FileThumbnailCache::loadThumbnail(const QUrl& url, double size, Completion 
     // The request is held until it answers: dropping its subscription would cancel it.
     platform::Subscription subscription = p.thumbnailer().bestRepresentation(
         *path, {side, side}, scale, main,
-        [this, key, platformId, requestId, completion = std::move(completion)](platform::Result<QImage> result) {
+        [this, key, requestId, completion = std::move(completion)](platform::Result<QImage> result) {
             // Dropped outside the lock, since ending a subscription may run its source's code.
             platform::Subscription answered;
             {
@@ -146,9 +133,7 @@ void FileThumbnailCache::loadThumbnail(const QUrl& url, double size, Completion 
                 completion(std::nullopt);
                 return;
             }
-            // A result of a platform since replaced is handed on but not kept.
-            if (platform::Platform::isInstalled() && platform::Platform::current().id() == platformId)
-                insert(key, *result);
+            insert(key, *result);
             completion(*result);
         });
     // The answer comes on the main queue, which is this thread: never before this line.

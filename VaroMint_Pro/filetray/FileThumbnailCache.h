@@ -20,12 +20,12 @@ class Platform;
 
 namespace varomint {
 
-// Thumbnails of file contents made by the platform's thumbnailer, kept in memory for the whole
-// process: at most 256 images and 32 MiB of pixels (width × height × 4 each), the least recently
+// Thumbnails of file contents made by the platform's thumbnailer, kept in memory while the cache
+// lives: at most 256 images and 32 MiB of pixels (width × height × 4 each), the least recently
 // used going first. Keyed by path and modification time, not size: the first thumbnail of one
-// version of a file serves every size. Failures are not kept, so a later request tries again. A
-// platform installed later (a test's desktop) finds it empty. Thread-safe; loads start on the
-// main thread.
+// version of a file serves every size. Failures are not kept, so a later request tries again.
+// Requests still unanswered end with the cache, which must go before its platform. Thread-safe;
+// loads start on the main thread.
 class FileThumbnailCache {
 public:
     static constexpr int kCountLimit = 256;
@@ -35,11 +35,14 @@ public:
 
     using Completion = std::function<void(std::optional<QImage>)>;
 
-    static FileThumbnailCache& shared();
+    explicit FileThumbnailCache(platform::Platform& platform);
+    ~FileThumbnailCache();
+    FileThumbnailCache(const FileThumbnailCache&) = delete;
+    FileThumbnailCache& operator=(const FileThumbnailCache&) = delete;
 
     // "<path>|<seconds of the modification time since 2001-01-01 00:00 UTC>"; 0 when the time
     // cannot be read.
-    static QString cacheKey(const QUrl& url);
+    QString cacheKey(const QUrl& url) const;
     static QString cacheKey(const QString& path, const std::optional<QDateTime>& modified);
     // Pixel bytes: width × height × 4.
     static qint64 cost(const QImage& image);
@@ -64,13 +67,12 @@ private:
         std::list<QString>::iterator place;
     };
     void evictOverLimits();
-    void resetFor(std::uint64_t platformId);
 
+    platform::Platform& platform_;
     mutable std::mutex mutex_;
     std::list<QString> order_;  // least recently used first
     QHash<QString, Entry> entries_;
     qint64 totalCost_ = 0;
-    std::uint64_t platformId_ = 0;
     std::uint64_t lastRequestId_ = 0;
     std::unordered_map<std::uint64_t, platform::Subscription> pending_;
 };

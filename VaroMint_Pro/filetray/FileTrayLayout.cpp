@@ -51,9 +51,9 @@ QSet<QUuid> FileTrayLayout::idsInMarquee(const QRectF& marquee, const QList<QUui
     const double to = (isVertical() ? marquee.bottom() : marquee.right()) - kTrayContentPadding;
     // Lengths computed from settings may be anything; a conversion of a non-finite index is not.
     if (!(step > 0) || !std::isfinite(step) || !std::isfinite(from) || !std::isfinite(to)) return out;
-    const double count = double(ids.size());
-    const qsizetype first = qsizetype(std::clamp(std::floor(from / step), 0.0, count));
-    const qsizetype last = qsizetype(std::clamp(std::ceil(to / step) + 1, 0.0, count));
+    const double itemCount = double(ids.size());
+    const qsizetype first = qsizetype(std::clamp(std::floor(from / step), 0.0, itemCount));
+    const qsizetype last = qsizetype(std::clamp(std::ceil(to / step) + 1, 0.0, itemCount));
     for (qsizetype i = first; i < last; ++i)
         if (meets(slotRect(i))) out.insert(ids[i]);
     return out;

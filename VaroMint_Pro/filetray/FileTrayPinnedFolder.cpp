@@ -48,25 +48,30 @@ QString FileTrayPinnedFolder::bookmarkCacheKey() const {
     return id + u'|' + path + u'|' + QString::number(qHash(bytes));
 }
 
-QUrl FileTrayPinnedFolder::resolvedURL() const {
+QUrl FileTrayPinnedFolder::resolvedURL(PinnedFolderBookmarkCache* bookmarks) const {
     if (!bookmarkData) return directoryUrl(path);
-    PinnedFolderBookmarkCache& cache = PinnedFolderBookmarkCache::shared();
     const QString key = bookmarkCacheKey();
-    if (std::optional<QUrl> cached = cache.url(key)) return *cached;
+    if (bookmarks)
+        if (std::optional<QUrl> cached = bookmarks->url(key)) return *cached;
     // A stale bookmark is used as it is; neither it nor `path` is rewritten.
     const platform::FileSystem& fs = platform::Platform::current().fileSystem();
     std::optional<QString> resolved;
     if (std::optional<platform::FileBookmark> bookmark = platform::FileBookmark::fromData(*bookmarkData))
         resolved = bookmark->resolve(fs);
     const QUrl url = resolved ? directoryUrl(*resolved) : directoryUrl(path);
-    cache.store(key, url);
+    if (bookmarks) bookmarks->store(key, url);
     return url;
 }
 
-QString FileTrayPinnedFolder::resolvedPath() const { return urlPath(resolvedURL()); }
+QString FileTrayPinnedFolder::resolvedPath(PinnedFolderBookmarkCache* bookmarks) const {
+    return urlPath(resolvedURL(bookmarks));
+}
 
-bool FileTrayPinnedFolder::isAccessibleDirectory() const {
-    return platform::Platform::current().fileSystem().isDirectory(platform::filePathOfUrl(resolvedURL())).value_or(false);
+bool FileTrayPinnedFolder::isAccessibleDirectory(PinnedFolderBookmarkCache* bookmarks) const {
+    return platform::Platform::current()
+        .fileSystem()
+        .isDirectory(platform::filePathOfUrl(resolvedURL(bookmarks)))
+        .value_or(false);
 }
 
 QString FileTrayPinnedFolder::displayNameAtPath(const QString& path) {

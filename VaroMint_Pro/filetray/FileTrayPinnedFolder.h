@@ -12,6 +12,8 @@
 
 namespace varomint {
 
+class PinnedFolderBookmarkCache;
+
 // A folder the user pinned beside the file tray. `path` is where it was when pinned; the
 // bookmark (made then, when possible) finds it again after a move.
 struct FileTrayPinnedFolder {
@@ -25,13 +27,13 @@ struct FileTrayPinnedFolder {
     bool operator==(const FileTrayPinnedFolder&) const = default;
 
     // The folder's file URL now: where the bookmark leads, else `path`; never fails. Resolved once
-    // per run and bookmark (PinnedFolderBookmarkCache), a failure included. [main]
-    QUrl resolvedURL() const;
+    // per bookmark while `bookmarks` lives, a failure included; without it, anew each time. [main]
+    QUrl resolvedURL(PinnedFolderBookmarkCache* bookmarks) const;
     // The path of resolvedURL as a URL gives it (no trailing slash): the key of the folder's sort
     // settings.
-    QString resolvedPath() const;
+    QString resolvedPath(PinnedFolderBookmarkCache* bookmarks) const;
     // Whether a directory exists at the path of resolvedURL. [main]
-    bool isAccessibleDirectory() const;
+    bool isAccessibleDirectory(PinnedFolderBookmarkCache* bookmarks) const;
     // "<id>|<path>|<hash of the bookmark bytes>"; the hash is stable within one run.
     QString bookmarkCacheKey() const;
 
@@ -42,7 +44,7 @@ struct FileTrayPinnedFolder {
     // are left out. Reading needs "id" and "path"; a missing "displayName" is derived from the
     // path; a present value of the wrong type, or a bookmark that is not Base64, fails.
     platform::Value toJson() const;
-    static JsonDecoded<FileTrayPinnedFolder> decode(const platform::Value& json);
+    [[nodiscard]] static JsonDecoded<FileTrayPinnedFolder> decode(const platform::Value& json);
     static std::optional<FileTrayPinnedFolder> fromJson(const platform::Value& json);
 };
 

@@ -8,11 +8,12 @@
 namespace varomint {
 
 FileTrayPinnedFolderContentKey FileTrayPinnedFolderContentKey::make(const FileTrayPinnedFolder& folder,
+                                                                   PinnedFolderBookmarkCache* bookmarks,
                                                                    const QMap<QString, FolderSortOrder>& sortOrders,
                                                                    const QMap<QString, bool>& sortReversed,
                                                                    const QMap<QString, bool>& sortDisabled,
                                                                    qint64 displayLimit) {
-    const QString path = folder.resolvedPath();
+    const QString path = folder.resolvedPath(bookmarks);
     const FolderSort sort = FolderSort::effective(path, sortOrders, sortReversed, sortDisabled);
     return {folder.id, QDir::cleanPath(path), sort.order, sort.direction, displayLimit};
 }

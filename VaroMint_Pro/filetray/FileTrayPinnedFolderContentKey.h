@@ -11,6 +11,7 @@
 namespace varomint {
 
 struct FileTrayPinnedFolder;
+class PinnedFolderBookmarkCache;
 
 // One way of listing one pinned folder: which folder, its standardized resolved path, the
 // order, the direction and how many entries.
@@ -23,9 +24,9 @@ struct FileTrayPinnedFolderContentKey {
 
     bool operator==(const FileTrayPinnedFolderContentKey&) const = default;
 
-    // The key of `folder` under the sort settings (keyed by the folder's resolved path) and
-    // `displayLimit`. [main]
-    static FileTrayPinnedFolderContentKey make(const FileTrayPinnedFolder& folder,
+    // The key of `folder`, resolved through `bookmarks`, under the sort settings (keyed by the
+    // folder's resolved path) and `displayLimit`. [main]
+    static FileTrayPinnedFolderContentKey make(const FileTrayPinnedFolder& folder, PinnedFolderBookmarkCache* bookmarks,
                                                const QMap<QString, FolderSortOrder>& sortOrders,
                                                const QMap<QString, bool>& sortReversed,
                                                const QMap<QString, bool>& sortDisabled, qint64 displayLimit);

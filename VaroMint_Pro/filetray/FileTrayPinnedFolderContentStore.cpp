@@ -1,22 +1,11 @@
 #include "VaroMint_Pro/filetray/FileTrayPinnedFolderContentStore.h"
 
-#include "Platform/core/Platform.h"
 #include "VaroMint_Pro/filetray/FileTrayFolderScanner.h"
 
 namespace varomint {
 
-FileTrayPinnedFolderContentStore& FileTrayPinnedFolderContentStore::shared() {
-    // Never destroyed: its scanners' watches belong to the platform, which is gone by the time
-    // statics are torn down at exit.
-    static FileTrayPinnedFolderContentStore* const store = new FileTrayPinnedFolderContentStore;
-    // Scanners list and watch one platform's files; the next platform starts without them.
-    const std::uint64_t current = platform::Platform::current().id();
-    if (store->platformId_ != current) {
-        store->removeAll();
-        store->platformId_ = current;
-    }
-    return *store;
-}
+FileTrayPinnedFolderContentStore::FileTrayPinnedFolderContentStore(PinnedFolderBookmarkCache* bookmarks)
+    : bookmarks_(bookmarks) {}
 
 FileTrayPinnedFolderContentStore::~FileTrayPinnedFolderContentStore() { removeAll(); }
 
@@ -49,10 +38,10 @@ void FileTrayPinnedFolderContentStore::prefetch(const QList<FileTrayPinnedFolder
     const qint64 limit = displayLimit.value_or(kDefaultDisplayLimit);
     QSet<FileTrayPinnedFolderContentKey> wanted;
     for (const FileTrayPinnedFolder& folder : folders) {
-        if (!folder.isAccessibleDirectory()) continue;
+        if (!folder.isAccessibleDirectory(bookmarks_)) continue;
         const FileTrayPinnedFolderContentKey key =
-            FileTrayPinnedFolderContentKey::make(folder, sortOrders, sortReversed, sortDisabled, limit);
-        scanner(key, folder.resolvedURL());
+            FileTrayPinnedFolderContentKey::make(folder, bookmarks_, sortOrders, sortReversed, sortDisabled, limit);
+        scanner(key, folder.resolvedURL(bookmarks_));
         wanted.insert(key);
     }
     pruneScanners(wanted);

@@ -17,18 +17,18 @@
 namespace varomint {
 
 class FileTrayFolderScanner;
+class PinnedFolderBookmarkCache;
 
 // One folder scanner per content key, shared by every dock window and view. Prefetch creates
-// the scanners of the pinned folders and stops all others. One store serves the process
-// (`shared`); a platform installed later (a test's desktop) finds it empty, its scanners
-// stopped. [main]
+// the scanners of the pinned folders and stops all others; the scanners are stopped when the
+// store goes, which must be before their platform. [main]
 class FileTrayPinnedFolderContentStore {
 public:
     // The listing limit when the caller gives none.
     static constexpr qint64 kDefaultDisplayLimit = 12;
 
-    static FileTrayPinnedFolderContentStore& shared();
-    FileTrayPinnedFolderContentStore() = default;
+    // The folders are found through `bookmarks`; without it each bookmark is resolved anew.
+    explicit FileTrayPinnedFolderContentStore(PinnedFolderBookmarkCache* bookmarks = nullptr);
     ~FileTrayPinnedFolderContentStore();
     FileTrayPinnedFolderContentStore(const FileTrayPinnedFolderContentStore&) = delete;
     FileTrayPinnedFolderContentStore& operator=(const FileTrayPinnedFolderContentStore&) = delete;
@@ -46,14 +46,16 @@ public:
     // Stops and drops every scanner whose key is not in `keep`.
     void pruneScanners(const QSet<FileTrayPinnedFolderContentKey>& keep);
 
+    // Where the folders' bookmarks led; what the sections listing them resolve through.
+    PinnedFolderBookmarkCache* bookmarks() const { return bookmarks_; }
     QList<FileTrayPinnedFolderContentKey> keys() const { return scanners_.keys(); }
     int count() const { return int(scanners_.size()); }
 
 private:
     void removeAll();
 
+    PinnedFolderBookmarkCache* const bookmarks_;
     QHash<FileTrayPinnedFolderContentKey, std::shared_ptr<FileTrayFolderScanner>> scanners_;
-    std::uint64_t platformId_ = 0;
 };
 
 }  // namespace varomint

@@ -24,18 +24,16 @@ void shareByAirDrop(const QList<QUrl>& urls, platform::Platform& platform) {
 
 }  // namespace
 
-FileTrayState::FileTrayState(QObject* parent)
-    : FileTrayState(FileTrayStorage::shared(), platform::Platform::current(), parent) {}
-
-FileTrayState::FileTrayState(FileTrayStorage& storage, platform::Platform& platform, QObject* parent)
-    : QObject(parent), storage_(storage), platform_(platform) {
+FileTrayState::FileTrayState(FileTrayStorage& storage, FileTrayPinnedFolderContentStore& folderContents,
+                             platform::Platform& platform, QObject* parent)
+    : QObject(parent), storage_(storage), folderContents_(folderContents), platform_(platform) {
     // The pinned folders beside the tray are listed before the footer zone first shows them.
     const Defaults& settings = Defaults::standard();
     const QList<FileTrayPinnedFolder> pinned = settings.get(SettingsKeys::fileTrayPinnedFolders());
     const QList<FileTrayPinnedFolder> folders = pinned.first(std::min(kPrefetchedFolderCount, pinned.size()));
-    FileTrayPinnedFolderContentStore::shared().prefetch(folders, settings.get(SettingsKeys::folderSortOrders()),
-                                                        settings.get(SettingsKeys::folderSortReversed()),
-                                                        settings.get(SettingsKeys::folderSortDisabled()), kPrefetchedItemLimit);
+    folderContents_.prefetch(folders, settings.get(SettingsKeys::folderSortOrders()),
+                             settings.get(SettingsKeys::folderSortReversed()),
+                             settings.get(SettingsKeys::folderSortDisabled()), kPrefetchedItemLimit);
 }
 
 FileTrayState::~FileTrayState() = default;

@@ -15,6 +15,7 @@ class Platform;
 namespace varomint {
 
 class FileItem;
+class FileTrayPinnedFolderContentStore;
 class FileTrayStorage;
 
 // The file tray as one dock window sees it: which items are selected, which lie inside the
@@ -29,12 +30,14 @@ public:
     static constexpr qsizetype kPrefetchedFolderCount = 3;
     static constexpr int kPrefetchedItemLimit = 12;
 
-    // A state over the process's shared storage.
-    explicit FileTrayState(QObject* parent = nullptr);
-    FileTrayState(FileTrayStorage& storage, platform::Platform& platform, QObject* parent = nullptr);
+    // The pinned folders' listings come from `folderContents`, which the window's footer shares
+    // with every other.
+    FileTrayState(FileTrayStorage& storage, FileTrayPinnedFolderContentStore& folderContents,
+                  platform::Platform& platform, QObject* parent = nullptr);
     ~FileTrayState() override;
 
     FileTrayStorage& storage() const { return storage_; }
+    FileTrayPinnedFolderContentStore& folderContents() const { return folderContents_; }
     platform::Platform& platform() const { return platform_; }
 
     const std::optional<QUuid>& draggingFromTrayId() const { return draggingFromTrayId_; }
@@ -78,6 +81,7 @@ private:
     void emptySets();
 
     FileTrayStorage& storage_;
+    FileTrayPinnedFolderContentStore& folderContents_;
     platform::Platform& platform_;
     std::optional<QUuid> draggingFromTrayId_;
     QSet<QUuid> selectedFileIds_;

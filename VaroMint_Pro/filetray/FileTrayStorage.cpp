@@ -12,24 +12,10 @@
 #include "Platform/locale/Localizer.h"
 
 #include <algorithm>
-#include <memory>
-#include <mutex>
 
 namespace varomint {
 
 namespace {
-
-// The shared store: made on first use, released only by the test hook.
-std::unique_ptr<FileTrayStorage>& sharedInstance() {
-    static std::unique_ptr<FileTrayStorage> instance;
-    return instance;
-}
-
-// The first use may come from any thread; the store is made once.
-std::mutex& sharedInstanceMutex() {
-    static std::mutex mutex;
-    return mutex;
-}
 
 void tellShelfNotKept(platform::Platform& platform) {
     const auto& l = platform.localizer();
@@ -47,24 +33,14 @@ void tellShelfNotKept(platform::Platform& platform) {
 
 }  // namespace
 
-FileTrayStorage::FileTrayStorage(platform::Platform& platform, QObject* parent)
+FileTrayStorage::FileTrayStorage(platform::Platform& platform, Filling filling, QObject* parent)
     : QObject(parent), platform_(platform), folders_(platform) {
-    storedFiles_ = loadShelf();
+    if (filling == Filling::fromShelf) storedFiles_ = loadShelf();
 }
 
 FileTrayStorage::~FileTrayStorage() = default;
 
-FileTrayStorage& FileTrayStorage::shared() {
-    const std::lock_guard lock(sharedInstanceMutex());
-    std::unique_ptr<FileTrayStorage>& instance = sharedInstance();
-    if (!instance) instance = std::make_unique<FileTrayStorage>(platform::Platform::current());
-    return *instance;
-}
-
-void FileTrayStorage::resetSharedForTesting() {
-    const std::lock_guard lock(sharedInstanceMutex());
-    sharedInstance().reset();
-}
+void FileTrayStorage::restoreShelf() { setStoredFiles(loadShelf()); }
 
 void FileTrayStorage::setStoredFiles(QList<FileItem> files) {
     const bool same = files == storedFiles_;

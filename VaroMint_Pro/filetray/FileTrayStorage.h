@@ -29,14 +29,17 @@ public:
     // The spring every list change runs on, before the global animation speed.
     static constexpr SpringCurve kChangeSpring{0.25, 1.0};
 
-    // A store over `platform`, filled from the Shelf.
-    explicit FileTrayStorage(platform::Platform& platform, QObject* parent = nullptr);
+    // When a new store reads the Shelf: the program's own is made before the launch has cleared
+    // what the last run left there, and reads it only then.
+    enum class Filling { fromShelf, onRestore };
+
+    // A store over `platform`, filled from the Shelf, or empty until restoreShelf().
+    explicit FileTrayStorage(platform::Platform& platform, Filling filling = Filling::fromShelf,
+                             QObject* parent = nullptr);
     ~FileTrayStorage() override;
 
-    // The one store of the process: made on first use over the current platform, never released.
-    static FileTrayStorage& shared();
-    // Drops the shared store, so the next use reads the Shelf again as a new process would.
-    static void resetSharedForTesting();
+    // The list becomes what the Shelf keeps, applied at once.
+    void restoreShelf();
 
     const QList<FileItem>& storedFiles() const { return storedFiles_; }
     // A list equal to the current one (the same URLs in the same order) is stored silently.

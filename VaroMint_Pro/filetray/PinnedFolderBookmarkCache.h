@@ -9,15 +9,12 @@
 
 namespace varomint {
 
-// Where each pinned folder's bookmark led, remembered for the rest of the run so a bookmark is
+// Where each pinned folder's bookmark led, remembered while the cache lives so a bookmark is
 // resolved once: keyed by "<id>|<path>|<hash of the bookmark bytes>", a failed resolution's
-// fallback included. No count or cost limit and nothing removes entries; a platform installed
-// later (a test's desktop) finds it empty. Thread-safe.
+// fallback included. No count or cost limit and nothing removes entries. Thread-safe.
 class PinnedFolderBookmarkCache {
 public:
     static constexpr QLatin1StringView kName{"com.varomintpro.pinnedFolderBookmarks"};
-
-    static PinnedFolderBookmarkCache& shared();
 
     std::optional<QUrl> url(const QString& key) const;
     void store(const QString& key, const QUrl& url);
@@ -26,7 +23,6 @@ public:
 private:
     mutable std::mutex mutex_;
     QHash<QString, QUrl> urls_;
-    std::uint64_t platformId_ = 0;
 };
 
 }  // namespace varomint

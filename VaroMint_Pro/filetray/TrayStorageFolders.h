@@ -53,9 +53,9 @@ public:
 
     // Moves (or, across volumes, copies) a file a drag source handed over into the drops
     // folder under its own name, or under name-UUID.ext when that is taken. Thread-safe.
-    TrayCopyResult moveDroppedFileIntoTray(const QUrl& source) const;
+    [[nodiscard]] TrayCopyResult moveDroppedFileIntoTray(const QUrl& source) const;
     // Writes dropped image data as "DroppedImage-UUID.ext" in the drops folder. Thread-safe.
-    TrayCopyResult writeDroppedImage(const QByteArray& data, const QString& extension) const;
+    [[nodiscard]] TrayCopyResult writeDroppedImage(const QByteArray& data, const QString& extension) const;
 
     // A free name in the Shelf: the name made plain, else name-XXXXXXXX.ext; a UUID for none.
     QUrl uniqueShelfURL(const QString& fileName) const;
@@ -102,9 +102,9 @@ private:
     qint64 treeSize(const QString& path) const;
     bool fits(qint64 bytes, const QString& folder) const;
     // A copy under a temporary name beside `destination`, renamed into place when whole.
-    TrayCopyResult copyWhole(const QString& source, const QString& destination) const;
+    [[nodiscard]] TrayCopyResult copyWhole(const QString& source, const QString& destination) const;
     // A rename on one volume; across volumes a checked copy, then the source goes.
-    TrayCopyResult moveWhole(const QString& source, const QString& destination) const;
+    [[nodiscard]] TrayCopyResult moveWhole(const QString& source, const QString& destination) const;
     // shelfIdentityKey over this platform's files; paths already in `known` are not resolved again.
     QString identityKey(const QUrl& url, QHash<QString, QString>* known = nullptr) const;
     // The Shelf's entry names, hidden ones left out; empty when it cannot be listed.

@@ -1,12 +1,8 @@
 #include "VaroMint_Pro/folders/DockItemAnchorRegistry.h"
 
-#include "VaroMint_Pro/panels/PanelCoordinator.h"
-
 namespace varomint {
 
-DockItemAnchorRegistry::DockItemAnchorRegistry(WindowFrame windowFrame) : windowFrame_(std::move(windowFrame)) {
-    if (!windowFrame_) windowFrame_ = [] { return PanelCoordinator::shared().frame(); };
-}
+DockItemAnchorRegistry::DockItemAnchorRegistry(WindowFrame windowFrame) : windowFrame_(std::move(windowFrame)) {}
 
 QRectF DockItemAnchorRegistry::windowRect(const QRectF& f, double windowHeight) {
     return QRectF(f.x(), windowHeight - (f.y() + f.height()), f.width(), f.height());

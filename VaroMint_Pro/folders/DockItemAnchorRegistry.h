@@ -16,10 +16,10 @@ namespace varomint {
 class DockItemAnchorRegistry {
 public:
     // The frame of the window the cells are shown in, in screen coordinates (bottom-left
-    // origin). By default the shared panel's, in which every folder view is shown.
+    // origin): the shared panel's, in which every folder view is shown.
     using WindowFrame = std::function<QRectF()>;
 
-    explicit DockItemAnchorRegistry(WindowFrame windowFrame = {});
+    explicit DockItemAnchorRegistry(WindowFrame windowFrame);
 
     const QHash<QString, QRectF>& globalFrames() const { return globalFrames_; }
     void setGlobalFrame(const QString& id, const QRectF& frame) { globalFrames_.insert(id, frame); }

@@ -1,7 +1,5 @@
 #include "VaroMint_Pro/folders/DockItemIconMemo.h"
 
-#include "Platform/core/Platform.h"
-
 #include <QHashFunctions>
 
 namespace varomint {
@@ -10,19 +8,6 @@ std::size_t DockItemIconMemo::KeyHash::operator()(const Key& key) const noexcept
     std::size_t seed = qHash(key.itemID);
     seed = qHashMulti(seed, int(key.colorScheme), key.customIconVersion, key.pointSize);
     return seed;
-}
-
-DockItemIconMemo& DockItemIconMemo::shared() {
-    // One memo for the process; what it holds was drawn for one platform's items, so a platform
-    // installed later starts from an empty one.
-    static DockItemIconMemo memo;
-    static std::uint64_t platformId = 0;
-    const std::uint64_t current = platform::Platform::current().id();
-    if (current != platformId) {
-        memo.removeAll();
-        platformId = current;
-    }
-    return memo;
 }
 
 std::optional<QImage> DockItemIconMemo::icon(const Key& key) {

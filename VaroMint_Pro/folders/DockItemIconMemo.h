@@ -15,8 +15,7 @@
 namespace varomint {
 
 // Rendered dock item icons by key, at most 512, dropping the one that has gone longest without
-// being stored or found. One memo serves the whole process (`shared`); it is emptied only by
-// removeAll, and a platform installed later (a test's desktop) finds it empty. [main]
+// being stored or found. Emptied only by removeAll. [main]
 class DockItemIconMemo {
 public:
     struct Key {
@@ -32,8 +31,6 @@ public:
     };
 
     static constexpr int kCapacity = 512;
-
-    static DockItemIconMemo& shared();
 
     // The image under the key, which becomes the most recently used.
     std::optional<QImage> icon(const Key& key);

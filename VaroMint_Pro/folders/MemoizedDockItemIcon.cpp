@@ -29,7 +29,7 @@ struct MemoizedDockItemIcon::Task {
 MemoizedDockItemIcon::MemoizedDockItemIcon(DockItem item, double size, DockItemIconMetrics metrics,
                                            const DockProfileManager* profiles, QWidget* parent, DockItemIconMemo* memo)
     : QWidget(parent), item_(std::move(item)), size_(size), metrics_(std::move(metrics)),
-      memo_(memo ? *memo : DockItemIconMemo::shared()), profiles_(profiles) {
+      memo_(memo), profiles_(profiles) {
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     // The key follows the custom icon counter and the icon size setting.
@@ -50,8 +50,12 @@ DockItemIconMemo::Key MemoizedDockItemIcon::key() const {
             std::max(iconSize, 40.0)};
 }
 
+std::optional<QImage> MemoizedDockItemIcon::memoized(const DockItemIconMemo::Key& key) const {
+    return memo_ ? memo_->icon(key) : std::nullopt;
+}
+
 std::optional<QImage> MemoizedDockItemIcon::displayedImage() const {
-    if (std::optional<QImage> image = memo_.icon(key())) return image;
+    if (std::optional<QImage> image = memoized(key())) return image;
     return resolved_;
 }
 
@@ -69,7 +73,7 @@ void MemoizedDockItemIcon::cancelTask() {
 void MemoizedDockItemIcon::resolveIfEmpty() {
     if (!isVisible()) return;
     const DockItemIconMemo::Key now = key();
-    if (resolved_ || memo_.icon(now)) {
+    if (resolved_ || memoized(now)) {
         cancelTask();
         return;
     }
@@ -92,7 +96,7 @@ void MemoizedDockItemIcon::resolveIfEmpty() {
             main.post([task, image = std::move(image), this] {
                 // Cancelled before this view went away, so `this` is alive when it is not.
                 if (task->cancelled.load(std::memory_order_acquire)) return;
-                memo_.store(image, task->key);
+                if (memo_) memo_->store(image, task->key);
                 resolved_ = image;
                 task_.reset();
                 update();

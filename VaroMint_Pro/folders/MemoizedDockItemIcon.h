@@ -17,12 +17,14 @@ class DockProfileManager;
 // A dock item's icon drawn from the icon memo. While the memo holds nothing under the view's
 // key and the view has resolved nothing yet, it resolves the icon off the main thread, renders
 // it at two pixels per point, stores it and draws it; a view that resolved once keeps its image
-// even when its key later finds nothing. The icon fills a `size` square centred in the view.
+// even when its key later finds nothing. Without a memo it draws what it resolved itself. The
+// icon fills a `size` square centred in the view.
 class MemoizedDockItemIcon : public QWidget {
     Q_OBJECT
 
 public:
     // The key follows the custom icon version of `profiles`; without profiles it stays at 0.
+    // `memo` must outlive the view.
     MemoizedDockItemIcon(DockItem item, double size, DockItemIconMetrics metrics, const DockProfileManager* profiles,
                          QWidget* parent = nullptr, DockItemIconMemo* memo = nullptr);
     ~MemoizedDockItemIcon() override;
@@ -45,6 +47,7 @@ protected:
 
 private:
     struct Task;
+    std::optional<QImage> memoized(const DockItemIconMemo::Key& key) const;
     // Starts (or restarts, for a new key) the resolution while nothing is drawn.
     void resolveIfEmpty();
     void cancelTask();
@@ -52,7 +55,7 @@ private:
     DockItem item_;
     double size_;
     DockItemIconMetrics metrics_;
-    DockItemIconMemo& memo_;
+    DockItemIconMemo* const memo_;
     const DockProfileManager* const profiles_;
     std::optional<QImage> resolved_;
     std::shared_ptr<Task> task_;

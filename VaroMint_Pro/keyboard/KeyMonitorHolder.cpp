@@ -25,9 +25,9 @@ bool KeyMonitorHolder::start(const QList<std::uint32_t>& eventTypes, Handler han
             return event;
         }
         const std::optional<platform::KeyEvent> converted = input.eventFromCGEvent(event);
-        const std::shared_ptr<Handler> handler = weakHandler.lock();
-        if (!converted || !handler || !*handler) return event;
-        if ((*handler)(*converted)) return std::nullopt;
+        const std::shared_ptr<Handler> current = weakHandler.lock();
+        if (!converted || !current || !*current) return event;
+        if ((*current)(*converted)) return std::nullopt;
         return event;
     };
     eventTap_ = input_.createTap(platform::TapLocation::session, platform::TapPlacement::headInsert,

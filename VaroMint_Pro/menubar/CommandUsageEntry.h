@@ -21,7 +21,7 @@ struct CommandUsageEntry {
 
     // {"count", "menuTitle", "title"}, all required.
     platform::Value toJson() const;
-    static JsonDecoded<CommandUsageEntry> decode(const platform::Value& json);
+    [[nodiscard]] static JsonDecoded<CommandUsageEntry> decode(const platform::Value& json);
     static std::optional<CommandUsageEntry> fromJson(const platform::Value& json);
 };
 

@@ -69,11 +69,12 @@ std::unique_ptr<PanelSection> section(std::optional<QString> header, std::unique
 }  // namespace
 
 MenuBarBrowserPanel::MenuBarBrowserPanel(qint32 pid, platform::RunningApplicationRef runningApp,
-                                         KeyboardInputRouter* keyboardInputRouter, int childPanelDepth,
+                                         KeyboardInputRouter* keyboardInputRouter, PanelCoordinator& panels,
+                                         int childPanelDepth,
                                          std::function<void()> onDismiss, CommandRowStyle rowStyle,
                                          MenuBarCommands& commands, QWidget* parent)
     : QWidget(parent), pid_(pid), runningApp_(std::move(runningApp)), keyboardInputRouter_(keyboardInputRouter),
-      childPanelDepth_(childPanelDepth), onDismiss_(std::move(onDismiss)), rowStyle_(rowStyle), commands_(commands),
+      panels_(panels), childPanelDepth_(childPanelDepth), onDismiss_(std::move(onDismiss)), rowStyle_(rowStyle), commands_(commands),
       expandedMenuIds_(new ExpandedMenuIds(this)), pinRevision_(new PinRevision(this)) {
     connect(pinRevision_, &PinRevision::changed, this, &MenuBarBrowserPanel::refreshPins);
     auto* outer = new QVBoxLayout(this);
@@ -489,7 +490,7 @@ bool MenuBarBrowserPanel::handleKeyEvent(const platform::KeyEvent& event) {
     else if (!searchText().isEmpty())
         searchField_->clear();
     else
-        PanelCoordinator::shared().dismissChildPanels(true, childPanelDepth_);
+        panels_.dismissChildPanels(true, childPanelDepth_);
     return true;
 }
 

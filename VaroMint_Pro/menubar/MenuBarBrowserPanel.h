@@ -27,6 +27,7 @@ namespace varomint {
 class ExpandedMenuIds;
 class MenuBarCommands;
 class MenuCommandRow;
+class PanelCoordinator;
 class PinRevision;
 
 // The menu command browser of one running application, a child panel of its actions panel:
@@ -59,7 +60,7 @@ public:
     };
 
     MenuBarBrowserPanel(qint32 pid, platform::RunningApplicationRef runningApp, KeyboardInputRouter* keyboardInputRouter,
-                        int childPanelDepth, std::function<void()> onDismiss, CommandRowStyle rowStyle,
+                        PanelCoordinator& panels, int childPanelDepth, std::function<void()> onDismiss, CommandRowStyle rowStyle,
                         MenuBarCommands& commands, QWidget* parent = nullptr);
     ~MenuBarBrowserPanel() override;
 
@@ -124,6 +125,7 @@ private:
     const qint32 pid_;
     const platform::RunningApplicationRef runningApp_;
     const QPointer<KeyboardInputRouter> keyboardInputRouter_;
+    PanelCoordinator& panels_;
     const int childPanelDepth_;
     const std::function<void()> onDismiss_;
     const CommandRowStyle rowStyle_;

@@ -18,6 +18,7 @@
 namespace varomint {
 
 class KeyboardInputRouter;
+class PanelCoordinator;
 
 // What the program's panels ask of the menu bar commands: an application's menu bar read and
 // cached, the commands the user pinned or used most, and the searchable browser of all of them.
@@ -50,9 +51,11 @@ public:
     virtual std::optional<ResolvedMenuCommand> matchShortcut(const platform::KeyEvent& event, const MenuBarSnapshot& snapshot,
                                                              const platform::RunningApplicationRef& application) = 0;
 
-    // The browser of the application's commands, shown as a child panel at `childPanelDepth`.
+    // The browser of the application's commands, shown as a child panel of `panels` at
+    // `childPanelDepth`.
     virtual std::unique_ptr<QWidget> makeBrowserPanel(qint32 pid, const platform::RunningApplicationRef& application,
-                                                      KeyboardInputRouter* router, int childPanelDepth,
+                                                      KeyboardInputRouter* router, PanelCoordinator& panels,
+                                                      int childPanelDepth,
                                                       std::function<void()> onDismiss, CommandRowStyle rowStyle) = 0;
 };
 

@@ -289,10 +289,11 @@ void MenuBarService::recordCommandUsage(const QString& title, const QString& men
 }
 
 std::unique_ptr<QWidget> MenuBarService::makeBrowserPanel(qint32 pid, const platform::RunningApplicationRef& application,
-                                                          KeyboardInputRouter* router, int childPanelDepth,
-                                                          std::function<void()> onDismiss, CommandRowStyle rowStyle) {
-    return std::make_unique<MenuBarBrowserPanel>(pid, application, router, childPanelDepth, std::move(onDismiss), rowStyle,
-                                                 *this);
+                                                          KeyboardInputRouter* router, PanelCoordinator& panels,
+                                                          int childPanelDepth, std::function<void()> onDismiss,
+                                                          CommandRowStyle rowStyle) {
+    return std::make_unique<MenuBarBrowserPanel>(pid, application, router, panels, childPanelDepth, std::move(onDismiss),
+                                                 rowStyle, *this);
 }
 
 std::optional<MenuBarItem> MenuBarService::findItem(const QString& title, const QList<MenuBarItem>& items) {

@@ -79,7 +79,7 @@ public:
     }
 
     std::unique_ptr<QWidget> makeBrowserPanel(qint32 pid, const platform::RunningApplicationRef& application,
-                                              KeyboardInputRouter* router, int childPanelDepth,
+                                              KeyboardInputRouter* router, PanelCoordinator& panels, int childPanelDepth,
                                               std::function<void()> onDismiss, CommandRowStyle rowStyle) override;
 
 private:

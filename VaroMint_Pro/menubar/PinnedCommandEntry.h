@@ -19,7 +19,7 @@ struct PinnedCommandEntry {
 
     // {"menuTitle", "title"}, both required.
     platform::Value toJson() const;
-    static JsonDecoded<PinnedCommandEntry> decode(const platform::Value& json);
+    [[nodiscard]] static JsonDecoded<PinnedCommandEntry> decode(const platform::Value& json);
     static std::optional<PinnedCommandEntry> fromJson(const platform::Value& json);
 };
 

@@ -1,8 +1,6 @@
 #include "VaroMint_Pro/nowplaying/MediaRemoteService.h"
 
-#include "Platform/core/Platform.h"
 #include "Platform/exec/Clock.h"
-#include "Platform/exec/Executor.h"
 #include "Platform/exec/Queue.h"
 #include "VaroMint_Pro/core/DebugLog.h"
 #include "VaroMint_Pro/nowplaying/MediaSource.h"
@@ -39,40 +37,9 @@ bool sameContent(const MediaInfo& a, const MediaInfo& b) {
 
 }  // namespace
 
-// Holds the process's instance for one platform; the bridge goes with that platform.
-struct SharedMediaRemoteService {
-    std::shared_ptr<MediaRemoteService> instance;
-    std::uint64_t platformId = 0;
-
-    void release() {
-        if (instance) instance->abandonBridge();
-        instance.reset();
-    }
-    ~SharedMediaRemoteService() { release(); }
-};
-
-namespace {
-SharedMediaRemoteService& sharedHolder() {
-    static SharedMediaRemoteService holder;
-    return holder;
-}
-}  // namespace
-
-std::shared_ptr<MediaRemoteService> MediaRemoteService::shared() {
-    SharedMediaRemoteService& holder = sharedHolder();
-    platform::Platform& current = platform::Platform::current();
-    if (!holder.instance || holder.platformId != current.id()) {
-        holder.release();
-        holder.instance =
-            std::make_shared<MediaRemoteService>(current.nowPlaying(), current.clock(), current.executor().main());
-        holder.platformId = current.id();
-    }
-    return holder.instance;
-}
-
 MediaRemoteService::MediaRemoteService(platform::NowPlaying& bridge, const platform::Clock& clock,
                                        platform::Queue& mainQueue, QObject* parent)
-    : MediaServiceProtocol(parent), bridge_(&bridge), clock_(clock), mainQueue_(mainQueue) {
+    : MediaServiceProtocol(parent), bridge_(bridge), clock_(clock), mainQueue_(mainQueue) {
     // Any thread: copy the report and apply it in order on the main queue, while the service lives.
     bridge.setTrackHandler([&mainQueue, self = QPointer(this)](std::optional<platform::TrackReport> report) {
         mainQueue.post([self, report = std::move(report)] {
@@ -83,7 +50,7 @@ MediaRemoteService::MediaRemoteService(platform::NowPlaying& bridge, const platf
 
 MediaRemoteService::~MediaRemoteService() {
     cancelPendingClear();
-    if (bridge_) bridge_->stopListening();
+    bridge_.stopListening();
 }
 
 platform::Duration MediaRemoteService::now() const { return clock_.continuous(); }
@@ -95,23 +62,23 @@ bool MediaRemoteService::withinSeekWindow() const {
 void MediaRemoteService::activate() {
     if (isActive_) return;
     isActive_ = true;
-    if (bridge_) bridge_->startListening();
+    bridge_.startListening();
     debugLog(u"[Media] activate");
 }
 
 void MediaRemoteService::togglePlayPause() {
     debugLog(u"[Media] togglePlayPause");
-    if (bridge_) bridge_->togglePlayPause();
+    bridge_.togglePlayPause();
 }
 
 void MediaRemoteService::nextTrack() {
     debugLog(u"[Media] nextTrack");
-    if (bridge_) bridge_->nextTrack();
+    bridge_.nextTrack();
 }
 
 void MediaRemoteService::previousTrack() {
     debugLog(u"[Media] previousTrack");
-    if (bridge_) bridge_->previousTrack();
+    bridge_.previousTrack();
 }
 
 void MediaRemoteService::seek(double position) {
@@ -122,7 +89,7 @@ void MediaRemoteService::seek(double position) {
     lastSeekTime_ = date;
     seekBase_ = SeekBase{position, date, currentMedia_.playbackRate};
     elapsedTime_ = position;
-    if (bridge_) bridge_->setPosition(position);
+    bridge_.setPosition(position);
 }
 
 void MediaRemoteService::skip(double offset) {
@@ -136,7 +103,7 @@ void MediaRemoteService::skip(double offset) {
 void MediaRemoteService::clearMediaSource() {
     debugLog(u"[Media] clearMediaSource");
     cancelPendingClear();
-    if (bridge_) bridge_->stop();
+    bridge_.stop();
     elapsedTime_ = 0;
     publish(MediaInfo{});
 }
@@ -147,13 +114,13 @@ double MediaRemoteService::interpolatedElapsedTime() const {
         const double position = seekBase_->position + since * seekBase_->rate;
         return std::isfinite(position) && position > 0 ? position : 0;
     }
-    if (!currentTrackInfo_ || !bridge_) return 0;
-    const double estimate = finiteOr(bridge_->elapsedEstimate(*currentTrackInfo_), 0);
+    if (!currentTrackInfo_) return 0;
+    const double estimate = finiteOr(bridge_.elapsedEstimate(*currentTrackInfo_), 0);
     return std::max(estimate, 0.0);
 }
 
 void MediaRemoteService::focusMediaPlayback(const QString& bundleIdentifier) {
-    if (bridge_) MediaSource::focusMediaPlayback(bundleIdentifier, *bridge_, mainQueue_);
+    MediaSource::focusMediaPlayback(bundleIdentifier, bridge_, mainQueue_);
 }
 
 platform::RunningApplicationRef MediaRemoteService::sourceApplication() const {
@@ -174,7 +141,7 @@ void MediaRemoteService::handleTrackUpdate(const std::optional<platform::TrackRe
     currentTrackInfo_ = report;
 
     // Outside numbers may be missing, negative or no numbers at all.
-    const double elapsed = std::max(finiteOr(bridge_ ? bridge_->elapsedEstimate(*report) : std::nullopt, 0), 0.0);
+    const double elapsed = std::max(finiteOr(bridge_.elapsedEstimate(*report), 0), 0.0);
     const double duration = std::max(finiteOr(report->durationMicros, 0) / 1'000'000.0, 0.0);
     const double rate = finiteOr(report->playbackRate, report->playing ? 1.0 : 0.0);
 

@@ -33,10 +33,6 @@ public:
                        QObject* parent = nullptr);
     ~MediaRemoteService() override;
 
-    // The process's service on the current platform, made on first use (and anew under a newly
-    // installed platform).
-    static std::shared_ptr<MediaRemoteService> shared();
-
     const MediaInfo& currentMedia() const override { return currentMedia_; }
     double elapsedTime() const override { return elapsedTime_; }
     bool isActive() const override { return isActive_; }
@@ -71,11 +67,7 @@ private:
     void scheduleClear();
     void clearTrack();
     void cancelPendingClear();
-    // The shared instance drops its bridge when its platform goes, before the bridge does.
-    void abandonBridge() { bridge_ = nullptr; }
-    friend struct SharedMediaRemoteService;
-
-    platform::NowPlaying* bridge_;
+    platform::NowPlaying& bridge_;
     const platform::Clock& clock_;
     platform::Queue& mainQueue_;
     MediaInfo currentMedia_;

@@ -25,11 +25,11 @@ std::optional<WidgetPanelContent> NowPlayingPanelBuilder::operator()(const Widge
                                                                    bool hasMedia) const {
     if (!mediaService) return std::nullopt;
     if (hasMedia) {
-        auto card = std::make_unique<NowPlayingPanelContent>(mediaService.get(), context.hidePanel,
-                                                             panelModeOf(context.instance), this->card);
+        auto content = std::make_unique<NowPlayingPanelContent>(mediaService.get(), context.hidePanel,
+                                                                panelModeOf(context.instance), card);
         // The card holds the service by address.
-        QObject::connect(card.get(), &QObject::destroyed, [keep = mediaService] {});
-        return WidgetPanelContent{.view = std::move(card)};
+        QObject::connect(content.get(), &QObject::destroyed, [keep = mediaService] {});
+        return WidgetPanelContent{.view = std::move(content)};
     }
     FanOutArcStack::Environment environment{.panelScreen = context.panelScreen,
                                             .anchorProjection = context.anchorProjection};

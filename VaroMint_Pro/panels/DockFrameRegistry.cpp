@@ -8,7 +8,7 @@
 
 namespace varomint {
 
-DockFrameRegistry::DockFrameRegistry(PanelCoordinator* coordinator) : coordinator_(coordinator) {}
+DockFrameRegistry::DockFrameRegistry(PanelCoordinator& coordinator) : coordinator_(coordinator) {}
 
 void DockFrameRegistry::setWindow(QWidget* window, std::optional<platform::Screen> screen) {
     window_ = window;
@@ -50,7 +50,7 @@ std::optional<QRectF> DockFrameRegistry::probeScreenFrame(const QString& id) con
 void DockFrameRegistry::setFrame(const QString& id, const QRectF& f) {
     if (const auto it = frames_.constFind(id); it != frames_.cend() && *it == f) return;
     frames_.insert(id, f);
-    PanelCoordinator* p = coordinator_ ? coordinator_ : &PanelCoordinator::shared();
+    PanelCoordinator* p = &coordinator_;
     if (!p->currentAnchorFrameKey() || *p->currentAnchorFrameKey() != id) return;
     // An item with the same id in another display's dock does not move the panel.
     const auto a = p->currentScreen();

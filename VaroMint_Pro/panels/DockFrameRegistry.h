@@ -22,7 +22,7 @@ class PanelCoordinator;
 // reported for the item the shared panel is anchored at moves the panel. Main thread.
 class DockFrameRegistry {
 public:
-    explicit DockFrameRegistry(PanelCoordinator* coordinator = nullptr);
+    explicit DockFrameRegistry(PanelCoordinator& coordinator);
 
     // The dock window the frames are measured in, and its screen.
     void setWindow(QWidget* window, std::optional<platform::Screen> screen);
@@ -46,7 +46,7 @@ public:
     std::optional<QRectF> toScreen(const QRectF& windowRect) const;
 
 private:
-    PanelCoordinator* coordinator_;
+    PanelCoordinator& coordinator_;
     QPointer<QWidget> window_;
     std::optional<platform::Screen> screen_;
     QHash<QString, QRectF> frames_;

@@ -30,6 +30,7 @@
 #include <QAbstractScrollArea>
 #include <QScrollBar>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -55,6 +56,12 @@ QString defaultScreenKey(const platform::Screen& screen) {
 
 QRectF zeroRectAtCentre(const QRectF& r) { return {r.center().x(), midY(r), 0, 0}; }
 
+void orderOutChildPanel(ChildPanelRecord& record) {
+    record.backgroundAttachment->detachAndOrderOut();
+    record.window->cancelFrameAnimation();
+    record.window->orderOut();
+}
+
 }  // namespace
 
 PanelCoordinator::PanelCoordinator(QObject* parent)
@@ -72,28 +79,15 @@ PanelCoordinator::~PanelCoordinator() {
     if (magnificationCoordinator_) magnificationCoordinator_->setOnTransformsAdvanced({});
     // The child panels leave the list and the screen while this coordinator is whole: a window
     // that hides tells its watchers, and they ask here about the child panels.
-    closeChildPanelRecords(std::exchange(childPanels_, {}));
+    closeEveryChildPanelNow();
 }
 
-namespace {
-
-// Left standing at exit: its window must not outlive the application object in a destructor.
-PanelCoordinator*& sharedInstance() {
-    static PanelCoordinator* instance = nullptr;
-    return instance;
-}
-
-}  // namespace
-
-PanelCoordinator& PanelCoordinator::shared() {
-    PanelCoordinator*& instance = sharedInstance();
-    if (!instance) instance = new PanelCoordinator();
-    return *instance;
-}
-
-void PanelCoordinator::resetSharedForTesting() {
-    delete sharedInstance();
-    sharedInstance() = nullptr;
+void PanelCoordinator::takeDown() {
+    hide(false, true);
+    if (hostingController_) resetAfterHide();  // a hide still fading out
+    closeEveryChildPanelNow();
+    // The content shown and any whose deletion still waits for a later turn.
+    qDeleteAll(window_->findChildren<PanelContentWrapper*>(Qt::FindDirectChildrenOnly));
 }
 
 QRectF PanelCoordinator::frame() const { return window_->frame(); }
@@ -618,9 +612,11 @@ void PanelCoordinator::dismissChildPanels(bool animated, int fromDepth) {
     childPanels_.erase(childPanels_.begin() + fromDepth, childPanels_.end());
     for (const auto& record : taken) record->presentationState->setDismissing(true);
     if (animated && settings().get(k::panelPresentationStyle()) != PanelPresentationStyle::instant) {
+        const std::vector<std::weak_ptr<ChildPanelRecord>> fading(taken.begin(), taken.end());
+        leavingChildPanels_.insert(leavingChildPanels_.end(), taken.begin(), taken.end());
         QPointer<PanelCoordinator> self(this);
-        mainQueue().postAfter(panelDelay(kHideSeconds), [self, taken]() mutable {
-            if (self) self->closeChildPanelRecords(std::move(taken));
+        mainQueue().postAfter(panelDelay(kHideSeconds), [self, fading] {
+            if (self) self->closeChildPanelRecords(self->takeLeaving(fading));
         });
         return;
     }
@@ -628,17 +624,38 @@ void PanelCoordinator::dismissChildPanels(bool animated, int fromDepth) {
 }
 
 void PanelCoordinator::closeChildPanelRecords(std::vector<std::shared_ptr<ChildPanelRecord>> records) {
-    for (const auto& record : records) {
-        record->backgroundAttachment->detachAndOrderOut();
-        record->window->cancelFrameAnimation();
-        record->window->orderOut();
-    }
-    // Detach the contents on the next turn; the records go with the last reference.
-    mainQueue().post([records = std::move(records)] {
-        for (const auto& record : records)
+    for (const auto& record : records) orderOutChildPanel(*record);
+    // Detach the contents on the next turn; the records go with it.
+    const std::vector<std::weak_ptr<ChildPanelRecord>> closing(records.begin(), records.end());
+    leavingChildPanels_.insert(leavingChildPanels_.end(), records.begin(), records.end());
+    QPointer<PanelCoordinator> self(this);
+    mainQueue().post([self, closing] {
+        if (!self) return;
+        for (const auto& record : self->takeLeaving(closing))
             if (record->hostingController && record->window->contentView() == record->hostingController)
                 record->window->removeContentView(record->hostingController);
     });
+}
+
+std::vector<std::shared_ptr<ChildPanelRecord>> PanelCoordinator::takeLeaving(
+    const std::vector<std::weak_ptr<ChildPanelRecord>>& records) {
+    std::vector<std::shared_ptr<ChildPanelRecord>> taken;
+    for (const auto& weak : records) {
+        const std::shared_ptr<ChildPanelRecord> record = weak.lock();
+        const auto at = std::find(leavingChildPanels_.begin(), leavingChildPanels_.end(), record);
+        if (!record || at == leavingChildPanels_.end()) continue;
+        leavingChildPanels_.erase(at);
+        taken.push_back(record);
+    }
+    return taken;
+}
+
+void PanelCoordinator::closeEveryChildPanelNow() {
+    std::vector<std::shared_ptr<ChildPanelRecord>> records = std::exchange(childPanels_, {});
+    records.insert(records.end(), leavingChildPanels_.begin(), leavingChildPanels_.end());
+    for (const auto& record : records) orderOutChildPanel(*record);
+    leavingChildPanels_.clear();
+    // The windows go with their records here, and their contents with them.
 }
 
 bool PanelCoordinator::isChildPanelVisible(int depth) const {

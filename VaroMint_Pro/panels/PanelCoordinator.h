@@ -97,17 +97,14 @@ public:
     explicit PanelCoordinator(QObject* parent = nullptr);
     ~PanelCoordinator() override;
 
-    // The application's one coordinator, made on first use on the main thread.
-    static PanelCoordinator& shared();
-    // Tests that each run a program on a new desktop start it with a new coordinator: the old
-    // one's window and animations belong to the desktop that is gone.
-    static void resetSharedForTesting();
-
     // Showing (the one way content reaches the panel).
     void show(Show request, std::unique_ptr<QWidget> content);
     void showDismissible(DismissibleShow request, const ContentBuilder& content);
     void present(Show request, std::unique_ptr<QWidget> content, std::optional<UnitPoint> scaleAnchor = std::nullopt);
     void hide(bool animated, bool skipOnDismiss = false);
+    // Hides the panel and its child panels at once and deletes every content they held, shown or
+    // still fading: the last step before the services that content reads go.
+    void takeDown();
     // The dismissal every dock-anchored content's DismissalContainer runs.
     std::function<void()> hideOnPointerExit();
     void resetAfterHide();
@@ -186,6 +183,8 @@ private:
     void setPanelFrame(const QRectF& frame);
     void followMagnifiedAnchor();
     void closeChildPanelRecords(std::vector<std::shared_ptr<ChildPanelRecord>> records);
+    std::vector<std::shared_ptr<ChildPanelRecord>> takeLeaving(const std::vector<std::weak_ptr<ChildPanelRecord>>& records);
+    void closeEveryChildPanelNow();
     QRectF childFrameFor(ChildPanelRecord& record, int depth, QSizeF size, const QRectF& parent, const QRectF& main);
     bool screenExists(const platform::Screen& screen) const;
 
@@ -214,6 +213,9 @@ private:
     platform::WorkItem dismissalWorkItem_;
     platform::WorkItem morphWorkItem_;
     std::vector<std::shared_ptr<ChildPanelRecord>> childPanels_;
+    // Child panels off the list that are still fading or waiting for their content to come off:
+    // held here rather than by the deferred steps, so that none outlives the coordinator.
+    std::vector<std::shared_ptr<ChildPanelRecord>> leavingChildPanels_;
 
     std::function<QString(const platform::Screen&)> screenKey_;
     std::function<void()> playHaptic_;

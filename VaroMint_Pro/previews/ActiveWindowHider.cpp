@@ -64,7 +64,8 @@ QString ActiveWindowHider::HideFailure::errorDescription() const {
     return {};
 }
 
-ActiveWindowHider::ActiveWindowHider(QObject* parent) : QObject(parent), platform_(platform::Platform::current()) {
+ActiveWindowHider::ActiveWindowHider(Quellarix& facade, QObject* parent)
+    : QObject(parent), platform_(platform::Platform::current()), facade_(facade) {
     restorePersistedWindows();
 }
 
@@ -74,13 +75,12 @@ ActiveWindowHider::~ActiveWindowHider() { stopObservingActivations(); }
 
 std::expected<CapturedWindow, ActiveWindowHider::HideFailure> ActiveWindowHider::hideActiveWindow() {
     using Kind = HideFailure::Kind;
-    Quellarix& facade = Quellarix::shared();
-    const platform::RunningApplicationRef application = facade.frontmostApplication();
+    const platform::RunningApplicationRef application = facade_.frontmostApplication();
     if (!application || application->bundleIdentifier() == platform_.bundles().mainBundle().bundleIdentifier())
         return std::unexpected(HideFailure{Kind::noFrontmostApp, {}});
 
     QList<CapturedWindow> visible;
-    if (const auto state = facade.appWindowState(*application))
+    if (const auto state = facade_.appWindowState(*application))
         for (const CapturedWindow& window : state->windows())
             if (!window.isMinimized && !window.isOwnerHidden) visible.append(window);
     if (visible.isEmpty()) return std::unexpected(HideFailure{Kind::noVisibleWindow, {}});
@@ -104,7 +104,7 @@ std::expected<CapturedWindow, ActiveWindowHider::HideFailure> ActiveWindowHider:
     hiddenWindows_.append({target.id, target.ownerPID});
     persistHiddenWindows();
     observeActivations();
-    platform::spawn(platform_.executor().main(), afterHide(QPointer(this), application, target));
+    platform::spawn(platform_.executor().main(), afterHide(QPointer(this), facade_, application, target));
     return target;
 }
 
@@ -119,15 +119,15 @@ std::optional<quint64> ActiveWindowHider::ensureStashSpace(quint32 windowID) {
     return stashSpaceID_;
 }
 
-platform::Task<void> ActiveWindowHider::afterHide(QPointer<ActiveWindowHider> self,
+platform::Task<void> ActiveWindowHider::afterHide(QPointer<ActiveWindowHider> self, Quellarix& facade,
                                                  platform::RunningApplicationRef application, CapturedWindow target) {
-    co_await focusNextWindow(application, target);
+    co_await focusNextWindow(facade, application, target);
     const auto waited = co_await platform::sleep(kVerifyDelay);
     (void)waited;
     if (self) self->verifyStash(target.id);
 }
 
-platform::Task<void> ActiveWindowHider::focusNextWindow(platform::RunningApplicationRef application,
+platform::Task<void> ActiveWindowHider::focusNextWindow(Quellarix& facade, platform::RunningApplicationRef application,
                                                        CapturedWindow target) {
     platform::Platform& platform = platform::Platform::current();
     const QList<quellarix::CGWindowDescriptor> onScreen = quellarix::onScreenWindowDescriptors();
@@ -135,7 +135,7 @@ platform::Task<void> ActiveWindowHider::focusNextWindow(platform::RunningApplica
     for (const auto& descriptor : onScreen) onScreenIDs.insert(descriptor.windowID);
 
     std::optional<CapturedWindow> next;
-    if (const auto state = Quellarix::shared().appWindowState(*application))
+    if (const auto state = facade.appWindowState(*application))
         for (const CapturedWindow& window : state->windows())
             if (window.id != target.id && !window.isMinimized && !window.isOwnerHidden &&
                 !WindowStash::isWindowStashed(window.id) && onScreenIDs.contains(window.id)) {
@@ -143,7 +143,7 @@ platform::Task<void> ActiveWindowHider::focusNextWindow(platform::RunningApplica
                 break;
             }
     if (next) {
-        const auto focused = co_await Quellarix::shared().focusWindow(*next);
+        const auto focused = co_await facade.focusWindow(*next);
         (void)focused;
         co_return;
     }
@@ -262,7 +262,7 @@ void ActiveWindowHider::persistHiddenWindows() const {
 void ActiveWindowHider::observeActivations() {
     if (activationConnection_ || hiddenWindows_.isEmpty()) return;
     activationConnection_ =
-        Quellarix::shared().processEvents(this, [self = QPointer(this)](const quellarix::ProcessEvent& event) {
+        facade_.processEvents(this, [self = QPointer(this)](const quellarix::ProcessEvent& event) {
             if (self) self->handleProcessEvent(event);
         });
 }

@@ -19,6 +19,7 @@ class Platform;
 
 namespace quellarix {
 struct ProcessEvent;
+class Quellarix;
 }
 
 namespace varomint {
@@ -49,10 +50,10 @@ public:
     };
 
     // Brings back the windows an earlier run left stashed.
-    explicit ActiveWindowHider(QObject* parent = nullptr);
+    explicit ActiveWindowHider(quellarix::Quellarix& facade, QObject* parent = nullptr);
     ~ActiveWindowHider() override;
 
-    std::expected<quellarix::CapturedWindow, HideFailure> hideActiveWindow();
+    [[nodiscard]] std::expected<quellarix::CapturedWindow, HideFailure> hideActiveWindow();
     void restoreHiddenWindows(qint32 pid);
     QList<quint32> hiddenWindowIDs(qint32 pid) const;
     void restoreAll();
@@ -81,12 +82,14 @@ private:
     void restorePersistedWindows();
     void verifyStash(quint32 windowID);
 
-    static platform::Task<void> afterHide(QPointer<ActiveWindowHider> self, platform::RunningApplicationRef application,
+    static platform::Task<void> afterHide(QPointer<ActiveWindowHider> self, quellarix::Quellarix& facade,
+                                          platform::RunningApplicationRef application,
                                           quellarix::CapturedWindow target);
-    static platform::Task<void> focusNextWindow(platform::RunningApplicationRef application,
+    static platform::Task<void> focusNextWindow(quellarix::Quellarix& facade, platform::RunningApplicationRef application,
                                                 quellarix::CapturedWindow target);
 
     platform::Platform& platform_;
+    quellarix::Quellarix& facade_;
     QList<HiddenWindow> hiddenWindows_;
     std::optional<quint64> stashSpaceID_;
     QMetaObject::Connection activationConnection_;

@@ -63,9 +63,9 @@ std::optional<QRectF> readFrame(const CapturedWindow& window) {
 
 }  // namespace
 
-DockOverlapAvoidance::DockOverlapAvoidance(platform::Platform& platform, WindowEventStateStore& store,
+DockOverlapAvoidance::DockOverlapAvoidance(platform::Platform& platform, quellarix::Quellarix& facade, WindowEventStateStore& store,
                                            const PointerState& pointer)
-    : platform_(platform), store_(store), pointer_(pointer) {}
+    : platform_(platform), facade_(facade), store_(store), pointer_(pointer) {}
 
 DockOverlapAvoidance::~DockOverlapAvoidance() {
     for (const auto& task : std::as_const(store_.state().overlap.pendingTasksByWindowID)) task.cancel();
@@ -82,7 +82,7 @@ platform::Task<void> DockOverlapAvoidance::runPass() { return passTask(QPointer<
 
 platform::Task<void> DockOverlapAvoidance::passTask(QPointer<DockOverlapAvoidance> self) {
     if (!self) co_return;
-    const QList<CapturedWindow> windows = co_await Quellarix::shared().allWindows();
+    const QList<CapturedWindow> windows = co_await self->facade_.allWindows();
     if (!self) co_return;
     for (const CapturedWindow& window : windows)
         if (!window.isMinimized && !window.isOwnerHidden) self->scheduleCheck(window.id);
@@ -117,7 +117,7 @@ platform::Task<void> DockOverlapAvoidance::runCheck(QPointer<DockOverlapAvoidanc
         (void)polled;
     }
     self->store_.mutate([&](WindowEventState& s) { s.overlap.pendingTasksByWindowID.remove(windowID); });
-    const std::optional<CapturedWindow> window = co_await Quellarix::shared().windowWithID(windowID);
+    const std::optional<CapturedWindow> window = co_await self->facade_.windowWithID(windowID);
     if (!window || !self) co_return;
     const bool retry = co_await self->correct(*window);
     if (retry && retriesRemaining > 0 && isCurrent())

@@ -20,6 +20,10 @@ namespace platform {
 class Platform;
 }
 
+namespace quellarix {
+class Quellarix;
+}
+
 namespace varomint {
 
 class ScreenFunctions;
@@ -47,7 +51,7 @@ public:
     static constexpr double fightBackoff = 60.0;
 
     // `pointer` is read for the held mouse buttons, which delay a check.
-    DockOverlapAvoidance(platform::Platform& platform, WindowEventStateStore& store, const PointerState& pointer);
+    DockOverlapAvoidance(platform::Platform& platform, quellarix::Quellarix& facade, WindowEventStateStore& store, const PointerState& pointer);
     ~DockOverlapAvoidance() override;
 
     // The frame of the program's dock on each display (screen coordinates), keyed by the
@@ -92,6 +96,7 @@ private:
     static platform::Task<void> passTask(QPointer<DockOverlapAvoidance> self);
 
     platform::Platform& platform_;
+    quellarix::Quellarix& facade_;
     WindowEventStateStore& store_;
     const PointerState& pointer_;
     QHash<QString, QRectF> dockScreenFrames_;

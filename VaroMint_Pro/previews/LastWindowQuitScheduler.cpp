@@ -35,8 +35,8 @@ QString graceText() { return QString::number(LastWindowQuitScheduler::wakeGrace,
 
 }  // namespace
 
-LastWindowQuitScheduler::LastWindowQuitScheduler(platform::Platform& platform, WindowEventStateStore& store)
-    : platform_(platform), store_(store) {}
+LastWindowQuitScheduler::LastWindowQuitScheduler(platform::Platform& platform, quellarix::Quellarix& facade, WindowEventStateStore& store)
+    : platform_(platform), facade_(facade), store_(store) {}
 
 LastWindowQuitScheduler::~LastWindowQuitScheduler() {
     for (const auto& task : std::as_const(store_.state().lastWindowQuit.pendingTasksByPID)) task.cancel();
@@ -228,8 +228,9 @@ platform::Task<void> LastWindowQuitScheduler::run(QPointer<LastWindowQuitSchedul
         self->finish(pid, generation);
         co_return;
     }
-    co_await Quellarix::shared().trackApplication(application);
-    const QList<CapturedWindow> afterRefresh = co_await Quellarix::shared().windowsForPID(pid);
+    Quellarix& facade = self->facade_;
+    co_await facade.trackApplication(application);
+    const QList<CapturedWindow> afterRefresh = co_await facade.windowsForPID(pid);
     if (!self) co_return;
     if (!afterRefresh.isEmpty()) {
         debugLog(kSkipped, QStringLiteral("pid=%1 generation=%2 reason=windows-remain count=%3")
@@ -250,8 +251,8 @@ platform::Task<void> LastWindowQuitScheduler::run(QPointer<LastWindowQuitSchedul
         self->finish(pid, generation);
         co_return;
     }
-    co_await Quellarix::shared().trackApplication(application);
-    const QList<CapturedWindow> confirmed = co_await Quellarix::shared().windowsForPID(pid);
+    co_await facade.trackApplication(application);
+    const QList<CapturedWindow> confirmed = co_await facade.windowsForPID(pid);
     if (!self) co_return;
 
     // Phase C: before terminating. A window that appeared while phase B waited for the library

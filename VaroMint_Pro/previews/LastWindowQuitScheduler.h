@@ -14,6 +14,10 @@ namespace platform {
 class Platform;
 }
 
+namespace quellarix {
+class Quellarix;
+}
+
 namespace varomint {
 
 class WindowEventStateStore;
@@ -39,7 +43,7 @@ public:
     static constexpr Duration initialDelay{750'000'000};
     static constexpr Duration confirmationDelay{1'000'000'000};
 
-    LastWindowQuitScheduler(platform::Platform& platform, WindowEventStateStore& store);
+    LastWindowQuitScheduler(platform::Platform& platform, quellarix::Quellarix& facade, WindowEventStateStore& store);
     ~LastWindowQuitScheduler() override;
 
     Eligibility eligibility(const platform::RunningApplication& application) const;
@@ -64,6 +68,7 @@ private:
     static platform::Task<void> run(QPointer<LastWindowQuitScheduler> self, qint32 pid, quint64 generation);
 
     platform::Platform& platform_;
+    quellarix::Quellarix& facade_;
     WindowEventStateStore& store_;
 };
 

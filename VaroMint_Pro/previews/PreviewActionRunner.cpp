@@ -46,8 +46,7 @@ std::optional<WindowFillArea> fillArea(PreviewAction action) {
 }
 
 // The facade operation of a window action, or the window's own fill.
-platform::Task<WindowOperationResult<>> runWindowAction(PreviewAction action, CapturedWindow window) {
-    Quellarix& facade = Quellarix::shared();
+platform::Task<WindowOperationResult<>> runWindowAction(Quellarix& facade, PreviewAction action, CapturedWindow window) {
     if (const std::optional<WindowFillArea> area = fillArea(action))
         co_return co_await window.fill(*area, std::nullopt);
     switch (action) {
@@ -77,8 +76,8 @@ platform::Task<WindowOperationResult<>> runWindowAction(PreviewAction action, Ca
 
 }  // namespace
 
-PreviewActionRunner::PreviewActionRunner(platform::Platform& platform, WindowActions& windows)
-    : platform_(platform), windows_(windows) {}
+PreviewActionRunner::PreviewActionRunner(platform::Platform& platform, quellarix::Quellarix& facade, WindowActions& windows)
+    : platform_(platform), facade_(facade), windows_(windows) {}
 
 void PreviewActionRunner::logFailure(PreviewAction action, quint32 windowID, const QString& error) {
     debugLog(u"PreviewAction failed",
@@ -89,14 +88,13 @@ QString PreviewActionRunner::windowNotFoundReason() { return QStringLiteral("win
 
 void PreviewActionRunner::perform(PreviewAction action, quint32 windowID, std::function<void()> onQuitRequested,
                                   ActionFailedCallback onFailed) {
-    platform::spawn(platform_.executor().main(), run(QPointer<PreviewActionRunner>(this), action, windowID,
+    platform::spawn(platform_.executor().main(), run(QPointer<PreviewActionRunner>(this), facade_, action, windowID,
                                                      std::move(onQuitRequested), std::move(onFailed)));
 }
 
-platform::Task<void> PreviewActionRunner::run(QPointer<PreviewActionRunner> self, PreviewAction action,
+platform::Task<void> PreviewActionRunner::run(QPointer<PreviewActionRunner> self, Quellarix& facade, PreviewAction action,
                                               quint32 windowID, std::function<void()> onQuitRequested,
                                               ActionFailedCallback onFailed) {
-    Quellarix& facade = Quellarix::shared();
     if (action == PreviewAction::bringToCurrentSpace) {
         const auto moved = facade.bringWindowToCurrentSpace(windowID);
         if (!moved) {
@@ -138,7 +136,7 @@ platform::Task<void> PreviewActionRunner::run(QPointer<PreviewActionRunner> self
     default:
         break;
     }
-    const WindowOperationResult<> result = co_await runWindowAction(action, *window);
+    const WindowOperationResult<> result = co_await runWindowAction(facade, action, *window);
     if (!result) {
         logFailure(action, windowID, errorText(result.error()));
         if (onFailed) onFailed(errorText(result.error()));

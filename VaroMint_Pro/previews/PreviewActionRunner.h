@@ -13,6 +13,10 @@ namespace platform {
 class Platform;
 }
 
+namespace quellarix {
+class Quellarix;
+}
+
 namespace varomint {
 
 class WindowActions;
@@ -25,7 +29,7 @@ class PreviewActionRunner : public QObject {
 
 public:
     // `windows` centres the pointer after an action that focuses.
-    PreviewActionRunner(platform::Platform& platform, WindowActions& windows);
+    PreviewActionRunner(platform::Platform& platform, quellarix::Quellarix& facade, WindowActions& windows);
 
     // Starts one task that runs `action` on the window; a failed window operation writes
     // "PreviewAction failed". `onQuitRequested` runs after a quit or force quit was asked for;
@@ -38,10 +42,11 @@ public:
     static void logFailure(PreviewAction action, quint32 windowID, const QString& error);
 
 private:
-    static platform::Task<void> run(QPointer<PreviewActionRunner> self, PreviewAction action, quint32 windowID,
+    static platform::Task<void> run(QPointer<PreviewActionRunner> self, quellarix::Quellarix& facade, PreviewAction action, quint32 windowID,
                                     std::function<void()> onQuitRequested, ActionFailedCallback onFailed);
 
     platform::Platform& platform_;
+    quellarix::Quellarix& facade_;
     WindowActions& windows_;
 };
 

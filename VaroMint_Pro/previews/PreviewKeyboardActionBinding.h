@@ -33,7 +33,7 @@ struct PreviewKeyboardActionBinding {
 
     // {"action", "id", "isEnabled", "keyCode"}, all four required.
     platform::Value toJson() const;
-    static JsonDecoded<PreviewKeyboardActionBinding> decode(const platform::Value& json);
+    [[nodiscard]] static JsonDecoded<PreviewKeyboardActionBinding> decode(const platform::Value& json);
     static std::optional<PreviewKeyboardActionBinding> fromJson(const platform::Value& json);
 };
 

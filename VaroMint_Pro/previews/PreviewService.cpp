@@ -32,17 +32,21 @@ namespace K = SettingsKeys;
 using quellarix::CapturedWindow;
 using quellarix::Quellarix;
 
-PreviewService::PreviewService(QObject* parent)
+PreviewService::PreviewService(quellarix::Quellarix& facade, PanelCoordinator* panels,
+                               WindowFullSizePreviewCoordinator* fullSizePreview, QObject* parent)
     : QObject(parent),
       platform_(platform::Platform::current()),
+      facade_(facade),
+      panels_(panels),
+      fullSizePreview_(fullSizePreview),
       pointer_(PointerState::system()),
       badges_(platform_),
-      captureScheduler_(PreviewCaptureScheduler::create(platform_)),
-      dockOverlap_(platform_, eventState_, pointer_),
-      lastWindowQuit_(platform_, eventState_),
-      windowEvents_(platform_, eventState_, lastWindowQuit_, dockOverlap_),
-      windowActions_(platform_, pointer_),
-      previewActions_(platform_, windowActions_) {
+      captureScheduler_(PreviewCaptureScheduler::create(platform_, PreviewCaptureScheduler::facadeCapture(facade_))),
+      dockOverlap_(platform_, facade_, eventState_, pointer_),
+      lastWindowQuit_(platform_, facade_, eventState_),
+      windowEvents_(platform_, facade_, eventState_, lastWindowQuit_, dockOverlap_),
+      windowActions_(platform_, facade_, pointer_),
+      previewActions_(platform_, facade_, windowActions_) {
     connect(&eventState_, &WindowEventStateStore::changed, this, &PreviewService::windowEventStateChanged);
     if (Defaults::standard().get(K::avoidDockOverlap())) windowEvents_.subscribe();
 }
@@ -65,10 +69,10 @@ platform::RunningApplicationRef PreviewService::ownerApplication(const CapturedW
 
 void PreviewService::startTracking() {
     if (isTrackingActive_) return;
-    WindowTrackingSetup::configureAndStart(platform_);
+    WindowTrackingSetup::configureAndStart(platform_, facade_);
     setTrackingActive(true);
     windowEvents_.subscribe();
-    WindowTrackingSetup::startBadgePollingIfEnabled();
+    WindowTrackingSetup::startBadgePollingIfEnabled(facade_);
 }
 
 namespace {
@@ -187,7 +191,7 @@ QList<CapturedWindow> PreviewService::switcherWindows(const QList<CapturedWindow
 std::optional<quint32> PreviewService::focusedWindowID(const platform::RunningApplicationRef& application,
                                                         const QList<CapturedWindow>& windows) const {
     if (!application) return std::nullopt;
-    const platform::RunningApplicationRef frontmost = Quellarix::shared().frontmostApplication();
+    const platform::RunningApplicationRef frontmost = facade_.frontmostApplication();
     if (!frontmost) return std::nullopt;
     const QString frontKey = AppRuntimeIdentity::appKey(frontmost);
     if (frontKey.isEmpty() || frontKey != AppRuntimeIdentity::appKey(application)) return std::nullopt;
@@ -271,8 +275,8 @@ QList<WindowPreview> PreviewService::previewsFromWindows(QList<CapturedWindow> w
     return previews;
 }
 
-platform::Task<void> PreviewService::refreshTask(platform::RunningApplicationRef application) {
-    co_await Quellarix::shared().trackApplication(std::move(application));
+platform::Task<void> PreviewService::refreshTask(Quellarix& facade, platform::RunningApplicationRef application) {
+    co_await facade.trackApplication(std::move(application));
 }
 
 platform::Task<QList<WindowPreview>> PreviewService::fetchPreviews(QString bundleIdentifier,
@@ -292,9 +296,9 @@ platform::Task<QList<WindowPreview>> PreviewService::fetchPreviews(QString bundl
     const QString effective = ownIdentifier ? *ownIdentifier : bundleIdentifier;
     if (isPreviewExcluded(effective)) co_return QList<WindowPreview>{};
     const bool sameBundle = bundleIdentifier.isEmpty() || !application || !ownIdentifier || *ownIdentifier == bundleIdentifier;
-    if (refreshFirst && application) platform::spawn(platform.executor().main(), refreshTask(application));
+    if (refreshFirst && application) platform::spawn(platform.executor().main(), refreshTask(facade_, application));
 
-    QList<CapturedWindow> windows = co_await Quellarix::shared().windowsForBundleIdentifier(effective);
+    QList<CapturedWindow> windows = co_await facade_.windowsForBundleIdentifier(effective);
     if (!self) co_return QList<WindowPreview>{};
     if (!sameBundle && application) {
         const qint32 pid = application->processIdentifier();
@@ -318,7 +322,7 @@ platform::Task<QList<WindowPreview>> PreviewService::fetchPreviews(QString bundl
 
 QList<WindowPreview> PreviewService::buildPreviews(const platform::RunningApplicationRef& application) {
     if (!application || !isTrackingActive_ || isPreviewExcluded(application->bundleIdentifier())) return {};
-    const auto state = Quellarix::shared().appWindowState(*application);
+    const auto state = facade_.appWindowState(*application);
     QList<CapturedWindow> windows = dockPreviewWindows(state->windows(), application);
     if (Defaults::standard().get(K::dockPreviewIgnoreSingleWindowApps()) && windows.size() < 2) return {};
     return previewsFromWindows(std::move(windows), application);
@@ -326,7 +330,7 @@ QList<WindowPreview> PreviewService::buildPreviews(const platform::RunningApplic
 
 bool PreviewService::hasPreviewableWindows(const platform::RunningApplicationRef& application) {
     if (!application || !isTrackingActive_ || isPreviewExcluded(application->bundleIdentifier())) return false;
-    const auto state = Quellarix::shared().appWindowState(*application);
+    const auto state = facade_.appWindowState(*application);
     if (!state->hasWindows()) return false;
     const Defaults& d = Defaults::standard();
     const bool ignoreSingle = d.get(K::dockPreviewIgnoreSingleWindowApps());
@@ -404,7 +408,7 @@ QList<WindowPreview> PreviewService::windowlessAppPreviews(const QSet<QString>& 
 
 std::optional<QString> PreviewService::switcherApplicationKey(bool frontmostAppOnly) const {
     if (!frontmostAppOnly && !Defaults::standard().get(K::windowSwitcherLimitToFrontmostApp())) return std::nullopt;
-    const platform::RunningApplicationRef front = Quellarix::shared().frontmostApplication();
+    const platform::RunningApplicationRef front = facade_.frontmostApplication();
     if (!front) return std::nullopt;
     QString key = AppRuntimeIdentity::appKey(front);
     if (key.isEmpty()) return std::nullopt;
@@ -455,7 +459,7 @@ platform::Task<QList<WindowPreview>> PreviewService::fetchSwitcherPreviews(bool 
     platform::Platform& platform = platform_;
     const std::optional<QString> applicationKey = switcherApplicationKey(frontmostAppOnly);
     const platform::Duration fetchStart = platform.clock().uptime();
-    QList<CapturedWindow> fetched = co_await Quellarix::shared().allWindows();
+    QList<CapturedWindow> fetched = co_await facade_.allWindows();
     if (!self) co_return QList<WindowPreview>{};
     const QSet<QString> excluded = Defaults::standard().get(K::previewExcludedApps());
     if (!excluded.isEmpty())

@@ -30,10 +30,16 @@ namespace platform {
 class Platform;
 }
 
+namespace quellarix {
+class Quellarix;
+}
+
 namespace varomint {
 
+class PanelCoordinator;
 class PreviewCaptureScheduler;
 class ScreenFunctions;
+class WindowFullSizePreviewCoordinator;
 
 // The application's window preview service, one per process (the application container makes
 // it and keeps it). It starts the tracking library and turns tracked windows into ordered,
@@ -49,8 +55,12 @@ class PreviewService : public QObject {
 public:
     using IconCache = QHash<QString, std::optional<DockItemIconPresentation>>;
 
-    // Subscribes to the library's events at once when "avoidDockOverlap" is on.
-    explicit PreviewService(QObject* parent = nullptr);
+    // Subscribes to the library's events at once when "avoidDockOverlap" is on. `facade`
+    // outlives the service; `panels` is the panel the previews show in and `fullSizePreview`
+    // the full-size preview their cards open: without them a card drag marks no panel and no
+    // full-size preview shows.
+    explicit PreviewService(quellarix::Quellarix& facade, PanelCoordinator* panels = nullptr,
+                            WindowFullSizePreviewCoordinator* fullSizePreview = nullptr, QObject* parent = nullptr);
     ~PreviewService() override;
 
     // --- State ---
@@ -65,8 +75,14 @@ public:
 
     BrowserProfileBadges& browserProfileBadges() { return badges_; }
 
+    PanelCoordinator* panels() const { return panels_; }
+    WindowFullSizePreviewCoordinator* fullSizePreview() const { return fullSizePreview_; }
+
     // The one queue of window captures for previews, made with the service and kept as long.
     PreviewCaptureScheduler& captureScheduler() const { return *captureScheduler_; }
+
+    // The window library the service reads and configures.
+    quellarix::Quellarix& facade() const { return facade_; }
 
     // --- The parts ---
     WindowActions& windowActions() { return windowActions_; }
@@ -137,9 +153,12 @@ private:
     platform::RunningApplicationRef ownerApplication(const quellarix::CapturedWindow& window) const;
     void setTrackingActive(bool active);
 
-    static platform::Task<void> refreshTask(platform::RunningApplicationRef application);
+    static platform::Task<void> refreshTask(quellarix::Quellarix& facade, platform::RunningApplicationRef application);
 
     platform::Platform& platform_;
+    quellarix::Quellarix& facade_;
+    PanelCoordinator* const panels_;
+    WindowFullSizePreviewCoordinator* const fullSizePreview_;
     bool isTrackingActive_ = false;
     PointerState pointer_;
     BrowserProfileBadges badges_;

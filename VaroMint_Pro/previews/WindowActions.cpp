@@ -29,8 +29,8 @@ using quellarix::CapturedWindow;
 using quellarix::Quellarix;
 using quellarix::WindowOperationResult;
 
-WindowActions::WindowActions(platform::Platform& platform, const PointerState& pointer)
-    : platform_(platform), pointer_(pointer) {}
+WindowActions::WindowActions(platform::Platform& platform, quellarix::Quellarix& facade, const PointerState& pointer)
+    : platform_(platform), facade_(facade), pointer_(pointer) {}
 
 void WindowActions::restoreIfStashed(quint32 windowID) {
     if (quellarix::WindowStash::isWindowStashed(windowID)) ActiveWindowHider::restoreWindow(windowID);
@@ -42,10 +42,10 @@ platform::Task<void> WindowActions::focusWindow(qint64 windowID) {
     const std::optional<quint32> number = quellarix::windowNumber(windowID);
     if (!number) co_return;
     QPointer<WindowActions> self(this);
-    const std::optional<CapturedWindow> window = co_await Quellarix::shared().windowWithID(*number);
+    const std::optional<CapturedWindow> window = co_await facade_.windowWithID(*number);
     if (!window || !self) co_return;
     restoreIfStashed(window->id);
-    const WindowOperationResult<> focused = co_await Quellarix::shared().focusWindow(*window);
+    const WindowOperationResult<> focused = co_await facade_.focusWindow(*window);
     if (!focused || !self) co_return;
     self->centerMouseInFocusedWindow(*window);
 }
@@ -58,7 +58,7 @@ platform::Task<void> WindowActions::focusEntry(qint64 entryID) {
     if (entryID < qint64(std::numeric_limits<qint32>::min())) co_return;
     const platform::RunningApplicationRef app = platform_.workspace().runningApplication(qint32(-entryID));
     if (!app) co_return;
-    const std::shared_ptr<quellarix::AppWindowState> state = Quellarix::shared().appWindowState(*app);
+    const std::shared_ptr<quellarix::AppWindowState> state = facade_.appWindowState(*app);
     if (state && state->hasWindows()) {
         co_await focusApplicationWindow(state, app, false);
         co_return;
@@ -75,7 +75,7 @@ platform::Task<void> WindowActions::focusApplicationWindow(std::shared_ptr<quell
     const QList<CapturedWindow> initial = state->windows();
     const bool wasEmpty = initial.isEmpty();
     const quint32 target = wasEmpty ? 0 : initial.first().id;
-    Quellarix& facade = Quellarix::shared();
+    Quellarix& facade = facade_;
     const auto bringForward = [&application] {
         if (application->isHidden()) application->unhide();
         application->activate(0);
@@ -109,9 +109,9 @@ platform::Task<void> WindowActions::closeWindow(qint64 windowID) {
     const std::optional<quint32> number = quellarix::windowNumber(windowID);
     if (!number) co_return;
     QPointer<WindowActions> self(this);
-    const std::optional<CapturedWindow> window = co_await Quellarix::shared().windowWithID(*number);
+    const std::optional<CapturedWindow> window = co_await facade_.windowWithID(*number);
     if (!window || !self) co_return;
-    const WindowOperationResult<> closed = co_await Quellarix::shared().closeWindow(*window);
+    const WindowOperationResult<> closed = co_await facade_.closeWindow(*window);
     (void)closed;
 }
 
@@ -139,7 +139,7 @@ void WindowActions::centerMouseInFocusedWindow(const CapturedWindow& window) con
 platform::Task<WindowOperationResult<>> WindowActions::focusAndCenter(CapturedWindow window) {
     QPointer<WindowActions> self(this);
     restoreIfStashed(window.id);
-    const WindowOperationResult<> focused = co_await Quellarix::shared().focusWindow(window);
+    const WindowOperationResult<> focused = co_await facade_.focusWindow(window);
     if (!focused) co_return focused;
     if (self) self->centerMouseInFocusedWindow(window);
     co_return focused;
@@ -149,7 +149,7 @@ platform::Task<WindowOperationResult<>> WindowActions::focusAndCenter(CapturedWi
 
 platform::Task<void> WindowActions::moveWindowAfterDrag(quint32 windowID, QPointF point, quint64 spaceID) {
     QPointer<WindowActions> self(this);
-    Quellarix& facade = Quellarix::shared();
+    Quellarix& facade = facade_;
     std::optional<CapturedWindow> window = co_await facade.windowWithID(windowID);
     if (!window || !self) co_return;
     const QPointF target = quellarix::ScreenCoordinates::flipPoint(point);

@@ -16,6 +16,7 @@ class Platform;
 
 namespace quellarix {
 class AppWindowState;
+class Quellarix;
 }
 
 namespace varomint {
@@ -30,7 +31,7 @@ class WindowActions : public QObject {
 
 public:
     // `pointer` tells on which display the pointer is.
-    WindowActions(platform::Platform& platform, const PointerState& pointer);
+    WindowActions(platform::Platform& platform, quellarix::Quellarix& facade, const PointerState& pointer);
 
     platform::Task<void> focusWindow(qint64 windowID);
     // What a switcher or glance entry stands for: its window; for a windowless application's
@@ -54,6 +55,7 @@ public:
 
 private:
     platform::Platform& platform_;
+    quellarix::Quellarix& facade_;
     const PointerState& pointer_;
 };
 

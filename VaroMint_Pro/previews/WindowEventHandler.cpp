@@ -17,9 +17,9 @@ using quellarix::ProcessEvent;
 using quellarix::Quellarix;
 using quellarix::WindowEvent;
 
-WindowEventHandler::WindowEventHandler(platform::Platform& platform, WindowEventStateStore& store,
+WindowEventHandler::WindowEventHandler(platform::Platform& platform, quellarix::Quellarix& facade, WindowEventStateStore& store,
                                        LastWindowQuitScheduler& lastWindowQuit, DockOverlapAvoidance& dockOverlap)
-    : platform_(platform), store_(store), lastWindowQuit_(lastWindowQuit), dockOverlap_(dockOverlap) {}
+    : platform_(platform), facade_(facade), store_(store), lastWindowQuit_(lastWindowQuit), dockOverlap_(dockOverlap) {}
 
 WindowEventHandler::~WindowEventHandler() {
     windowEventSubscription_.cancel();
@@ -32,7 +32,7 @@ void WindowEventHandler::setOnWindowDisappeared(WindowDisappearedCallback callba
 }
 
 void WindowEventHandler::subscribe() {
-    Quellarix& facade = Quellarix::shared();
+    Quellarix& facade = facade_;
     if (!windowEventSubscription_) {
         // The library sends from its own threads; each event is handled in its own main-queue turn.
         windowEventSubscription_ = facade.windowEvents(
@@ -66,7 +66,7 @@ platform::Task<void> WindowEventHandler::seedWindowOwnership() {
 
 platform::Task<void> WindowEventHandler::seedOwnershipTask(QPointer<WindowEventHandler> self) {
     if (!self) co_return;
-    const QList<CapturedWindow> windows = co_await Quellarix::shared().allWindows();
+    const QList<CapturedWindow> windows = co_await self->facade_.allWindows();
     if (!self) co_return;
     for (const CapturedWindow& window : windows) self->recordWindowOwner(window);
 }

@@ -16,6 +16,10 @@ namespace platform {
 class Platform;
 }
 
+namespace quellarix {
+class Quellarix;
+}
+
 namespace varomint {
 
 class DockOverlapAvoidance;
@@ -29,7 +33,7 @@ class WindowEventHandler : public QObject {
     Q_OBJECT
 
 public:
-    WindowEventHandler(platform::Platform& platform, WindowEventStateStore& store,
+    WindowEventHandler(platform::Platform& platform, quellarix::Quellarix& facade, WindowEventStateStore& store,
                        LastWindowQuitScheduler& lastWindowQuit, DockOverlapAvoidance& dockOverlap);
     ~WindowEventHandler() override;
 
@@ -60,6 +64,7 @@ private:
     static platform::Task<void> seedOwnershipTask(QPointer<WindowEventHandler> self);
 
     platform::Platform& platform_;
+    quellarix::Quellarix& facade_;
     WindowEventStateStore& store_;
     LastWindowQuitScheduler& lastWindowQuit_;
     DockOverlapAvoidance& dockOverlap_;

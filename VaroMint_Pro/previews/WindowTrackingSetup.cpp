@@ -14,9 +14,8 @@ namespace varomint {
 namespace K = SettingsKeys;
 using quellarix::Quellarix;
 
-void WindowTrackingSetup::applyCaptureSettings() {
+void WindowTrackingSetup::applyCaptureSettings(Quellarix& facade) {
     const Defaults& defaults = Defaults::standard();
-    Quellarix& facade = Quellarix::shared();
     facade.setPreviewCaptureQuality(defaults.get(K::windowImageCaptureQuality()) == WindowCaptureQuality::best
                                         ? quellarix::WindowCaptureQuality::best
                                         : quellarix::WindowCaptureQuality::nominal);
@@ -24,20 +23,19 @@ void WindowTrackingSetup::applyCaptureSettings() {
         PreviewCaptureSettings::divisorFromScale(defaults.get(K::windowPreviewImageScale())));
 }
 
-void WindowTrackingSetup::configureAndStart(platform::Platform& platform) {
+void WindowTrackingSetup::configureAndStart(platform::Platform& platform, Quellarix& facade) {
     const Defaults& defaults = Defaults::standard();
-    Quellarix& facade = Quellarix::shared();
     facade.setIgnoredPIDs({qint32(platform.processInfo().processIdentifier())});
     facade.setPreviewCacheDuration(defaults.get(K::windowPreviewCacheDuration()));
-    applyCaptureSettings();
+    applyCaptureSettings(facade);
     facade.setTracksOrphanedMinimizedWindows(defaults.get(K::showAppLessMinimizedWindows()));
     facade.setBadgePollInterval(defaults.get(K::notificationBadgeRefreshInterval()));
     facade.setExcludedBundleIDs(defaults.get(K::accessibilityExcludedApps()));
     facade.startTracking();
 }
 
-void WindowTrackingSetup::startBadgePollingIfEnabled() {
-    if (Defaults::standard().get(K::enableNotificationBadges())) Quellarix::shared().startBadgePolling();
+void WindowTrackingSetup::startBadgePollingIfEnabled(Quellarix& facade) {
+    if (Defaults::standard().get(K::enableNotificationBadges())) facade.startBadgePolling();
 }
 
 }  // namespace varomint

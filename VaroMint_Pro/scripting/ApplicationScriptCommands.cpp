@@ -37,22 +37,23 @@ platform::Task<QList<WindowPreview>> applicationPreviews(QPointer<PreviewService
                                               PreviewContext::altTabWindowSwitcher);
 }
 
-int trackedWindowCount(const platform::RunningApplication& application) {
-    return quellarix::Quellarix::shared().appWindowState(application)->windowCount();
+int trackedWindowCount(quellarix::Quellarix& facade, const platform::RunningApplication& application) {
+    return facade.appWindowState(application)->windowCount();
 }
 
-// A command without arguments: its body with the host.
+// A command without arguments: its body with the host and the library.
 class HostScriptCommand final : public ScriptCommand {
 public:
-    using Body = ScriptAnswer (*)(ScriptingHost*);
-    HostScriptCommand(const ScriptCommandEntry& entry, ScriptingHost* host, Body body)
-        : ScriptCommand(entry.name), host_(host), body_(body) {}
+    using Body = ScriptAnswer (*)(ScriptingHost*, quellarix::Quellarix&);
+    HostScriptCommand(const ScriptCommandEntry& entry, ScriptingHost* host, quellarix::Quellarix& facade, Body body)
+        : ScriptCommand(entry.name), host_(host), facade_(facade), body_(body) {}
     std::optional<QString> performDefaultImplementation() override {
-        return runScriptCommand(*this, [this] { return body_(host_); });
+        return runScriptCommand(*this, [this] { return body_(host_, facade_); });
     }
 
 private:
     ScriptingHost* const host_;
+    quellarix::Quellarix& facade_;
     const Body body_;
 };
 
@@ -75,7 +76,7 @@ private:
 
 }  // namespace
 
-ScriptAnswer listAppsCommand() {
+ScriptAnswer listAppsCommand(quellarix::Quellarix& facade) {
     platform::Platform& platform = platform::Platform::current();
     const qint64 ownPid = platform.processInfo().processIdentifier();
     QList<RunningApplicationRef> apps;
@@ -94,7 +95,7 @@ ScriptAnswer listAppsCommand() {
         return keys[std::size_t(a)].compare(keys[std::size_t(b)]) < 0;
     });
     QJsonArray records;
-    for (const qsizetype i : order) records.append(applicationRecord(*apps[i], trackedWindowCount(*apps[i])));
+    for (const qsizetype i : order) records.append(applicationRecord(*apps[i], trackedWindowCount(facade, *apps[i])));
     return encodeAutomationJson(QJsonObject{{QStringLiteral("apps"), records}});
 }
 
@@ -115,22 +116,28 @@ ScriptAnswer showPreviewCommand(ScriptingHost* host, const QString& specifier, c
         [service = QPointer(&host->varoMintService()), app, key = AppRuntimeIdentity::appKey(app)] {
             return applicationPreviews(service, key, app);
         });
-    return encodeAutomationResponse(QStringLiteral("show preview"), applicationRecord(*app, trackedWindowCount(*app)));
+    return encodeAutomationResponse(QStringLiteral("show preview"), applicationRecord(*app, trackedWindowCount(host->varoMintService().facade(), *app)));
 }
 
 ScriptAnswer hidePreviewCommand(ScriptingHost* host) {
-    PanelCoordinator::shared().hide(true);
-    if (host) host->windowSwitcherController().finish(false);
+    if (host) {
+        host->panels().hide(true);
+        host->windowSwitcherController().finish(false);
+    }
     return encodeAutomationResponse(QStringLiteral("hide preview"));
 }
 
-std::unique_ptr<ScriptCommand> makeApplicationScriptCommand(const ScriptCommandEntry& entry, ScriptingHost* host) {
+std::unique_ptr<ScriptCommand> makeApplicationScriptCommand(const ScriptCommandEntry& entry, ScriptingHost* host,
+                                                            quellarix::Quellarix& facade) {
     if (entry.className == u"VMPListAppsScriptCommand")
-        return std::make_unique<HostScriptCommand>(entry, host, [](ScriptingHost*) { return listAppsCommand(); });
+        return std::make_unique<HostScriptCommand>(
+            entry, host, facade, [](ScriptingHost*, quellarix::Quellarix& library) { return listAppsCommand(library); });
     if (entry.className == u"VMPShowSwitcherScriptCommand")
-        return std::make_unique<HostScriptCommand>(entry, host, &showSwitcherCommand);
+        return std::make_unique<HostScriptCommand>(
+            entry, host, facade, [](ScriptingHost* h, quellarix::Quellarix&) { return showSwitcherCommand(h); });
     if (entry.className == u"VMPHidePreviewScriptCommand")
-        return std::make_unique<HostScriptCommand>(entry, host, &hidePreviewCommand);
+        return std::make_unique<HostScriptCommand>(
+            entry, host, facade, [](ScriptingHost* h, quellarix::Quellarix&) { return hidePreviewCommand(h); });
     if (entry.className == u"VMPShowPreviewScriptCommand") return std::make_unique<ShowPreviewScriptCommand>(entry, host);
     return nullptr;
 }

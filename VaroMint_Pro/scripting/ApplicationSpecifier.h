@@ -21,7 +21,7 @@ QJsonObject applicationRecord(const platform::RunningApplication& application, i
 
 // One regular running application named by process id, bundle identifier or name; `kind`
 // ("pid", "bundle", "bundleid", anything else: by name) says which reading to use.
-std::expected<platform::RunningApplicationRef, AutomationCommandError> resolveApplicationSpecifier(
+[[nodiscard]] std::expected<platform::RunningApplicationRef, AutomationCommandError> resolveApplicationSpecifier(
     const QString& specifier, const std::optional<QString>& kind);
 
 }  // namespace varomint

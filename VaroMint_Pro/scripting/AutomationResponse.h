@@ -10,15 +10,15 @@ namespace varomint {
 
 // JSON text of a script answer: keys sorted at every level, no white space, "/" written as
 // "\/", other characters beyond ASCII unescaped.
-ScriptAnswer encodeAutomationJson(const QJsonValue& value);
+[[nodiscard]] ScriptAnswer encodeAutomationJson(const QJsonValue& value);
 
 // The answer envelope: `fields` with "status" "ok" and "command" `commandName`, which replace
 // body fields of those names.
-ScriptAnswer encodeAutomationResponse(const QString& commandName, const QJsonObject& fields = {});
+[[nodiscard]] ScriptAnswer encodeAutomationResponse(const QString& commandName, const QJsonObject& fields = {});
 
 // The window envelope: the answer envelope with "window" `window` (the record without its
 // preview image).
-ScriptAnswer encodeWindowAutomationResponse(const QString& commandName, const QJsonObject& window,
+[[nodiscard]] ScriptAnswer encodeWindowAutomationResponse(const QString& commandName, const QJsonObject& window,
                                             const QJsonObject& fields = {});
 
 }  // namespace varomint

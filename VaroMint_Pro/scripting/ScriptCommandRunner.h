@@ -26,7 +26,7 @@ std::optional<QString> namedArgumentText(const ScriptCommand& command, const QSt
 
 // The window commands' shape: the text direct parameter (the window specifier) is required
 // and handed to `handler`; without it, "<name> requires a window id or "active"."
-ScriptAnswer runWindowCommand(const ScriptCommand& command, const QString& commandName,
+[[nodiscard]] ScriptAnswer runWindowCommand(const ScriptCommand& command, const QString& commandName,
                               const std::function<ScriptAnswer(const QString&)>& handler);
 
 }  // namespace varomint

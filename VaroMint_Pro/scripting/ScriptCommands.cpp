@@ -11,13 +11,13 @@
 namespace varomint {
 
 std::unique_ptr<ScriptCommand> makeScriptCommand(const ScriptCommandEntry& entry, ScriptingHost* host,
-                                                 DockProfileManager& profiles) {
+                                                 DockProfileManager& profiles, quellarix::Quellarix& facade) {
     if (entry.className == u"VMPGetHelpScriptCommand") return std::make_unique<GetHelpScriptCommand>();
     if (std::unique_ptr<ScriptCommand> command = makeStatusScriptCommand(entry, host, profiles)) return command;
-    using Maker = std::unique_ptr<ScriptCommand> (*)(const ScriptCommandEntry&, ScriptingHost*);
+    using Maker = std::unique_ptr<ScriptCommand> (*)(const ScriptCommandEntry&, ScriptingHost*, quellarix::Quellarix&);
     for (const Maker make : {&makeApplicationScriptCommand, &makeWindowQueryScriptCommand,
                              &makeWindowActionScriptCommand, &makeSpaceScriptCommand})
-        if (std::unique_ptr<ScriptCommand> command = make(entry, host)) return command;
+        if (std::unique_ptr<ScriptCommand> command = make(entry, host, facade)) return command;
     return nullptr;
 }
 

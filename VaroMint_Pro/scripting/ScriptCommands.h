@@ -4,6 +4,10 @@
 
 #include <memory>
 
+namespace quellarix {
+class Quellarix;
+}
+
 namespace varomint {
 
 class DockProfileManager;
@@ -12,8 +16,9 @@ class ScriptingHost;
 
 // A new command object for one event of the entry's command; `host` is the running program,
 // none before it is installed, and `profiles` the dock profiles the profile commands read and
-// switch. None for an entry that no command answers.
+// switch, and `facade` the window library the window, space and application commands read. None
+// for an entry that no command answers.
 std::unique_ptr<ScriptCommand> makeScriptCommand(const ScriptCommandEntry& entry, ScriptingHost* host,
-                                                 DockProfileManager& profiles);
+                                                 DockProfileManager& profiles, quellarix::Quellarix& facade);
 
 }  // namespace varomint

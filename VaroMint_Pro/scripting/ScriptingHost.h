@@ -2,6 +2,7 @@
 
 namespace varomint {
 
+class PanelCoordinator;
 class ScreenCoordinator;
 class PreviewService;
 class WindowSwitcherController;
@@ -17,6 +18,8 @@ public:
     virtual ScreenCoordinator* windowsManager() const = 0;
     virtual WindowSwitcherController& windowSwitcherController() = 0;
     virtual PreviewService& varoMintService() = 0;
+    // The shared panel every transient surface shows in.
+    virtual PanelCoordinator& panels() = 0;
 };
 
 }  // namespace varomint

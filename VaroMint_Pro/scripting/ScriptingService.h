@@ -3,6 +3,10 @@
 #include "Platform/core/Subscription.h"
 #include "Platform/scripting/ScriptChannel.h"
 
+namespace quellarix {
+class Quellarix;
+}
+
 namespace varomint {
 
 class DockProfileManager;
@@ -13,9 +17,11 @@ class ScriptingHost;
 class ScriptingService {
 public:
     // `host` is the running program the commands act on; none: those that need it fail.
-    // `profiles`: the dock profiles the profile commands read and switch.
-    ScriptingService(platform::ScriptChannel& channel, ScriptingHost* host, DockProfileManager& profiles)
-        : channel_(channel), host_(host), profiles_(profiles) {}
+    // `profiles`: the dock profiles the profile commands read and switch; `facade`: the window
+    // library the window commands read.
+    ScriptingService(platform::ScriptChannel& channel, ScriptingHost* host, DockProfileManager& profiles,
+                     quellarix::Quellarix& facade)
+        : channel_(channel), host_(host), profiles_(profiles), facade_(facade) {}
 
     // Whether the channel took the interface (false: another instance holds the name, no bus).
     bool start();
@@ -34,6 +40,7 @@ private:
     platform::ScriptChannel& channel_;
     ScriptingHost* const host_;
     DockProfileManager& profiles_;
+    quellarix::Quellarix& facade_;
     platform::Subscription opened_;
 };
 

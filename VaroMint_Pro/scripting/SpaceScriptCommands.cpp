@@ -54,26 +54,26 @@ platform::Task<void> focusCapturedWindowTask(QPointer<PreviewService> service, C
     (void)co_await service->windowActions().focusAndCenter(window);
 }
 
-ScriptAnswer moveResolvedWindow(const QString& commandName, const CapturedWindow& window, quint64 spaceID,
-                                ScriptingHost* host) {
-    if (const auto moved = quellarix::Quellarix::shared().moveWindowToSpace(window, spaceID); !moved)
+ScriptAnswer moveResolvedWindow(quellarix::Quellarix& facade, const QString& commandName, const CapturedWindow& window,
+                                quint64 spaceID, ScriptingHost* host) {
+    if (const auto moved = facade.moveWindowToSpace(window, spaceID); !moved)
         return std::unexpected(spaceFailure(moved.error()));
-    focusWindowIfOnCurrentSpace(window, spaceID, host);
-    return encodeWindowAutomationResponse(commandName, windowRecord(window, false),
+    focusWindowIfOnCurrentSpace(facade, window, spaceID, host);
+    return encodeWindowAutomationResponse(commandName, windowRecord(facade, window, false),
                                           QJsonObject{{u"targetSpace"_s, spaceIdValue(spaceID)}});
 }
 
 class MoveWindowScriptCommand final : public ScriptCommand {
 public:
-    MoveWindowScriptCommand(const ScriptCommandEntry& entry, ScriptingHost* host)
-        : ScriptCommand(entry.name), entry_(entry), host_(host) {}
+    MoveWindowScriptCommand(const ScriptCommandEntry& entry, ScriptingHost* host, quellarix::Quellarix& facade)
+        : ScriptCommand(entry.name), entry_(entry), host_(host), facade_(facade) {}
 
     std::optional<QString> performDefaultImplementation() override {
         return runScriptCommand(*this, [this] {
             return runWindowCommand(*this, entry_.name, [this](const QString& specifier) -> ScriptAnswer {
                 const std::optional<QString> space = namedArgumentText(*this, entry_.namedKeys);
                 if (!space) return std::unexpected(AutomationCommandError::invalidParameter(entry_.namedMissing));
-                return moveWindowToSpaceCommand(specifier, *space, host_);
+                return moveWindowToSpaceCommand(facade_, specifier, *space, host_);
             });
         });
     }
@@ -81,17 +81,19 @@ public:
 private:
     const ScriptCommandEntry entry_;
     ScriptingHost* const host_;
+    quellarix::Quellarix& facade_;
 };
 
 class MoveWindowToCurrentSpaceScriptCommand final : public ScriptCommand {
 public:
-    MoveWindowToCurrentSpaceScriptCommand(const ScriptCommandEntry& entry, ScriptingHost* host)
-        : ScriptCommand(entry.name), entry_(entry), host_(host) {}
+    MoveWindowToCurrentSpaceScriptCommand(const ScriptCommandEntry& entry, ScriptingHost* host,
+                                          quellarix::Quellarix& facade)
+        : ScriptCommand(entry.name), entry_(entry), host_(host), facade_(facade) {}
 
     std::optional<QString> performDefaultImplementation() override {
         return runScriptCommand(*this, [this] {
             return runWindowCommand(*this, entry_.name, [this](const QString& specifier) {
-                return moveWindowToCurrentSpaceCommand(specifier, host_);
+                return moveWindowToCurrentSpaceCommand(facade_, specifier, host_);
             });
         });
     }
@@ -99,33 +101,39 @@ public:
 private:
     const ScriptCommandEntry entry_;
     ScriptingHost* const host_;
+    quellarix::Quellarix& facade_;
 };
 
 class ListSpacesScriptCommand final : public ScriptCommand {
 public:
-    explicit ListSpacesScriptCommand(const ScriptCommandEntry& entry) : ScriptCommand(entry.name) {}
+    ListSpacesScriptCommand(const ScriptCommandEntry& entry, quellarix::Quellarix& facade)
+        : ScriptCommand(entry.name), facade_(facade) {}
 
     std::optional<QString> performDefaultImplementation() override {
-        return runScriptCommand(*this, [] { return listSpacesCommand(); });
+        return runScriptCommand(*this, [this] { return listSpacesCommand(facade_); });
     }
+
+private:
+    quellarix::Quellarix& facade_;
 };
 
 }  // namespace
 
-std::unique_ptr<ScriptCommand> makeSpaceScriptCommand(const ScriptCommandEntry& entry, ScriptingHost* host) {
-    if (entry.className == u"VMPMoveWindowScriptCommand") return std::make_unique<MoveWindowScriptCommand>(entry, host);
+std::unique_ptr<ScriptCommand> makeSpaceScriptCommand(const ScriptCommandEntry& entry, ScriptingHost* host,
+                                                      quellarix::Quellarix& facade) {
+    if (entry.className == u"VMPMoveWindowScriptCommand") return std::make_unique<MoveWindowScriptCommand>(entry, host, facade);
     if (entry.className == u"VMPMoveWindowToCurrentSpaceScriptCommand")
-        return std::make_unique<MoveWindowToCurrentSpaceScriptCommand>(entry, host);
-    if (entry.className == u"VMPListSpacesScriptCommand") return std::make_unique<ListSpacesScriptCommand>(entry);
+        return std::make_unique<MoveWindowToCurrentSpaceScriptCommand>(entry, host, facade);
+    if (entry.className == u"VMPListSpacesScriptCommand") return std::make_unique<ListSpacesScriptCommand>(entry, facade);
     return nullptr;
 }
 
-std::expected<quint64, AutomationCommandError> resolveSpaceSpecifier(const QString& text) {
+std::expected<quint64, AutomationCommandError> resolveSpaceSpecifier(quellarix::Quellarix& facade, const QString& text) {
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty())
         return std::unexpected(AutomationCommandError::invalidParameter(u"Space specifier cannot be empty."_s));
     if (normalizedPositionText(trimmed) == u"current") {
-        const auto current = quellarix::Quellarix::shared().currentSpaceID();
+        const auto current = facade.currentSpaceID();
         if (!current) return std::unexpected(spaceFailure(current.error()));
         return *current;
     }
@@ -134,27 +142,28 @@ std::expected<quint64, AutomationCommandError> resolveSpaceSpecifier(const QStri
         u"Space specifier must be a managed space id or \"current\"."_s));
 }
 
-ScriptAnswer moveWindowToSpaceCommand(const QString& specifier, const QString& space, ScriptingHost* host) {
-    const auto window = resolveWindowSpecifier(specifier);
+ScriptAnswer moveWindowToSpaceCommand(quellarix::Quellarix& facade, const QString& specifier, const QString& space,
+                                      ScriptingHost* host) {
+    const auto window = resolveWindowSpecifier(facade, specifier);
     if (!window) return std::unexpected(window.error());
-    const auto spaceID = resolveSpaceSpecifier(space);
+    const auto spaceID = resolveSpaceSpecifier(facade, space);
     if (!spaceID) return std::unexpected(spaceID.error());
-    return moveResolvedWindow(u"move window"_s, *window, *spaceID, host);
+    return moveResolvedWindow(facade, u"move window"_s, *window, *spaceID, host);
 }
 
-ScriptAnswer moveWindowToCurrentSpaceCommand(const QString& specifier, ScriptingHost* host) {
-    const auto window = resolveWindowSpecifier(specifier);
+ScriptAnswer moveWindowToCurrentSpaceCommand(quellarix::Quellarix& facade, const QString& specifier,
+                                             ScriptingHost* host) {
+    const auto window = resolveWindowSpecifier(facade, specifier);
     if (!window) return std::unexpected(window.error());
-    const auto current = quellarix::Quellarix::shared().currentSpaceID();
+    const auto current = facade.currentSpaceID();
     if (!current) return std::unexpected(spaceFailure(current.error()));
-    return moveResolvedWindow(u"move window to current space"_s, *window, *current, host);
+    return moveResolvedWindow(facade, u"move window to current space"_s, *window, *current, host);
 }
 
-ScriptAnswer listSpacesCommand() {
-    quellarix::Quellarix& library = quellarix::Quellarix::shared();
-    const auto displays = library.managedDisplays();
+ScriptAnswer listSpacesCommand(quellarix::Quellarix& facade) {
+    const auto displays = facade.managedDisplays();
     if (!displays) return std::unexpected(spaceFailure(displays.error()));
-    const auto current = library.currentSpaceID();
+    const auto current = facade.currentSpaceID();
     if (!current) return std::unexpected(spaceFailure(current.error()));
     return encodeAutomationJson(spaceListRecord(*displays, *current));
 }
@@ -175,8 +184,9 @@ QJsonObject spaceListRecord(const QList<quellarix::ManagedDisplay>& displays, qu
     return QJsonObject{{u"currentSpace"_s, spaceIdValue(currentSpace)}, {u"displays"_s, displayRecords}};
 }
 
-void focusWindowIfOnCurrentSpace(const CapturedWindow& window, quint64 spaceID, ScriptingHost* host) {
-    const auto current = quellarix::Quellarix::shared().currentSpaceID();
+void focusWindowIfOnCurrentSpace(quellarix::Quellarix& facade, const CapturedWindow& window, quint64 spaceID,
+                                 ScriptingHost* host) {
+    const auto current = facade.currentSpaceID();
     if (!current || *current != spaceID || !host) return;
     startWindowActionTask(focusCapturedWindowTask(QPointer<PreviewService>(&host->varoMintService()), window));
 }

@@ -24,14 +24,14 @@ std::unique_ptr<ScriptCommand> makeStatusScriptCommand(const ScriptCommandEntry&
 // counts as not running).
 
 // The program, its dock, its active profile and every connected screen, as one JSON object.
-ScriptAnswer getStatusCommand(const DockProfileManager& profiles, const ScriptingHost* host);
+[[nodiscard]] ScriptAnswer getStatusCommand(const DockProfileManager& profiles, const ScriptingHost* host);
 // The stored active profile id and every profile in stored order.
-ScriptAnswer listProfilesCommand(const DockProfileManager& profiles);
+[[nodiscard]] ScriptAnswer listProfilesCommand(const DockProfileManager& profiles);
 // Shows the named profile on every display and makes it the active one.
-ScriptAnswer switchProfileCommand(DockProfileManager& profiles, const QString& text, const ScriptingHost* host);
+[[nodiscard]] ScriptAnswer switchProfileCommand(DockProfileManager& profiles, const QString& text, const ScriptingHost* host);
 // Moves the dock to the edge on every display without an edge of its own, or, with
 // `displayText`, sets or clears that display's own edge; the running dock is rebuilt at once.
-ScriptAnswer setDockPositionCommand(const QString& edgeText, const std::optional<QString>& displayText,
+[[nodiscard]] ScriptAnswer setDockPositionCommand(const QString& edgeText, const std::optional<QString>& displayText,
                                     const ScriptingHost* host);
 
 }  // namespace varomint

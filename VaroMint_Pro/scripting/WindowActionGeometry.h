@@ -17,6 +17,6 @@ QSizeF currentWindowSize(const quellarix::CapturedWindow& window);
 // The window's current size centred in the visible frame of its display (screen coordinates);
 // a window larger than that frame starts left of or below it. "Could not resolve a screen for
 // window <id>." when it has no display.
-std::expected<QRectF, AutomationCommandError> centeredWindowFrame(const quellarix::CapturedWindow& window);
+[[nodiscard]] std::expected<QRectF, AutomationCommandError> centeredWindowFrame(const quellarix::CapturedWindow& window);
 
 }  // namespace varomint

@@ -33,8 +33,8 @@ struct WindowActionTarget {
 };
 
 // The operation of the action; its outcome is dropped, a failure included.
-platform::Task<void> performWindowAction(WindowAction action, CapturedWindow window, WindowActionTarget target) {
-    quellarix::Quellarix& library = quellarix::Quellarix::shared();
+platform::Task<void> performWindowAction(quellarix::Quellarix& library, WindowAction action, CapturedWindow window,
+                                         WindowActionTarget target) {
     switch (action) {
     case WindowAction::focus: break;  // through the preview service, see focusWindowTask
     case WindowAction::minimize: (void)co_await library.toggleMinimizeWindow(window); break;
@@ -112,8 +112,9 @@ std::expected<PreparedAction, AutomationCommandError> prepare(WindowAction actio
 // One window action command; the entry says which, and whether it takes a named argument.
 class WindowActionScriptCommand final : public ScriptCommand {
 public:
-    WindowActionScriptCommand(const ScriptCommandEntry& entry, WindowAction action, ScriptingHost* host)
-        : ScriptCommand(entry.name), entry_(entry), action_(action), host_(host) {}
+    WindowActionScriptCommand(const ScriptCommandEntry& entry, WindowAction action, ScriptingHost* host,
+                              quellarix::Quellarix& facade)
+        : ScriptCommand(entry.name), entry_(entry), action_(action), host_(host), facade_(facade) {}
 
     std::optional<QString> performDefaultImplementation() override {
         return runScriptCommand(*this, [this] {
@@ -124,7 +125,7 @@ public:
                     if (!named) return std::unexpected(AutomationCommandError::invalidParameter(entry_.namedMissing));
                     argument = *named;
                 }
-                return windowActionCommand(action_, entry_.name, specifier, argument, host_);
+                return windowActionCommand(facade_, action_, entry_.name, specifier, argument, host_);
             });
         });
     }
@@ -133,6 +134,7 @@ private:
     const ScriptCommandEntry entry_;
     const WindowAction action_;
     ScriptingHost* const host_;
+    quellarix::Quellarix& facade_;
 };
 
 class HideActiveWindowScriptCommand final : public ScriptCommand {
@@ -168,25 +170,26 @@ std::optional<WindowAction> actionForClass(const QString& className) {
 
 }  // namespace
 
-std::unique_ptr<ScriptCommand> makeWindowActionScriptCommand(const ScriptCommandEntry& entry, ScriptingHost* host) {
+std::unique_ptr<ScriptCommand> makeWindowActionScriptCommand(const ScriptCommandEntry& entry, ScriptingHost* host,
+                                                             quellarix::Quellarix& facade) {
     if (entry.className == u"VMPHideActiveWindowScriptCommand")
         return std::make_unique<HideActiveWindowScriptCommand>(entry, host);
     if (const std::optional<WindowAction> action = actionForClass(entry.className))
-        return std::make_unique<WindowActionScriptCommand>(entry, *action, host);
+        return std::make_unique<WindowActionScriptCommand>(entry, *action, host, facade);
     return nullptr;
 }
 
-ScriptAnswer windowActionCommand(WindowAction action, const QString& commandName, const QString& specifier,
-                                 const QString& argument, ScriptingHost* host) {
-    const auto window = resolveWindowSpecifier(specifier);
+ScriptAnswer windowActionCommand(quellarix::Quellarix& facade, WindowAction action, const QString& commandName,
+                                 const QString& specifier, const QString& argument, ScriptingHost* host) {
+    const auto window = resolveWindowSpecifier(facade, specifier);
     if (!window) return std::unexpected(window.error());
     const auto prepared = prepare(action, *window, argument);
     if (!prepared) return std::unexpected(prepared.error());
     if (action != WindowAction::focus)
-        startWindowActionTask(performWindowAction(action, *window, prepared->target));
+        startWindowActionTask(performWindowAction(facade, action, *window, prepared->target));
     else if (host)
         startWindowActionTask(focusWindowTask(QPointer<PreviewService>(&host->varoMintService()), window->id));
-    return encodeWindowAutomationResponse(commandName, windowRecord(*window, false), prepared->fields);
+    return encodeWindowAutomationResponse(commandName, windowRecord(facade, *window, false), prepared->fields);
 }
 
 ScriptAnswer hideActiveWindowCommand(ScriptingHost* host) {
@@ -194,7 +197,8 @@ ScriptAnswer hideActiveWindowCommand(ScriptingHost* host) {
     if (!dock) return std::unexpected(AutomationCommandError::notInitialized());
     const auto hidden = dock->activeWindowHider().hideActiveWindow();
     if (!hidden) return std::unexpected(AutomationCommandError::commandFailed(hidden.error().errorDescription()));
-    return encodeWindowAutomationResponse(u"hide active window"_s, windowRecord(*hidden, false));
+    return encodeWindowAutomationResponse(u"hide active window"_s,
+                                          windowRecord(host->varoMintService().facade(), *hidden, false));
 }
 
 }  // namespace varomint

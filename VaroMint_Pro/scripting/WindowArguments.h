@@ -17,22 +17,22 @@ namespace varomint {
 
 // `count` numbers from pieces split at commas and white space, each piece a whole number.
 // "<label> requires <count> numeric values." otherwise, a piece that is no number included.
-std::expected<QList<double>, AutomationCommandError> parseNumericValues(const QString& text, int count,
+[[nodiscard]] std::expected<QList<double>, AutomationCommandError> parseNumericValues(const QString& text, int count,
                                                                         const QString& label);
 
 // "x,y,width,height": any finite origin, a finite size above zero.
-std::expected<QRectF, AutomationCommandError> parseWindowFrame(const QString& text, const QString& label);
+[[nodiscard]] std::expected<QRectF, AutomationCommandError> parseWindowFrame(const QString& text, const QString& label);
 
 // "width,height", both finite and above zero.
-std::expected<QSizeF, AutomationCommandError> parseWindowSize(const QString& text, const QString& label);
+[[nodiscard]] std::expected<QSizeF, AutomationCommandError> parseWindowSize(const QString& text, const QString& label);
 
 // "x,y", both finite.
-std::expected<QPointF, AutomationCommandError> parseWindowPosition(const QString& text, const QString& label);
+[[nodiscard]] std::expected<QPointF, AutomationCommandError> parseWindowPosition(const QString& text, const QString& label);
 
 // Trimmed, lower case, with "_" and blanks as "-": "Bottom Left" is "bottom-left".
 QString normalizedPositionText(const QString& text);
 
 // The area a position name stands for ("left", "top-right", "full"…).
-std::expected<quellarix::WindowFillArea, AutomationCommandError> parseWindowFillArea(const QString& text);
+[[nodiscard]] std::expected<quellarix::WindowFillArea, AutomationCommandError> parseWindowFillArea(const QString& text);
 
 }  // namespace varomint

@@ -89,17 +89,17 @@ std::optional<quint32> parseWindowID(const QString& text) {
     return quint32(value);
 }
 
-QList<CapturedWindow> windowsOf(const platform::RunningApplication& application) {
-    return quellarix::Quellarix::shared().appWindowState(application)->windows();
+QList<CapturedWindow> windowsOf(quellarix::Quellarix& facade, const platform::RunningApplication& application) {
+    return facade.appWindowState(application)->windows();
 }
 
 }  // namespace
 
-QJsonObject windowRecord(const CapturedWindow& window, bool includePreview) {
+QJsonObject windowRecord(const quellarix::Quellarix& facade, const CapturedWindow& window, bool includePreview) {
     const QRectF frame = windowDesktopFrame(window);
     const std::optional<platform::Screen> screen = screenForWindow(window);
     QJsonArray spaces;
-    for (const quint64 space : quellarix::Quellarix::shared().spacesForWindow(window)) spaces.append(jsonNumber(space));
+    for (const quint64 space : facade.spacesForWindow(window)) spaces.append(jsonNumber(space));
 
     QJsonObject record{
         {QStringLiteral("id"), qint64(window.id)},
@@ -152,15 +152,14 @@ QJsonObject frameRecord(const QRectF& rect) {
             {QStringLiteral("height"), rect.height()}};
 }
 
-QList<CapturedWindow> allTrackedWindows() {
+QList<CapturedWindow> allTrackedWindows(quellarix::Quellarix& facade) {
     const qint64 ownPID = platform::Platform::current().processInfo().processIdentifier();
-    quellarix::Quellarix& facade = quellarix::Quellarix::shared();
 
     QList<CapturedWindow> collected;
     QSet<quint32> taken;
     for (const platform::RunningApplicationRef& application : facade.trackedApplications()) {
         if (!application || application->processIdentifier() == ownPID) continue;
-        for (const CapturedWindow& window : windowsOf(*application)) {
+        for (const CapturedWindow& window : windowsOf(facade, *application)) {
             if (taken.contains(window.id)) continue;
             taken.insert(window.id);
             collected.append(window);
@@ -189,25 +188,25 @@ QList<CapturedWindow> allTrackedWindows() {
 }
 
 std::expected<QList<CapturedWindow>, AutomationCommandError> windowsForApplicationSpecifier(
-    const std::optional<QString>& specifier) {
-    if (!specifier || specifier->trimmed().isEmpty()) return allTrackedWindows();
+    quellarix::Quellarix& facade, const std::optional<QString>& specifier) {
+    if (!specifier || specifier->trimmed().isEmpty()) return allTrackedWindows(facade);
     const auto application = resolveApplicationSpecifier(*specifier, std::nullopt);
     if (!application) return std::unexpected(application.error());
     if (!*application) return QList<CapturedWindow>{};
-    return windowsOf(**application);
+    return windowsOf(facade, **application);
 }
 
-std::expected<CapturedWindow, AutomationCommandError> resolveWindowSpecifier(const QString& text) {
+std::expected<CapturedWindow, AutomationCommandError> resolveWindowSpecifier(quellarix::Quellarix& facade, const QString& text) {
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty())
         return std::unexpected(AutomationCommandError::invalidParameter(QStringLiteral("Window specifier cannot be empty.")));
 
     if (equalsIgnoringCaseAndDiacritics(trimmed, QStringLiteral("active"))) {
-        platform::RunningApplicationRef frontmost = quellarix::Quellarix::shared().frontmostApplication();
+        platform::RunningApplicationRef frontmost = facade.frontmostApplication();
         if (!frontmost) frontmost = platform::Platform::current().workspace().frontmostApplication();
         if (!frontmost)
             return std::unexpected(AutomationCommandError::notFound(QStringLiteral("No frontmost application is available.")));
-        const QList<CapturedWindow> windows = windowsOf(*frontmost);
+        const QList<CapturedWindow> windows = windowsOf(facade, *frontmost);
         if (windows.isEmpty())
             return std::unexpected(
                 AutomationCommandError::notFound(QStringLiteral("The frontmost application has no tracked windows.")));
@@ -218,7 +217,7 @@ std::expected<CapturedWindow, AutomationCommandError> resolveWindowSpecifier(con
     if (!id)
         return std::unexpected(AutomationCommandError::invalidParameter(
             QStringLiteral("Window specifier must be a numeric window id or \"active\".")));
-    for (const CapturedWindow& window : allTrackedWindows())
+    for (const CapturedWindow& window : allTrackedWindows(facade))
         if (window.id == *id) return window;
     return std::unexpected(AutomationCommandError::notFound(QStringLiteral("No tracked window has id ") + trimmed + u'.'));
 }

@@ -12,13 +12,18 @@
 #include <expected>
 #include <optional>
 
+namespace quellarix {
+class Quellarix;
+}
+
 namespace varomint {
 
 // How scripts see tracked windows: the window record, the window list and its order, the
 // window specifier, and a window's frame and display. Main thread; reads only.
 
 // The record of the window; with `includePreview`, "previewImageBase64" when an image is cached.
-QJsonObject windowRecord(const quellarix::CapturedWindow& window, bool includePreview);
+QJsonObject windowRecord(const quellarix::Quellarix& facade, const quellarix::CapturedWindow& window,
+                         bool includePreview);
 
 // The frame in the desktop's coordinates (top-left origin, y down) read through accessibility,
 // else the tracked bounds, which the window server counts the same way.
@@ -32,13 +37,14 @@ QJsonObject frameRecord(const QRectF& rect);
 
 // Every tracked window of every tracked application but the program's own, each once, most
 // recently used first.
-QList<quellarix::CapturedWindow> allTrackedWindows();
+QList<quellarix::CapturedWindow> allTrackedWindows(quellarix::Quellarix& facade);
 
 // All tracked windows for no (or a blank) specifier, else the named application's windows.
-std::expected<QList<quellarix::CapturedWindow>, AutomationCommandError> windowsForApplicationSpecifier(
-    const std::optional<QString>& specifier);
+[[nodiscard]] std::expected<QList<quellarix::CapturedWindow>, AutomationCommandError> windowsForApplicationSpecifier(
+    quellarix::Quellarix& facade, const std::optional<QString>& specifier);
 
 // "active" or a numeric window id.
-std::expected<quellarix::CapturedWindow, AutomationCommandError> resolveWindowSpecifier(const QString& text);
+[[nodiscard]] std::expected<quellarix::CapturedWindow, AutomationCommandError> resolveWindowSpecifier(quellarix::Quellarix& facade,
+                                                                                  const QString& text);
 
 }  // namespace varomint

@@ -35,7 +35,8 @@ public:
     virtual platform::Value registrationValue() const = 0;
 
 protected:
-    ~AnySettingsKey() = default;
+    // Keys are destroyed as their own type; virtual all the same, as the friend Defaults reaches it.
+    virtual ~AnySettingsKey() = default;
 
 private:
     friend class Defaults;

@@ -48,8 +48,8 @@ qint64 milliseconds(std::chrono::seconds s) { return std::chrono::duration_cast<
 
 class AutomaticBackupScheduler::Core : public std::enable_shared_from_this<Core> {
 public:
-    Core(platform::Platform& platform, std::function<void(const QString&)> reveal)
-        : platform(platform), defaults(platform.defaults().standard()), reveal(std::move(reveal)) {}
+    Core(platform::Platform& platformToUse, std::function<void(const QString&)> revealBackup)
+        : platform(platformToUse), defaults(platformToUse.defaults().standard()), reveal(std::move(revealBackup)) {}
 
     ~Core() {
         timer.invalidate();

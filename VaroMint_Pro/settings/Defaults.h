@@ -56,7 +56,8 @@ public:
     }
 
     // An empty optional removes the entry. A value without a stored form (a record JSON cannot
-    // hold) is refused: the entry keeps its value, and the failure goes to the debug log too.
+    // hold) is refused: the entry keeps its value, and the failure goes to the debug log too, so
+    // a caller that has nothing to add may leave the result unread.
     template <StoredValue T>
     platform::Result<void> set(const SettingsKey<T>& key, const std::type_identity_t<T>& value) const {
         ensureRegistered(key);
@@ -115,8 +116,8 @@ private:
     }
 
     void registerDefault(const AnySettingsKey& key) const;
-    static platform::Result<void> checkWritable(const platform::Value& stored);
-    static platform::Result<void> refuseWrite(const AnySettingsKey& key, const platform::Error& error);
+    [[nodiscard]] static platform::Result<void> checkWritable(const platform::Value& stored);
+    [[nodiscard]] static platform::Result<void> refuseWrite(const AnySettingsKey& key, const platform::Error& error);
     static void reportUnreadable(const AnySettingsKey& key, const platform::Value& stored);
 
     platform::DefaultsDomain& domain_;

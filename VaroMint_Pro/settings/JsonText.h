@@ -13,7 +13,7 @@ namespace varomint::jsonText {
 
 // A string holding `json` as UTF-8 JSON text with sorted keys; the encoder's error when JSON
 // cannot hold it (NaN or infinity).
-platform::Result<platform::Value> encode(const platform::Value& json);
+[[nodiscard]] platform::Result<platform::Value> encode(const platform::Value& json);
 
 // The JSON value held by a stored string; empty when the entry is no string or no JSON.
 std::optional<platform::Value> decode(const platform::Value& stored);

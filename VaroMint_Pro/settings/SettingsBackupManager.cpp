@@ -113,7 +113,8 @@ std::expected<QByteArray, SettingsBackupError> SettingsBackupManager::exportSett
 }
 
 std::expected<SettingsBackupManager::ImportResult, SettingsBackupError> SettingsBackupManager::importSettings(
-    const QByteArray& data, const SettingsImportHooks& hooks, platform::Platform& platform) {
+    const QByteArray& data, const SettingsCatalogue& catalogue, const SettingsImportHooks& hooks,
+    platform::Platform& platform) {
     const platform::Result<platform::Value> parsed = platform::plist::parse(data);
     if (!parsed) return std::unexpected(SettingsBackupError::propertyList(parsed.error()));
     const platform::Value& root = *parsed;
@@ -126,7 +127,6 @@ std::expected<SettingsBackupManager::ImportResult, SettingsBackupError> Settings
     result.exportedAppVersion = root[QString(kAppVersionKey)].toString();
 
     platform::DefaultsDomain& domain = platform.defaults().standard();
-    const SettingsCatalogue& catalogue = SettingsCatalogue::shared();
     const platform::ValueMap& entries = defaults.map();
     for (auto it = entries.cbegin(); it != entries.cend(); ++it) {
         if (!isBackedUpKey(it.key())) continue;

@@ -16,6 +16,8 @@
 
 namespace varomint {
 
+class SettingsCatalogue;
+
 // All of the application's settings as one backup file and back: a binary property list of the
 // persistent defaults domain, less what belongs to this machine, this run or other frameworks.
 // Holds no state. Main thread.
@@ -46,13 +48,14 @@ public:
     static bool isBackedUpKey(const QString& key);
 
     // The bytes of a backup file made now.
-    static std::expected<QByteArray, SettingsBackupError> exportSettings(
+    [[nodiscard]] static std::expected<QByteArray, SettingsBackupError> exportSettings(
         platform::Platform& platform = platform::Platform::current());
 
     // Writes the settings of a backup file's bytes into the defaults, one by one; settings absent
-    // from the file, and those whose value does not fit the key, are left alone. Then runs `hooks` to bring the dock profiles in line.
-    static std::expected<ImportResult, SettingsBackupError> importSettings(
-        const QByteArray& data, const SettingsImportHooks& hooks,
+    // from the file, and those whose value does not fit the key in `catalogue`, are left alone.
+    // Then runs `hooks` to bring the dock profiles in line.
+    [[nodiscard]] static std::expected<ImportResult, SettingsBackupError> importSettings(
+        const QByteArray& data, const SettingsCatalogue& catalogue, const SettingsImportHooks& hooks,
         platform::Platform& platform = platform::Platform::current());
 
     // The "defaults" dictionary of a backup file's bytes; none when they are no property list,

@@ -42,19 +42,15 @@ SettingsCatalogue::Registration::Registration(QStringView name, Fits fits) {
     t.entries.insert(name.toString(), fits);
 }
 
-const SettingsCatalogue& SettingsCatalogue::shared() {
-    static const SettingsCatalogue catalogue = [] {
-        SettingsKeys::linkApplicationKeys();
-        SettingsKeys::linkDockContentKeys();
-        SettingsKeys::linkAppearanceKeys();
-        SettingsKeys::linkInteractionKeys();
-        SettingsKeys::linkMotionAndPreviewKeys();
-        SettingsKeys::linkSwitcherKeys();
-        SettingsKeys::linkShortcutAndControlKeys();
-        SettingsKeys::linkPreviewPanelKeys();
-        return SettingsCatalogue();
-    }();
-    return catalogue;
+SettingsCatalogue::SettingsCatalogue() {
+    SettingsKeys::linkApplicationKeys();
+    SettingsKeys::linkDockContentKeys();
+    SettingsKeys::linkAppearanceKeys();
+    SettingsKeys::linkInteractionKeys();
+    SettingsKeys::linkMotionAndPreviewKeys();
+    SettingsKeys::linkSwitcherKeys();
+    SettingsKeys::linkShortcutAndControlKeys();
+    SettingsKeys::linkPreviewPanelKeys();
 }
 
 std::optional<bool> SettingsCatalogue::fits(const QString& name, const platform::Value& stored) const {

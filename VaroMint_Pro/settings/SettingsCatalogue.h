@@ -11,7 +11,7 @@ namespace varomint {
 
 // Every key of the settings catalogue by name, with the test of whether a stored value can be
 // read back as the key's type. Filled by the key definitions as the program starts; read-only
-// afterwards. Any thread.
+// afterwards. The settings window's opener makes the program's. Any thread.
 class SettingsCatalogue {
 public:
     using Fits = bool (*)(const platform::Value& stored);
@@ -21,7 +21,8 @@ public:
         Registration(QStringView name, Fits fits);
     };
 
-    static const SettingsCatalogue& shared();
+    // Keeps every shared group of keys, and so its registrations, in the program.
+    SettingsCatalogue();
 
     // Whether `stored` reads back as the type of the key `name`; empty for a name the catalogue
     // does not hold.

@@ -43,7 +43,7 @@ concept StoredValue = requires(const T& value, const platform::Value& stored) {
 // The stored form of `value`, or why it has none (a record that JSON cannot hold). Where the
 // plain encode can lose a value, the form has a tryEncode that says so instead.
 template <StoredValue T>
-platform::Result<platform::Value> tryEncodeStored(const T& value) {
+[[nodiscard]] platform::Result<platform::Value> tryEncodeStored(const T& value) {
     if constexpr (requires { StoredForm<T>::tryEncode(value); })
         return StoredForm<T>::tryEncode(value);
     else
@@ -101,7 +101,7 @@ struct StoredForm<std::optional<T>> {
     static platform::Value encode(const std::optional<T>& value) {
         return value ? StoredForm<T>::encode(*value) : platform::Value();
     }
-    static platform::Result<platform::Value> tryEncode(const std::optional<T>& value) {
+    [[nodiscard]] static platform::Result<platform::Value> tryEncode(const std::optional<T>& value) {
         return value ? tryEncodeStored<T>(*value) : platform::Value();
     }
     static std::optional<std::optional<T>> decode(const platform::Value& stored) {
@@ -124,7 +124,7 @@ struct StoredForm<QList<T>> {
         }
         return out;
     }
-    static platform::Result<platform::Value> tryEncode(const QList<T>& value) {
+    [[nodiscard]] static platform::Result<platform::Value> tryEncode(const QList<T>& value) {
         platform::ValueList out;
         out.reserve(value.size());
         for (const T& element : value) {
@@ -167,7 +167,7 @@ struct StoredForm<QMap<QString, T>> {
         }
         return out;
     }
-    static platform::Result<platform::Value> tryEncode(const QMap<QString, T>& value) {
+    [[nodiscard]] static platform::Result<platform::Value> tryEncode(const QMap<QString, T>& value) {
         platform::ValueMap out;
         for (auto it = value.cbegin(); it != value.cend(); ++it) {
             platform::Result<platform::Value> stored = tryEncodeStored<T>(it.value());
@@ -216,7 +216,7 @@ template <SettingsRecord R>
 struct StoredForm<R> {
     // Absent when JSON cannot hold the record; tryEncode says why.
     static platform::Value encode(const R& value) { return tryEncode(value).value_or(platform::Value()); }
-    static platform::Result<platform::Value> tryEncode(const R& value) { return jsonText::encode(value.toJson()); }
+    [[nodiscard]] static platform::Result<platform::Value> tryEncode(const R& value) { return jsonText::encode(value.toJson()); }
     static std::optional<R> decode(const platform::Value& stored) {
         const std::optional<platform::Value> json = jsonText::decode(stored);
         if (!json) return std::nullopt;

@@ -70,11 +70,11 @@ SearchableAppPickerView::SearchableAppPickerView(QString title, LocationOf locat
                                                  std::function<void(const QString&)> onMoveHere,
                                                  std::function<void(const QList<AppLauncherResult>&)> onConfirm,
                                                  std::function<void()> onCancel, std::function<void()> onUseFinder,
-                                                 QWidget* parent)
+                                                 DockItemIconMemo* iconMemo, QWidget* parent)
     : QWidget(parent), title_(std::move(title)), location_(std::move(location)), allowMoveHere_(allowMoveHere),
       currentGroupId_(std::move(currentGroupId)), onMoveHere_(std::move(onMoveHere)),
       onConfirm_(std::move(onConfirm)), onCancel_(std::move(onCancel)), onUseFinder_(std::move(onUseFinder)),
-      appSearch_(new AppSearchService(this)) {
+      appSearch_(new AppSearchService(platform::Platform::current(), iconMemo, this)) {
     const auto cancel = [this] {
         if (onCancel_) onCancel_();
     };

@@ -25,6 +25,7 @@ class SettingsSecondaryButton;
 
 namespace varomint {
 
+class DockItemIconMemo;
 class AppSearchService;
 class SearchableAppPickerRow;
 
@@ -65,7 +66,7 @@ public:
                             std::function<void(const QString& appKey)> onMoveHere,
                             std::function<void(const QList<AppLauncherResult>&)> onConfirm,
                             std::function<void()> onCancel, std::function<void()> onUseFinder,
-                            QWidget* parent = nullptr);
+                            DockItemIconMemo* iconMemo = nullptr, QWidget* parent = nullptr);
     ~SearchableAppPickerView() override;
 
     // The key the dock compares applications by: the bundle identifier when it has one, else the

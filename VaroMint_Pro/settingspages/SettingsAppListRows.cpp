@@ -120,11 +120,14 @@ void SettingsAppListRows::pickApps() {
     if (showingAppPicker_) return;
     showingAppPicker_ = true;
     const QPointer<SettingsAppListRows> self(this);
-    SettingsAppPickerSheet::present(*this, fields_.pickerTitle, [self](const QList<QString>& ids) {
-        if (!self) return;
-        self->showingAppPicker_ = false;
-        self->addApps(ids);
-    });
+    SettingsAppPickerSheet::present(
+        *this, fields_.pickerTitle,
+        [self](const QList<QString>& ids) {
+            if (!self) return;
+            self->showingAppPicker_ = false;
+            self->addApps(ids);
+        },
+        fields_.iconMemo);
 }
 
 }  // namespace varomint

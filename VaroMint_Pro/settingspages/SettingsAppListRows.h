@@ -18,6 +18,8 @@ class SettingsSecondaryButton;
 
 namespace varomint {
 
+class DockItemIconMemo;
+
 // Rows of a settings section that edit a set of applications by bundle identifier: a header
 // row with "Add Apps..." (and "Clear All" while the set holds any), then one row per
 // application, sorted by name, with "Remove". Every change is written through the binding at
@@ -37,6 +39,8 @@ public:
         double indent = 0;
         bool showsBundleIdentifier = false;
         QSet<QString> excludedBundleIds{};
+        // Where the picker keeps the icons it draws; none draws them anew each time.
+        DockItemIconMemo* iconMemo = nullptr;
     };
 
     explicit SettingsAppListRows(Fields fields, QWidget* parent = nullptr);

@@ -11,13 +11,15 @@
 
 namespace varomint {
 
-SettingsAppPickerSheet* SettingsAppPickerSheet::present(QWidget& host, const QString& title, Chosen chosen) {
-    auto* sheet = new SettingsAppPickerSheet(host, title, std::move(chosen));
+SettingsAppPickerSheet* SettingsAppPickerSheet::present(QWidget& host, const QString& title, Chosen chosen,
+                                                        DockItemIconMemo* iconMemo) {
+    auto* sheet = new SettingsAppPickerSheet(host, title, std::move(chosen), iconMemo);
     sheet->open();
     return sheet;
 }
 
-SettingsAppPickerSheet::SettingsAppPickerSheet(QWidget& host, const QString& title, Chosen chosen)
+SettingsAppPickerSheet::SettingsAppPickerSheet(QWidget& host, const QString& title, Chosen chosen,
+                                               DockItemIconMemo* iconMemo)
     : QDialog(host.window()), title_(title), chosen_(std::move(chosen)) {
     view_ = new SearchableAppPickerView(
         title, [](const QString&) { return SearchableAppPickerView::Location{}; }, false, std::nullopt, {},
@@ -27,7 +29,7 @@ SettingsAppPickerSheet::SettingsAppPickerSheet(QWidget& host, const QString& tit
                 if (result.bundleIdentifier && !result.bundleIdentifier->isEmpty()) ids.append(*result.bundleIdentifier);
             finish(ids);
         },
-        [this] { finish({}); }, [this] { useOpenPanel(); });
+        [this] { finish({}); }, [this] { useOpenPanel(); }, iconMemo);
     view_->placeIn(*this);
     // Escape or the window's close button is a cancel.
     connect(this, &QDialog::rejected, this, [this] { finish({}); });

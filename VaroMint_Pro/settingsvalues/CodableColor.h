@@ -27,7 +27,7 @@ struct CodableColor {
 
     // {"red", "green", "blue"}: all three always written, all three mandatory.
     platform::Value toJson() const;
-    static JsonDecoded<CodableColor> decode(const platform::Value& json);
+    [[nodiscard]] static JsonDecoded<CodableColor> decode(const platform::Value& json);
     static std::optional<CodableColor> fromJson(const platform::Value& json);
 };
 

@@ -19,7 +19,7 @@ struct IconGestureBindings {
     // {"pinchIn", "pinchOut", "swipeToward"}, each an action's raw value, all three written.
     // Reading needs "pinchIn" and "pinchOut"; a missing "swipeToward" is none.
     platform::Value toJson() const;
-    static JsonDecoded<IconGestureBindings> decode(const platform::Value& json);
+    [[nodiscard]] static JsonDecoded<IconGestureBindings> decode(const platform::Value& json);
     static std::optional<IconGestureBindings> fromJson(const platform::Value& json);
 };
 

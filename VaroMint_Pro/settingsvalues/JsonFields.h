@@ -16,34 +16,34 @@
 namespace varomint::jsonFields {
 
 // Succeeds when `value` is a JSON object.
-JsonDecoded<void> expectObject(const platform::Value& value);
+[[nodiscard]] JsonDecoded<void> expectObject(const platform::Value& value);
 // Succeeds when `value` is a JSON array.
-JsonDecoded<void> expectArray(const platform::Value& value);
+[[nodiscard]] JsonDecoded<void> expectArray(const platform::Value& value);
 
 // A JSON string or number; a boolean is no number here.
-JsonDecoded<QString> string(const platform::Value& value);
-JsonDecoded<double> number(const platform::Value& value);
-JsonDecoded<bool> boolean(const platform::Value& value);
+[[nodiscard]] JsonDecoded<QString> string(const platform::Value& value);
+[[nodiscard]] JsonDecoded<double> number(const platform::Value& value);
+[[nodiscard]] JsonDecoded<bool> boolean(const platform::Value& value);
 // A JSON number that is a whole number within 64 bits; a fraction or an overflow is corrupt data.
-JsonDecoded<qint64> integer(const platform::Value& value);
+[[nodiscard]] JsonDecoded<qint64> integer(const platform::Value& value);
 
 // The member under `key` in place, or null when it is missing or null or `object` is no object.
 const platform::Value* find(const platform::Value& object, QLatin1StringView key);
 
 // Mandatory members; the error's path names the member.
-JsonDecoded<platform::Value> member(const platform::Value& object, QLatin1StringView key);
-JsonDecoded<QString> requiredString(const platform::Value& object, QLatin1StringView key);
+[[nodiscard]] JsonDecoded<platform::Value> member(const platform::Value& object, QLatin1StringView key);
+[[nodiscard]] JsonDecoded<QString> requiredString(const platform::Value& object, QLatin1StringView key);
 
 // Optional members: nothing when missing or null.
-JsonDecoded<std::optional<QString>> optionalString(const platform::Value& object, QLatin1StringView key);
-JsonDecoded<std::optional<double>> optionalNumber(const platform::Value& object, QLatin1StringView key);
-JsonDecoded<std::optional<bool>> optionalBoolean(const platform::Value& object, QLatin1StringView key);
-JsonDecoded<std::optional<qint64>> optionalInteger(const platform::Value& object, QLatin1StringView key);
+[[nodiscard]] JsonDecoded<std::optional<QString>> optionalString(const platform::Value& object, QLatin1StringView key);
+[[nodiscard]] JsonDecoded<std::optional<double>> optionalNumber(const platform::Value& object, QLatin1StringView key);
+[[nodiscard]] JsonDecoded<std::optional<bool>> optionalBoolean(const platform::Value& object, QLatin1StringView key);
+[[nodiscard]] JsonDecoded<std::optional<qint64>> optionalInteger(const platform::Value& object, QLatin1StringView key);
 
 // A JSON string holding one of the enumeration's raw values, exactly; any other string is
 // corrupt data. `typeName` names the enumeration in the error.
 template <SettingsEnum E>
-JsonDecoded<E> rawValue(const platform::Value& value, QLatin1StringView typeName) {
+[[nodiscard]] JsonDecoded<E> rawValue(const platform::Value& value, QLatin1StringView typeName) {
     JsonDecoded<QString> raw = string(value);
     if (!raw) return std::unexpected(std::move(raw.error()));
     if (const std::optional<E> decoded = fromRaw<E>(*raw)) return *decoded;
@@ -55,7 +55,7 @@ JsonDecoded<E> rawValue(const platform::Value& value, QLatin1StringView typeName
 // A mandatory or optional member read by `read` (one of the reads above, or a record's decode);
 // the error's path names the member. Optional members give nothing when missing or null.
 template <typename Read>
-auto requiredAs(const platform::Value& object, QLatin1StringView key, Read read) -> decltype(read(object)) {
+[[nodiscard]] auto requiredAs(const platform::Value& object, QLatin1StringView key, Read read) -> decltype(read(object)) {
     JsonDecoded<platform::Value> value = member(object, key);
     if (!value) return std::unexpected(std::move(value.error()));
     auto decoded = read(*value);
@@ -63,7 +63,7 @@ auto requiredAs(const platform::Value& object, QLatin1StringView key, Read read)
     return decoded;
 }
 template <typename Read>
-auto optionalAs(const platform::Value& object, QLatin1StringView key, Read read)
+[[nodiscard]] auto optionalAs(const platform::Value& object, QLatin1StringView key, Read read)
     -> JsonDecoded<std::optional<typename decltype(read(object))::value_type>> {
     using T = typename decltype(read(object))::value_type;
     const platform::Value* value = find(object, key);

@@ -14,9 +14,10 @@ namespace varomint {
 
 AppMoveToDesktopRow::AppMoveToDesktopRow(platform::RunningApplicationRef runningApp, int childPanelDepth,
                                          std::function<void()> onDismiss, QList<DesktopSpace> desktops,
-                                         PanelCoordinator& coordinator, QWidget* parent)
+                                         PanelCoordinator& coordinator, quellarix::Quellarix& library,
+                                         QWidget* parent)
     : QWidget(parent), runningApp_(std::move(runningApp)), childPanelDepth_(childPanelDepth),
-      onDismiss_(std::move(onDismiss)), desktops_(std::move(desktops)), coordinator_(coordinator) {
+      onDismiss_(std::move(onDismiss)), desktops_(std::move(desktops)), coordinator_(coordinator), library_(library) {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     if (desktops_.size() < 2) {
@@ -84,7 +85,7 @@ void AppMoveToDesktopRow::toggleDesktopChildPanel() {
         chevron_->follow();
         return;
     }
-    auto panel = std::make_unique<MoveToDesktopChildPanel>(runningApp_, desktops_, onDismiss_);
+    auto panel = std::make_unique<MoveToDesktopChildPanel>(library_, runningApp_, desktops_, onDismiss_);
     QPointer<QWidget> shown = panel.get();
     coordinator_.showChildPanel(childPanelDepth_, false, childPanelAnchor(), std::move(panel));
     shownPanel_ = shown;

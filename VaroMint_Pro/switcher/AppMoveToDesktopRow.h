@@ -26,8 +26,10 @@ class AppMoveToDesktopRow : public QWidget {
     Q_OBJECT
 
 public:
+    // `library` holds the application's windows; it and `coordinator` outlive the row.
     AppMoveToDesktopRow(platform::RunningApplicationRef runningApp, int childPanelDepth, std::function<void()> onDismiss,
-                        QList<DesktopSpace> desktops, PanelCoordinator& coordinator, QWidget* parent = nullptr);
+                        QList<DesktopSpace> desktops, PanelCoordinator& coordinator, quellarix::Quellarix& library,
+                        QWidget* parent = nullptr);
     ~AppMoveToDesktopRow() override;
 
     const QList<DesktopSpace>& desktops() const { return desktops_; }
@@ -59,6 +61,7 @@ private:
     std::function<void()> onDismiss_;
     QList<DesktopSpace> desktops_;
     PanelCoordinator& coordinator_;
+    quellarix::Quellarix& library_;
     QRectF rowFrame_;
     DrawerActionRow* row_ = nullptr;
     ChildPanelChevron* chevron_ = nullptr;

@@ -33,10 +33,11 @@ QList<DesktopSpace> desktopSpaces() {
     return out;
 }
 
-QList<quellarix::CapturedWindow> windowsToMove(const platform::RunningApplicationRef& application) {
+QList<quellarix::CapturedWindow> windowsToMove(quellarix::Quellarix& library,
+                                               const platform::RunningApplicationRef& application) {
     QList<quellarix::CapturedWindow> out;
     if (!application) return out;
-    if (const auto state = quellarix::Quellarix::shared().appWindowState(*application))
+    if (const auto state = library.appWindowState(*application))
         for (const quellarix::CapturedWindow& window : state->windows())
             if (!window.isMinimized && !window.isFullscreen) out.append(window);
     return out;
@@ -57,9 +58,9 @@ platform::Task<void> moveAppWindowsToSpace(QList<quellarix::CapturedWindow> wind
     if (activate && application) application->activate();
 }
 
-void moveWindowsToDesktop(const platform::RunningApplicationRef& application, const DesktopSpace& desktop,
-                          const std::function<void()>& onDismiss) {
-    QList<quellarix::CapturedWindow> windows = windowsToMove(application);
+void moveWindowsToDesktop(quellarix::Quellarix& library, const platform::RunningApplicationRef& application,
+                          const DesktopSpace& desktop, const std::function<void()>& onDismiss) {
+    QList<quellarix::CapturedWindow> windows = windowsToMove(library, application);
     if (!windows.isEmpty())
         platform::spawn(platform::Platform::current().executor().main(),
                         moveAppWindowsToSpace(std::move(windows), desktop.screen, desktop.spaceID, application, false));

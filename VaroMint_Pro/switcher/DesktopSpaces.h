@@ -11,6 +11,10 @@
 #include <functional>
 #include <optional>
 
+namespace quellarix {
+class Quellarix;
+}
+
 namespace varomint {
 
 // A user desktop as the move-to-desktop panel lists it, numbered from 1 over all displays.
@@ -29,8 +33,9 @@ struct DesktopSpace {
 // spaces are neither listed nor numbered. Empty when the displays cannot be read.
 QList<DesktopSpace> desktopSpaces();
 
-// The application's windows that are neither minimized nor full screen, in the facade's order.
-QList<quellarix::CapturedWindow> windowsToMove(const platform::RunningApplicationRef& application);
+// The application's windows that are neither minimized nor full screen, in the library's order.
+QList<quellarix::CapturedWindow> windowsToMove(quellarix::Quellarix& library,
+                                               const platform::RunningApplicationRef& application);
 
 // Moves each window to the space (placing it on the screen's visible frame when it lies off that
 // screen's display); one window's failure never stops the others. Activates the application at
@@ -41,7 +46,7 @@ platform::Task<void> moveAppWindowsToSpace(QList<quellarix::CapturedWindow> wind
 
 // The tap on a desktop row: starts moving the application's movable windows there (not
 // awaited) and then runs `onDismiss`.
-void moveWindowsToDesktop(const platform::RunningApplicationRef& application, const DesktopSpace& desktop,
-                          const std::function<void()>& onDismiss);
+void moveWindowsToDesktop(quellarix::Quellarix& library, const platform::RunningApplicationRef& application,
+                          const DesktopSpace& desktop, const std::function<void()>& onDismiss);
 
 }  // namespace varomint

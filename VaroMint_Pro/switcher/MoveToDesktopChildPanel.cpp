@@ -27,9 +27,10 @@ std::optional<QString> MoveToDesktopChildPanel::rowSubtitle(const DesktopSpace& 
     return desktop.screenName;
 }
 
-MoveToDesktopChildPanel::MoveToDesktopChildPanel(platform::RunningApplicationRef runningApp, QList<DesktopSpace> desktops,
-                                                 std::function<void()> onDismiss, QWidget* parent)
-    : QWidget(parent), runningApp_(std::move(runningApp)), desktops_(std::move(desktops)), onDismiss_(std::move(onDismiss)) {
+MoveToDesktopChildPanel::MoveToDesktopChildPanel(quellarix::Quellarix& library, platform::RunningApplicationRef runningApp,
+                                                 QList<DesktopSpace> desktops, std::function<void()> onDismiss,
+                                                 QWidget* parent)
+    : QWidget(parent), library_(library), runningApp_(std::move(runningApp)), desktops_(std::move(desktops)), onDismiss_(std::move(onDismiss)) {
     const PanelSpacingMetrics spacing = DrawerActionRow::currentSpacingMetrics();
     const PanelTextStyle textStyle = DrawerActionRow::currentTextStyle();
 
@@ -45,9 +46,10 @@ MoveToDesktopChildPanel::MoveToDesktopChildPanel(platform::RunningApplicationRef
                                              [this, desktop] {
                                                  // The panels close (and this view with them) right
                                                  // after the move starts, so copy what it needs.
+                                                 quellarix::Quellarix& windows = library_;
                                                  const auto app = runningApp_;
                                                  const auto dismiss = onDismiss_;
-                                                 moveWindowsToDesktop(app, desktop, dismiss);
+                                                 moveWindowsToDesktop(windows, app, desktop, dismiss);
                                              },
                                          .iconSize = 22,
                                          .panelTextStyle = textStyle,

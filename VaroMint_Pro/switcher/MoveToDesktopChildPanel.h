@@ -21,8 +21,9 @@ public:
     static constexpr double kWidth = 200;
     static constexpr double kMaxWidth = 360;
 
-    MoveToDesktopChildPanel(platform::RunningApplicationRef runningApp, QList<DesktopSpace> desktops,
-                            std::function<void()> onDismiss, QWidget* parent = nullptr);
+    // `library` holds the application's windows and outlives the panel.
+    MoveToDesktopChildPanel(quellarix::Quellarix& library, platform::RunningApplicationRef runningApp,
+                            QList<DesktopSpace> desktops, std::function<void()> onDismiss, QWidget* parent = nullptr);
 
     const QList<DrawerActionRow*>& rows() const { return rows_; }
 
@@ -31,6 +32,7 @@ public:
     static std::optional<QString> rowSubtitle(const DesktopSpace& desktop);
 
 private:
+    quellarix::Quellarix& library_;
     platform::RunningApplicationRef runningApp_;
     QList<DesktopSpace> desktops_;
     std::function<void()> onDismiss_;

@@ -105,12 +105,11 @@ void paintDockBackground(QPainter& p, const QRectF& rect, const DockBackgroundLo
 
 void paintDockBackground(QPainter& p, const QRectF& rect, double radius, const DockBackgroundConfiguration& configuration,
                          DockBackgroundSurface surface, ColorScheme scheme) {
-    const DockBackgroundSurfaceModel model = configuration.surfaceModel(surface);
     paintDockBackground(p, rect,
                         {.cornerRadius = radius,
-                         .model = model,
+                         .model = configuration.surfaceModel(surface),
                          .scheme = scheme,
-                         .glass = DockBackgroundGlass::lookUp(LiquidGlass::shared(), model),
+                         .glass = {},
                          .translucent = true});
 }
 

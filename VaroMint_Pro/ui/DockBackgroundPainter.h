@@ -39,7 +39,8 @@ QColor dockBackgroundFill(const DockBackgroundLook& look);
 // wash (dock only), all clipped to one continuous rounded rectangle of the corner radius, and the
 // inner border on top (the glass rim where the system has one). Nothing is animated.
 void paintDockBackground(QPainter& painter, const QRectF& rect, const DockBackgroundLook& look);
-// The same for a configuration on one surface, with the process's glass, translucent.
+// The same for a configuration on one surface, translucent, in the frosted materials: a surface
+// drawn with the system's glass passes its lookups in the look above.
 void paintDockBackground(QPainter& painter, const QRectF& rect, double cornerRadius,
                          const DockBackgroundConfiguration& configuration, DockBackgroundSurface surface,
                          ColorScheme scheme);

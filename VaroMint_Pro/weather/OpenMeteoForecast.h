@@ -30,7 +30,7 @@ public:
     // A successful answer's body. Every variable asked for must be there, its lists of one
     // length; an hour or day the service has no value for (a null) is left out. The day's high,
     // low and UV index come from the first day; without one, the current temperature and 0.
-    static std::expected<WeatherForecastResponse, WeatherDecodingError> decode(const QByteArray& body);
+    [[nodiscard]] static std::expected<WeatherForecastResponse, WeatherDecodingError> decode(const QByteArray& body);
 
     // The "reason" of an unsuccessful answer's body, when it has one.
     static std::optional<QString> decodeError(const QByteArray& body);

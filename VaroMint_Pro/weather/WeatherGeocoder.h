@@ -45,7 +45,7 @@ public:
 
     // An answer's places: a list of them (search) or one of them (reverse); an answer saying it
     // found nothing is an empty list. A place without a readable coordinate gets NaN.
-    static platform::Result<QList<WeatherPlacemark>> decodeAnswer(const QByteArray& body);
+    [[nodiscard]] static platform::Result<QList<WeatherPlacemark>> decodeAnswer(const QByteArray& body);
 
 private:
     static platform::Task<platform::Result<QList<WeatherPlacemark>>> ask(std::optional<QUrl> url);

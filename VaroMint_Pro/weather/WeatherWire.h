@@ -60,7 +60,7 @@ struct WeatherForecastResponse {
     // Numbers beyond this magnitude are refused.
     static constexpr double kMaxMagnitude = WeatherFieldReader::kMaxMagnitude;
 
-    static std::expected<WeatherForecastResponse, WeatherDecodingError> decode(const QByteArray& body);
+    [[nodiscard]] static std::expected<WeatherForecastResponse, WeatherDecodingError> decode(const QByteArray& body);
 };
 
 // The "error" text of an unsuccessful answer's body, when it has one.

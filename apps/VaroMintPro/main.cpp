@@ -5,7 +5,6 @@
 #include "VaroMint_Pro/settings/SaveFailureLogging.h"
 #include "VaroMint_Pro/app/UnreadableSettingsNotice.h"
 
-#include "Quellarix/Quellarix.h"
 
 #include "Platform/bundle/Constants.h"
 #include "Platform/bundle/RealBundles.h"
@@ -103,8 +102,6 @@ int main(int argc, char** argv) {
         QApplication::exec();
 
         platform.defaults().synchronizeAll();
-        // The library's facade lives as long as the process; it goes while its platform exists.
-        quellarix::Quellarix::releaseShared();
         debugLog.flushAndSync();
     }
     // Stop the queues while the platform is still current: work running on them may still ask

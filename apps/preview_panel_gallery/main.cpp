@@ -27,6 +27,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -129,7 +130,8 @@ bool render(const Shot& shot, const QString& folder) {
     std::unique_ptr<platform::Platform> previous = platform::Platform::install(std::move(sim->platform));
     bool saved = false;
     {
-        varomint::PreviewService service;
+        const std::shared_ptr<quellarix::Quellarix> library = quellarix::Quellarix::create(platform::Platform::current());
+        varomint::PreviewService service{*library};
         service.startTracking();
         executor->advance(3s);
         executor->runUntilIdle();
@@ -159,7 +161,6 @@ bool render(const Shot& shot, const QString& folder) {
         std::printf("%s %dx%d %s\n", qPrintable(path), image.width(), image.height(), saved ? "ok" : "FAILED");
         view.hide();
     }
-    quellarix::Quellarix::resetSharedForTesting();
     platform::Platform::install(std::move(previous));
     return saved;
 }

@@ -226,8 +226,9 @@ QWidget* listsPage() {
     // A split page: kinds in a plain scrolling sidebar, the chosen one's page beside it.
     auto* kinds = new corvalle::SettingsPlainScrollView(4, 6, QColor(128, 128, 128, 30), 10);
     auto* shown = new corvalle::SettingsPageContainer(0, [](int kind) -> QWidget* {
-        static const QStringList names{QStringLiteral("Clock"), QStringLiteral("Weather"), QStringLiteral("Battery")};
-        return new QLabel(names.value(kind));
+        static const QStringList kindNames{QStringLiteral("Clock"), QStringLiteral("Weather"),
+                                           QStringLiteral("Battery")};
+        return new QLabel(kindNames.value(kind));
     });
     int kindIndex = 0;
     for (const char* name : {"Clock", "Weather", "Battery"})

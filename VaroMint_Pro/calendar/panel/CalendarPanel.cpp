@@ -48,7 +48,7 @@ CalendarPanel::CalendarPanel(std::function<void()> onDismiss, QWidget* parent,
              selectedDate_ = date;
              updateSection();
          }},
-        {.get = [this] { return displayedMonth_; }, .set = [this](const QDateTime& month) { setDisplayedMonth(month); }},
+        {.get = [this] { return displayedMonth_; }, .set = [this](const QDateTime& shown) { setDisplayedMonth(shown); }},
         *eventStore_, [this](const QDateTime& date) { openDate(date); });
     monthView_ = month;
     addWidget(std::make_unique<PanelSection>(std::nullopt, false, false, std::nullopt, spacingMetrics(),

@@ -82,8 +82,8 @@ AppSenseLinkedAppPicker* AppSenseLinkedAppPicker::forProfile(const QString& prof
         {.profile = find().value_or(DockProfile(profileId, profileId, DockConfiguration{})),
          .onAddLinkedApps = std::move(onAddLinkedApps),
          .onRemoveLinkedApp =
-             [&profiles, profileId, run](const QString& id) { run([&] { profiles.removeLinkedApp(id, profileId); }); },
-         .onClearLinkedApps = [&profiles, profileId, run] { run([&] { profiles.setLinkedApps({}, profileId); }); }},
+             [&profiles, profileId, run](const QString& id) { run([&] { profiles.profileEdits().removeLinkedApp(id, profileId); }); },
+         .onClearLinkedApps = [&profiles, profileId, run] { run([&] { profiles.profileEdits().setLinkedApps({}, profileId); }); }},
         parent);
     connect(&profiles, &DockProfileManager::profilesChanged, picker, [picker, find] {
         if (const std::optional<DockProfile> profile = find()) picker->setProfile(*profile);

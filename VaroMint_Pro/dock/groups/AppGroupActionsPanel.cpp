@@ -95,7 +95,7 @@ void AppGroupActionsPanel::confirmUngroup() const {
         return;
     // The members the group holds now: it may have changed while the panel or the dialog showed.
     if (const std::optional<DockItem> group = currentGroup())
-        profiles_.ungroupItem(fields_.profileId, *group, group->as<DockItem::AppGroup>()->items);
+        profiles_.itemEdits().ungroupItem(fields_.profileId, *group, group->as<DockItem::AppGroup>()->items);
     call(fields_.onDismiss);
 }
 

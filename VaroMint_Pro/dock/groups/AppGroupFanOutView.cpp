@@ -88,7 +88,7 @@ void AppGroupFanOutView::removeFromGroup(const DockItem& member) {
     if (std::none_of(shown_.cbegin(), shown_.cend(), [&id](const DockItem& m) { return m.id() == id; })) return;
     hoverState_->clear(id, true);
     if (services_.panels) services_.panels->hide(false, true);
-    services_.profiles.updateConfiguration(fields_.profileId, [member, group = fields_.groupItem.id()](
+    services_.profiles.itemEdits().updateConfiguration(fields_.profileId, [member, group = fields_.groupItem.id()](
                                                                    DockConfiguration& configuration) {
         DockConfiguration::removeFromGroup(configuration.pinnedItems, member, group);
     });
@@ -108,12 +108,10 @@ QWidget* AppGroupFanOutView::memberCell(const DockItem& member, const QList<plat
             .item = member,
             .groupID = fields_.groupItem.id(),
             .state = DockAppState::fromPinnedItem(member, app, DockItemIconMetrics::current(), tint),
-            .iconSize = AppGroupFanOutLayout::memberIconSize(true, s),
-            .adornmentTextSize = fields_.adornmentTextSize,
+            .appearance = fields_.appearance.placed(AppGroupFanOutLayout::memberIconSize(true, s),
+                                                  fields_.appearance.dockPosition),
             .cellWidth = s,
             .cellHeight = s,
-            .dockPosition = fields_.dockPosition,
-            .indicatorStyle = fields_.indicatorStyle,
             .iconInsetPadding = fields_.iconInsetPadding,
             .enhancedRunningIndicators = fields_.enhancedRunningIndicators,
             .showSingleWindowDot = fields_.showSingleWindowDot,
@@ -150,7 +148,9 @@ QWidget* AppGroupFanOutView::memberCell(const DockItem& member, const QList<plat
     f.onAction = [self, member] { if (self) self->openMember(member); };
     f.onContextMenuAction = [self, member] { if (self) self->removeFromGroup(member); };
     return new DockItemGridCellView(
-        std::move(f), DockItemGridEnvironment{.panel = services_.panels, .profiles = &services_.profiles}, parent);
+        std::move(f), DockItemGridEnvironment{.panel = services_.panels,
+                                                 .profiles = &services_.profiles,
+                                                 .iconMemo = services_.iconMemo}, parent);
 }
 
 void AppGroupFanOutView::rebuild() {

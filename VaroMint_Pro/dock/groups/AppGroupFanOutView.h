@@ -14,6 +14,7 @@
 
 namespace varomint {
 
+class DockItemIconMemo;
 class DockHoverStatusLabel;
 class DockHoverStatusState;
 class DockProfileManager;
@@ -32,12 +33,11 @@ public:
     struct Fields {
         DockItem groupItem;
         QList<DockItem> items;  // in display order
-        double adornmentTextSize = 11;
+        // The dock's look; the members take its name size, edge and indicator at the cell's size.
+        DockTileAppearance appearance;
         double iconSpacing = 4;
         QString profileId;
         DockConfiguration dockConfig;
-        DockPosition dockPosition = DockPosition::bottom;
-        RunningAppIndicatorStyle indicatorStyle = RunningAppIndicatorStyle::card;
         double iconInsetPadding = 0;
         bool enhancedRunningIndicators = true;
         bool showSingleWindowDot = false;
@@ -56,6 +56,8 @@ public:
         IconGestureActionPerformer* performer = nullptr;
         std::optional<AppTileActionsPanel::Services> actions;
         MenuBarCommands* menuBar = nullptr;
+        // Where the member cells keep their icons once drawn.
+        DockItemIconMemo* iconMemo = nullptr;
         // Given to the member cells; the dock's group tile gives none, so names show at once.
         QPointer<MagnificationCoordinator> hoverIntentCoordinator;
         double cellSize = 40;       // "fanOutIconSize"

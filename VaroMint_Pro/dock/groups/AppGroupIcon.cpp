@@ -64,12 +64,8 @@ DockIconInputs AppGroupIcon::inputs(const Fields& f, bool selected, bool focused
     in.insetIcon = custom;
     in.clipIcon = custom;
     in.flexAxis = false;
-    in.iconSize = f.iconSize;
-    in.adornmentTextSize = f.adornmentTextSize;
-    in.dockPosition = f.dockPosition;
-    in.indicatorStyle = RunningAppIndicatorStyle::card;
-    in.enableMagnification = f.enableMagnification;
-    in.magnificationScale = f.magnificationScale;
+    in.appearance = f.appearance;
+    in.appearance.indicatorStyle = RunningAppIndicatorStyle::card;
     in.magnificationCoordinator = f.magnificationCoordinator;
     in.hoverCommitDelay = 0;
     in.iconInsetPadding = custom ? f.iconInsetPadding : 0;
@@ -111,7 +107,7 @@ DockIcon* AppGroupIcon::create(Fields fields, Services services, QWidget* parent
         const QList<DockItem> shown = displayOrder(f);
         for (qsizetype i = 0; i < shown.size() && i < AppGroupMiniIcon::kSlots; ++i)
             members << DockItemIconPresentation::forItem(shown[i], DockItemIconMetrics::current());
-        AppGroupMiniIcon::paint(painter, rect, f.iconSize, members, secondary);
+        AppGroupMiniIcon::paint(painter, rect, f.appearance.iconSize, members, secondary);
     };
     auto overlay = [controller](QPainter& painter, const QRectF& core) {
         if (const AppGroupIcon* self = *controller) self->paintOverlay(painter, core);
@@ -201,12 +197,10 @@ std::unique_ptr<QWidget> AppGroupIcon::makeFanOutView() {
     const QPointer<PanelCoordinator> panels = services_.panels;
     AppGroupFanOutView::Fields f{.groupItem = fields_.item,
                                  .items = displayOrder(fields_),
-                                 .adornmentTextSize = fields_.adornmentTextSize,
+                                 .appearance = fields_.appearance,
                                  .iconSpacing = fields_.iconSpacing,
                                  .profileId = fields_.profileId,
                                  .dockConfig = fields_.dockConfig,
-                                 .dockPosition = fields_.dockPosition,
-                                 .indicatorStyle = fields_.indicatorStyle,
                                  .iconInsetPadding = fields_.iconInsetPadding,
                                  .enhancedRunningIndicators = fields_.enhancedRunningIndicators,
                                  .showSingleWindowDot = fields_.showSingleWindowDot,
@@ -223,6 +217,7 @@ std::unique_ptr<QWidget> AppGroupIcon::makeFanOutView() {
                                                    .performer = services_.performer,
                                                    .actions = services_.actions,
                                                    .menuBar = services_.menuBar,
+                                                   .iconMemo = services_.iconMemo,
                                                    .cellSize = services_.defaults.get(SettingsKeys::fanOutIconSize()),
                                                    .panelSpacing = services_.defaults.get(SettingsKeys::panelSpacing())});
     fanOut_ = view.get();
@@ -236,7 +231,7 @@ void AppGroupIcon::showFanOut() {
     PanelCoordinator::DismissibleShow request;
     request.id = tileID();
     request.anchorFrameKey = tileID();
-    request.anchorPosition = panelAnchorFor(fields_.dockPosition);
+    request.anchorPosition = panelAnchorFor(fields_.appearance.dockPosition);
     request.anchorRect = *frame;
     request.screen = *services_.panelScreen;
     request.expansionController = services_.expansionController.data();
@@ -270,7 +265,7 @@ std::unique_ptr<QWidget> AppGroupIcon::actionsPanelContent(std::function<void()>
 
 void AppGroupIcon::showActions() {
     RightClickPanelModifier::presentPanel({.anchorId = tileID(),
-                                           .dockPosition = fields_.dockPosition,
+                                           .dockPosition = fields_.appearance.dockPosition,
                                            .expansionController = services_.expansionController,
                                            .magnificationCoordinator = fields_.magnificationCoordinator,
                                            .keepsMagnificationLive = fields_.keepMagnificationWithPanels,
@@ -288,7 +283,7 @@ void AppGroupIcon::paintOverlay(QPainter& painter, const QRectF& core) const {
     painter.translate(core.center());
     painter.scale(scale, scale);
     painter.translate(-core.center());
-    AppGroupPendingDropOverlay::paint(painter, core, fields_.iconSize, fields_.cardCornerRadiusExtra,
+    AppGroupPendingDropOverlay::paint(painter, core, fields_.appearance.iconSize, fields_.cardCornerRadiusExtra,
                                       resolvedAccentColor(), QRectF(tile_.rect()));
     painter.restore();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VaroMint_Pro/dockmodel/DockTileAppearance.h"
 #include "VaroMint_Pro/dock/groups/AppGroupFanOutView.h"
 #include "VaroMint_Pro/dock/groups/AppGroupTileState.h"
 #include "VaroMint_Pro/dock/icons/DockIcon.h"
@@ -17,6 +18,7 @@
 
 namespace varomint {
 
+class DockItemIconMemo;
 class Defaults;
 class DockExpansionController;
 class DockFrameRegistry;
@@ -40,11 +42,9 @@ public:
         QList<DockItem> items;  // members in stored order
         DockItemIconPresentation icon;
         AppGroupRuntime runtime;
-        double iconSize = 48;
-        double adornmentTextSize = 11;
+        DockTileAppearance appearance;  // its indicatorStyle: the members'
         std::optional<int> keyboardIndex;
         std::optional<int> pinnedIndex;
-        DockPosition dockPosition = DockPosition::bottom;
         QPointer<MagnificationCoordinator> magnificationCoordinator;
         double iconInsetPadding = 0;
         bool hoverToActivate = false;
@@ -53,9 +53,6 @@ public:
         bool keepMagnificationWithPanels = false;
         double longPressDelay = 0.3;
         bool enableHoverHaptic = false;
-        RunningAppIndicatorStyle indicatorStyle = RunningAppIndicatorStyle::card;  // the members'
-        bool enableMagnification = false;
-        double magnificationScale = 1;
         bool enhancedRunningIndicators = true;
         bool showSingleWindowDot = false;
         bool focusedAppHandleBar = true;
@@ -85,6 +82,8 @@ public:
         IconGestureActionPerformer* performer = nullptr;
         std::optional<AppTileActionsPanel::Services> actions;
         MenuBarCommands* menuBar = nullptr;  // the members read it ahead on hover
+        // Where the fan-out keeps its members' icons once drawn.
+        DockItemIconMemo* iconMemo = nullptr;
     };
 
     // "<group item id>-<pinned index>", the item id again without an index.

@@ -84,13 +84,10 @@ DockIconInputs AppGroupMemberDockIconCell::inputs(const Fields& f, const AppGrou
     const bool custom = f.state.iconPresentation.customIconPath.has_value();
     in.insetIcon = custom;
     in.clipIcon = custom;
-    in.iconSize = f.iconSize;
-    in.adornmentTextSize = f.adornmentTextSize;
-    in.dockPosition = f.dockPosition;
-    in.indicatorStyle = f.indicatorStyle;
+    in.appearance = f.appearance;
+    in.appearance.enableMagnification = false;
+    in.appearance.magnificationScale = 1;
     in.iconInsetPadding = f.iconInsetPadding;
-    in.enableMagnification = false;
-    in.magnificationScale = 1;
     in.iconScale = f.state.iconPresentation.customIconScale;
     in.hoverToActivate = false;
     in.hoverActivateDelay = 0;
@@ -235,7 +232,7 @@ void AppGroupMemberDockIconCell::hideEvent(QHideEvent* event) {
 
 void AppGroupMemberDockIconCell::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    icon_->setGeometry(iconFrame(size(), icon_->sizeHint(), fields_.dockPosition).toRect());
+    icon_->setGeometry(iconFrame(size(), icon_->sizeHint(), fields_.appearance.dockPosition).toRect());
 }
 
 }  // namespace varomint

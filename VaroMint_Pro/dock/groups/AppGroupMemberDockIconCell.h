@@ -9,6 +9,7 @@
 #include "VaroMint_Pro/settingsvalues/IconGestureAction.h"
 #include "VaroMint_Pro/dockmodel/DockAppState.h"
 #include "VaroMint_Pro/dockmodel/DockItem.h"
+#include "VaroMint_Pro/dockmodel/DockTileAppearance.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -51,12 +52,10 @@ public:
         DockItem item;
         QString groupID;
         DockAppState state;
-        double iconSize = 40;
-        double adornmentTextSize = 11;
+        // Drawn without magnification whatever it says.
+        DockTileAppearance appearance{.iconSize = 40};
         double cellWidth = 40;
         double cellHeight = 40;
-        DockPosition dockPosition = DockPosition::bottom;
-        RunningAppIndicatorStyle indicatorStyle = RunningAppIndicatorStyle::card;
         double iconInsetPadding = 0;
         bool enhancedRunningIndicators = true;
         bool showSingleWindowDot = false;

@@ -29,12 +29,7 @@ UtilityDockIcon::Fields DockHandoffIcon::fields(const HandoffActivity& activity,
     UtilityDockIcon::Fields f;
     f.id = kTileId;
     f.name = tooltipText(activity);
-    f.iconSize = dock.iconSize;
-    f.adornmentTextSize = dock.adornmentTextSize;
-    f.dockPosition = dock.dockPosition;
-    f.indicatorStyle = dock.indicatorStyle;
-    f.enableMagnification = dock.enableMagnification;
-    f.magnificationScale = dock.magnificationScale;
+    f.appearance = dock.appearance;
     f.magnificationCoordinator = dock.magnificationCoordinator;
     f.iconInsetPadding = dock.iconInsetPadding;
     f.hoverActivateDelay = dock.hoverActivateDelay;
@@ -126,7 +121,7 @@ DockIcon* DockHandoffIcon::create(const HandoffActivity& activity, const Dock& d
                                   rect.adjusted(rect.width() / 5, rect.height() / 5, -rect.width() / 5, -rect.height() / 5),
                                   primaryColor(systemColorScheme()));
     };
-    const double iconSize = dock.iconSize;
+    const double iconSize = dock.appearance.iconSize;
     auto overlay = [look, iconSize](QPainter& p, const QRectF& core) {
         const HandoffLook* shown = static_cast<const HandoffLook*>(look->data());
         if (!shown) return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VaroMint_Pro/dockmodel/DockTileAppearance.h"
 #include "VaroMint_Pro/dock/icons/DockIcon.h"
 #include "VaroMint_Pro/dock/icons/SoftShadow.h"
 #include "VaroMint_Pro/dock/icons/UtilityDockIcon.h"
@@ -25,12 +26,7 @@ public:
     static constexpr double kIconCrossfadeSeconds = 0.3;
 
     struct Dock {
-        double iconSize = 48;
-        double adornmentTextSize = 11;
-        DockPosition dockPosition = DockPosition::bottom;
-        RunningAppIndicatorStyle indicatorStyle = RunningAppIndicatorStyle::card;
-        bool enableMagnification = false;
-        double magnificationScale = 1;
+        DockTileAppearance appearance;
         QPointer<MagnificationCoordinator> magnificationCoordinator;
         double iconInsetPadding = 0;
         double hoverActivateDelay = 0.3;

@@ -10,11 +10,6 @@
 
 namespace varomint {
 
-DockIconHoverSuppression& DockIconHoverSuppression::shared() {
-    static DockIconHoverSuppression suppression;
-    return suppression;
-}
-
 DockIconHoverSuppression::~DockIconHoverSuppression() { flush_.cancel(); }
 
 double DockIconHoverSuppression::now() {

@@ -11,16 +11,14 @@
 namespace varomint {
 
 // Hover is suppressed while the dock scrolls: entries made meanwhile are deferred, one per
-// scope, and run once scrolling has stopped. Times are media times (uptime) in seconds. One
-// instance serves the whole process (`shared`); tests make their own. [main]
+// scope, and run once scrolling has stopped. Times are media times (uptime) in seconds. The
+// program's docks share one; tests make their own. [main]
 class DockIconHoverSuppression {
 public:
     static constexpr double kScrollSuppression = 0.16;
     static constexpr double kMinimumExtension = 0.08;
     static constexpr double kScrollThreshold = 0.5;
     static constexpr double kFlushTolerance = 0.02;
-
-    static DockIconHoverSuppression& shared();
 
     DockIconHoverSuppression() = default;
     ~DockIconHoverSuppression();

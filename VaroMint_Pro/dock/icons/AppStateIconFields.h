@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VaroMint_Pro/dockmodel/DockTileAppearance.h"
 #include "VaroMint_Pro/settingsvalues/IconGestureAction.h"
 #include "VaroMint_Pro/dockmodel/DockAppState.h"
 #include "VaroMint_Pro/settingsvalues/DockPosition.h"
@@ -21,8 +22,7 @@ namespace varomint {
 // tile only through these.
 struct AppStateIconFields {
     DockAppState state;
-    double iconSize = 48;
-    double adornmentTextSize = 11;
+    DockTileAppearance appearance;
     double cardRadius = 10;
     int keyboardIndex = 0;
     std::optional<int> pinnedIndex;  // none for a tile that is only running
@@ -36,12 +36,8 @@ struct AppStateIconFields {
     bool instantHoverWhenPanelOpen = false;
     bool keepMagnificationWithPanels = false;
     double longPressDelay = 0.3;
-    DockPosition dockPosition = DockPosition::bottom;
     QPointer<MagnificationCoordinator> magnificationCoordinator;  // none where the dock does not magnify
     double iconInsetPadding = 0;
-    RunningAppIndicatorStyle indicatorStyle = RunningAppIndicatorStyle::card;
-    bool enableMagnification = false;
-    double magnificationScale = 1;
     bool enhancedRunningIndicators = true;
     bool showSingleWindowDot = false;
     bool focusedAppHandleBar = true;

@@ -47,7 +47,7 @@ QString AppStateIconView::displayName(const AppStateIconFields& f, const Cells& 
 }
 
 bool AppStateIconView::showsTitleChip(const AppStateIconFields& f) {
-    return f.showWindowTitleLabels && f.state.windowID && f.iconSize >= 40;
+    return f.showWindowTitleLabels && f.state.windowID && f.appearance.iconSize >= 40;
 }
 
 QString AppStateIconView::titleChipText(const AppStateIconFields& f, const Cells& c) {
@@ -75,12 +75,7 @@ DockIconInputs AppStateIconView::dockIconInputs(const AppStateIconFields& f, con
     in.insetIcon = presentation.customIconPath.has_value();
     in.clipIcon = presentation.customIconPath.has_value();
     in.flexAxis = false;
-    in.iconSize = f.iconSize;
-    in.adornmentTextSize = f.adornmentTextSize;
-    in.dockPosition = f.dockPosition;
-    in.indicatorStyle = f.indicatorStyle;
-    in.enableMagnification = f.enableMagnification;
-    in.magnificationScale = f.magnificationScale;
+    in.appearance = f.appearance;
     in.magnificationCoordinator = f.magnificationCoordinator;
     in.iconInsetPadding = f.iconInsetPadding;
     in.iconScale = presentation.customIconScale;
@@ -211,10 +206,11 @@ void AppStateIconView::updateTitleChip() {
         return;
     }
     const QString title = titleChipText(fields_, cells_);
-    if (!chip_ || chip_->title() != title || chip_->iconSize() != fields_.iconSize ||
-        chip_->textSize() != fields_.adornmentTextSize) {
+    if (!chip_ || chip_->title() != title || chip_->iconSize() != fields_.appearance.iconSize ||
+        chip_->textSize() != fields_.appearance.adornmentTextSize) {
         delete chip_;
-        chip_ = new UngroupedWindowTitleChip(title, fields_.iconSize, fields_.adornmentTextSize, this);
+        chip_ = new UngroupedWindowTitleChip(title, fields_.appearance.iconSize, fields_.appearance.adornmentTextSize,
+                                             this);
         chip_->show();
     }
     placeTitleChip();
@@ -222,7 +218,7 @@ void AppStateIconView::updateTitleChip() {
 
 void AppStateIconView::placeTitleChip() {
     if (!chip_) return;
-    const QRectF frame = UngroupedWindowTitleChip::frameIn(rect(), chip_->size(), fields_.dockPosition);
+    const QRectF frame = UngroupedWindowTitleChip::frameIn(rect(), chip_->size(), fields_.appearance.dockPosition);
     chip_->move(int(std::lround(frame.x())), int(std::lround(frame.y())));
     chip_->raise();
 }

@@ -12,9 +12,9 @@ namespace varomint {
 
 namespace {
 
-platform::Task<void> closeWindow(quellarix::CapturedWindow window) {
+platform::Task<void> closeWindow(quellarix::Quellarix& facade, quellarix::CapturedWindow window) {
     // A window that refuses to close stays; the click asks nothing more.
-    (void)co_await quellarix::Quellarix::shared().closeWindow(std::move(window));
+    (void)co_await facade.closeWindow(std::move(window));
 }
 
 }  // namespace
@@ -44,12 +44,12 @@ void AppTileGestures::performGestureAction(IconGestureAction action) {
 }
 
 bool AppTileGestures::closeBoundWindow() {
-    const std::shared_ptr<quellarix::AppWindowState> state =
-        quellarix::Quellarix::shared().appWindowState(*inputs_.runningApp);
+    if (!services_.facade) return false;
+    const std::shared_ptr<quellarix::AppWindowState> state = services_.facade->appWindowState(*inputs_.runningApp);
     if (!state) return false;
     for (const quellarix::CapturedWindow& window : state->windows()) {
         if (window.id != *inputs_.windowID) continue;
-        platform::spawn(platform::Platform::current().executor().main(), closeWindow(window));
+        platform::spawn(platform::Platform::current().executor().main(), closeWindow(*services_.facade, window));
         return true;
     }
     return false;

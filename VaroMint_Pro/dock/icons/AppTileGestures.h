@@ -13,6 +13,10 @@
 #include <functional>
 #include <optional>
 
+namespace quellarix {
+class Quellarix;
+}
+
 namespace varomint {
 
 class DockExpansionController;
@@ -32,6 +36,7 @@ struct AppTileGestureServices {
     std::function<void()> haptic;  // level-change pattern unless feedback is off (DockIconEnvironment)
     // The pointer lies on a visible dock window of this program.
     std::function<bool()> isPointerInsideDockWindow;
+    quellarix::Quellarix* facade = nullptr;  // whose window a middle click closes; outlives the tiles
 };
 
 // The tile's values the gestures read; the tile hands in fresh ones when they change.

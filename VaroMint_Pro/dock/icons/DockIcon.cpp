@@ -131,7 +131,7 @@ void DockIcon::setInputs(DockIconInputs inputs) {
 
 double DockIcon::launchBounceAmplitude() const {
     const auto& in = inputs();
-    return in.enableBounceAnimation && interaction_->isLaunchBouncing() ? 0.15 * in.iconSize : 0;
+    return in.enableBounceAnimation && interaction_->isLaunchBouncing() ? 0.15 * in.appearance.iconSize : 0;
 }
 
 void DockIcon::setTopOverlay(Overlay overlay) {
@@ -148,7 +148,7 @@ void DockIcon::setFrameRegistry(DockFrameRegistry* registry) {
 
 DockIconDerivedValues DockIcon::presented() const {
     const auto& in = inputs();
-    return derived().withLabelBand(transitions_.labelBand(), in.iconSize, in.insetIcon);
+    return derived().withLabelBand(transitions_.labelBand(), in.appearance.iconSize, in.insetIcon);
 }
 
 QVariant DockIcon::contentCrossfadeKey() const {
@@ -186,41 +186,42 @@ void DockIcon::rebuild() {
     transitions_.follow(in, v);
 
     const auto colors = DockIndicatorColors::current(systemColorScheme());
-    const auto dots = in.indicatorStyle == RunningAppIndicatorStyle::card
+    const auto dots = in.appearance.indicatorStyle == RunningAppIndicatorStyle::card
                           ? cardWindowCountDots(in.enhancedRunningIndicators, in.showSingleWindowDot, in.windowCount,
-                                                in.state, in.dockPosition, v.cardState, colors)
+                                                in.state, in.appearance.dockPosition, v.cardState, colors)
                           : std::nullopt;
     dotClusterSize_ = dots ? (v.vertical ? dots->size().height() : dots->size().width()) : 0;
 
-    card_->setInputs({.useCardStyle = in.indicatorStyle == RunningAppIndicatorStyle::card,
+    card_->setInputs({.useCardStyle = in.appearance.indicatorStyle == RunningAppIndicatorStyle::card,
                       .iconState = in.state,
                       .cardState = v.cardState,
                       .isNonAppIcon = v.noAppIdle,
                       .isRunningIdle = v.runningIdle,
                       .cornerRadius = v.cornerRadius,
                       .strokeGapWidth = dotClusterSize_,
-                      .dockPosition = in.dockPosition,
+                      .dockPosition = in.appearance.dockPosition,
                       .opacityScale = in.cardBackgroundOpacity,
                       .tintColors = in.cardTintColors});
-    hoverOpacity_->setEnabled(in.indicatorStyle == RunningAppIndicatorStyle::card);
+    hoverOpacity_->setEnabled(in.appearance.indicatorStyle == RunningAppIndicatorStyle::card);
 
     // The label stays while its band folds away, and keeps its hover fade across evaluations.
     auto* hover = &interaction_->hoverState();
     const QString labelFor = in.indicatorLabel ? QStringLiteral("%1/%2/%3/%4")
                                                      .arg(*in.indicatorLabel)
-                                                     .arg(in.iconSize)
-                                                     .arg(in.adornmentTextSize)
+                                                     .arg(in.appearance.iconSize)
+                                                     .arg(in.appearance.adornmentTextSize)
                                                      .arg(v.tileScale)
                                                : QString();
     if (!in.indicatorLabel || labelFor != labelBuiltFor_) delete label_;
     labelBuiltFor_ = labelFor;
     if (in.indicatorLabel && !label_)
-        label_ = new DockIconHoverLabel(*in.indicatorLabel, in.iconSize, in.adornmentTextSize, v.tileScale, hover, this);
-    if (label_) label_->setTopAnchored(in.dockPosition == DockPosition::top);
+        label_ = new DockIconHoverLabel(*in.indicatorLabel, in.appearance.iconSize, in.appearance.adornmentTextSize,
+                                        v.tileScale, hover, this);
+    if (label_) label_->setTopAnchored(in.appearance.dockPosition == DockPosition::top);
 
     const auto indicator = DockIndicator::forTile(in.pinnedIndex.has_value(), hover->isHovered(), in.state,
-                                                  in.windowCount, in.enhancedRunningIndicators, in.iconSize,
-                                                  in.dockPosition, in.focusedAppHandleBar);
+                                                  in.windowCount, in.enhancedRunningIndicators, in.appearance.iconSize,
+                                                  in.appearance.dockPosition, in.focusedAppHandleBar);
     if (DockIconLayout::showsIndicator(in)) {
         if (!indicator_) indicator_ = new DockIconHoverIndicator(hover, indicator, this);
         indicator_->setIndicator(indicator);
@@ -228,7 +229,7 @@ void DockIcon::rebuild() {
         delete indicator_;
     }
     scrollVisibility_ = std::make_unique<DockScrollVisibilityModifier>(
-        in.dockPosition, kScrollVisibilityThreshold,
+        in.appearance.dockPosition, kScrollVisibilityThreshold,
         [interaction = interaction_.get()](bool visible) { interaction->handleScrollVisibility(visible); });
     relayout();
     updateLook();
@@ -279,17 +280,17 @@ void DockIcon::paintFace(QPainter& painter) {
         overlay_(painter, layout_.core);
         painter.restore();
     }
-    if (in.indicatorStyle == RunningAppIndicatorStyle::card) {
+    if (in.appearance.indicatorStyle == RunningAppIndicatorStyle::card) {
         const auto colors = DockIndicatorColors::current(systemColorScheme());
         if (const auto dots = cardWindowCountDots(in.enhancedRunningIndicators, in.showSingleWindowDot, in.windowCount,
-                                                  in.state, in.dockPosition, v.cardState, colors))
+                                                  in.state, in.appearance.dockPosition, v.cardState, colors))
             dots->paint(painter, layout_.dotsCenter);
     }
     if (transitions_.badgePresence() > 0) {
         const auto count = transitions_.badgeCount();
         const DockIconBadge badge{.count = count ? std::optional<qint64>(*count) : std::nullopt,
                                   .iconSize = v.iconArea,
-                                  .textSize = in.adornmentTextSize,
+                                  .textSize = in.appearance.adornmentTextSize,
                                   .renderScale = v.tileScale};
         // Coming and going, it scales about its centre and fades.
         const QSizeF size = badge.metrics().size;
@@ -320,7 +321,7 @@ DockIconTooltipPreference DockIcon::tooltipPreference() const {
             .name = in.name,
             .iconState = in.state,
             .isSubdued = in.isSubdued,
-            .iconSize = in.iconSize,
+            .iconSize = in.appearance.iconSize,
             .maxScale = derived().tileScale,
             .mediaInfo = in.mediaInfo,
             .animationStyle = in.tooltipAnimationStyle};

@@ -33,15 +33,15 @@ DockIconDerivedValues DockIconDerivedValues::withLabelBand(double band, double i
 DockIconDerivedValues DockIconDerivedValues::of(const DockIconInputs& in, bool isHovered, bool isNearest,
                                                 double cornerRadiusExtra) {
     DockIconDerivedValues v;
-    v.tileScale = in.enableMagnification ? in.magnificationScale : 1;
+    v.tileScale = in.appearance.enableMagnification ? in.appearance.magnificationScale : 1;
     v.hasLabel = in.indicatorLabel.has_value();
     v.labelEligible = v.hasLabel && (in.state == DockIconState::idle || in.state == DockIconState::selected) &&
-                      in.iconSize >= 40;
+                      in.appearance.iconSize >= 40;
     v.labelCollapsed = in.collapseLabelWhenMagnified && (isHovered || isNearest);
-    v.labelBand = v.labelEligible && !v.labelCollapsed ? labelBandFor(in.adornmentTextSize) : 0;
-    v = v.withLabelBand(v.labelBand, in.iconSize, in.insetIcon);
-    v.cornerRadius = 0.18 * in.iconSize + cornerRadiusExtra;
-    v.insetPadding = in.indicatorStyle == RunningAppIndicatorStyle::card ? in.iconInsetPadding : 0;
+    v.labelBand = v.labelEligible && !v.labelCollapsed ? labelBandFor(in.appearance.adornmentTextSize) : 0;
+    v = v.withLabelBand(v.labelBand, in.appearance.iconSize, in.insetIcon);
+    v.cornerRadius = 0.18 * in.appearance.iconSize + cornerRadiusExtra;
+    v.insetPadding = in.appearance.indicatorStyle == RunningAppIndicatorStyle::card ? in.iconInsetPadding : 0;
     v.badgeVisible = in.showNotificationBadge || in.notificationCount.has_value();
     const bool runs = in.state == DockIconState::launching || in.state == DockIconState::running ||
                       in.state == DockIconState::focused;
@@ -51,7 +51,7 @@ DockIconDerivedValues DockIconDerivedValues::of(const DockIconInputs& in, bool i
     v.cardState = cardStateFor(in.state, v.dimmed);
     v.noAppIdle = !in.hasRunningApp && in.state == DockIconState::idle;
     v.runningIdle = in.hasRunningApp && in.state == DockIconState::idle;
-    v.vertical = isVertical(in.dockPosition);
+    v.vertical = isVertical(in.appearance.dockPosition);
     return v;
 }
 

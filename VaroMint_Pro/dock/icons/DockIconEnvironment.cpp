@@ -1,6 +1,5 @@
 #include "VaroMint_Pro/dock/icons/DockIconEnvironment.h"
 
-#include "VaroMint_Pro/dock/hover/DockIconHoverSuppression.h"
 #include "VaroMint_Pro/panels/DockFrameRegistry.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
 #include "VaroMint_Pro/ui/HapticFeedback.h"
@@ -9,7 +8,8 @@
 
 namespace varomint {
 
-DockIconEnvironment DockIconEnvironment::system(const DockFrameRegistry* frameRegistry, PanelCoordinator* panel) {
+DockIconEnvironment DockIconEnvironment::system(const DockFrameRegistry* frameRegistry, PanelCoordinator* panel,
+                                                DockIconHoverSuppression* suppression) {
     auto screenFrame = [frameRegistry](const QString& id) -> std::optional<QRectF> {
         return frameRegistry ? frameRegistry->screenFrame(id) : std::nullopt;
     };
@@ -19,7 +19,7 @@ DockIconEnvironment DockIconEnvironment::system(const DockFrameRegistry* frameRe
     return {std::move(screenFrame),
             PointerState::system(),
             std::move(displayed),
-            &DockIconHoverSuppression::shared(),
+            suppression,
             hapticIfMediumOrAbove,
             hapticIfFull,
             hapticIfLightOrAbove};

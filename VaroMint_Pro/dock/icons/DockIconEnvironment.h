@@ -22,15 +22,17 @@ struct DockIconEnvironment {
     PointerState pointer;
     // The id of what the shared panel shows; none while it shows nothing or is gone.
     std::function<std::optional<QString>()> displayedPanelID;
-    DockIconHoverSuppression* suppression = nullptr;  // process-wide unless a test gives its own
+    DockIconHoverSuppression* suppression = nullptr;  // none suppresses no hover
     std::function<void()> hoverHaptic;       // alignment pattern from "medium" intensity up
     std::function<void()> activationHaptic;  // generic pattern at "full" intensity only
     std::function<void()> gestureHaptic;     // level-change pattern unless feedback is off
     // The stable identifier of the display the tiles are on; keyboard navigation runs on one.
     std::optional<QString> panelScreen;
 
-    // `frameRegistry` is the dock window's, which outlives its tiles.
-    static DockIconEnvironment system(const DockFrameRegistry* frameRegistry, PanelCoordinator* panel);
+    // `frameRegistry` is the dock window's, which outlives its tiles; `suppression` is the one
+    // the program's docks share.
+    static DockIconEnvironment system(const DockFrameRegistry* frameRegistry, PanelCoordinator* panel,
+                                      DockIconHoverSuppression* suppression);
 };
 
 }  // namespace varomint

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VaroMint_Pro/dockmodel/DockTileAppearance.h"
 #include "VaroMint_Pro/dock/icons/DockIconState.h"
 #include "VaroMint_Pro/settingsvalues/DockPosition.h"
 #include "VaroMint_Pro/dock/motion/magnification/MagnificationCoordinator.h"
@@ -46,12 +47,7 @@ struct DockIconInputs {
     Action onHoverActivated;
     Action onHoverDeactivated;
 
-    double iconSize = 48;
-    double adornmentTextSize = 11;
-    DockPosition dockPosition = DockPosition::bottom;
-    RunningAppIndicatorStyle indicatorStyle = RunningAppIndicatorStyle::card;
-    bool enableMagnification = false;
-    double magnificationScale = 1;
+    DockTileAppearance appearance;
     QPointer<MagnificationCoordinator> magnificationCoordinator;
     QPointer<MagnificationCoordinator> hoverIntentCoordinator;
     double iconInsetPadding = 0;

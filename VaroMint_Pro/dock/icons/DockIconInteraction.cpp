@@ -61,13 +61,11 @@ struct DockIconInteraction::State : std::enable_shared_from_this<State> {
     platform::WorkItem wiggleRelease;
     bool appeared = false;
 
-    State(DockIconInputs in, DockIconEnvironment e) : inputs(std::move(in)), env(std::move(e)) {
-        if (!env.suppression) env.suppression = &DockIconHoverSuppression::shared();
-    }
+    State(DockIconInputs in, DockIconEnvironment e) : inputs(std::move(in)), env(std::move(e)) {}
 
     // Silent: a tile that is gone reports nothing, it only leaves nothing behind.
     ~State() {
-        env.suppression->cancelDeferredResume(kSuppressionScope, inputs.id);
+        cancelDeferredResume(inputs.id);
         if (inputs.magnificationCoordinator) inputs.magnificationCoordinator->flushVisualHoverClear(inputs.id);
         hoverWorkItem.cancel();
         quitPulseTask.cancel();
@@ -85,20 +83,24 @@ struct DockIconInteraction::State : std::enable_shared_from_this<State> {
         return frame->adjusted(-m, -m, m, m).contains(env.pointer.mouseLocation());
     }
 
+    // Without a suppression no hover is ever deferred.
+    void cancelDeferredResume(const QString& id) const {
+        if (env.suppression) env.suppression->cancelDeferredResume(kSuppressionScope, id);
+    }
+
     void handleHover(bool hovering) {
-        auto& suppression = *env.suppression;
-        if (suppression.isSuppressed()) {
+        if (env.suppression && env.suppression->isSuppressed()) {
             if (hovering) {
-                suppression.deferResume(kSuppressionScope, inputs.id, [w = weak()] {
+                env.suppression->deferResume(kSuppressionScope, inputs.id, [w = weak()] {
                     if (const auto s = w.lock()) s->replayHoverEntry();
                 });
             } else {
-                suppression.cancelDeferredResume(kSuppressionScope, inputs.id);
+                cancelDeferredResume(inputs.id);
                 if (hoverState.isHovered()) clearHover();
             }
             return;
         }
-        if (!hovering) suppression.cancelDeferredResume(kSuppressionScope, inputs.id);
+        if (!hovering) cancelDeferredResume(inputs.id);
         transitionHover(hovering);
     }
 
@@ -157,7 +159,7 @@ struct DockIconInteraction::State : std::enable_shared_from_this<State> {
     void visualHoverClearAction() {
         hoverWorks.cancel();
         hoverSession.reset();
-        env.suppression->cancelDeferredResume(kSuppressionScope, inputs.id);
+        cancelDeferredResume(inputs.id);
         cancel(hoverWorkItem);
         hoverActivated = false;
         didLongPress = false;
@@ -280,7 +282,7 @@ struct DockIconInteraction::State : std::enable_shared_from_this<State> {
             call(inputs.onHoverDeactivated);
         }
         if (inputs.magnificationCoordinator) inputs.magnificationCoordinator->flushVisualHoverClear(inputs.id);
-        env.suppression->cancelDeferredResume(kSuppressionScope, inputs.id);
+        cancelDeferredResume(inputs.id);
         isPressed = false;  // the press tracker's timer goes with the tracker
         hoverSession.reset();
         cancelHoverWork();
@@ -317,7 +319,7 @@ DockIconInteraction::~DockIconInteraction() = default;
 
 void DockIconInteraction::setInputs(DockIconInputs inputs) {
     const DockIconInputs old = std::exchange(state_->inputs, std::move(inputs));
-    if (old.id != state_->inputs.id) state_->env.suppression->cancelDeferredResume(kSuppressionScope, old.id);
+    if (old.id != state_->inputs.id) state_->cancelDeferredResume(old.id);
     // The clear is kept under the old id by the old coordinator.
     if (old.magnificationCoordinator &&
         (old.id != state_->inputs.id || old.magnificationCoordinator != state_->inputs.magnificationCoordinator))

@@ -6,27 +6,27 @@
 namespace varomint {
 
 bool DockIconLayout::showsIndicator(const DockIconInputs& inputs) {
-    return inputs.indicatorStyle == RunningAppIndicatorStyle::dot && !inputs.indicatorLabel;
+    return inputs.appearance.indicatorStyle == RunningAppIndicatorStyle::dot && !inputs.indicatorLabel;
 }
 
 DockIconLayout DockIconLayout::of(const DockIconInputs& in, const DockIconDerivedValues& v) {
     DockIconLayout l;
-    const double side = in.iconSize;
+    const double side = in.appearance.iconSize;
     const double strip = DockIndicator::kThickness;
     l.indicatorShown = showsIndicator(in);
     // The card's window dots straddle its screen-side border: room for their outer half.
     const double extra = l.indicatorShown ? strip
-                         : in.indicatorStyle == RunningAppIndicatorStyle::card ? kCardDotsOverhang
+                         : in.appearance.indicatorStyle == RunningAppIndicatorStyle::card ? kCardDotsOverhang
                                                                                : 0;
-    const bool vertical = isVertical(in.dockPosition);
+    const bool vertical = isVertical(in.appearance.dockPosition);
     l.tileSize = vertical ? QSizeF(side + extra, side) : QSizeF(side, side + extra);
 
     // The indicator lies between the icon and the screen edge.
     QPointF coreOrigin(0, 0);
-    if (in.dockPosition == DockPosition::top) coreOrigin = {0, extra};
-    if (in.dockPosition == DockPosition::left) coreOrigin = {extra, 0};
+    if (in.appearance.dockPosition == DockPosition::top) coreOrigin = {0, extra};
+    if (in.appearance.dockPosition == DockPosition::left) coreOrigin = {extra, 0};
     if (l.indicatorShown) {
-        switch (in.dockPosition) {
+        switch (in.appearance.dockPosition) {
         case DockPosition::bottom: l.indicatorStrip = QRectF(0, side, side, strip); break;
         case DockPosition::top: l.indicatorStrip = QRectF(0, 0, side, strip); break;
         case DockPosition::left: l.indicatorStrip = QRectF(0, 0, strip, side); break;
@@ -37,7 +37,7 @@ DockIconLayout DockIconLayout::of(const DockIconInputs& in, const DockIconDerive
 
     // Face and label stack vertically on every dock; the label comes first only on a top dock.
     const double a = v.iconArea, band = v.labelBand;
-    const bool labelFirst = in.dockPosition == DockPosition::top;
+    const bool labelFirst = in.appearance.dockPosition == DockPosition::top;
     const double areaY = l.core.top() + (labelFirst ? band : 0);
     l.iconArea = QRectF(l.core.center().x() - a / 2, areaY, a, a);
     if (band > 0)
@@ -51,7 +51,7 @@ DockIconLayout DockIconLayout::of(const DockIconInputs& in, const DockIconDerive
 
     // The dots' 4-pt band sits on the core's edge and is moved 2 pt further towards the screen.
     const QRectF c = l.core;
-    switch (in.dockPosition) {
+    switch (in.appearance.dockPosition) {
     case DockPosition::bottom: l.dotsCenter = {c.center().x(), c.bottom() - 2 + 2}; break;
     case DockPosition::top: l.dotsCenter = {c.center().x(), c.top() + 2 - 2}; break;
     case DockPosition::left: l.dotsCenter = {c.left() + 2 - 2, c.center().y()}; break;

@@ -16,13 +16,10 @@ DockIconInputs UtilityDockIcon::inputs(Fields f) {
     in.mediaInfo = std::move(f.mediaInfo);
     in.showsTooltip = f.showsTooltip;
     in.tooltipAnimationStyle = f.tooltipAnimationStyle;
-    in.iconSize = f.iconSize;
-    in.adornmentTextSize = f.adornmentTextSize;
-    in.dockPosition = f.dockPosition;
-    in.indicatorStyle = f.indicatorStyle;
+    in.appearance = f.appearance;
     // Without a coordinator there is nothing to magnify in.
-    in.enableMagnification = f.enableMagnification && f.magnificationCoordinator;
-    in.magnificationScale = f.enableMagnification ? f.magnificationScale : 1;
+    in.appearance.enableMagnification = f.appearance.enableMagnification && f.magnificationCoordinator;
+    in.appearance.magnificationScale = f.appearance.enableMagnification ? f.appearance.magnificationScale : 1;
     in.magnificationCoordinator = f.magnificationCoordinator;
     in.hoverIntentCoordinator = f.hoverIntentCoordinator;
     in.iconInsetPadding = f.iconInsetPadding;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VaroMint_Pro/dockmodel/DockTileAppearance.h"
 #include "VaroMint_Pro/dock/icons/DockIcon.h"
 
 namespace varomint {
@@ -22,12 +23,7 @@ public:
         std::optional<MediaTooltipInfo> mediaInfo;
         bool showsTooltip = true;
         TooltipAnimationStyle tooltipAnimationStyle = TooltipAnimationStyle::dockEdge;
-        double iconSize = 48;
-        double adornmentTextSize = 11;
-        DockPosition dockPosition = DockPosition::bottom;
-        RunningAppIndicatorStyle indicatorStyle = RunningAppIndicatorStyle::card;
-        bool enableMagnification = false;
-        double magnificationScale = 1;
+        DockTileAppearance appearance;
         QPointer<MagnificationCoordinator> magnificationCoordinator;
         QPointer<MagnificationCoordinator> hoverIntentCoordinator;
         double iconInsetPadding = 0;

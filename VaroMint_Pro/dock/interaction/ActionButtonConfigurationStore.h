@@ -24,7 +24,7 @@ public:
     // Whether something is stored that cannot be read as a set of action buttons.
     bool storedValueIsUnreadable() const;
     // Writes the whole set. Answers where an unreadable stored text was kept, when it was.
-    platform::Result<std::optional<QString>> write(const ActionButtonConfiguration& configuration) const;
+    [[nodiscard]] platform::Result<std::optional<QString>> write(const ActionButtonConfiguration& configuration) const;
 
 private:
     Defaults& defaults_;

@@ -121,9 +121,9 @@ void AppActionsPanel::rebuild() {
 
 std::unique_ptr<QWidget> AppActionsPanel::ownRow(const AppActionsPanelRows::Entry& entry) {
     if (!services_.panels) return nullptr;
-    if (entry.row == Row::moveToDesktop && appState_.runningApp)
+    if (entry.row == Row::moveToDesktop && appState_.runningApp && services_.facade)
         return std::make_unique<AppMoveToDesktopRow>(appState_.runningApp, browserChildPanelDepth_, onDismiss_,
-                                                     desktopSpaces(), *services_.panels);
+                                                     desktopSpaces(), *services_.panels, *services_.facade);
     if (entry.row == Row::browseCommands) {
         auto chevron = std::make_unique<ChildPanelChevron>(*services_.panels, browserChildPanelDepth_, false);
         browseChevron_ = chevron.get();
@@ -205,7 +205,8 @@ void AppActionsPanel::toggleCommandBrowser() {
     } else {
         panels->showChildPanel(browserChildPanelDepth_, true, std::nullopt,
                            services_.menuBar->makeBrowserPanel(*appState_.pid, appState_.runningApp,
-                                                               services_.keyboardInputRouter, browserChildPanelDepth_,
+                                                               services_.keyboardInputRouter, *panels,
+                                                               browserChildPanelDepth_,
                                                                onDismiss_, currentRowStyle()));
     }
     if (browseChevron_) browseChevron_->follow();

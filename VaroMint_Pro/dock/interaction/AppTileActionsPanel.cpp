@@ -66,7 +66,7 @@ QList<AppActionsPanelRows::Section> AppTileActionsPanel::performableSections(QLi
         switch (row) {
             case Row::focusMedia: return services.mediaService != nullptr;
             case Row::browseCommands: return services.menuBar && services.panels;
-            case Row::moveToDesktop: return services.panels != nullptr;
+            case Row::moveToDesktop: return services.panels && services.facade;
             default: return true;
         }
     };
@@ -127,7 +127,7 @@ bool AppTileActionsPanel::perform(const AppActionsPanelRows::Entry& entry, const
     switch (entry.row) {
         case Row::removePinnedItem:
             if (!confirmsDockItemRemoval(state.name)) return false;
-            if (services.profiles && state.pinnedItem) services.profiles->removeFromDock(state.pinnedItem->id(), profileId);
+            if (services.profiles && state.pinnedItem) services.profiles->itemEdits().removeFromDock(state.pinnedItem->id(), profileId);
             return true;
         case Row::pinToggle: {
             const bool pinned = services.dockConfig && AppActionsPanelRows::appIsPinned(state, services.dockConfig());
@@ -135,7 +135,7 @@ bool AppTileActionsPanel::perform(const AppActionsPanelRows::Entry& entry, const
             std::optional<DockItem> item =
                 state.runningApp ? AppRuntimeIdentity::representation(state.runningApp, state.name, false) : std::nullopt;
             if (!item) item = DockItem(DockItem::App{.bundleIdentifier = state.bundleIdentifier, .name = state.name});
-            if (services.profiles) services.profiles->togglePin(*item, state.key, profileId);
+            if (services.profiles) services.profiles->itemEdits().togglePin(*item, state.key, profileId);
             return true;
         }
         case Row::hideFromDock: {

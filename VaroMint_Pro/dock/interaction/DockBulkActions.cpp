@@ -119,7 +119,7 @@ bool DockBulkActions::createAppGroup() {
                                 .id = QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper(),
                                 .name = localizedText(u"App Group", u"Default name for new app group"),
                                 .items = members}));
-    services_.profiles.updateConfiguration(profileId_, [pinned](DockConfiguration& c) { c.pinnedItems = pinned; });
+    services_.profiles.itemEdits().updateConfiguration(profileId_, [pinned](DockConfiguration& c) { c.pinnedItems = pinned; });
     return true;
 }
 

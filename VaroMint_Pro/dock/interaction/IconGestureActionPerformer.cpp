@@ -92,9 +92,9 @@ void IconGestureActionPerformer::showExpose(const platform::RunningApplicationRe
 void IconGestureActionPerformer::minimizeOrRestoreAllWindows(const platform::RunningApplicationRef& app) {
     const auto state = facade_->appWindowState(*app);
     const bool restore = state->allWindowsMinimized();
-    start([](std::shared_ptr<quellarix::Quellarix> facade, QList<CapturedWindow> windows, bool restore) -> platform::Task<void> {
+    start([](std::shared_ptr<quellarix::Quellarix> facade, QList<CapturedWindow> windows, bool restoring) -> platform::Task<void> {
         for (const CapturedWindow& w : windows) {
-            if (restore)
+            if (restoring)
                 (void)co_await facade->restoreWindow(w);
             else
                 (void)co_await facade->minimizeWindow(w);
@@ -127,7 +127,7 @@ void IconGestureActionPerformer::gatherWindowsToCurrentSpace(const platform::Run
         }
     }
     if (!target) return;
-    QList<CapturedWindow> windows = windowsToMove(app);
+    QList<CapturedWindow> windows = windowsToMove(*facade_, app);
     if (windows.isEmpty()) return;
     start(moveAppWindowsToSpace(std::move(windows), screen, target->spaceID, app, true));
 }
@@ -137,20 +137,20 @@ void IconGestureActionPerformer::relaunchApplication(const platform::RunningAppl
     if (!bundle) return;
     ActiveWindowHider::restoreStashedWindows(app->processIdentifier());
     app->terminate();
-    start([](IconGestureActionPerformer* self, platform::RunningApplicationRef app, QUrl bundle) -> platform::Task<void> {
-        for (int poll = 0; !app->isTerminated() && poll < kRelaunchPolls; ++poll) {
+    start([](IconGestureActionPerformer* self, platform::RunningApplicationRef quitting, QUrl location) -> platform::Task<void> {
+        for (int poll = 0; !quitting->isTerminated() && poll < kRelaunchPolls; ++poll) {
             (void)co_await platform::sleep(kRelaunchPollInterval);
             if (co_await platform::isCancelled()) co_return;
         }
         // Opening it while it still runs would only bring the old process forward.
-        if (!app->isTerminated()) {
-            const QString name = app->localizedName().value_or(bundle.fileName());
+        if (!quitting->isTerminated()) {
+            const QString name = quitting->localizedName().value_or(location.fileName());
             self->report(localizedText(u"%1 did not quit, so it was not opened again.",
                                        u"Message when a relaunched app does not end")
                              .arg(name));
             co_return;
         }
-        platform::Platform::current().workspace().openApplication(bundle);
+        platform::Platform::current().workspace().openApplication(location);
     }(this, app, *bundle));
 }
 

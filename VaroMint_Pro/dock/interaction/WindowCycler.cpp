@@ -110,10 +110,10 @@ void WindowCycler::cycle(const DockAppState& state) {
 
 void WindowCycler::bringForward(const QString& key, const CapturedWindow& target) {
     lastWindowID_ = target.id;
-    start([](std::shared_ptr<quellarix::Quellarix> facade, CapturedWindow window, QString key,
+    start([](std::shared_ptr<quellarix::Quellarix> facade, CapturedWindow window, QString appKey,
              std::function<void(const CapturedWindow&)> centre) -> platform::Task<void> {
         const auto result = co_await bringWindowToFront(std::move(facade), window, std::move(centre));
-        const QString text = QStringLiteral("key=%1 windowId=%2").arg(key).arg(window.id);
+        const QString text = QStringLiteral("key=%1 windowId=%2").arg(appKey).arg(window.id);
         if (result)
             debugLog(kTag, QStringLiteral("bringToFront OK ") + text);
         else
@@ -139,14 +139,14 @@ void WindowCycler::activateWindowTile(const DockAppState& state) {
 
 void WindowCycler::focusKnownWindow(const DockAppState& state) {
     // Not among the application's windows: the library may still know it by number.
-    start([](WindowCycler* self, DockAppState state) -> platform::Task<void> {
-        const std::optional<CapturedWindow> window = co_await self->facade_->windowWithID(*state.windowID);
+    start([](WindowCycler* self, DockAppState known) -> platform::Task<void> {
+        const std::optional<CapturedWindow> window = co_await self->facade_->windowWithID(*known.windowID);
         if (co_await platform::isCancelled()) co_return;
         if (!window) {
-            self->cycle(state);
+            self->cycle(known);
             co_return;
         }
-        self->lastAppKey_ = state.key;
+        self->lastAppKey_ = known.key;
         self->lastWindowID_ = window->id;
         (void)co_await bringWindowToFront(self->facade_, *window, self->services_.centreMouse);
     }(this, state));

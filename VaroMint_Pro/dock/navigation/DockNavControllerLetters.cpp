@@ -3,6 +3,8 @@
 
 #include "VaroMint_Pro/dock/navigation/DockNavController.h"
 
+#include "VaroMint_Pro/core/DebugLog.h"
+
 namespace varomint {
 
 void DockNavController::startLetterNavigation() {
@@ -18,6 +20,7 @@ void DockNavController::startLetterNavigation() {
     // The frontmost application's icon, previewable or not; no panel is asked for yet.
     setFocusIndex(frontmostIconIndex(frontmost).value_or(0));
     registerKeyHandler();
+    debugLog(u"[Nav] startLetterNavigation", QStringLiteral("itemCount=%1").arg(currentItemCount()));
     haptic();
 }
 

@@ -17,6 +17,7 @@ class AudioDeviceServiceProtocol;
 class DockExpansionController;
 class DockFrameRegistry;
 class DockFrameStore;
+class DockIconHoverSuppression;
 class DockNavController;
 class DockPresenceMonitor;
 class DockScrollRouter;
@@ -51,6 +52,8 @@ struct DockViewInputs {
     DockFrameStore* dockFrameStore = nullptr;
     DockFrameRegistry* frameRegistry = nullptr;  // the dock window's
     PanelCoordinator* panelCoordinator = nullptr;
+    // Shared by every dock's tiles, which defer hover while a dock scrolls; none defers none.
+    DockIconHoverSuppression* hoverSuppression = nullptr;
     // Builds the control panel's drawer; none builds the program's own.
     ControlPanelDrawerFactory controlPanelDrawer;
     // The program's update, for the drawer's banner; none shows none.

@@ -13,7 +13,7 @@ DockBackgroundConfiguration dockBackgroundConfiguration(const DockSettings& s) {
 
 DockBackgroundKind chooseDockBackground(const DockSettings& s, bool systemDrawsCrest, bool glassAvailable) {
     if (s.dockStyle == DockStyle::taskbar) return DockBackgroundKind::taskbar;
-    if (systemDrawsCrest && s.dockLiquidCrestEnabled && s.enableMagnification &&
+    if (systemDrawsCrest && s.dockLiquidCrestEnabled && s.appearance.enableMagnification &&
         s.dockBackgroundStyle == DockBackgroundStyle::liquidGlass && glassAvailable) {
         return DockBackgroundKind::liquidCrest;
     }

@@ -12,6 +12,7 @@
 namespace varomint {
 
 class AudioDeviceServiceProtocol;
+class DockIconHoverSuppression;
 class DockExpansionController;
 class DockIntellihideMonitor;
 class DockNavController;
@@ -19,6 +20,7 @@ class DockPresenceMonitor;
 class DockProfileManager;
 class DockUpdateStatus;
 class FileTrayState;
+class LiquidGlass;
 class MediaServiceProtocol;
 class PanelCoordinator;
 class TrashStatusMonitor;
@@ -40,10 +42,15 @@ struct DockContainerServices {
     TrashStatusMonitor* trashMonitor = nullptr;
     // The program's update, which dims the dock while it runs; none shows no update.
     DockUpdateStatus* updateStatus = nullptr;
-    // The shared panel; PanelCoordinator::shared() when none is given.
+    // The shared panel; always given.
     PanelCoordinator* panelCoordinator = nullptr;
     // The profiles the dock shows; always given.
     DockProfileManager* profiles = nullptr;
+    // The hover suppression every dock's tiles share; none suppresses no hover.
+    DockIconHoverSuppression* hoverSuppression = nullptr;
+    // The system's glass the backgrounds are drawn with; none draws the frosted materials and
+    // never the liquid crest.
+    LiquidGlass* liquidGlass = nullptr;
 
     // The shared intellihide monitor; without one, the functions below stand in for it.
     DockIntellihideMonitor* intellihideMonitor = nullptr;

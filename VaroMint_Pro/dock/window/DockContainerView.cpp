@@ -3,15 +3,11 @@
 #include "VaroMint_Pro/dockmodel/DockProfileManager.h"
 #include "VaroMint_Pro/dock/view/observers/ProfileChangeObserver.h"
 #include "VaroMint_Pro/dock/window/DockBackgroundChoice.h"
-#include "VaroMint_Pro/dock/window/DockFramePublication.h"
 #include "VaroMint_Pro/dock/window/ExpansionStateObserver.h"
 #include "VaroMint_Pro/dock/window/FileTrayDragEndObserver.h"
 #include "VaroMint_Pro/dock/window/autohide/AutoHideController.h"
-#include "VaroMint_Pro/dock/window/autohide/AutoHideSlideAnimator.h"
 #include "VaroMint_Pro/dock/window/autohide/DockAppearTransitionModifier.h"
 #include "VaroMint_Pro/dock/window/autohide/DockEdgeSensorPanel.h"
-#include "VaroMint_Pro/dock/window/autohide/EdgeDragStrip.h"
-#include "VaroMint_Pro/dock/window/autohide/FileTrayDropActivationOverlay.h"
 #include "VaroMint_Pro/dock/window/autohide/FullscreenDockPhaseController.h"
 #include "VaroMint_Pro/dock/window/presence/DockIntellihideMonitor.h"
 #include "VaroMint_Pro/dock/window/presence/DockPresenceMonitor.h"
@@ -19,14 +15,15 @@
 #include "VaroMint_Pro/dock/window/presence/MissionControlPresenceReader.h"
 #include "VaroMint_Pro/filetray/FileTrayState.h"
 #include "VaroMint_Pro/settingsvalues/HapticIntensity.h"
+#include "VaroMint_Pro/dock/window/DockOpaqueOutline.h"
 #include "VaroMint_Pro/dock/window/DockPlacement.h"
 #include "VaroMint_Pro/dock/window/ElasticDockBackground.h"
 #include "VaroMint_Pro/dock/window/LiquidCrestDockBackground.h"
 #include "VaroMint_Pro/dock/motion/magnification/ElasticStretchLayerHost.h"
 #include "VaroMint_Pro/dock/window/TaskbarBackground.h"
 #include "VaroMint_Pro/ui/ColorScheme.h"
-#include "VaroMint_Pro/ui/Geometry.h"
 #include "VaroMint_Pro/ui/HapticFeedback.h"
+#include "VaroMint_Pro/ui/background/DockBackgroundView.h"
 #include "VaroMint_Pro/ui/background/LiquidGlass.h"
 #include "VaroMint_Pro/dock/window/PlaceholderDockView.h"
 #include "VaroMint_Pro/dock/motion/expansion/DockExpansionController.h"
@@ -35,12 +32,8 @@
 #include "VaroMint_Pro/dock/view/DockUpdateStatus.h"
 #include "VaroMint_Pro/dock/view/DockView.h"
 #include "VaroMint_Pro/dock/icons/tooltips/TooltipOverlay.h"
-#include "VaroMint_Pro/ui/NamePill.h"
 #include "VaroMint_Pro/dock/motion/magnification/WindowMouseTracker.h"
-#include "VaroMint_Pro/dock/motion/magnification/MagnificationContainer.h"
-#include "VaroMint_Pro/dock/motion/magnification/MagnificationLayerHost.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
-#include "VaroMint_Pro/previews/PreviewService.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/ui/Animation.h"
 
@@ -49,7 +42,6 @@
 #include "Platform/exec/Executor.h"
 #include "Platform/exec/TaskHandle.h"
 #include "Platform/haptics/Haptics.h"
-#include "Platform/input/Constants.h"
 #include "Platform/input/Input.h"
 #include "Platform/windows/OwnWindows.h"
 
@@ -59,26 +51,10 @@ namespace varomint {
 
 namespace {
 
-// The magnified tiles' corner rounding in the drawn outline, by their side.
-constexpr double kMagnifiedIconRoundness = 0.22;
-
-// Left-mouse-dragged and left-mouse-up.
-constexpr quint64 kDragMonitorMask = (1ull << platform::kNSEventTypeLeftMouseDragged) |
-                                     (1ull << platform::kNSEventTypeLeftMouseUp);
 constexpr double kStructuralSlideSeconds = 0.45;
 
 double nowSeconds() {
     return std::chrono::duration<double>(platform::Platform::current().clock().uptime()).count();
-}
-
-platform::OwnWindows::ScreenEdge reservedEdge(DockPosition edge) {
-    switch (edge) {
-    case DockPosition::left: return platform::OwnWindows::ScreenEdge::left;
-    case DockPosition::right: return platform::OwnWindows::ScreenEdge::right;
-    case DockPosition::top: return platform::OwnWindows::ScreenEdge::top;
-    case DockPosition::bottom: break;
-    }
-    return platform::OwnWindows::ScreenEdge::bottom;
 }
 
 bool isZero(const QRectF& rect) { return rect == QRectF(); }
@@ -89,28 +65,34 @@ DockContainerView::DockContainerView(DockContainerServices services, DockSetting
                                      DockViewFactory dockView, BackgroundFactory background, QWidget* parent)
     : QWidget(parent), services_(std::move(services)), dockSettings_(std::move(initialSettings)),
       backgroundFactory_(std::move(background)),
-      frameRegistry_(services_.panelCoordinator ? services_.panelCoordinator : &PanelCoordinator::shared()),
-      autoHideState_(AutoHideState::initialVisibility(dockSettings_)) {
+      frameRegistry_(*services_.panelCoordinator),
+      trackerBinding_(magnification_, trackerHooks()),
+      dragMonitor_({.dragActiveChanged =
+                        [this](bool active) {
+                            if (autoHide_) autoHide_->setDragActive(active);
+                        },
+                    .dropTargetCleared = [this] { autoHide_->setDropTargeted(false); },
+                    // The edge strips come and go with the drag.
+                    .dragChanged = [this] { updateHitRect(); }}),
+      intellihide_(services_.intellihideMonitor, services_.intellihide, services_.screenIdentifier),
+      framePublisher_(intellihide_, services_.varoMintService,
+                      *services_.panelCoordinator,
+                      services_.screenIdentifier),
+      navigation_(services_.dockNavController, services_.screenIdentifier),
+      fileTray_(services_.fileTrayState),
+      autoHideState_(AutoHideState::initialVisibility(dockSettings_)),
+      slide_(platform::Platform::current(), [this] { return slideInputs(); }, [this] { relayout(); }) {
     setLayoutDirection(Qt::LeftToRight);
     platform::Platform& platform = platform::Platform::current();
     autoHide_ = std::make_unique<AutoHideController>(*this, autoHideState_, frameStore_, platform);
     fullscreen_ = std::make_unique<FullscreenDockPhaseController>(*this, autoHideState_, *autoHide_, platform);
     autoHide_->attachFullscreenPhase(fullscreen_.get());
-    slideAnimator_ = std::make_unique<AutoHideSlideAnimator>(platform, [this](QPointF offset) {
-        slideOffset_ = offset;
-        relayout();
-    });
     connect(&autoHideState_, &AutoHideState::visibleChanged, this, [this](bool, AutoHideState::Change change) {
         slideTo(change == AutoHideState::Change::animated);
     });
     // Magnified icons reach past the dock's ground: the drawn outline follows them.
     connect(&magnification_.state(), &DockMagnificationState::changed, this, &DockContainerView::updateOpaqueOutline);
-    connect(&frameStore_, &DockFrameStore::frameChanged, this, [this](const QRectF& frame) {
-        slideModifier_.frameChanged(frame);
-        // How far a hidden dock slides depends on its frame; a new frame is not a new slide.
-        if (const QPointF target = slideTarget(); target != slideAnimator_->target() && !slideAnimator_->isRunning())
-            slideAnimator_->moveTo(target, std::nullopt);
-    });
+    connect(&frameStore_, &DockFrameStore::frameChanged, this, [this](const QRectF& frame) { slide_.frameChanged(frame); });
     rebuildBackground();
     dockView_ = dockView ? dockView(this) : new PlaceholderDockView(8, this);
     dockView_->installEventFilter(this);
@@ -119,13 +101,8 @@ DockContainerView::DockContainerView(DockContainerServices services, DockSetting
     tooltipOverlay_ = new TooltipOverlay(this);
     tooltipOverlay_->setAttribute(Qt::WA_TransparentForMouseEvents);
     // The edge strips lie over the dock, and over its tooltip, during a drag only.
-    autoHideDragStrip_ = new EdgeDragStrip([this](bool targeted) { autoHideDragHoverChanged(targeted); }, this);
-    fileTrayActivationStrip_ = new EdgeDragStrip(
-        [this](bool targeted) {
-            FileTrayDropActivationOverlay{.setDropTargeted = [this](bool t) { dropTargetedChanged(t); }}.dragHoverChanged(
-                targeted);
-        },
-        this);
+    dropStrips_ = std::make_unique<DockEdgeDropStrips>([this](bool targeted) { autoHideDragHoverChanged(targeted); },
+                                                       [this](bool targeted) { dropTargetedChanged(targeted); }, this);
     // The pill glides on its own spring: the outline keeps its band where it stands.
     connect(tooltipOverlay_, &TooltipOverlay::pillFrameChanged, this, &DockContainerView::updateOpaqueOutline);
     connect(dockView_, &DockView::tooltipChanged, this, [this](const std::optional<TooltipData>& tooltip) {
@@ -148,7 +125,7 @@ DockContainerView::DockContainerView(DockContainerServices services, DockSetting
         connect(update, &DockUpdateStatus::statusChanged, this, [this] { refreshDockView(); });
     }
     if (DockExpansionController* expansion = services_.expansionController) {
-        PanelCoordinator& panel = services_.panelCoordinator ? *services_.panelCoordinator : PanelCoordinator::shared();
+        PanelCoordinator& panel = *services_.panelCoordinator;
         new ExpansionStateObserver(*expansion, magnification_, panel,
                                    {.onPopoverDismissed = [this] { handleInteractionEnded(); },
                                     .onExpansionChanged = [this] { updateHitRect(); },
@@ -205,8 +182,7 @@ DockContainerView::~DockContainerView() {
     tooltipOverlay_->disconnect(this);
     // A strip taken away under a drag tells the drag's end: it goes while the auto-hide it
     // tells is still here.
-    delete std::exchange(autoHideDragStrip_, nullptr);
-    delete std::exchange(fileTrayActivationStrip_, nullptr);
+    dropStrips_.reset();
     // The dock view reads the coordinator, registry and stores of this container until it goes:
     // it goes first, before them.
     delete std::exchange(updateOverlay_, nullptr);
@@ -231,12 +207,13 @@ QPointF DockContainerView::appearAnchor() const {
 DockPosition DockContainerView::dockEdge() const { return dockSettings_.dockPositionForDisplay(services_.displayKey); }
 
 DockMagnificationConfig DockContainerView::magnificationConfig() const {
-    return {effectiveIconSize_ > 0 ? effectiveIconSize_ : dockSettings_.iconSize, dockSettings_.magnificationScale,
-            dockSettings_.enableMagnification, dockSettings_.magnificationStyle};
+    return {effectiveIconSize_ > 0 ? effectiveIconSize_ : dockSettings_.appearance.iconSize,
+            dockSettings_.appearance.magnificationScale, dockSettings_.appearance.enableMagnification,
+            dockSettings_.magnificationStyle};
 }
 
 bool DockContainerView::showsFileTrayDropActivation() const {
-    const bool manuallyHidden = services_.dockNavController && services_.dockNavController->isDockManuallyHidden();
+    const bool manuallyHidden = navigation_.isDockManuallyHidden();
     const bool superExpanded = services_.expansionController &&
                                services_.expansionController->state() == DockExpansionState::superExpanded;
     return dockSettings_.externalDropBehavior == DockExternalDropBehavior::fileTray && dockSettings_.enableFileTray &&
@@ -265,14 +242,14 @@ Qt::Alignment DockContainerView::contentAlignment() const {
 
 QRectF DockContainerView::dockStripFrame() const {
     return placement::dockStripFrame(dockEdge(), services_.screen.frame, dockSettings_.edgePadding,
-                                     placement::stripThickness(effectiveIconSize_, dockSettings_.iconSize));
+                                     placement::stripThickness(effectiveIconSize_, dockSettings_.appearance.iconSize));
 }
 
 // The view reports where its icons are drawn, moved by the auto-hide slide when it lays out
 // during one; kept where they rest, as the dock's own frame is, so that a dock shown after a
 // layout while hidden does not take its hit region from where it was off screen.
 void DockContainerView::liveIconsFrameChanged(const QRectF& rect) {
-    const QRectF resting = rect.translated(-QPointF(slideOffset_.toPoint()));
+    const QRectF resting = rect.translated(-QPointF(slide_.offset().toPoint()));
     if (resting == liveIconsFrame_) return;
     liveIconsFrame_ = resting;
     publishDockFrames();
@@ -300,47 +277,20 @@ bool DockContainerView::fullscreenHidesDock() const {
 }
 
 void DockContainerView::publishDockFrames() {
-    const bool manuallyHidden = services_.dockNavController && services_.dockNavController->isDockManuallyHidden();
-    std::optional<QRectF> windowFrame;
-    if (hostWindow_) windowFrame = platform::Platform::current().ownWindows().frame(hostWindow_);
-    const DockFramePublication out = DockFramePublication::compute({
-        .strip = dockStripFrame(),
-        .hidden = suppressesHover() || fullscreenHidesDock(),
-        .superExpanded = services_.expansionController &&
-                         services_.expansionController->state() == DockExpansionState::superExpanded,
-        .screenFrameWithheld = autoHideApplies() || manuallyHidden || isFullscreenOnThisDisplay_,
-        .liveIconsFrame = liveIconsFrame_,
-        .windowFrame = windowFrame,
-    });
-    updateIntellihideDockFrame(out.intellihideStrip);
-    // The dock's frame is published only while it stays shown: then, and at its rest size, it
-    // keeps other windows off its edge.
-    if (out.dockScreenFrame && hostWindow_) {
-        platform::Platform::current().ownWindows().reserveScreenEdge(hostWindow_, reservedEdge(dockEdge()),
-                                                                     *out.dockScreenFrame);
-    }
-    if (out.dockScreenFrame && services_.varoMintService) {
-        services_.varoMintService->dockOverlap().setDockScreenFrame(services_.screenIdentifier, *out.dockScreenFrame);
-    }
-    if (out.dockBackgroundFrame) {
-        PanelCoordinator& panel = services_.panelCoordinator ? *services_.panelCoordinator : PanelCoordinator::shared();
-        panel.dockBackgroundFrames[services_.screenIdentifier] = *out.dockBackgroundFrame;
-    }
+    const bool manuallyHidden = navigation_.isDockManuallyHidden();
+    framePublisher_.publish(
+        {
+            .strip = dockStripFrame(),
+            .hidden = suppressesHover() || fullscreenHidesDock(),
+            .superExpanded = services_.expansionController &&
+                             services_.expansionController->state() == DockExpansionState::superExpanded,
+            .screenFrameWithheld = autoHideApplies() || manuallyHidden || isFullscreenOnThisDisplay_,
+            .liveIconsFrame = liveIconsFrame_,
+        },
+        hostWindow_, dockEdge());
 }
 
-void DockContainerView::updateIntellihideDockFrame(const QRectF& strip) {
-    if (services_.intellihideMonitor) {
-        services_.intellihideMonitor->updateDockFrame(services_.screenIdentifier, strip);
-    } else if (services_.intellihide.updateDockFrame) {
-        services_.intellihide.updateDockFrame(services_.screenIdentifier, strip);
-    }
-}
-
-WindowMouseTracker* DockContainerView::tracker() const {
-    if (!hostWindow_) return nullptr;
-    if (auto* direct = qobject_cast<WindowMouseTracker*>(hostWindow_.data())) return direct;
-    return hostWindow_->findChild<WindowMouseTracker*>(QString(), Qt::FindDirectChildrenOnly);
-}
+WindowMouseTracker* DockContainerView::tracker() const { return DockMouseTrackerBinding::trackerOf(hostWindow_); }
 
 void DockContainerView::updateRevealZone(WindowMouseTracker& t) {
     QRectF zone;
@@ -357,31 +307,22 @@ void DockContainerView::updateRevealZone(WindowMouseTracker& t) {
 }
 
 void DockContainerView::dropTargetedChanged(bool targeted) {
-    isDropTargeted_ = targeted;
+    dragMonitor_.setDropTargeted(targeted);
     autoHide_->setDropTargeted(targeted);
 }
 
 void DockContainerView::autoHideDragHoverChanged(bool targeted) {
-    isDropTargeted_ = targeted;
+    dragMonitor_.setDropTargeted(targeted);
     if (autoHideOverlay_) autoHideOverlay_->dragHoverChanged(targeted);
     else if (!targeted) autoHide_->setDropTargeted(false);
 }
 
-void DockContainerView::placeDragStrips() {
-    if (!autoHideDragStrip_ || !fileTrayActivationStrip_) return;
-    const QRectF bounds(QPointF(0, 0), QSizeF(size()));
-    std::optional<QRectF> hidden;
-    if (autoHideOverlay_ && autoHideOverlay_->dragStripTakesHits()) hidden = autoHideOverlay_->dragStrip(bounds);
-    autoHideDragStrip_->place(hidden);
-    const FileTrayDropActivationOverlay tray{.dockPosition = dockEdge(), .isDragActive = isDragActive_};
-    std::optional<QRectF> near;
-    if (showsFileTrayDropActivation() && tray.takesHits()) near = tray.strip(bounds);
-    fileTrayActivationStrip_->place(near);
-}
-
 void DockContainerView::updateHitRect() {
     autoHideOverlay_ = autoHide_->makeAutoHideOverlay(services_.screen.backingScaleFactor);
-    if (autoHideDragStrip_) placeDragStrips();
+    if (dropStrips_) {
+        dropStrips_->place(QRectF(QPointF(0, 0), QSizeF(size())), autoHideOverlay_, showsFileTrayDropActivation(),
+                           dockEdge(), dragMonitor_.isDragActive());
+    }
     WindowMouseTracker* t = tracker();
     if (!t) return;
     updateRevealZone(*t);
@@ -395,42 +336,11 @@ void DockContainerView::updateHitRect() {
                          services_.expansionController->state() == DockExpansionState::superExpanded,
         .hasOpenPopovers = services_.expansionController && services_.expansionController->hasOpenPopovers(),
         .backingScaleFactor = services_.screen.backingScaleFactor,
-        .iconSize = dockSettings_.iconSize,
-        .enableMagnification = dockSettings_.enableMagnification,
+        .iconSize = dockSettings_.appearance.iconSize,
+        .enableMagnification = dockSettings_.appearance.enableMagnification,
         .magnification = magnificationConfig(),
     });
-    if (region.isEmpty) {
-        if (!isZero(t->baseHitRect)) {
-            t->baseHitRect = QRectF();
-            t->hoverLatched = false;
-            t->refreshHitRect();
-        }
-        if (!isZero(t->edgeGuardRect)) {
-            t->edgeGuardRect = QRectF();
-            t->refreshEdgeGuard();
-        }
-        return;
-    }
-    if (t->edgeGuardRect != region.edgeGuardRect) {
-        t->edgeGuardRect = region.edgeGuardRect;
-        t->refreshEdgeGuard();
-    }
-    t->dockContentRect = region.dockContentRect;
-    t->dockPosition = dockEdge();
-    t->remapEdgeClicks = region.remapEdgeClicks;
-    if (t->restrictsHitTestToRect != region.restrictsHitTestToRect) {
-        t->restrictsHitTestToRect = region.restrictsHitTestToRect;
-        emit t->inputRegionChanged();
-    }
-    if (t->magnificationOverflow != region.magnificationOverflow) {
-        t->magnificationOverflow = region.magnificationOverflow;
-        t->refreshHitRect();
-    }
-    if (t->baseHitRect != region.hitRect) {
-        t->baseHitRect = region.hitRect;
-        if (region.hitRect.isEmpty()) t->hoverLatched = false;
-        t->refreshHitRect();
-    }
+    DockMouseTrackerBinding::writeHitRegion(*t, region, dockEdge());
 }
 
 bool DockContainerView::isPointerOverDock() const { return autoHide_->isPointerOverDock(); }
@@ -443,7 +353,8 @@ std::optional<bool> DockContainerView::isPointerOverDockFrame() const {
     // Screen space (y up) into the window's top-left space, then into the tracker's.
     const QPointF inWindow(mouse.x() - windowFrame.x(), windowFrame.y() + windowFrame.height() - mouse.y());
     const QPointF inTracker = inWindow - QPointF(t->mapTo(hostWindow_, QPoint(0, 0)));
-    return placement::pointerHoverRect(frameStore_.latest(), dockSettings_.edgePadding, dockSettings_.iconSize)
+    return placement::pointerHoverRect(frameStore_.latest(), dockSettings_.edgePadding,
+                                       dockSettings_.appearance.iconSize)
         .contains(inTracker);
 }
 
@@ -455,49 +366,33 @@ void DockContainerView::bindHostWindow(QWidget* window) {
     handleHostWindowChange(previous);
 }
 
-void DockContainerView::detachMouseTracker(QWidget* window) {
-    if (!window) return;
-    auto* t = qobject_cast<WindowMouseTracker*>(window);
-    if (!t) t = window->findChild<WindowMouseTracker*>(QString(), Qt::FindDirectChildrenOnly);
-    if (!t) return;
-    t->onHoverChange = nullptr;
-    t->onRevealZoneChange = nullptr;
-    t->isPanelShown = nullptr;
-    t->setRevealZone(QRectF());
-    t->setOpaqueOutlineSource(nullptr);
-    if (t->coordinator() == &magnification_) {
-        if (magnification_.mouseTracker() == t) magnification_.setMouseTracker(nullptr);
-        t->setCoordinator(nullptr);
-    }
-}
-
 void DockContainerView::handleHostWindowChange(QWidget* previous) {
-    detachMouseTracker(previous);
+    trackerBinding_.detach(previous);
     frameRegistry_.setWindow(hostWindow_, services_.screen);
-    attachMouseTracker();
+    trackerBinding_.attach(hostWindow_);
     fullscreen_->handleWindowRebind();
     publishDockFrames();
     updateHitRect();
 }
 
-void DockContainerView::attachMouseTracker() {
-    WindowMouseTracker* t = tracker();
-    if (!t) return;
-    t->bindCoordinator(&magnification_);
+DockMouseTrackerBinding::Hooks DockContainerView::trackerHooks() {
     QPointer<DockContainerView> self(this);
-    // The source goes with the tracker, so `t` is alive whenever it runs.
-    t->setOpaqueOutlineSource([self, t] { return self ? self->opaqueOutline(t) : QPainterPath(); });
-    t->onHoverChange = [self](bool hovering) {
-        if (!self || self->suppressesHover()) return;
-        self->autoHide_->hoverReported(hovering);
-    };
-    t->onRevealZoneChange = [self](bool inZone) {
-        if (self && self->autoHideOverlay_) self->autoHideOverlay_->pointerProximityChanged(inZone);
-    };
-    t->isPanelShown = [self] {
-        if (!self) return false;
-        const PanelCoordinator* panel = self->services_.panelCoordinator;
-        return (panel ? *panel : PanelCoordinator::shared()).currentlyDisplayedID().has_value();
+    return {
+        .hoverChanged =
+            [self](bool hovering) {
+                if (!self || self->suppressesHover()) return;
+                self->autoHide_->hoverReported(hovering);
+            },
+        .revealZoneChanged =
+            [self](bool inZone) {
+                if (self && self->autoHideOverlay_) self->autoHideOverlay_->pointerProximityChanged(inZone);
+            },
+        .isPanelShown =
+            [self] {
+                if (!self) return false;
+                return self->services_.panelCoordinator->currentlyDisplayedID().has_value();
+            },
+        .opaqueOutline = [self](const WindowMouseTracker& t) { return self ? self->opaqueOutline(t) : QPainterPath(); },
     };
 }
 
@@ -531,25 +426,13 @@ AutoHideSlideModifier::Inputs DockContainerView::slideInputs() const {
             .autoHideAnimationDuration = dockSettings_.autoHideAnimationDuration,
             .dockPosition = dockEdge(),
             .edgePadding = dockSettings_.edgePadding,
-            .iconSize = dockSettings_.iconSize,
+            .iconSize = dockSettings_.appearance.iconSize,
             .dockFrame = frameStore_.frame(),
             .animationSpeed = animationSpeed()};
 }
 
-QPointF DockContainerView::slideTarget() const {
-    AutoHideSlideModifier::Inputs in = slideInputs();
-    // A dock parked over a full-screen space sits where a hidden auto-hiding dock would.
-    if (revealSlideHidden_) {
-        in.isVisible = false;
-        in.shouldAutoHide = true;
-    }
-    return slideModifier_.offset(in);
-}
-
 void DockContainerView::slideTo(bool animated) {
-    const std::optional<AutoHideSlideAnimation> animation =
-        animated ? slideModifier_.animationForChange(slideInputs()) : std::nullopt;
-    slideAnimator_->moveTo(slideTarget(), animation);
+    slide_.slide(animated);
     publishDockFrames();
     updateHitRect();
     refreshTooltip();
@@ -561,10 +444,7 @@ double DockContainerView::animationSpeed() const { return currentAnimationSpeed(
 
 QPointF DockContainerView::pointerLocation() const { return platform::Platform::current().input().mouseLocation(); }
 
-bool DockContainerView::intellihideOverlaps() const {
-    if (services_.intellihideMonitor) return services_.intellihideMonitor->overlaps(services_.screenIdentifier);
-    return services_.intellihide.overlaps && services_.intellihide.overlaps(services_.screenIdentifier);
-}
+bool DockContainerView::intellihideOverlaps() const { return intellihide_.overlaps(); }
 
 void DockContainerView::updatePresenceReaders() {
     if (fullscreenReader_) {
@@ -577,29 +457,17 @@ void DockContainerView::updatePresenceReaders() {
     }
 }
 
-bool DockContainerView::isDockManuallyHidden() const {
-    return services_.dockNavController && services_.dockNavController->isDockManuallyHidden();
-}
+bool DockContainerView::isDockManuallyHidden() const { return navigation_.isDockManuallyHidden(); }
 
-bool DockContainerView::isNavigationActive() const {
-    return services_.dockNavController && services_.dockNavController->isActive();
-}
+bool DockContainerView::isNavigationActive() const { return navigation_.isActive(); }
 
-bool DockContainerView::hasNavigationFocus() const {
-    return services_.dockNavController && services_.dockNavController->focusIndex().has_value();
-}
+bool DockContainerView::hasNavigationFocus() const { return navigation_.hasFocus(); }
 
-bool DockContainerView::isActiveNavigationScreen() const {
-    return services_.dockNavController && services_.dockNavController->isActiveScreen(services_.screenIdentifier);
-}
+bool DockContainerView::isActiveNavigationScreen() const { return navigation_.isActiveScreen(); }
 
-void DockContainerView::deactivateNavigation() {
-    if (services_.dockNavController) services_.dockNavController->deactivate();
-}
+void DockContainerView::deactivateNavigation() { navigation_.deactivate(); }
 
-void DockContainerView::setDockHovered(bool hovered) {
-    if (services_.dockNavController) services_.dockNavController->setDockHovered(hovered);
-}
+void DockContainerView::setDockHovered(bool hovered) { navigation_.setDockHovered(hovered); }
 
 bool DockContainerView::hasOpenPopovers() const {
     return services_.expansionController && services_.expansionController->hasOpenPopovers();
@@ -626,18 +494,14 @@ bool DockContainerView::hasScrollOverlayHandler() const {
     return scrollRouter_.overlayHandler || scrollRouter_.selectiveOverlayHandler;
 }
 
-bool DockContainerView::isDraggingFromFileTray() const {
-    return services_.fileTrayState && services_.fileTrayState->draggingFromTrayId().has_value();
-}
+bool DockContainerView::isDraggingFromFileTray() const { return fileTray_.isDraggingFromTray(); }
 
-void DockContainerView::resetFileTraySelection() {
-    if (services_.fileTrayState) services_.fileTrayState->resetSelection();
-}
+void DockContainerView::resetFileTraySelection() { fileTray_.resetSelection(); }
 
 void DockContainerView::clearDockSelection() { selection_.clear(); }
 
 void DockContainerView::hidePanelWithoutAnimation() {
-    (services_.panelCoordinator ? *services_.panelCoordinator : PanelCoordinator::shared()).hide(false);
+    services_.panelCoordinator->hide(false);
 }
 
 void DockContainerView::beginAutoHideSlidePause() { magnification_.beginAutoHideSlide(); }
@@ -650,12 +514,7 @@ void DockContainerView::scheduleRevealSeed(double seconds) { magnification_.sche
 
 bool DockContainerView::isMagnificationActive() const { return magnification_.isMagnificationActive(); }
 
-void DockContainerView::clearPublishedDockFrames() {
-    if (services_.varoMintService)
-        services_.varoMintService->dockOverlap().setDockScreenFrame(services_.screenIdentifier, QRectF());
-    PanelCoordinator& panel = services_.panelCoordinator ? *services_.panelCoordinator : PanelCoordinator::shared();
-    panel.dockBackgroundFrames[services_.screenIdentifier] = QRectF();
-}
+void DockContainerView::clearPublishedDockFrames() { framePublisher_.clear(); }
 
 std::optional<QRectF> DockContainerView::registeredDockFrame() const {
     return frameRegistry_.frame(QStringLiteral("dockFrame"));
@@ -677,51 +536,18 @@ void DockContainerView::updateOpaqueOutline() {
     if (WindowMouseTracker* t = tracker()) t->invalidateOpaqueOutline();
 }
 
-QPainterPath DockContainerView::opaqueOutline(const WindowMouseTracker* t) const {
-    QPainterPath outline;
-    if (background_ && !background_->isHidden() && !background_->geometry().isEmpty()) {
-        // A background the magnification stretches is drawn as far as its stretched ends: as the
-        // published growth says (the outline follows it before the layer is moved), or as far as
-        // the layer is drawn now.
-        QRectF drawn(QPointF(0, 0), QSizeF(background_->size()));
-        if (const auto* stretched = qobject_cast<const ElasticStretchLayerHost*>(background_)) {
-            const DockMagnificationState& state = magnification_.state();
-            drawn = ElasticStretchLayerHost::stretchTransform(dockEdge(), state.leadingExpansion(),
-                                                              state.trailingExpansion(), drawn.size(), true)
-                        .mapRect(drawn)
-                        .united(stretched->drawnRect());
-        }
-        outline = geometry::continuousRoundedRect(drawn.translated(QPointF(background_->mapTo(t, QPoint(0, 0)))),
-                                                  dockSettings_.dockBackgroundRadius);
-    }
-    if (dockView_) {
-        for (const MagnificationContainer* tile : dockView_->findChildren<MagnificationContainer*>()) {
-            const MagnificationLayerHost* host = tile->layerHost();
-            if (!host || !tile->isVisible()) continue;
-            const QRectF drawn = host->drawnRect();
-            if (drawn.width() <= host->width() + 0.5 && drawn.height() <= host->height() + 0.5) continue;
-            QPainterPath icon;
-            const double radius = std::min(drawn.width(), drawn.height()) * kMagnifiedIconRoundness;
-            icon.addRoundedRect(drawn.translated(QPointF(host->mapTo(t, QPoint()))), radius, radius);
-            outline = outline.united(icon);
-        }
-    }
-    // The name pill stands beyond the dock: a window cut to the dock alone would cut it away. It
-    // slides along the dock between tiles, so its whole band stays in.
-    if (const NamePill* pill = tooltipOverlay_ ? tooltipOverlay_->pill() : nullptr; pill && pill->isVisible()) {
-        const QRectF frame(QPointF(pill->mapTo(t, QPoint(0, 0))), QSizeF(pill->size()));
-        const bool horizontal = dockEdge() == DockPosition::bottom || dockEdge() == DockPosition::top;
-        QPainterPath band;
-        band.addRect(horizontal ? QRectF(0, frame.y(), t->width(), frame.height())
-                                : QRectF(frame.x(), 0, frame.width(), t->height()));
-        outline = outline.united(band);  // united: an overlapping subpath would cut a hole
-    }
-    return outline;
+QPainterPath DockContainerView::opaqueOutline(const WindowMouseTracker& t) const {
+    return DockOpaqueOutline{.background = background_,
+                             .dockView = dockView_,
+                             .pill = tooltipOverlay_ ? tooltipOverlay_->pill() : nullptr,
+                             .magnification = &magnification_.state(),
+                             .edge = dockEdge(),
+                             .backgroundRadius = dockSettings_.dockBackgroundRadius}
+        .in(t);
 }
 
 void DockContainerView::setRevealSlideHidden(bool hidden, std::optional<AutoHideSlideAnimation> animation) {
-    revealSlideHidden_ = hidden;
-    slideAnimator_->moveTo(slideTarget(), animation);
+    slide_.setParked(hidden, animation);
 }
 
 std::unique_ptr<DockEdgeSensor> DockContainerView::makeEdgeSensor(const QRectF& screenStrip) {
@@ -734,7 +560,7 @@ TooltipGate DockContainerView::makeTooltipGate(const std::optional<TooltipData>&
     overlay.dockPosition = dockEdge();
     overlay.dockStyle = s.dockStyle;
     overlay.screen = services_.screen;
-    overlay.textSize = s.adornmentTextSize;
+    overlay.textSize = s.appearance.adornmentTextSize;
     overlay.dockEdgePadding = s.edgePadding;
     overlay.backgroundConfiguration = dockBackgroundConfiguration(s);
     overlay.magnificationState = &magnification_.state();
@@ -766,7 +592,7 @@ void DockContainerView::appear() {
         if (self) self->reloadDockFrame();
     };
     applyMagnificationSettings();
-    refreshDragMonitor();
+    dragMonitor_.refresh(needsDragMonitor());
     if (fullscreenReader_) fullscreenReader_->appear();
     if (missionControlReader_) missionControlReader_->appear();
     if (!settingsObservation_.isValid()) {
@@ -798,7 +624,7 @@ void DockContainerView::receiveSettings(const DockSettings& next) {
     if (shortcutsChanged) handleShortcutsEnabledChange(dockSettings_.enableKeyboardShortcuts);
     rebuildBackground();
     applyMagnificationSettings();
-    refreshDragMonitor();
+    dragMonitor_.refresh(needsDragMonitor());
     // The display's profile may be another one now; either way the dock view reads anew.
     profileObserver_->setDisplayProfileMapping(dockSettings_.displayProfileMapping);
     handleProfilesChanged();
@@ -806,64 +632,28 @@ void DockContainerView::receiveSettings(const DockSettings& next) {
 }
 
 void DockContainerView::applyMagnificationSettings() {
-    magnification_.configure({.iconSize = effectiveIconSize_ > 0 ? effectiveIconSize_ : dockSettings_.iconSize,
-                              .enabled = dockSettings_.enableMagnification,
-                              .maxScale = dockSettings_.magnificationScale,
-                              .effectDistance = dockSettings_.magnificationDistance,
-                              .dockPosition = dockEdge(),
-                              .style = dockSettings_.magnificationStyle});
+    magnification_.configure(
+        {.iconSize = effectiveIconSize_ > 0 ? effectiveIconSize_ : dockSettings_.appearance.iconSize,
+         .enabled = dockSettings_.appearance.enableMagnification,
+         .maxScale = dockSettings_.appearance.magnificationScale,
+         .effectDistance = dockSettings_.magnificationDistance,
+         .dockPosition = dockEdge(),
+         .style = dockSettings_.magnificationStyle});
     updateHitRect();
 }
 
 bool DockContainerView::needsDragMonitor() const {
-    const bool manuallyHidden = services_.dockNavController && services_.dockNavController->isDockManuallyHidden();
+    const bool manuallyHidden = navigation_.isDockManuallyHidden();
     return autoHideApplies() || manuallyHidden ||
            (dockSettings_.externalDropBehavior == DockExternalDropBehavior::fileTray && dockSettings_.enableFileTray);
 }
 
-void DockContainerView::refreshDragMonitor() {
-    if (needsDragMonitor()) {
-        if (!dragMonitor_) installDragMonitor();
-    } else {
-        removeDragMonitor();
-    }
-}
+void DockContainerView::installDragMonitor() { dragMonitor_.install(); }
 
-void DockContainerView::installDragMonitor() {
-    QPointer<DockContainerView> self(this);
-    dragMonitor_ = platform::Platform::current().input().addGlobalMonitor(
-        kDragMonitorMask, [self](const platform::NSEventData& event) {
-            if (self) self->handleDragMonitorEvent(event);
-        });
-}
-
-void DockContainerView::removeDragMonitor() {
-    dragMonitor_.reset();
-    isDragActive_ = false;
-    if (autoHide_) autoHide_->setDragActive(false);
-}
-
-void DockContainerView::handleDragMonitorEvent(const platform::NSEventData& event) {
-    if (event.type == platform::kNSEventTypeLeftMouseDragged) {
-        if (isDragActive_) return;
-        isDragActive_ = true;
-        autoHide_->setDragActive(true);
-    } else if (event.type == platform::kNSEventTypeLeftMouseUp && isDragActive_) {
-        isDragActive_ = false;
-        autoHide_->setDragActive(false);
-        if (isDropTargeted_) {
-            isDropTargeted_ = false;
-            autoHide_->setDropTargeted(false);
-        }
-    } else {
-        return;
-    }
-    // The edge strips come and go with the drag.
-    updateHitRect();
-}
+void DockContainerView::removeDragMonitor() { dragMonitor_.remove(); }
 
 void DockContainerView::handleShortcutsEnabledChange(bool enabled) {
-    if (enabled && services_.dockNavController) services_.dockNavController->registerKeyHandler();
+    if (enabled) navigation_.registerKeyHandler();
 }
 
 void DockContainerView::handleProfileChanged() {
@@ -885,12 +675,8 @@ void DockContainerView::tearDownContainer() {
     settingsObservation_.cancel();
     settingsObservation_ = {};
     removeDragMonitor();
-    if (services_.intellihideMonitor) {
-        services_.intellihideMonitor->removeScreen(services_.screenIdentifier);
-    } else if (services_.intellihide.removeScreen) {
-        services_.intellihide.removeScreen(services_.screenIdentifier);
-    }
-    detachMouseTracker(hostWindow_);
+    intellihide_.removeScreen();
+    trackerBinding_.detach(hostWindow_);
     magnification_.tearDown();
     hostWindow_ = nullptr;
 }
@@ -940,7 +726,8 @@ void DockContainerView::refreshDockView() {
         .settings = dockSettings_,
         .dockFrameStore = &frameStore_,
         .frameRegistry = &frameRegistry_,
-        .panelCoordinator = services_.panelCoordinator ? services_.panelCoordinator : &PanelCoordinator::shared(),
+        .panelCoordinator = services_.panelCoordinator,
+        .hoverSuppression = services_.hoverSuppression,
         .updateStatus = services_.updateStatus,
         .availableRowLength = availableRowLength(),
         .updateAvailable = updateOverlay_ && updateOverlay_->isUpdateAvailable(),
@@ -959,12 +746,16 @@ QWidget* DockContainerView::makeBackground() {
     const DockProfile profile = shownProfile();
     const DockBackgroundConfiguration configuration = dockBackgroundConfiguration(s);
     // The liquid crest needs the system's own glass.
-    LiquidGlass& glasses = LiquidGlass::shared();
-    const bool glass = glasses.glass(s.dockLiquidGlassFlavor).has_value();
-    switch (chooseDockBackground(s, glasses.isPrivateGlassUsable(), glass)) {
-    case DockBackgroundKind::taskbar:
-        return new TaskbarBackground(s.dockBackgroundRadius, configuration, profile.backgroundImagePath,
-                                     profile.backgroundImageOpacity, profile.backgroundImageScale, this);
+    LiquidGlass* glasses = services_.liquidGlass;
+    const bool privateGlass = glasses && glasses->isPrivateGlassUsable();
+    const bool glass = glasses && glasses->glass(s.dockLiquidGlassFlavor).has_value();
+    switch (chooseDockBackground(s, privateGlass, glass)) {
+    case DockBackgroundKind::taskbar: {
+        auto* taskbar = new TaskbarBackground(s.dockBackgroundRadius, configuration, profile.backgroundImagePath,
+                                              profile.backgroundImageOpacity, profile.backgroundImageScale, this);
+        if (glasses) taskbar->surface().setLiquidGlass(*glasses);
+        return taskbar;
+    }
     case DockBackgroundKind::liquidCrest:
         return new LiquidCrestDockBackground({.position = dockEdge(),
                                               .config = magnificationConfig(),
@@ -972,14 +763,17 @@ QWidget* DockContainerView::makeBackground() {
                                               .configuration = configuration,
                                               .backgroundImagePath = profile.backgroundImagePath,
                                               .backgroundImageOpacity = profile.backgroundImageOpacity,
-                                              .backgroundImageScale = profile.backgroundImageScale},
+                                              .backgroundImageScale = profile.backgroundImageScale,
+                                              .glass = glasses},
                                              magnification_, this);
     case DockBackgroundKind::elastic: break;
     }
-    return new ElasticDockBackground(dockEdge(), &magnification_,
-                                     {s.dockBackgroundRadius, configuration, systemColorScheme()},
-                                     profile.backgroundImagePath, profile.backgroundImageOpacity,
-                                     profile.backgroundImageScale, this);
+    auto* elastic = new ElasticDockBackground(dockEdge(), &magnification_,
+                                              {s.dockBackgroundRadius, configuration, systemColorScheme()},
+                                              profile.backgroundImagePath, profile.backgroundImageOpacity,
+                                              profile.backgroundImageScale, this);
+    if (glasses) elastic->setLiquidGlass(*glasses);
+    return elastic;
 }
 
 void DockContainerView::rebuildBackground() {
@@ -1014,7 +808,7 @@ void DockContainerView::relayout() {
     } else {
         content.setHeight(taskbar ? area.height() : std::min(ideal.height(), limit));
     }
-    const QMarginsF inner = placement::interiorSideMargins(edge, s.iconSize / 3);
+    const QMarginsF inner = placement::interiorSideMargins(edge, s.appearance.iconSize / 3);
     const QSizeF box(content.width() + inner.left() + inner.right(), content.height() + inner.top() + inner.bottom());
     const Qt::Alignment align = contentAlignment();
     double x = area.left() + (area.width() - box.width()) / 2;
@@ -1026,13 +820,13 @@ void DockContainerView::relayout() {
     const QRectF dockFrame(x + inner.left(), y + inner.top(), content.width(), content.height());
     const QRect aligned = dockFrame.toRect();
     // The slide moves what is drawn; the frames reported stay where the dock belongs.
-    const QRect slid = aligned.translated(slideOffset_.toPoint());
+    const QRect slid = aligned.translated(slide_.offset().toPoint());
     dockView_->setGeometry(slid.marginsAdded(dockView_->drawingOverflow()));
     // The crest overhangs the dock at its ends and on its inner side.
     if (auto* crest = qobject_cast<LiquidCrestDockBackground*>(background_)) crest->placeOver(slid);
     else if (background_) background_->setGeometry(slid);
     if (updateOverlay_) {
-        updateOverlay_->setFields(effectiveIconSize_ > 0 ? effectiveIconSize_ : s.iconSize, edge);
+        updateOverlay_->setFields(effectiveIconSize_ > 0 ? effectiveIconSize_ : s.appearance.iconSize, edge);
         updateOverlay_->setContentFrame(slid);
     }
     updateOpaqueOutline();

@@ -1,13 +1,20 @@
 #pragma once
 
 #include "VaroMint_Pro/dock/window/DockContainerServices.h"
-#include "VaroMint_Pro/dock/window/DockHitRegion.h"
+#include "VaroMint_Pro/dock/window/DockDragMonitor.h"
+#include "VaroMint_Pro/dock/window/DockFramePublisher.h"
+#include "VaroMint_Pro/dock/window/DockMouseTrackerBinding.h"
+#include "VaroMint_Pro/dock/window/DockNavigationLink.h"
 #include "VaroMint_Pro/dock/window/DockSettingsChange.h"
+#include "VaroMint_Pro/dock/window/FileTrayLink.h"
+#include "VaroMint_Pro/dock/window/IntellihideScreenLink.h"
 #include "VaroMint_Pro/dockmodel/DockProfile.h"
 #include "VaroMint_Pro/dock/window/TooltipGate.h"
 #include "VaroMint_Pro/dock/window/autohide/AutoHideOverlay.h"
+#include "VaroMint_Pro/dock/window/autohide/AutoHideSlide.h"
 #include "VaroMint_Pro/dock/window/autohide/AutoHideSlideModifier.h"
 #include "VaroMint_Pro/dock/window/autohide/AutoHideState.h"
+#include "VaroMint_Pro/dock/window/autohide/DockEdgeDropStrips.h"
 #include "VaroMint_Pro/dock/window/autohide/DockAutoHideHost.h"
 #include "VaroMint_Pro/dock/view/DockFrameStore.h"
 #include "VaroMint_Pro/dock/motion/scroll/DockScrollRouter.h"
@@ -16,10 +23,8 @@
 #include "VaroMint_Pro/panels/DockFrameRegistry.h"
 #include "VaroMint_Pro/dockmodel/DockSettings.h"
 
-#include "Platform/core/Subscription.h"
 #include "Platform/exec/Task.h"
 #include "Platform/exec/TaskHandle.h"
-#include "Platform/input/NSEventData.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -31,10 +36,8 @@
 namespace varomint {
 
 class AutoHideController;
-class AutoHideSlideAnimator;
 class DockAppearTransitionModifier;
 class DockView;
-class EdgeDragStrip;
 class ProfileChangeObserver;
 class FullscreenDockPhaseController;
 class FullscreenPresenceReader;
@@ -45,8 +48,8 @@ class WindowMouseTracker;
 
 // The root view of one dock window: it owns the display's dock state (the settings snapshot,
 // the magnification coordinator, scroll router, selection, frame registry), places the dock
-// view on its edge, reports the dock's frames, sets the window's hit region and keeps the
-// snapshot current. Main thread.
+// view on its edge and keeps the snapshot current; it wires the parts that report the dock's
+// frames, bind the window's mouse tracker, slide the dock away and watch drags. Main thread.
 class DockContainerView : public QWidget, public DockAutoHideHost {
     Q_OBJECT
 
@@ -107,7 +110,7 @@ public:
     // The intellihide overlap of this display changed.
     void intellihideOverlapChanged();
     // How far the dock content is slid off its place now (window space).
-    QPointF slideOffset() const { return slideOffset_; }
+    QPointF slideOffset() const { return slide_.offset(); }
 
     TooltipGate makeTooltipGate(const std::optional<TooltipData>& tooltip) const;
 
@@ -120,11 +123,7 @@ public:
     bool needsDragMonitor() const override;
     void installDragMonitor() override;
     void removeDragMonitor() override;
-    bool isDragMonitorInstalled() const { return dragMonitor_.has_value(); }
-    bool isDragActive() const { return isDragActive_; }
-    bool isDropTargeted() const { return isDropTargeted_; }
-    void setDropTargeted(bool targeted) { isDropTargeted_ = targeted; }
-    void handleDragMonitorEvent(const platform::NSEventData& event);
+    DockDragMonitor& dragMonitor() { return dragMonitor_; }
     void handleShortcutsEnabledChange(bool enabled);
     void handleProfileChanged();
 
@@ -143,18 +142,13 @@ private:
     void handleHostWindowChange(QWidget* previous);
     // A popover, a drag out of the file tray or another interaction ended.
     void handleInteractionEnded();
-    void attachMouseTracker();
-    void detachMouseTracker(QWidget* window);
-    void refreshDragMonitor();
+    // What the window's tracker tells this container, safe to run after it went.
+    DockMouseTrackerBinding::Hooks trackerHooks();
     void updatePresenceReaders();
     void updateRevealZone(WindowMouseTracker& tracker);
-    // The drag strips of a hidden dock and of the file tray, where they take hits now.
-    void placeDragStrips();
     void autoHideDragHoverChanged(bool targeted);
     void dropTargetedChanged(bool targeted);
-    void updateIntellihideDockFrame(const QRectF& strip);
     void slideTo(bool animated);
-    QPointF slideTarget() const;
     AutoHideSlideModifier::Inputs slideInputs() const;
 
     // The container as the auto-hide rules see it.
@@ -196,7 +190,7 @@ private:
     // The background's outline, which a window without translucency is cut to: marked stale
     // here, built when the tracker reads it.
     void updateOpaqueOutline();
-    QPainterPath opaqueOutline(const WindowMouseTracker* tracker) const;
+    QPainterPath opaqueOutline(const WindowMouseTracker& tracker) const;
     void refreshDockView();
     void refreshTooltip();
     DockProfile shownProfile() const;
@@ -213,12 +207,15 @@ private:
     DockScrollRouter scrollRouter_;
     DockSelectionState selection_;
     DockFrameRegistry frameRegistry_;
+    const DockMouseTrackerBinding trackerBinding_;
     QPointer<QWidget> hostWindow_;
     QRectF liveIconsFrame_;
     double effectiveIconSize_ = 0;
-    bool isDropTargeted_ = false;
-    bool isDragActive_ = false;
-    std::optional<platform::Subscription> dragMonitor_;
+    DockDragMonitor dragMonitor_;
+    const IntellihideScreenLink intellihide_;
+    const DockFramePublisher framePublisher_;
+    const DockNavigationLink navigation_;
+    const FileTrayLink fileTray_;
     platform::TaskHandle<void> settingsObservation_;
     std::optional<TooltipData> tooltip_;
     ProfileChangeObserver* profileObserver_ = nullptr;  // child
@@ -227,12 +224,9 @@ private:
 
     AutoHideState autoHideState_;
     DockFrameStore frameStore_;
-    AutoHideSlideModifier slideModifier_;
+    AutoHideSlide slide_;
     std::unique_ptr<AutoHideController> autoHide_;
     std::unique_ptr<FullscreenDockPhaseController> fullscreen_;
-    std::unique_ptr<AutoHideSlideAnimator> slideAnimator_;
-    QPointF slideOffset_;
-    bool revealSlideHidden_ = false;
     bool isFullscreenOnThisDisplay_ = false;
     bool tornDown_ = false;
     bool appeared_ = false;
@@ -244,8 +238,8 @@ private:
     DockView* dockView_ = nullptr;     // child
     TooltipOverlay* tooltipOverlay_ = nullptr;  // child
     DockAppearTransitionModifier* appearTransition_ = nullptr;  // child
-    EdgeDragStrip* autoHideDragStrip_ = nullptr;        // child
-    EdgeDragStrip* fileTrayActivationStrip_ = nullptr;  // child
+    // Reset before it goes, so what a strip tells as it goes finds none.
+    std::unique_ptr<DockEdgeDropStrips> dropStrips_;
     UpdateOverlayModifier* updateOverlay_ = nullptr;  // child
     QRectF lastGeometryReport_;
 };

@@ -9,8 +9,8 @@ namespace varomint {
 namespace {
 
 auto structuralFields(const DockSettings& s) {
-    return std::tie(s.iconSize, s.reflectiveShelf, s.forceIdealIconSize, s.iconSpacing, s.iconRowOuterPadding,
-                    s.widgetGap, s.showSettingsIcon, s.showProfileButton, s.compactProfileButton,
+    return std::tie(s.appearance.iconSize, s.reflectiveShelf, s.forceIdealIconSize, s.iconSpacing,
+                    s.iconRowOuterPadding, s.widgetGap, s.showSettingsIcon, s.showProfileButton, s.compactProfileButton,
                     s.profileButtonIconStyling, s.showWidgets, s.showDockEndTrash, s.showSeparatorAfterLeadingWidgets,
                     s.showSeparatorBeforeTrailingWidgets, s.showDockSeparators, s.enableHandoff);
 }

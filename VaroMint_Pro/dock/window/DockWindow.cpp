@@ -50,12 +50,12 @@ private:
     WindowMouseTracker& tracker_;
 };
 
-DockWindow::DockWindow(const QRectF& frame) {
+DockWindow::DockWindow(const QRectF& frame, quellarix::Quellarix* facade) {
     setAttribute(Qt::WA_TranslucentBackground);
     // Drawn at the display's rate, however often the pointer and the springs ask.
     new FramePacedRepaint(this, MainQueueFrameClock::kFrameInterval);
     fill(this);
-    mouseTracker_ = new WindowMouseTracker(this);
+    mouseTracker_ = new WindowMouseTracker(this, facade);
     layout()->addWidget(mouseTracker_);
     fill(mouseTracker_);
     readings_ = std::make_unique<TrackerReadings>(*mouseTracker_);

@@ -6,6 +6,10 @@
 
 #include <memory>
 
+namespace quellarix {
+class Quellarix;
+}
+
 namespace varomint {
 
 class DockWindowDrawnShape;
@@ -19,7 +23,8 @@ class DockWindow : public FloatingWindow {
     Q_OBJECT
 
 public:
-    explicit DockWindow(const QRectF& frame);
+    // The pointer tracker follows desktop-space changes through `facade` when there is one.
+    explicit DockWindow(const QRectF& frame, quellarix::Quellarix* facade = nullptr);
     ~DockWindow() override;
 
     // Just below the utility-window level, read once per process.

@@ -23,11 +23,12 @@ double bounceHeadroom(double dockIconSize, bool enableBounceAnimation) {
 }
 
 double dockWindowThickness(const DockSettings& settings, DockPosition edge) {
-    const double s = settings.iconSize;
-    double thickness = s / kLeadingIconDivisor +
-                       reservedIconExtent(s, settings.enableMagnification, settings.magnificationScale) +
-                       fixedDockEdgeGap() + (isVertical(edge) ? kVerticalOverflowRoom : kHorizontalOverflowRoom) +
-                       bounceHeadroom(s, settings.enableBounceAnimation);
+    const double s = settings.appearance.iconSize;
+    double thickness =
+        s / kLeadingIconDivisor +
+        reservedIconExtent(s, settings.appearance.enableMagnification, settings.appearance.magnificationScale) +
+        fixedDockEdgeGap() + (isVertical(edge) ? kVerticalOverflowRoom : kHorizontalOverflowRoom) +
+        bounceHeadroom(s, settings.enableBounceAnimation);
     // The window holds the dock's whole reflection chin.
     return thickness + DockViewRules::reflectionExtraLength(settings.reflectiveShelf, s);
 }

@@ -51,4 +51,6 @@ void ElasticDockBackground::setBackgroundImage(std::optional<QString> path, doub
     image_->setScale(scale);
 }
 
+void ElasticDockBackground::setLiquidGlass(LiquidGlass& glass) { surfaceView_->setLiquidGlass(glass); }
+
 }  // namespace varomint

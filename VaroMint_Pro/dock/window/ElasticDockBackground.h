@@ -13,6 +13,7 @@ namespace varomint {
 
 class BackgroundImageOverlay;
 class DockBackgroundView;
+class LiquidGlass;
 class MagnificationCoordinator;
 
 // The floating dock's background: the configured dock surface with the profile's image over
@@ -32,6 +33,8 @@ public:
     void setSurface(const ElasticDockBackgroundSurface& surface);
     const ElasticDockBackgroundSurface& surface() const { return surface_; }
     void setBackgroundImage(std::optional<QString> path, double opacity, double scale);
+    // The system's glass the surface is drawn with; see DockBackgroundView.
+    void setLiquidGlass(LiquidGlass& glass);
 
     ElasticStretchLayerHost& host() { return *this; }
     BackgroundImageOverlay& image() const { return *image_; }

@@ -83,7 +83,8 @@ void LiquidCrestDockBackground::paintEvent(QPaintEvent*) {
     const DockBackgroundLook look{.cornerRadius = fields_.cornerRadius,
                                   .model = model,
                                   .scheme = scheme,
-                                  .glass = DockBackgroundGlass::lookUp(LiquidGlass::shared(), model),
+                                  .glass = fields_.glass ? DockBackgroundGlass::lookUp(*fields_.glass, model)
+                                                        : DockBackgroundGlass{},
                                   .translucent = true};
     QPainter p(this);
     const LiquidCrestBarShape shape = currentShape();

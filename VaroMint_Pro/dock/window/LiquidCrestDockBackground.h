@@ -16,6 +16,7 @@
 
 namespace varomint {
 
+class LiquidGlass;
 class MagnificationCoordinator;
 
 // The dock's bar drawn as the liquid crest: a surface overhanging the dock it is placed over,
@@ -38,6 +39,9 @@ public:
         std::optional<QString> backgroundImagePath;
         double backgroundImageOpacity = 1;
         double backgroundImageScale = 1;
+        // The system's glass the bar is drawn with; none draws the frosted material. Must
+        // outlive the view.
+        LiquidGlass* glass = nullptr;
     };
 
     LiquidCrestDockBackground(Fields fields, MagnificationCoordinator& coordinator, QWidget* parent = nullptr);

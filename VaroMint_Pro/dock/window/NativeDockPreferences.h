@@ -34,22 +34,22 @@ public:
 
     // The preference as the tool prints it, trimmed; none when it is not set (the tool says so by
     // exiting non-zero) or the text is empty or not UTF-8. Fails when the tool cannot run.
-    platform::Result<std::optional<QString>> read(const QString& key) const;
+    [[nodiscard]] platform::Result<std::optional<QString>> read(const QString& key) const;
     // As read(), with a failure counted as no value.
     std::optional<QString> readValue(const QString& key) const;
-    platform::Result<void> runDefaults(const QStringList& arguments) const;
-    platform::Result<void> restartDock() const;
+    [[nodiscard]] platform::Result<void> runDefaults(const QStringList& arguments) const;
+    [[nodiscard]] platform::Result<void> restartDock() const;
 
     // Turns the Dock's auto-hide on with a reveal delay of 1000 and no bouncing, and restarts
     // it. The first hide remembers the user's own "autohide", "autohide-delay" and
     // "no-bouncing"; a hide before the restore keeps what the first one remembered.
-    platform::Result<void> hideNativeDock() const;
+    [[nodiscard]] platform::Result<void> hideNativeDock() const;
     // Puts back exactly what the hide remembered (a preference that was not set is deleted)
     // and restarts the Dock. Without an earlier hide it changes nothing; a Dock hidden by a
     // version that remembered only "nativeDockWasAutohidden" gets that auto-hide back.
-    platform::Result<void> restoreNativeDock() const;
+    [[nodiscard]] platform::Result<void> restoreNativeDock() const;
     // Writes "orientation" and restarts the Dock; auto-hide stays as it is.
-    platform::Result<void> setPosition(NativeDockPosition position) const;
+    [[nodiscard]] platform::Result<void> setPosition(NativeDockPosition position) const;
 
     // The program hides the Dock exactly when its "autohide-delay" is a number of at least 1000.
     static bool isHiddenDelay(const std::optional<QString>& autohideDelay);
@@ -62,8 +62,8 @@ public:
     QList<DockItem> readPinnedItems() const;
 
 private:
-    platform::Result<void> deletePreference(const QString& key) const;
-    platform::Result<void> writeRemembered(const QString& key, const QString& value) const;
+    [[nodiscard]] platform::Result<void> deletePreference(const QString& key) const;
+    [[nodiscard]] platform::Result<void> writeRemembered(const QString& key, const QString& value) const;
 
     platform::Platform& platform_;
 };

@@ -40,7 +40,7 @@ public:
     void hideIfDisabled(Completion completion = {});
     // The quit path: restores the Dock when "restoreNativeDockOnQuit" and "nativeDockDisabled"
     // are on, and waits for it, since the process ends next.
-    platform::Result<void> restoreAtQuitAndWait();
+    [[nodiscard]] platform::Result<void> restoreAtQuitAndWait();
 
 private:
     using Operation = std::function<platform::Result<void>(platform::Platform&)>;

@@ -21,8 +21,8 @@ void PlaceholderDockView::setInputs(const DockViewInputs& inputs) {
     const DockContentCounts counts{.iconCount = tileCount_, .iconSpacing = kSpacing,
                                    .fixedExtraLength = kRowPadding * 2 + 10};
     const double size = inputs.settings.forceIdealIconSize
-                            ? inputs.settings.iconSize
-                            : counts.fittedIconSize(inputs.availableRowLength, inputs.settings.iconSize);
+                            ? inputs.settings.appearance.iconSize
+                            : counts.fittedIconSize(inputs.availableRowLength, inputs.settings.appearance.iconSize);
     if (size != iconSize_) {
         iconSize_ = size;
         updateGeometry();

@@ -13,6 +13,7 @@
 #include "VaroMint_Pro/dock/window/DockWindow.h"
 #include "VaroMint_Pro/dock/window/DockWindowFrame.h"
 #include "VaroMint_Pro/dock/window/DockWindowThickness.h"
+#include "VaroMint_Pro/dock/window/RetiredDockWindows.h"
 #include "VaroMint_Pro/dock/window/ScreenLayoutSignature.h"
 #include "VaroMint_Pro/dock/motion/expansion/DockExpansionController.h"
 #include "VaroMint_Pro/dock/window/presence/DockIntellihideMonitor.h"
@@ -66,10 +67,11 @@ QString modeName(DockScreenMode mode) { return QString(toRaw(mode)); }
 // The intellihide monitor is made first and goes last: the presence monitor reports to it. The
 // windows the hide-active-window shortcut stashed come back when the dock stops.
 struct ScreenCoordinator::SharedServices {
-    SharedServices(platform::Platform& platform, KeyboardInputRouter* router)
+    SharedServices(platform::Platform& platform, quellarix::Quellarix& facade, KeyboardInputRouter* router)
         : dockNavController(router),
+          activeWindowHider(facade),
           intellihideMonitor(platform),
-          presenceMonitor(platform, intellihideMonitor),
+          presenceMonitor(platform, facade, intellihideMonitor),
           directoryMonitor(platform.folderWatcher()),
           trashMonitor(platform, directoryMonitor) {}
     ~SharedServices() { activeWindowHider.restoreAll(); }
@@ -89,7 +91,7 @@ ScreenCoordinator::ScreenCoordinator(platform::Platform& platform, Defaults& sto
         services_.makeOverlaySpace = [] { return quellarix::WindowOverlaySpace::create(kOverlaySpaceLevel, nullptr); };
     if (!services_.contentFactory)
         services_.contentFactory = [this](const DockWindowContext& context) { return makeContainer(context); };
-    shared_ = std::make_shared<SharedServices>(platform_, services_.keyboardInputRouter);
+    shared_ = std::make_shared<SharedServices>(platform_, services_.previews.facade(), services_.keyboardInputRouter);
     wireKeyboardNavigation();
     shared_->trashMonitor.start();
     if (services_.mediaService) services_.mediaService->activate();
@@ -183,6 +185,8 @@ DockWindowContent ScreenCoordinator::makeContainer(const DockWindowContext& cont
                                    .updateStatus = services_.updateStatus,
                                    .panelCoordinator = &services_.panel,
                                    .profiles = &services_.profiles,
+                                   .hoverSuppression = services_.hoverSuppression,
+                                   .liquidGlass = services_.liquidGlass,
                                    .intellihideMonitor = &shared_->intellihideMonitor};
     // The footer zone always has a page to show while the file tray is on.
     return DockWindowContent{std::make_unique<DockContainerView>(std::move(services), DockSettings::current(store_),
@@ -278,8 +282,8 @@ void ScreenCoordinator::createWindow(const platform::Screen& screen) {
     const QRectF frame = windowFrame(screen);
     WindowRecord record;
     record.expansionController = std::make_shared<DockExpansionController>();
-    record.fileTrayState = std::make_shared<FileTrayState>();
-    record.window = std::make_unique<DockWindow>(frame);
+    record.fileTrayState = std::make_shared<FileTrayState>(services_.fileTray, services_.folderContents, platform_);
+    record.window = std::make_unique<DockWindow>(frame, &services_.previews.facade());
     DockWindowContent content =
         services_.contentFactory({screen, screenFunctions_.stableIdentifier(screen), screenFunctions_.displayKey(screen), displayID,
                                   record.expansionController, record.fileTrayState, &record.window->mouseTracker()});
@@ -313,15 +317,13 @@ void ScreenCoordinator::closeWindows(std::map<quint32, WindowRecord> records) {
             for (DockView* view : content->findChildren<DockView*>()) view->retire();
     }
     // The views go a turn later: the event or notification that led here may still be running
-    // inside one of them.
-    // Their containers use the shared services, which must outlive them also when the
-    // coordinator goes first (at shut-down the block is dropped, not run).
+    // inside one of them. Their containers use the shared services, which must outlive them
+    // also when the coordinator goes first.
     struct Closing {
         std::shared_ptr<SharedServices> shared;
         std::map<quint32, WindowRecord> records;  // destroyed first
     };
-    auto pending = std::make_shared<Closing>(Closing{shared_, std::move(records)});
-    platform_.executor().main().post([pending] { pending->records.clear(); });
+    services_.retiredWindows.keepForATurn(std::make_shared<Closing>(Closing{shared_, std::move(records)}));
 }
 
 std::shared_ptr<quellarix::WindowOverlaySpace> ScreenCoordinator::ensureOverlaySpace() {

@@ -36,17 +36,22 @@ class ActiveWindowHider;
 class AudioDeviceServiceProtocol;
 class Defaults;
 class DockExpansionController;
+class DockIconHoverSuppression;
 class DockProfileManager;
+class RetiredDockWindows;
 class DockView;
 class DockIntellihideMonitor;
 class DockNavController;
 class DockPresenceMonitor;
 class DockUpdateStatus;
 class KeyboardInputRouter;
+class LiquidGlass;
 class MediaServiceProtocol;
 class TrashStatusMonitor;
 class DockWindow;
 class FileTrayState;
+class FileTrayPinnedFolderContentStore;
+class FileTrayStorage;
 class PanelCoordinator;
 class PreviewService;
 
@@ -67,6 +72,13 @@ public:
         PanelCoordinator& panel;
         // The profiles each dock shows and the direct profile shortcuts switch.
         DockProfileManager& profiles;
+        // Where closed windows wait out the turn that closed them; it goes before the services
+        // their views reach.
+        RetiredDockWindows& retiredWindows;
+        // The file tray every dock window shows, each with a selection of its own, and the
+        // listings of the pinned folders beside it.
+        FileTrayStorage& fileTray;
+        FileTrayPinnedFolderContentStore& folderContents;
         // Default: each display's dock container, given the services below and the shared ones.
         DockContentFactory contentFactory = {};
         std::shared_ptr<MediaServiceProtocol> mediaService = {};
@@ -74,6 +86,10 @@ public:
         KeyboardInputRouter* keyboardInputRouter = nullptr;
         // The program's update, which every dock shows; none shows none.
         DockUpdateStatus* updateStatus = nullptr;
+        // The hover suppression every dock's tiles share; none suppresses no hover.
+        DockIconHoverSuppression* hoverSuppression = nullptr;
+        // The system's glass every dock background is drawn with; none draws the frosted ones.
+        LiquidGlass* liquidGlass = nullptr;
         // The dock view each default container shows; a placeholder row without one.
         std::function<DockView*(QWidget* parent)> dockViewFactory = {};
         // Default: a space at level 100.

@@ -42,9 +42,10 @@ FileThumbnailView::Delay FileThumbnailView::loadDelay(double seconds) {
 }
 
 FileThumbnailView::FileThumbnailView(const QUrl& url, const QImage& fallbackIcon, double size, bool showsThumbnail,
-                                     double thumbnailLoadDelay, QWidget* parent)
+                                     double thumbnailLoadDelay, FileThumbnailCache* thumbnails, QWidget* parent)
     : QWidget(parent),
       platform_(platform::Platform::current()),
+      thumbnails_(thumbnails),
       url_(url),
       fallbackIcon_(fallbackIcon),
       size_(size),
@@ -52,7 +53,7 @@ FileThumbnailView::FileThumbnailView(const QUrl& url, const QImage& fallbackIcon
       thumbnailLoadDelay_(thumbnailLoadDelay),
       fade_(std::make_unique<Animation>(platform_)) {
     setAttribute(Qt::WA_TranslucentBackground);
-    if (showsThumbnail_) thumbnail_ = FileThumbnailCache::shared().cachedThumbnail(url_);
+    if (showsThumbnail_ && thumbnails_) thumbnail_ = thumbnails_->cachedThumbnail(url_);
 }
 
 FileThumbnailView::~FileThumbnailView() { cancelTask(); }
@@ -64,7 +65,7 @@ void FileThumbnailView::setUrl(const QUrl& url) {
     // Another file is another picture: the old file's thumbnail must not stand for it.
     fade_->stop();
     opacity_ = 1.0;
-    thumbnail_ = showsThumbnail_ ? FileThumbnailCache::shared().cachedThumbnail(url_) : std::nullopt;
+    thumbnail_ = showsThumbnail_ && thumbnails_ ? thumbnails_->cachedThumbnail(url_) : std::nullopt;
     update();
     if (isVisible()) startTask();
 }
@@ -86,7 +87,7 @@ void FileThumbnailView::hideEvent(QHideEvent* event) {
 
 void FileThumbnailView::startTask() {
     cancelTask();
-    if (!showsThumbnail_ || thumbnail_) return;
+    if (!showsThumbnail_ || !thumbnails_ || thumbnail_) return;
     const Delay delay = loadDelay(thumbnailLoadDelay_);
     if (delay.kind == DelayKind::never) return;
     request_ = std::make_shared<Request>();
@@ -111,7 +112,7 @@ void FileThumbnailView::cancelTask() {
 
 void FileThumbnailView::request() {
     std::weak_ptr<Request> weak = request_;
-    FileThumbnailCache::shared().loadThumbnail(url_, size_, [this, weak](std::optional<QImage> image) {
+    thumbnails_->loadThumbnail(url_, size_, [this, weak](std::optional<QImage> image) {
         const std::shared_ptr<Request> alive = weak.lock();
         if (!alive || alive->cancelled) return;
         request_.reset();

@@ -17,11 +17,12 @@ class Platform;
 namespace varomint {
 
 class Animation;
+class FileThumbnailCache;
 
 // A file's thumbnail, or its icon while there is none and always when thumbnails are off, fit
 // into the view keeping its aspect ratio. While shown it waits `thumbnailLoadDelay` seconds,
-// asks the shared thumbnail cache and fades the thumbnail in on a short spring; a thumbnail
-// already cached shows at once. Once set, a thumbnail stays for the view's life. [main]
+// asks the thumbnail cache and fades the thumbnail in on a short spring; a thumbnail already
+// cached shows at once. Once set, a thumbnail stays for the view's life. [main]
 class FileThumbnailView : public QWidget {
     Q_OBJECT
 
@@ -30,8 +31,9 @@ public:
     // The wait the footer's file tiles use.
     static constexpr double kTileLoadDelay = 0.35;
 
+    // Without a cache the view shows the icon only.
     FileThumbnailView(const QUrl& url, const QImage& fallbackIcon, double size, bool showsThumbnail,
-                      double thumbnailLoadDelay, QWidget* parent = nullptr);
+                      double thumbnailLoadDelay, FileThumbnailCache* thumbnails, QWidget* parent = nullptr);
     ~FileThumbnailView() override;
 
     const QUrl& url() const { return url_; }
@@ -74,6 +76,7 @@ private:
     void receive(QImage image);
 
     platform::Platform& platform_;
+    FileThumbnailCache* const thumbnails_;
     QUrl url_;
     QImage fallbackIcon_;
     const double size_;

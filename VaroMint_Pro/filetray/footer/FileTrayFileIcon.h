@@ -24,9 +24,7 @@ struct FileTrayFileIcon {
         bool isSelected = false;
         QPointer<FileTrayState> fileTrayState;
         QPointer<DockExpansionController> expansionController;
-        double iconSize = 48;
-        double adornmentTextSize = 11;
-        DockPosition dockPosition = DockPosition::bottom;
+        DockTileAppearance appearance;
         bool keepMagnificationWithPanels = false;
         QPointer<MagnificationCoordinator> hoverIntentCoordinator;
         QPointer<DockHoverStatusState> hoverStatusState;

@@ -46,9 +46,9 @@ const SettingsKeyList& pageKeys() {
 bool FileTrayPageInputs::operator==(const FileTrayPageInputs& other) const {
     return fileTrayState == other.fileTrayState && expansionController == other.expansionController &&
            hoverIntentCoordinator == other.hoverIntentCoordinator && spacing == other.spacing &&
-           cardRadius == other.cardRadius && iconSize == other.iconSize && referenceLength == other.referenceLength &&
-           adornmentTextSize == other.adornmentTextSize && dockPosition == other.dockPosition &&
-           showBackgrounds == other.showBackgrounds && keepMagnificationWithPanels == other.keepMagnificationWithPanels;
+           cardRadius == other.cardRadius && appearance == other.appearance &&
+           referenceLength == other.referenceLength && showBackgrounds == other.showBackgrounds &&
+           keepMagnificationWithPanels == other.keepMagnificationWithPanels;
 }
 
 // What the sections are made of; while it stays the same the sections are kept and given
@@ -111,10 +111,10 @@ void FileTrayPageView::setInputs(FileTrayPageInputs inputs) {
 
 FileTrayPageLayout FileTrayPageView::layout() const {
     const Defaults& defaults = Defaults::standard();
-    return {.iconSize = inputs_.iconSize,
+    return {.iconSize = inputs_.appearance.iconSize,
             .spacing = inputs_.spacing,
             .referenceLength = inputs_.referenceLength,
-            .dockPosition = inputs_.dockPosition,
+            .dockPosition = inputs_.appearance.dockPosition,
             .showAirDropZone = defaults.get(SettingsKeys::showAirDropZone()),
             .pinnedFolders = defaults.get(SettingsKeys::fileTrayPinnedFolders())};
 }
@@ -178,8 +178,8 @@ void FileTrayPageView::setAirDropTargeted(bool targeted) {
 
 FileTrayPageView::Structure FileTrayPageView::structure(const FileTrayPagePlan& plan) const {
     Structure structure{.airDrop = plan.airDropExtent.has_value(),
-                        .dockPosition = inputs_.dockPosition,
-                        .iconSize = inputs_.iconSize,
+                        .dockPosition = inputs_.appearance.dockPosition,
+                        .iconSize = inputs_.appearance.iconSize,
                         .fileTrayState = inputs_.fileTrayState,
                         .expansionController = inputs_.expansionController,
                         .hoverIntentCoordinator = inputs_.hoverIntentCoordinator};
@@ -192,9 +192,7 @@ FileTrayView::Fields FileTrayPageView::trayFields(bool thumbnails) const {
     return {.fileTrayState = inputs_.fileTrayState,
             .expansionController = inputs_.expansionController,
             .cardRadius = inputs_.cardRadius,
-            .iconSize = inputs_.iconSize,
-            .adornmentTextSize = inputs_.adornmentTextSize,
-            .dockPosition = inputs_.dockPosition,
+            .appearance = inputs_.appearance,
             .visibleSlotCount = plan.traySlots.count,
             .slotExtent = plan.traySlots.extent,
             .setAnyZoneTargeted = inputs_.isAnyZoneTargeted.set,
@@ -210,9 +208,8 @@ FileTrayPinnedFolderSectionInputs FileTrayPageView::folderInputs(const FileTrayP
                                                                  bool thumbnails) {
     return {.folder = folder.folder,
             .fileTrayState = inputs_.fileTrayState,
-            .iconSize = inputs_.iconSize,
-            .adornmentTextSize = inputs_.adornmentTextSize,
-            .dockPosition = inputs_.dockPosition,
+            .folderContents = inputs_.fileTrayState ? &inputs_.fileTrayState->folderContents() : nullptr,
+            .appearance = inputs_.appearance,
             .visibleSlotCount = folder.sectionSlots.count,
             .slotExtent = folder.sectionSlots.extent,
             .expansionController = inputs_.expansionController,
@@ -257,8 +254,8 @@ void FileTrayPageView::rebuild() {
     s.folders.clear();
     s.built = next;
 
-    const double contentCross = inputs_.iconSize + FileTrayPageLayout::sectionInnerPadding;
-    const DockPosition position = inputs_.dockPosition;
+    const double contentCross = inputs_.appearance.iconSize + FileTrayPageLayout::sectionInnerPadding;
+    const DockPosition position = inputs_.appearance.dockPosition;
     platform::Localizer& localizer = platform_.localizer();
     const QString sectionComment = QStringLiteral("Footer zone section label");
 
@@ -271,7 +268,7 @@ void FileTrayPageView::rebuild() {
 
     s.trayView = new FileTrayView(trayFields(thumbnails), services_);
     s.tray = new FooterZoneSection(localizer.localized(QStringLiteral("File Tray"), sectionComment), position,
-                                   inputs_.iconSize, s.trayHover,
+                                   inputs_.appearance.iconSize, s.trayHover,
                                    new SectionContentCrossExtent(contentCross, position, s.trayView), this);
 
     if (plan.airDropExtent) {
@@ -288,7 +285,7 @@ void FileTrayPageView::rebuild() {
         zone->setAccentBlue(systemBlue());
         zone->setTargeted(isAirDropTargeted_);
         s.airDrop = new FooterZoneSection(airDropSectionTitle(), position,
-                                          inputs_.iconSize, nullptr,
+                                          inputs_.appearance.iconSize, nullptr,
                                           new SectionContentCrossExtent(contentCross, position, s.airDropTarget), this);
     }
 
@@ -322,7 +319,7 @@ void FileTrayPageView::moveSections() {
 
 void FileTrayPageView::relayout() {
     const Sections& s = *sections_;
-    const bool vertical = isVertical(inputs_.dockPosition);
+    const bool vertical = isVertical(inputs_.appearance.dockPosition);
     QList<double> extents{s.plan.trayExtent};
     if (s.plan.airDropExtent) extents.append(*s.plan.airDropExtent);
     for (const FileTrayPageFolderSection& folder : s.plan.folders) extents.append(folder.extent);
@@ -355,8 +352,8 @@ QSize FileTrayPageView::sizeHint() const {
     for (const FileTrayPageFolderSection& folder : plan.folders) total += folder.extent;
     total += (count - 1) * inputs_.spacing;
     // Across the dock: the content and, on bottom and top docks, the title band below or above it.
-    const double content = inputs_.iconSize + FileTrayPageLayout::sectionInnerPadding;
-    const bool vertical = isVertical(inputs_.dockPosition);
+    const double content = inputs_.appearance.iconSize + FileTrayPageLayout::sectionInnerPadding;
+    const bool vertical = isVertical(inputs_.appearance.dockPosition);
     const double cross = vertical ? content : content + FooterZoneSection::kLabelHeight + FooterZoneSection::kSpacing;
     const int along = int(std::ceil(total));
     return vertical ? QSize(int(std::ceil(cross)), along) : QSize(along, int(std::ceil(cross)));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VaroMint_Pro/settingsvalues/DockPosition.h"
+#include "VaroMint_Pro/dockmodel/DockTileAppearance.h"
 #include "VaroMint_Pro/filetray/footer/FileTrayPageLayout.h"
 #include "VaroMint_Pro/filetray/footer/FileTrayPinnedFolderSectionInputs.h"
 #include "VaroMint_Pro/filetray/footer/FileTrayView.h"
@@ -34,10 +34,8 @@ struct FileTrayPageInputs {
     QPointer<DockExpansionController> expansionController;
     double spacing = 8;
     double cardRadius = 14;
-    double iconSize = 48;
+    DockTileAppearance appearance;
     double referenceLength = 0;
-    double adornmentTextSize = 11;
-    DockPosition dockPosition = DockPosition::bottom;
     bool showBackgrounds = true;
     Binding<bool> isAnyZoneTargeted;
     bool keepMagnificationWithPanels = false;

@@ -47,8 +47,8 @@ const SettingsKeyList& sortKeys() {
 }
 
 FooterZoneScrollConfiguration stripConfiguration(const FileTrayPinnedFolderSectionInputs& inputs) {
-    return {.dockPosition = inputs.dockPosition,
-            .iconSize = inputs.iconSize,
+    return {.dockPosition = inputs.appearance.dockPosition,
+            .iconSize = inputs.appearance.iconSize,
             .itemSpacing = FileTrayPinnedFolderContentsSection::slotSpacing,
             .contentPadding = 4,
             .featherScale = 1.2,
@@ -109,10 +109,10 @@ FileTrayPinnedFolderContentsSection::FileTrayPinnedFolderContentsSection(FileTra
                                        return handleDrop(mime);
                                    }});
     parts_->strip = new FooterZoneClippedScrollableStrip(stripConfiguration(inputs_));
-    parts_->shell = new FooterZoneSectionShell(isTargeted(), inputs_.dockPosition, false, inputs_.showsBackground,
-                                               parts_->strip, this);
+    parts_->shell = new FooterZoneSectionShell(isTargeted(), inputs_.appearance.dockPosition, false,
+                                               inputs_.showsBackground, parts_->strip, this);
     parts_->lastKey = contentKey();
-    parts_->lastResolvedURL = inputs_.folder.resolvedURL();
+    parts_->lastResolvedURL = inputs_.folder.resolvedURL(inputs_.bookmarks());
     rebuildStrip();
     followSettings();
 }
@@ -125,7 +125,7 @@ FileTrayPinnedFolderContentsSection::~FileTrayPinnedFolderContentsSection() {
 void FileTrayPinnedFolderContentsSection::setInputs(FileTrayPinnedFolderSectionInputs inputs) {
     inputs_ = std::move(inputs);
     parts_->strip->setConfiguration(stripConfiguration(inputs_));
-    const QUrl resolved = inputs_.folder.resolvedURL();
+    const QUrl resolved = inputs_.folder.resolvedURL(inputs_.bookmarks());
     const FileTrayPinnedFolderContentKey key = contentKey();
     if (resolved != parts_->lastResolvedURL || key != parts_->lastKey) {
         parts_->lastResolvedURL = resolved;
@@ -138,7 +138,8 @@ void FileTrayPinnedFolderContentsSection::setInputs(FileTrayPinnedFolderSectionI
 
 FileTrayPinnedFolderContentKey FileTrayPinnedFolderContentsSection::contentKey() const {
     const Defaults& defaults = Defaults::standard();
-    return FileTrayPinnedFolderContentKey::make(inputs_.folder, defaults.get(SettingsKeys::folderSortOrders()),
+    return FileTrayPinnedFolderContentKey::make(inputs_.folder, inputs_.bookmarks(),
+                                                defaults.get(SettingsKeys::folderSortOrders()),
                                                 defaults.get(SettingsKeys::folderSortReversed()),
                                                 defaults.get(SettingsKeys::folderSortDisabled()), displayLimit);
 }
@@ -146,13 +147,13 @@ FileTrayPinnedFolderContentKey FileTrayPinnedFolderContentsSection::contentKey()
 std::shared_ptr<FileTrayFolderScanner> FileTrayPinnedFolderContentsSection::activeScanner() const {
     const FileTrayPinnedFolderContentKey key = contentKey();
     if (parts_->scanner && parts_->scannerKeyInUse == key) return parts_->scanner;
-    return FileTrayPinnedFolderContentStore::shared().existingScanner(key);
+    return inputs_.folderContents ? inputs_.folderContents->existingScanner(key) : nullptr;
 }
 
 void FileTrayPinnedFolderContentsSection::bindScanner() {
-    if (!inputs_.folder.isAccessibleDirectory()) return;
+    if (!inputs_.folder.isAccessibleDirectory(inputs_.bookmarks()) || !inputs_.folderContents) return;
     const FileTrayPinnedFolderContentKey key = contentKey();
-    parts_->scanner = FileTrayPinnedFolderContentStore::shared().scanner(key, inputs_.folder.resolvedURL());
+    parts_->scanner = inputs_.folderContents->scanner(key, inputs_.folder.resolvedURL(inputs_.bookmarks()));
     parts_->scannerKeyInUse = key;
     disconnect(parts_->scannerFiles);
     parts_->scannerFiles =
@@ -194,8 +195,8 @@ void FileTrayPinnedFolderContentsSection::rebuildStrip() {
     const QList<FileItem> files = scanner ? scanner->files() : QList<FileItem>{};
     QList<QUrl> urls;
     for (const FileItem& file : files) urls.append(file.originalURL());
-    const Parts::Metrics metrics{inputs_.visibleSlotCount, inputs_.slotExtent, inputs_.iconSize, inputs_.dockPosition,
-                                 inputs_.showsThumbnails};
+    const Parts::Metrics metrics{inputs_.visibleSlotCount, inputs_.slotExtent, inputs_.appearance.iconSize,
+                                 inputs_.appearance.dockPosition, inputs_.showsThumbnails};
     if (urls == parts_->builtFiles && parts_->builtMetrics == metrics) return;
     // Only a change of the files animates: a first strip and new metrics stand at once.
     const bool filesChanged = parts_->builtMetrics && urls != parts_->builtFiles;
@@ -224,13 +225,15 @@ void FileTrayPinnedFolderContentsSection::rebuildStrip() {
     QList<QWidget*> enteringFiles, enteringCubbies;
     for (const FileItem& file : files) {
         FooterFileIconCore* icon = FileTrayTopFileIcon::make(file, inputs_, platform_);
-        auto* slot = new FooterZoneFileSlot(inputs_.slotExtent, inputs_.iconSize, inputs_.dockPosition, icon);
+        auto* slot = new FooterZoneFileSlot(inputs_.slotExtent, inputs_.appearance.iconSize,
+                                            inputs_.appearance.dockPosition, icon);
         if (filesChanged && !previousFiles.contains(file.originalURL())) enteringFiles.append(slot);
         tiles.append(slot);
     }
     // Empty slots are known by their index among the empty slots.
     for (qsizetype i = files.size(); i < inputs_.visibleSlotCount; ++i) {
-        auto* cubby = new FooterZoneCubbySlot(inputs_.slotExtent, inputs_.iconSize, inputs_.dockPosition);
+        auto* cubby =
+            new FooterZoneCubbySlot(inputs_.slotExtent, inputs_.appearance.iconSize, inputs_.appearance.dockPosition);
         if (filesChanged && i - files.size() >= previousCubbies) enteringCubbies.append(cubby);
         tiles.append(cubby);
     }
@@ -359,7 +362,7 @@ void FileTrayPinnedFolderContentsSection::moveNext(QList<QUrl> remaining, QList<
     if (remaining.isEmpty()) return done(std::move(moved));
     const QUrl source = remaining.takeFirst();
     QPointer<FileTrayPinnedFolderContentsSection> self(this);
-    moveItemIntoFolderAsync(source, inputs_.folder.resolvedURL(), platform_,
+    moveItemIntoFolderAsync(source, inputs_.folder.resolvedURL(inputs_.bookmarks()), platform_,
                             [self, source, remaining = std::move(remaining), moved = std::move(moved),
                              done = std::move(done)](std::optional<QUrl> destination) mutable {
                                 if (destination) moved.append(source);

@@ -14,8 +14,8 @@ FileTrayPinnedFolderFooterSection::FileTrayPinnedFolderFooterSection(FileTrayPin
     : QWidget(parent), folderId_(inputs.folder.id), hoverState_(new DockHoverStatusState(this)) {
     inputs.hoverStatusState = hoverState_;
     const QString title = inputs.folder.displayName;
-    const DockPosition position = inputs.dockPosition;
-    const double iconSize = inputs.iconSize;
+    const DockPosition position = inputs.appearance.dockPosition;
+    const double iconSize = inputs.appearance.iconSize;
     body_ = new FileTrayPinnedFolderSection(std::move(inputs), nullptr, platform);
     section_ = new FooterZoneSection(title, position, iconSize, hoverState_,
                                      new SectionContentCrossExtent(contentCrossExtent, position, body_), this);

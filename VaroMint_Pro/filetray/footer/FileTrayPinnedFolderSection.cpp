@@ -79,7 +79,7 @@ void FileTrayPinnedFolderSection::setInputs(FileTrayPinnedFolderSectionInputs in
 }
 
 void FileTrayPinnedFolderSection::evaluate() {
-    const bool available = inputs_.folder.isAccessibleDirectory();
+    const bool available = inputs_.folder.isAccessibleDirectory(inputs_.bookmarks());
     if (available && !contents_) {
         delete unavailable_;
         unavailable_ = nullptr;
@@ -95,8 +95,9 @@ void FileTrayPinnedFolderSection::evaluate() {
     } else if (!available && !unavailable_) {
         delete contents_;
         contents_ = nullptr;
-        unavailable_ = new FooterZoneSectionShell(false, inputs_.dockPosition, false, inputs_.showsBackground,
-                                                  new UnavailableContent(inputs_.iconSize, platform_), this);
+        unavailable_ =
+            new FooterZoneSectionShell(false, inputs_.appearance.dockPosition, false, inputs_.showsBackground,
+                                       new UnavailableContent(inputs_.appearance.iconSize, platform_), this);
         unavailable_->setGeometry(rect());
         unavailable_->show();
     } else if (unavailable_) {

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "VaroMint_Pro/settingsvalues/DockPosition.h"
+#include "VaroMint_Pro/dockmodel/DockTileAppearance.h"
 #include "VaroMint_Pro/filetray/FileTrayPinnedFolder.h"
+#include "VaroMint_Pro/filetray/FileTrayPinnedFolderContentStore.h"
 #include "VaroMint_Pro/filetray/footer/FooterFileIconCore.h"
 #include "VaroMint_Pro/ui/Binding.h"
 
@@ -18,9 +19,9 @@ class MagnificationCoordinator;
 struct FileTrayPinnedFolderSectionInputs {
     FileTrayPinnedFolder folder;
     QPointer<FileTrayState> fileTrayState;
-    double iconSize = 48;
-    double adornmentTextSize = 11;
-    DockPosition dockPosition = DockPosition::bottom;
+    // The listings the strip shows, shared by every dock window; none lists nothing.
+    FileTrayPinnedFolderContentStore* folderContents = nullptr;
+    DockTileAppearance appearance;
     int visibleSlotCount = 1;
     double slotExtent = 48;
     QPointer<DockExpansionController> expansionController;
@@ -32,6 +33,9 @@ struct FileTrayPinnedFolderSectionInputs {
     Binding<bool> isTargeted;
     // What the folder's file tiles need of the dock: environment, panels, frames.
     FooterFileIconCore::Services tileServices;
+
+    // Where the folder's bookmark led, as the listings found it.
+    PinnedFolderBookmarkCache* bookmarks() const { return folderContents ? folderContents->bookmarks() : nullptr; }
 };
 
 }  // namespace varomint

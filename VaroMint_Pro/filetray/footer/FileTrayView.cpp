@@ -198,8 +198,8 @@ FileTrayLayout FileTrayView::layout() const {
     return {.count = count,
             .visibleSlotCount = fields_.visibleSlotCount,
             .slotExtent = fields_.slotExtent,
-            .iconSize = fields_.iconSize,
-            .dockPosition = fields_.dockPosition};
+            .iconSize = fields_.appearance.iconSize,
+            .dockPosition = fields_.appearance.dockPosition};
 }
 
 std::optional<QRectF> FileTrayView::marqueeRect() const { return FileTrayLayout::marqueeRect(dragOrigin_, dragCurrent_); }
@@ -227,9 +227,7 @@ FileTrayFileIcon::Fields FileTrayView::tileFields(const FileItem& item) const {
             .isSelected = state.selectedFileIds().contains(id) || state.dragSelectedIds().contains(id),
             .fileTrayState = fields_.fileTrayState,
             .expansionController = fields_.expansionController,
-            .iconSize = fields_.iconSize,
-            .adornmentTextSize = fields_.adornmentTextSize,
-            .dockPosition = fields_.dockPosition,
+            .appearance = fields_.appearance,
             .keepMagnificationWithPanels = fields_.keepMagnificationWithPanels,
             .hoverIntentCoordinator = fields_.hoverIntentCoordinator,
             .hoverStatusState = fields_.hoverStatusState,
@@ -274,10 +272,11 @@ void FileTrayView::rebuild() {
         FooterFileIconCore* tile = keptTiles[i];
         if (tile) {
             tile->setFields(FileTrayFileIcon::coreFields(fields));
-            slot->setMetrics(fields_.slotExtent, fields_.iconSize, fields_.dockPosition);
+            slot->setMetrics(fields_.slotExtent, fields_.appearance.iconSize, fields_.appearance.dockPosition);
         } else {
             tile = FileTrayFileIcon::create(fields, services_.tile);
-            slot = new FooterZoneFileSlot(fields_.slotExtent, fields_.iconSize, fields_.dockPosition, tile, strip_);
+            slot = new FooterZoneFileSlot(fields_.slotExtent, fields_.appearance.iconSize,
+                                          fields_.appearance.dockPosition, tile, strip_);
             slot->show();
             if (built_) entered << slot;
         }
@@ -287,9 +286,11 @@ void FileTrayView::rebuild() {
     }
     const qint64 placeholders = l.placeholderCount();
     while (cubbies_.size() > placeholders) gone << cubbies_.takeLast();
-    for (FooterZoneCubbySlot* cubby : cubbies_) cubby->setMetrics(fields_.slotExtent, fields_.iconSize, fields_.dockPosition);
+    for (FooterZoneCubbySlot* cubby : cubbies_)
+        cubby->setMetrics(fields_.slotExtent, fields_.appearance.iconSize, fields_.appearance.dockPosition);
     while (cubbies_.size() < placeholders) {
-        auto* cubby = new FooterZoneCubbySlot(fields_.slotExtent, fields_.iconSize, fields_.dockPosition, strip_);
+        auto* cubby = new FooterZoneCubbySlot(fields_.slotExtent, fields_.appearance.iconSize,
+                                              fields_.appearance.dockPosition, strip_);
         cubby->show();
         cubbies_ << cubby;
         if (built_) entered << cubby;
@@ -427,9 +428,9 @@ void FileTrayView::relayout() {
 
 void FileTrayView::updateFade() {
     // The fade keeps its length while it fades out, so it does not snap shorter first.
-    const double distance = fields_.iconSize * FileTrayLayout::kFadeFactor;
+    const double distance = fields_.appearance.iconSize * FileTrayLayout::kFadeFactor;
     static_cast<StripFadeEffect*>(strip_->graphicsEffect())
-        ->setMask({.position = fields_.dockPosition,
+        ->setMask({.position = fields_.appearance.dockPosition,
                    .fadeDistance = distance,
                    .leadingFadeDistance = 0,
                    .trailingFadeDistance = fadeOpacity_ > 0 ? distance : 0,

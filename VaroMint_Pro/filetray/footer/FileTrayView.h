@@ -1,7 +1,7 @@
 #pragma once
 
 #include "VaroMint_Pro/dock/interaction/DockDropPayload.h"
-#include "VaroMint_Pro/settingsvalues/DockPosition.h"
+#include "VaroMint_Pro/dockmodel/DockTileAppearance.h"
 #include "VaroMint_Pro/filetray/FileTrayLayout.h"
 #include "VaroMint_Pro/filetray/footer/FileTrayFileIcon.h"
 #include "VaroMint_Pro/filetray/footer/FooterFileIconCore.h"
@@ -51,9 +51,7 @@ public:
         QPointer<FileTrayState> fileTrayState;
         QPointer<DockExpansionController> expansionController;
         double cardRadius = 12;
-        double iconSize = 48;
-        double adornmentTextSize = 11;
-        DockPosition dockPosition = DockPosition::bottom;
+        DockTileAppearance appearance;
         qint64 visibleSlotCount = 0;
         double slotExtent = 48;
         // The page's flag: set while a drag targets the tray or another zone of the page.

@@ -37,12 +37,10 @@ UtilityDockIcon::Fields FooterFileIconCore::iconFields(const Fields& fields) {
     f.mediaInfo = std::nullopt;
     f.showsTooltip = false;
     f.tooltipAnimationStyle = TooltipAnimationStyle::local;
-    f.iconSize = fields.iconSize;
-    f.adornmentTextSize = fields.adornmentTextSize;
-    f.dockPosition = fields.dockPosition;
-    f.indicatorStyle = RunningAppIndicatorStyle::dot;
-    f.enableMagnification = false;
-    f.magnificationScale = 1;
+    f.appearance = fields.appearance;
+    f.appearance.indicatorStyle = RunningAppIndicatorStyle::dot;
+    f.appearance.enableMagnification = false;
+    f.appearance.magnificationScale = 1;
     f.magnificationCoordinator = nullptr;
     f.hoverIntentCoordinator = fields.hoverIntentCoordinator;
     f.iconInsetPadding = 0;
@@ -106,7 +104,8 @@ FooterFileIconCore::~FooterFileIconCore() {
 }
 
 void FooterFileIconCore::setFields(Fields fields) {
-    const bool sameThumbnail = fields.showsThumbnail == fields_.showsThumbnail && fields.iconSize == fields_.iconSize;
+    const bool sameThumbnail =
+        fields.showsThumbnail == fields_.showsThumbnail && fields.appearance.iconSize == fields_.appearance.iconSize;
     fields_ = std::move(fields);
     icon_->setInputs(inputs());
     if (!sameThumbnail) {
@@ -120,8 +119,9 @@ void FooterFileIconCore::setFields(Fields fields) {
 
 void FooterFileIconCore::rebuildThumbnail() {
     delete thumbnail_;
-    thumbnail_ = new FileThumbnailView(fields_.file.originalURL(), fields_.file.icon(), fields_.iconSize,
-                                       fields_.showsThumbnail, FileThumbnailView::kTileLoadDelay, icon_);
+    thumbnail_ = new FileThumbnailView(fields_.file.originalURL(), fields_.file.icon(), fields_.appearance.iconSize,
+                                       fields_.showsThumbnail, FileThumbnailView::kTileLoadDelay,
+                                       services_.thumbnails, icon_);
     thumbnail_->setAttribute(Qt::WA_TransparentForMouseEvents);
     thumbnail_->show();
     placeThumbnail();
@@ -146,7 +146,7 @@ DockIconInputs FooterFileIconCore::inputs() const {
 void FooterFileIconCore::showActions() {
     if (!fields_.panelContent) return;
     RightClickPanelModifier::presentPanel({.anchorId = fields_.iconId,
-                                           .dockPosition = fields_.dockPosition,
+                                           .dockPosition = fields_.appearance.dockPosition,
                                            .expansionController = fields_.expansionController,
                                            .magnificationCoordinator = fields_.hoverIntentCoordinator,
                                            .keepsMagnificationLive = fields_.keepMagnificationWithPanels,
@@ -157,12 +157,12 @@ void FooterFileIconCore::showActions() {
 
 void FooterFileIconCore::startDrag() {
     if (!fields_.onDrag) return;
-    std::unique_ptr<QMimeData> data = fields_.onDrag();
-    if (!data) return;
+    std::unique_ptr<QMimeData> mime = fields_.onDrag();
+    if (!mime) return;
     // Nothing of this tile is touched once the drag runs: the tray may take the item out meanwhile.
     const auto ended = fields_.onDragEnded;
     const RunDrag run = services_.runDrag ? services_.runDrag : RunDrag(&FooterFileIconCore::runQtDrag);
-    const FileDragOutcome outcome = run(*icon_, std::move(data));
+    const FileDragOutcome outcome = run(*icon_, std::move(mime));
     if (ended) ended(outcome);
 }
 

@@ -6,7 +6,7 @@
 #include "VaroMint_Pro/dock/icons/DockIconState.h"
 #include "VaroMint_Pro/dock/icons/UtilityDockIcon.h"
 #include "VaroMint_Pro/dock/interaction/RightClickPanelModifier.h"
-#include "VaroMint_Pro/settingsvalues/DockPosition.h"
+#include "VaroMint_Pro/dockmodel/DockTileAppearance.h"
 #include "VaroMint_Pro/filetray/FileDragOutcome.h"
 #include "VaroMint_Pro/filetray/FileItem.h"
 
@@ -24,6 +24,7 @@ class DockExpansionController;
 class DockFrameRegistry;
 class DockHoverStatusState;
 class DockIcon;
+class FileThumbnailCache;
 class FileThumbnailView;
 class MagnificationCoordinator;
 class PanelCoordinator;
@@ -42,9 +43,8 @@ public:
         FileItem file;
         QString iconId;
         DockIconState state = DockIconState::running;
-        double iconSize = 48;
-        double adornmentTextSize = 11;
-        DockPosition dockPosition = DockPosition::bottom;
+        // Drawn with a dot and without magnification whatever it says.
+        DockTileAppearance appearance;
         QPointer<DockExpansionController> expansionController;
         bool keepMagnificationWithPanels = false;
         QPointer<MagnificationCoordinator> hoverIntentCoordinator;
@@ -63,6 +63,8 @@ public:
         DockFrameRegistry* frameRegistry = nullptr;
         std::optional<platform::Screen> panelScreen;
         RunDrag runDrag;  // none: a copy drag through Qt
+        // The thumbnails the tile shows over its icon; none shows the icon only.
+        FileThumbnailCache* thumbnails = nullptr;
     };
 
     // The name shown: a file's name, a link's host without "www.", else the whole URL.

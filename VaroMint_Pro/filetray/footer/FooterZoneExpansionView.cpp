@@ -31,10 +31,11 @@ FooterZoneExpansion::Hooks hooksFor(FooterZoneExpansionView& view) {
             .clearSelection = [self] {
                 if (self && self->inputs().fileTrayState) self->inputs().fileTrayState->clearSelection();
             },
-            .prefetch = [](const FooterZoneExpansion::Prefetch& request) {
-                FileTrayPinnedFolderContentStore::shared().prefetch(request.folders, request.sortOrders,
-                                                                    request.sortReversed, request.sortDisabled,
-                                                                    request.itemLimit);
+            .prefetch = [self](const FooterZoneExpansion::Prefetch& request) {
+                if (!self || !self->inputs().fileTrayState) return;
+                self->inputs().fileTrayState->folderContents().prefetch(request.folders, request.sortOrders,
+                                                                        request.sortReversed, request.sortDisabled,
+                                                                        request.itemLimit);
             }};
 }
 
@@ -54,7 +55,8 @@ FooterZoneExpansionView::FooterZoneExpansionView(FooterZoneInputs inputs, Footer
 FooterZoneExpansionView::~FooterZoneExpansionView() = default;
 
 void FooterZoneExpansionView::setInputs(FooterZoneInputs inputs) {
-    const bool rebuilds = paged_ && (inputs.dockPosition != inputs_.dockPosition || inputs.iconSize != inputs_.iconSize ||
+    const bool rebuilds = paged_ && (inputs.appearance.dockPosition != inputs_.appearance.dockPosition ||
+                                     inputs.appearance.iconSize != inputs_.appearance.iconSize ||
                                      inputs.spacing != inputs_.spacing || inputs.cardRadius != inputs_.cardRadius);
     inputs_ = std::move(inputs);
     if (!rebuilds) {
@@ -67,14 +69,14 @@ void FooterZoneExpansionView::setInputs(FooterZoneInputs inputs) {
 }
 
 double FooterZoneExpansionView::crossExtent() const {
-    return footerZoneCrossExtent(inputs_.dockPosition, inputs_.iconSize);
+    return footerZoneCrossExtent(inputs_.appearance.dockPosition, inputs_.appearance.iconSize);
 }
 
 TrayRevealModifier FooterZoneExpansionView::reveal() const {
     return {.progress = expansion_->revealProgress(),
             .crossExtent = crossExtent(),
             .seamPadding = inputs_.seamPadding,
-            .position = inputs_.dockPosition};
+            .position = inputs_.appearance.dockPosition};
 }
 
 QSizeF FooterZoneExpansionView::sizeThatFits(double length) const {
@@ -97,8 +99,8 @@ void FooterZoneExpansionView::buildContent() {
     clip_ = new QWidget(this);
     clip_->setObjectName(QStringLiteral("footerZoneRevealClip"));
     paged_ = new FooterZonePagedContentView(inputs_, pages_, store_, platform_);
-    layout_ = new ElasticTrayLayout(inputs_.dockPosition, crossExtent(), inputs_.magnificationCoordinator, paged_,
-                                    clip_);
+    layout_ = new ElasticTrayLayout(inputs_.appearance.dockPosition, crossExtent(), inputs_.magnificationCoordinator,
+                                    paged_, clip_);
     placeContent();
     clip_->show();
     layout_->show();

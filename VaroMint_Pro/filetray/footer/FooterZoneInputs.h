@@ -37,11 +37,10 @@ struct FooterZoneInputs {
     DockItemIconMetrics iconMetrics;
     FooterZoneScrollController* pageController = nullptr;  // the dock view's
     DockSettings settings;
-    DockPosition dockPosition = DockPosition::bottom;
+    // The settings' look at the dock's icon size and edge on this display.
+    DockTileAppearance appearance{.adornmentTextSize = 0};
     double spacing = 0;
     double cardRadius = 0;
-    double iconSize = 48;
-    double adornmentTextSize = 0;
     // Whether one of the zone's drop targets is targeted: the dock view's flag.
     Binding<bool> isAnyZoneTargeted;
     double seamPadding = 0;  // gap between the dock row and the open zone

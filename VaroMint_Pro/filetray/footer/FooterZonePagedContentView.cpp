@@ -68,8 +68,8 @@ namespace {
 // What the open applications page is built from.
 bool sameForRunningApps(const FooterZoneInputs& a, const FooterZoneInputs& b) {
     return a.settings == b.settings && a.dockConfig == b.dockConfig && a.iconMetrics == b.iconMetrics &&
-           a.dockPosition == b.dockPosition && a.iconSize == b.iconSize && a.cardRadius == b.cardRadius &&
-           a.adornmentTextSize == b.adornmentTextSize && a.keyboardNavController == b.keyboardNavController;
+           a.appearance == b.appearance && a.cardRadius == b.cardRadius &&
+           a.keyboardNavController == b.keyboardNavController;
 }
 
 }  // namespace
@@ -89,11 +89,11 @@ void FooterZonePagedContentView::setInputs(FooterZoneInputs inputs) {
     rebuild();
 }
 
-bool FooterZonePagedContentView::isVertical() const { return varomint::isVertical(inputs_.dockPosition); }
+bool FooterZonePagedContentView::isVertical() const { return varomint::isVertical(inputs_.appearance.dockPosition); }
 
 FooterZonePagedMetrics FooterZonePagedContentView::metrics() const {
     return {.pageCount = inputs_.pageController ? int(inputs_.pageController->pages().size()) : 1,
-            .iconSize = inputs_.iconSize,
+            .iconSize = inputs_.appearance.iconSize,
             .spacing = inputs_.spacing,
             .showShelfPageIndicator = store_.get(keys::showShelfPageIndicator()),
             .compactProfileButton = store_.get(keys::compactProfileButton()),
@@ -141,8 +141,8 @@ void FooterZonePagedContentView::updateIndicator() {
         return;
     }
     const ShelfPageIndicatorView::Fields fields{.scrollRouter = inputs_.scrollRouter,
-                                                .dockPosition = inputs_.dockPosition,
-                                                .iconSize = inputs_.iconSize,
+                                                .dockPosition = inputs_.appearance.dockPosition,
+                                                .iconSize = inputs_.appearance.iconSize,
                                                 .compact = m.compactProfileButton,
                                                 .showsIndicator = m.showsPageDots(),
                                                 .showsPanel = m.profileButtonMode != ProfileButtonMode::inline_,
@@ -216,11 +216,11 @@ void FooterZonePagedContentView::placeChildren() {
         const double after = slot + inputs_.spacing;
         if (!isVertical()) {
             // Lined up with the sections' content: the label band lies beyond it.
-            const double tileCross = inputs_.iconSize + 8;
+            const double tileCross = inputs_.appearance.iconSize + 8;
             const double band = FooterZonePagedMetrics::kLabelSpacer + FooterZonePagedMetrics::kLabelGap;
             const double stack = tileCross + band;
             const double top = bounds.top() + (cross - stack) / 2 +
-                               (inputs_.dockPosition == DockPosition::top ? band : 0);
+                               (inputs_.appearance.dockPosition == DockPosition::top ? band : 0);
             indicator_->setGeometry(widgetRect(QRectF(bounds.left(), top, slot, tileCross)));
             pageRect = QRectF(bounds.left() + after, bounds.top(), std::max(0.0, length - after), cross);
         } else {
@@ -233,7 +233,7 @@ void FooterZonePagedContentView::placeChildren() {
     if (!page_) return;
     const double t = std::clamp(transition_.value(), 0.0, 1.0);
     const double scale = kTransitionScale + (1 - kTransitionScale) * t;
-    page_->setGeometry(widgetRect(scaledToward(pageRect, scale, inputs_.dockPosition)));
+    page_->setGeometry(widgetRect(scaledToward(pageRect, scale, inputs_.appearance.dockPosition)));
     if (pageFade_) {
         pageFade_->setOpacity(t);
         if (t >= 1) {

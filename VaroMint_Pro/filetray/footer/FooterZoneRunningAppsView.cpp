@@ -26,8 +26,8 @@ namespace {
 
 FooterZoneScrollConfiguration stripConfiguration(const FooterZoneRunningAppsView::Inputs& inputs) {
     const FooterRunningAppsAlignment alignment = Defaults::standard().get(SettingsKeys::footerRunningAppsAlignment());
-    return {.dockPosition = inputs.dockPosition,
-            .iconSize = inputs.iconSize,
+    return {.dockPosition = inputs.appearance.dockPosition,
+            .iconSize = inputs.appearance.iconSize,
             .itemSpacing = 2,
             .contentPadding = 4,
             .featherScale = 1.2,
@@ -50,7 +50,7 @@ FooterZoneRunningAppsView::FooterZoneRunningAppsView(Inputs inputs, Services ser
       inputs_(std::move(inputs)),
       services_(std::move(services)),
       strip_(new FooterZoneScrollableStrip(stripConfiguration(inputs_), this)) {
-    const bool vertical = isVertical(inputs_.dockPosition);
+    const bool vertical = isVertical(inputs_.appearance.dockPosition);
     setSizePolicy(vertical ? QSizePolicy::Preferred : QSizePolicy::Expanding,
                   vertical ? QSizePolicy::Expanding : QSizePolicy::Preferred);
     if (services_.facade && services_.main)
@@ -72,7 +72,7 @@ FooterZoneRunningAppsView::~FooterZoneRunningAppsView() {
 
 void FooterZoneRunningAppsView::setInputs(Inputs inputs) {
     inputs_ = std::move(inputs);
-    const bool vertical = isVertical(inputs_.dockPosition);
+    const bool vertical = isVertical(inputs_.appearance.dockPosition);
     setSizePolicy(vertical ? QSizePolicy::Preferred : QSizePolicy::Expanding,
                   vertical ? QSizePolicy::Expanding : QSizePolicy::Preferred);
     // The hint follows the dock's axis, size and symbol.
@@ -107,9 +107,11 @@ QList<FooterRunningApp> FooterZoneRunningAppsView::visibleApps() const {
 
 AppStateIconFields FooterZoneRunningAppsView::appTileFields(const FooterRunningApp& app) const {
     const Defaults& defaults = Defaults::standard();
+    DockTileAppearance appearance = inputs_.appearance;
+    appearance.enableMagnification = false;
+    appearance.magnificationScale = 1;
     return {.state = app.state,
-            .iconSize = inputs_.iconSize,
-            .adornmentTextSize = inputs_.adornmentTextSize,
+            .appearance = appearance,
             .cardRadius = inputs_.cardRadius,
             .keyboardIndex = -1,
             .pinnedIndex = std::nullopt,
@@ -123,12 +125,8 @@ AppStateIconFields FooterZoneRunningAppsView::appTileFields(const FooterRunningA
             .instantHoverWhenPanelOpen = false,
             .keepMagnificationWithPanels = inputs_.keepMagnificationWithPanels,
             .longPressDelay = defaults.get(SettingsKeys::longPressDelay()),
-            .dockPosition = inputs_.dockPosition,
             .magnificationCoordinator = nullptr,
             .iconInsetPadding = inputs_.iconInsetPadding,
-            .indicatorStyle = inputs_.indicatorStyle,
-            .enableMagnification = false,
-            .magnificationScale = 1.0,
             .enhancedRunningIndicators = inputs_.enhancedRunningIndicators,
             .showSingleWindowDot = inputs_.showSingleWindowDot,
             .focusedAppHandleBar = inputs_.focusedAppHandleBar,
@@ -250,7 +248,8 @@ void FooterZoneRunningAppsView::rebuildTiles(bool reloaded) {
 void FooterZoneRunningAppsView::updateHint() {
     const bool empty = tiles_.isEmpty();
     if (empty && !hint_) {
-        hint_ = new FooterZoneEmptyHint(inputs_.pageSymbol, emptyMessage(), inputs_.iconSize, inputs_.dockPosition, this);
+        hint_ = new FooterZoneEmptyHint(inputs_.pageSymbol, emptyMessage(), inputs_.appearance.iconSize,
+                                        inputs_.appearance.dockPosition, this);
         hint_->setGeometry(rect());
         hint_->show();
         hint_->raise();

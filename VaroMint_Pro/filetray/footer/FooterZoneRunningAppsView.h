@@ -6,7 +6,7 @@
 #include "VaroMint_Pro/dockmodel/DockConfiguration.h"
 #include "VaroMint_Pro/dockmodel/DockItemIconMetrics.h"
 #include "VaroMint_Pro/filetray/footer/FooterRunningApp.h"
-#include "VaroMint_Pro/settingsvalues/RunningAppIndicatorStyle.h"
+#include "VaroMint_Pro/dockmodel/DockTileAppearance.h"
 #include "VaroMint_Pro/ui/SpringCurve.h"
 
 #include "Platform/core/Subscription.h"
@@ -50,11 +50,8 @@ public:
         DockItemIconMetrics iconMetrics;
         DockConfiguration dockConfig;
         QPointer<DockNavController> navController;
-        DockPosition dockPosition = DockPosition::bottom;
-        double iconSize = 48;
+        DockTileAppearance appearance;  // the tiles never magnify, whatever it says
         double cardRadius = 10;
-        double adornmentTextSize = 11;
-        RunningAppIndicatorStyle indicatorStyle = RunningAppIndicatorStyle::card;
         double iconInsetPadding = 0;
         bool enhancedRunningIndicators = true;
         bool showSingleWindowDot = false;

@@ -22,11 +22,8 @@ FooterZoneRunningAppsView::Inputs runningAppsInputs(const FooterZoneInputs& in, 
     return {.iconMetrics = in.iconMetrics,
             .dockConfig = in.dockConfig,
             .navController = in.keyboardNavController,
-            .dockPosition = in.dockPosition,
-            .iconSize = in.iconSize,
+            .appearance = in.appearance,
             .cardRadius = in.cardRadius,
-            .adornmentTextSize = in.adornmentTextSize,
-            .indicatorStyle = s.indicatorStyle,
             .iconInsetPadding = s.iconInsetPadding,
             .enhancedRunningIndicators = s.enhancedRunningIndicators,
             .showSingleWindowDot = s.showSingleWindowDot,
@@ -45,10 +42,8 @@ FileTrayPageInputs fileTrayInputs(const FooterZoneInputs& in, double referenceLe
             .expansionController = in.expansionController,
             .spacing = in.spacing,
             .cardRadius = in.cardRadius,
-            .iconSize = in.iconSize,
+            .appearance = in.appearance,
             .referenceLength = referenceLength,
-            .adornmentTextSize = in.adornmentTextSize,
-            .dockPosition = in.dockPosition,
             .showBackgrounds = in.settings.showFileTrayBackgrounds,
             .isAnyZoneTargeted = in.isAnyZoneTargeted,
             .keepMagnificationWithPanels = in.keepMagnificationWithPanels,
@@ -57,22 +52,26 @@ FileTrayPageInputs fileTrayInputs(const FooterZoneInputs& in, double referenceLe
 
 }  // namespace
 
-FooterZonePages standardFooterZonePages(FooterZoneRunningAppsView::Services runningApps, platform::Platform& platform) {
+FooterZonePages standardFooterZonePages(FooterZoneRunningAppsView::Services runningApps, PanelCoordinator* panel,
+                                        DockIconHoverSuppression* hoverSuppression, FileThumbnailCache* thumbnails,
+                                        platform::Platform& platform) {
     return {.runningApps = [runningApps](const FooterZoneInputs& inputs, DockHoverStatusState& hover,
                                          const QString& pageSymbol, QWidget* parent) -> QWidget* {
                 auto* apps = new FooterZoneRunningAppsView(runningAppsInputs(inputs, hover, pageSymbol), runningApps);
-                return new FooterZoneSection(openAppsSectionTitle(), inputs.dockPosition,
-                                             inputs.iconSize, &hover, apps, parent);
+                return new FooterZoneSection(openAppsSectionTitle(), inputs.appearance.dockPosition,
+                                             inputs.appearance.iconSize, &hover, apps, parent);
             },
-            .fileTray = [&platform](const FooterZoneInputs& inputs, double referenceLength, QWidget* parent) -> QWidget* {
+            .fileTray = [panel, hoverSuppression, thumbnails, &platform](const FooterZoneInputs& inputs,
+                                                                          double referenceLength,
+                                                                          QWidget* parent) -> QWidget* {
                 // The tiles open their actions in the shared panel, anchored at the frames they report.
-                PanelCoordinator& panel = PanelCoordinator::shared();
                 const FileTrayView::Services services{
                     .platform = &platform,
-                    .tile = {.environment = DockIconEnvironment::system(inputs.frameRegistry, &panel),
-                             .panels = &panel,
+                    .tile = {.environment = DockIconEnvironment::system(inputs.frameRegistry, panel, hoverSuppression),
+                             .panels = panel,
                              .frameRegistry = inputs.frameRegistry,
-                             .panelScreen = inputs.screen}};
+                             .panelScreen = inputs.screen,
+                             .thumbnails = thumbnails}};
                 return new FileTrayPageView(fileTrayInputs(inputs, referenceLength), services, parent);
             },
             .updateFileTray = [](QWidget* page, const FooterZoneInputs& inputs, double referenceLength) {

@@ -52,7 +52,7 @@ platform::Task<void> followChanges(std::shared_ptr<DirectoryMonitor::Stream> str
 
 // The folder's watch for the life of the view, and the scans it starts.
 struct FolderAccordionFanOutView::Watch {
-    explicit Watch(platform::Executor& executor) : executor(executor), scans(executor) {}
+    explicit Watch(platform::Executor& runOn) : executor(runOn), scans(runOn) {}
     ~Watch() {
         follower.cancel();
         window.cancel();
@@ -205,9 +205,11 @@ std::unique_ptr<QWidget> FolderAccordionFanOutView::slotContent(const AccordionS
     auto button = std::make_unique<FanOutIconButton>(
         item.displayName(), side, longPressDelay_, [this, item] { openItem(item); }, nullptr, std::move(hover),
         item.resolvedURL(), nullptr,
-        [item, side, profiles = services_.profiles]() -> std::unique_ptr<QWidget> {
-            return std::make_unique<MemoizedDockItemIcon>(item, side, DockItemIconMetrics::current(), profiles);
-        });
+        [item, side, profiles = services_.profiles, memo = services_.iconMemo]() -> std::unique_ptr<QWidget> {
+            return std::make_unique<MemoizedDockItemIcon>(item, side, DockItemIconMetrics::current(), profiles, nullptr,
+                                                          memo);
+        },
+        FanOutDragEnvironment{.panel = services_.panels});
     button->setContextMenuPolicy(Qt::CustomContextMenu);
     QWidget* target = button.get();
     QObject::connect(target, &QWidget::customContextMenuRequested, this, [this, target, item](const QPoint& at) {
@@ -225,7 +227,7 @@ QWidget* FolderAccordionFanOutView::slotWidget(const QString& slotId) const {
 void FolderAccordionFanOutView::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
     // Icons drawn for this folder are not kept once it leaves the screen.
-    DockItemIconMemo::shared().removeAll();
+    if (services_.iconMemo) services_.iconMemo->removeAll();
 }
 
 void FolderAccordionFanOutView::dismiss() const {

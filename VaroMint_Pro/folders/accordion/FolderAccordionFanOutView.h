@@ -22,8 +22,10 @@ namespace varomint {
 
 class Defaults;
 class DirectoryMonitor;
+class DockItemIconMemo;
 class DockProfileManager;
 class FolderAccordionOverflowSlot;
+class PanelCoordinator;
 
 // One entry of an item's context menu in the accordion.
 struct AccordionMenuEntry {
@@ -57,6 +59,10 @@ public:
         FanOutArcStack::Environment environment;
         // Whose custom icon version the items' icons follow.
         const DockProfileManager* profiles = nullptr;
+        // Where the items' icons are kept while the view is on screen; none keeps each in its button.
+        DockItemIconMemo* iconMemo = nullptr;
+        // The panel the items' drags are announced to; always given.
+        PanelCoordinator* panels = nullptr;
     };
 
     FolderAccordionFanOutView(Fields fields, Services services, QWidget* parent = nullptr);

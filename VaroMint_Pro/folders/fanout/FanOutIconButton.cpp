@@ -87,8 +87,9 @@ FanOutIconButton::FanOutIconButton(QString accessibilityName, double iconSize, d
             [this](bool pressed) { setPressed(pressed); });
     }
 
-    if (dragURL_) {
-        PanelCoordinator& panel = dragEnvironment.panel ? *dragEnvironment.panel : PanelCoordinator::shared();
+    // A drag tells the shared panel that it is on: without a panel the button starts none.
+    if (dragURL_ && dragEnvironment.panel) {
+        PanelCoordinator& panel = *dragEnvironment.panel;
         PendingDraggedFile* pending = dragEnvironment.pending;
         if (!pending) {
             ownPending_ = std::make_unique<PendingDraggedFile>();
@@ -97,14 +98,14 @@ FanOutIconButton::FanOutIconButton(QString accessibilityName, double iconSize, d
         DraggableFileUrl::StartDrag start = std::move(dragEnvironment.startDrag);
         auto* drag = new DraggableFileUrl(
             *this, *dragURL_, panel, *pending, std::move(onDragStarted),
-            [this, start](QWidget& source, std::unique_ptr<QMimeData> data) {
+            [this, start](QWidget& source, std::unique_ptr<QMimeData> mime) {
                 // The platform's drag swallows the release: the press ends here without a tap.
                 plainTapArmed_ = false;
                 if (press_) press_->cancelled();
-                if (start) start(source, std::move(data));
+                if (start) start(source, std::move(mime));
                 else {
                     auto* platformDrag = new QDrag(&source);
-                    platformDrag->setMimeData(data.release());
+                    platformDrag->setMimeData(mime.release());
                     platform::Platform::current().pasteboard().runDrag(*platformDrag, Qt::CopyAction);
                 }
             });

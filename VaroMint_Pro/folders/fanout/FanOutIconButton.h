@@ -19,8 +19,8 @@ class DockLongPressModifier;
 class PanelCoordinator;
 class PendingDraggedFile;
 
-// Where a fan-out button's drag is announced: without a panel the shared one, without a pending
-// file the button's own.
+// Where a fan-out button's drag is announced: the panel, always given for a button that drags;
+// without a pending file the button's own.
 struct FanOutDragEnvironment {
     PanelCoordinator* panel = nullptr;
     PendingDraggedFile* pending = nullptr;

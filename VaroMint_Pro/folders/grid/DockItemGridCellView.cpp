@@ -23,7 +23,8 @@ namespace varomint {
 DockItemGridCellView::DockItemGridCellView(Fields fields, DockItemGridEnvironment environment, QWidget* parent)
     : QWidget(parent), fields_(std::move(fields)), environment_(environment),
       hover_(new DockItemGridCellHover(fields_.item, fields_.isFolder, fields_.onHoverChanged, this)),
-      icon_(new MemoizedDockItemIcon(fields_.item, fields_.iconSize, fields_.iconMetrics, environment.profiles, this)) {
+      icon_(new MemoizedDockItemIcon(fields_.item, fields_.iconSize, fields_.iconMetrics, environment.profiles, this,
+                                     environment.iconMemo)) {
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_Hover);
     setMouseTracking(true);
@@ -47,7 +48,7 @@ DockItemGridCellView::DockItemGridCellView(Fields fields, DockItemGridEnvironmen
             ownPending_ = std::make_unique<PendingDraggedFile>();
             pending = ownPending_.get();
         }
-        PanelCoordinator& panel = environment_.panel ? *environment_.panel : PanelCoordinator::shared();
+        PanelCoordinator& panel = *environment_.panel;
         // A press that became a drag is no click.
         auto started = [this, onDragStarted = fields_.onDragStarted] {
             pressed_ = false;

@@ -35,9 +35,9 @@ FilePreviewRow::FilePreviewRow(Fields fields, DragHost drag, QWidget* parent)
             .showsPressedEffect = !fields_.launchURL,
         },
         std::move(chevron), this);
-    icon_ = new MemoizedDockItemIcon(fields_.item, kIconSize, fields_.iconMetrics, fields_.profiles, row_);
+    icon_ = new MemoizedDockItemIcon(fields_.item, kIconSize, fields_.iconMetrics, fields_.profiles, row_, fields_.iconMemo);
     if (fields_.launchURL) {
-        PanelCoordinator& panel = drag.panel ? *drag.panel : PanelCoordinator::shared();
+        PanelCoordinator& panel = *drag.panel;
         PendingDraggedFile& pending = drag.pending ? *drag.pending : ownPending_;
         drag_ = new DraggableFileUrl(
             *row_, *fields_.launchURL, panel, pending,

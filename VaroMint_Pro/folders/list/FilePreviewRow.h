@@ -14,12 +14,13 @@
 namespace varomint {
 
 class DrawerActionRow;
+class DockItemIconMemo;
 class DockProfileManager;
 class MemoizedDockItemIcon;
 class PanelCoordinator;
 
-// Where a drag of a folder list row is announced. Null panel: the shared one; null pending file:
-// the drag leaves its URL with no dock window.
+// Where a drag of a folder list row is announced. The panel is always given for a row that
+// launches; null pending file: the drag leaves its URL with no dock window.
 struct FilePreviewRowDragHost {
     PanelCoordinator* panel = nullptr;
     PendingDraggedFile* pending = nullptr;
@@ -44,6 +45,8 @@ public:
         std::function<void()> onDragStarted{};
         // Whose custom icon version the icon follows.
         const DockProfileManager* profiles = nullptr;
+        // Where the icon is kept once drawn; none keeps it in the row.
+        DockItemIconMemo* iconMemo = nullptr;
     };
 
     using DragHost = FilePreviewRowDragHost;

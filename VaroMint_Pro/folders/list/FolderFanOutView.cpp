@@ -88,7 +88,7 @@ private:
 
 FolderFanOutView::FolderFanOutView(QList<DockItem> items, std::optional<QString> folderPath,
                                    std::function<void()> onDismiss, Context context, QWidget* parent)
-    : QWidget(parent), context_(context), anchorRegistry_(std::make_shared<DockItemAnchorRegistry>()) {
+    : QWidget(parent), context_(context), anchorRegistry_(std::make_shared<DockItemAnchorRegistry>([panels = context.panels] { return panels->frame(); })) {
     platform::Platform& platform = platform::Platform::current();
     FolderFanOutModel::Hooks hooks{
         .onDismiss = std::move(onDismiss),
@@ -141,11 +141,11 @@ FolderFanOutView::FolderFanOutView(QList<DockItem> items, std::optional<QString>
 
 FolderFanOutView::~FolderFanOutView() {
     model_->viewHidden();
-    DockItemIconMemo::shared().removeAll();
+    if (context_.iconMemo) context_.iconMemo->removeAll();
 }
 
 PanelCoordinator& FolderFanOutView::panels() const {
-    return context_.panels ? *context_.panels : PanelCoordinator::shared();
+    return *context_.panels;
 }
 
 int FolderFanOutView::visibleRowLimit() const {
@@ -163,7 +163,7 @@ void FolderFanOutView::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
     model_->viewHidden();
     // The rendered icons are kept only while a folder view is on screen.
-    DockItemIconMemo::shared().removeAll();
+    if (context_.iconMemo) context_.iconMemo->removeAll();
 }
 
 QSize FolderFanOutView::sizeHint() const { return body_ ? body_->sizeHint() : QWidget::sizeHint(); }
@@ -332,7 +332,8 @@ std::unique_ptr<QWidget> FolderFanOutView::makeRow(const DockItem& item, const D
         .onRightClick = [this, item] { model_->showActions(item); },
         .onDragStarted = [this] { model_->closePreview(); },
         .profiles = context_.profiles,
-    });
+        .iconMemo = context_.iconMemo,
+    }, FilePreviewRowDragHost{.panel = context_.panels});
     row->setFixedHeight(int(FolderFanOutModel::kRowHeight));
     OptionalAnchorReporter::attach(row.get(), item.id(), anchorRegistry_);
     row->installEventFilter(new RowHover(
@@ -391,7 +392,8 @@ std::unique_ptr<QWidget> FolderFanOutView::makeGrid() {
         },
         DockItemGridEnvironment{.panelMaxContentHeight = context_.panelMaxContentHeight,
                                 .panel = context_.panels,
-                                .profiles = context_.profiles});
+                                .profiles = context_.profiles,
+                                .iconMemo = context_.iconMemo});
     grid->setObjectName(QStringLiteral("folderGrid"));
     return std::make_unique<PanelSection>(std::nullopt, false, false, QMargins(0, 0, 0, 0),
                                           DrawerActionRow::currentSpacingMetrics(), std::move(grid));

@@ -20,13 +20,15 @@ namespace varomint {
 
 class DirectoryMonitor;
 class DockItemAnchorRegistry;
+class DockItemIconMemo;
 class DockProfileManager;
 struct DockItemIconMetrics;
 class FolderFanOutModel;
 class PanelCoordinator;
 class ScrollWheelTracker;
 
-// What a folder tile hands its folder panel besides the items. Every field may stay at its default.
+// What a folder tile hands its folder panel besides the items. Every field but the panel may stay
+// at its default.
 struct FolderFanOutViewContext {
     // Follows the shown folder on disk while the panel is open; none shows the items as given.
     DirectoryMonitor* monitor = nullptr;
@@ -34,10 +36,12 @@ struct FolderFanOutViewContext {
     FolderAccessState accessState = FolderAccessState::accessible;
     // The tallest content the panel allows; none shows up to 14 rows.
     std::optional<double> panelMaxContentHeight;
-    // The panel its child panels open beside; none is the shared one.
+    // The panel its child panels open beside; always given.
     PanelCoordinator* panels = nullptr;
     // Whose custom icon version the items' icons follow.
     const DockProfileManager* profiles = nullptr;
+    // Where the items' icons are kept while a folder view is on screen; none keeps each in its row.
+    DockItemIconMemo* iconMemo = nullptr;
 };
 
 // The panel content of a pinned folder shown in list or grid style: a header (title or back row,

@@ -36,12 +36,7 @@ UtilityDockIcon::Fields ExpandedFolderContentsRow::itemFields(const Fields& fiel
     f.hoverToActivate = false;
     f.showsTooltip = true;
     f.tooltipAnimationStyle = TooltipAnimationStyle::dockEdge;
-    f.iconSize = t.iconSize;
-    f.adornmentTextSize = t.adornmentTextSize;
-    f.dockPosition = t.dockPosition;
-    f.indicatorStyle = t.indicatorStyle;
-    f.enableMagnification = t.enableMagnification;
-    f.magnificationScale = t.magnificationScale;
+    f.appearance = t.appearance;
     f.magnificationCoordinator = t.magnificationCoordinator;
     f.iconInsetPadding = 0;
     f.iconScale = DockItemIconMetrics::customIconScale(child, t.iconMetrics.customIconScales);
@@ -99,10 +94,11 @@ void ExpandedFolderContentsRow::setFields(Fields fields) {
     QStringList before, after;
     for (const DockItem& item : shownItems(fields_.items)) before << item.id();
     for (const DockItem& item : shownItems(fields.items)) after << item.id();
-    const bool sameLook = fields.tile.iconSize == fields_.tile.iconSize && fields.reflectiveShelf == fields_.reflectiveShelf &&
-                          fields.tile.dockPosition == fields_.tile.dockPosition &&
+    const bool sameLook = fields.tile.appearance.iconSize == fields_.tile.appearance.iconSize &&
+                          fields.reflectiveShelf == fields_.reflectiveShelf &&
+                          fields.tile.appearance.dockPosition == fields_.tile.appearance.dockPosition &&
                           fields.tile.magnificationCoordinator == fields_.tile.magnificationCoordinator &&
-                          fields.tile.enableMagnification == fields_.tile.enableMagnification;
+                          fields.tile.appearance.enableMagnification == fields_.tile.appearance.enableMagnification;
     fields_ = std::move(fields);
     if (before != after || !sameLook) {
         rebuild();
@@ -138,16 +134,17 @@ DockIconInputs ExpandedFolderContentsRow::itemInputs(const Fields& fields, const
 
 MagnificationContainer::Config ExpandedFolderContentsRow::itemMagnification(const Fields& fields, const DockIcon& icon) {
     const PinnedItemTileFields& t = fields.tile;
-    return {.id = icon.inputs().id,
-            .iconSize = t.iconSize,
-            .dockPosition = t.dockPosition,
-            .coordinator = t.magnificationCoordinator,
-            .region = t.magnificationRegion,
-            .magnifies = t.enableMagnification,
-            .contentsScaleBoost = std::max(1.0, t.enableMagnification ? t.magnificationScale : 1.0),
-            .contentCrossfadeKey = icon.contentCrossfadeKey(),
-            .nearestSink = &icon.nearestSignal(),
-            .reflection = dockIconReflection(fields.reflectiveShelf, t.iconSize)};
+    return {
+        .id = icon.inputs().id,
+        .iconSize = t.appearance.iconSize,
+        .dockPosition = t.appearance.dockPosition,
+        .coordinator = t.magnificationCoordinator,
+        .region = t.magnificationRegion,
+        .magnifies = t.appearance.enableMagnification,
+        .contentsScaleBoost = std::max(1.0, t.appearance.enableMagnification ? t.appearance.magnificationScale : 1.0),
+        .contentCrossfadeKey = icon.contentCrossfadeKey(),
+        .nearestSink = &icon.nearestSignal(),
+        .reflection = dockIconReflection(fields.reflectiveShelf, t.appearance.iconSize)};
 }
 
 void ExpandedFolderContentsRow::rebuild() {
@@ -171,7 +168,8 @@ void ExpandedFolderContentsRow::rebuild() {
 }
 
 void ExpandedFolderContentsRow::relayout() {
-    const QList<QRectF> frames = itemFrames(size(), items_.size(), fields_.tile.iconSize, fields_.tile.dockPosition);
+    const QList<QRectF> frames =
+        itemFrames(size(), items_.size(), fields_.tile.appearance.iconSize, fields_.tile.appearance.dockPosition);
     for (qsizetype i = 0; i < items_.size(); ++i) {
         if (services_.tileLayer) services_.tileLayer->place(items_[i].shown, frames[i].toRect(), *this);
     }
@@ -187,8 +185,8 @@ void ExpandedFolderContentsRow::updateCard() {
     const PinnedItemTileFields& t = fields_.tile;
     card_->setFields({.state = DockCardState::running,
                       .isHovered = fields_.isHovered,
-                      .cornerRadius = t.iconSize * kCardRadiusFactor + fields_.cardCornerRadiusExtra,
-                      .dockPosition = t.dockPosition,
+                      .cornerRadius = t.appearance.iconSize * kCardRadiusFactor + fields_.cardCornerRadiusExtra,
+                      .dockPosition = t.appearance.dockPosition,
                       .magnificationCoordinator = t.magnificationCoordinator,
                       .opacityScale = t.cardBackgroundOpacity});
 }

@@ -68,12 +68,7 @@ DockIconInputs PinnedItemIcon::inputs(const Fields& f, bool selected, FolderAcce
     in.insetIcon = !bareBundle;
     in.clipIcon = custom;
     in.flexAxis = false;
-    in.iconSize = f.iconSize;
-    in.adornmentTextSize = f.adornmentTextSize;
-    in.dockPosition = f.dockPosition;
-    in.indicatorStyle = f.indicatorStyle;
-    in.enableMagnification = f.enableMagnification;
-    in.magnificationScale = f.magnificationScale;
+    in.appearance = f.appearance;
     in.magnificationCoordinator = f.magnificationCoordinator;
     in.iconInsetPadding = f.iconInsetPadding;
     in.iconScale = f.icon.customIconScale;
@@ -248,9 +243,9 @@ void PinnedItemIcon::showFolderPanel() {
     const bool accordion = style == FolderViewStyle::accordion;
     PanelCoordinator::DismissibleShow request;
     request.id = panelID();
-    request.anchorPosition = panelAnchorFor(fields_.dockPosition);
+    request.anchorPosition = panelAnchorFor(fields_.appearance.dockPosition);
     request.anchorRect = *frame;
-    request.crossAxisClampInset = crossAxisClampInset(style, fields_.dockPosition);
+    request.crossAxisClampInset = crossAxisClampInset(style, fields_.appearance.dockPosition);
     request.screen = *services_.panelScreen;
     request.expansionController = fields_.expansionController.data();
     request.magnificationCoordinator = fields_.magnificationCoordinator.data();
@@ -278,20 +273,23 @@ std::unique_ptr<QWidget> PinnedItemIcon::folderPanelContent(bool accordion) {
         return std::make_unique<FolderAccordionFanOutView>(
             FolderAccordionFanOutView::Fields{.items = std::move(items),
                                               .folderPath = folderPath(fields_.item),
-                                              .dockPosition = fields_.dockPosition,
+                                              .dockPosition = fields_.appearance.dockPosition,
                                               .longPressDelay = fields_.longPressDelay,
                                               .onDismiss = std::move(dismiss)},
             FolderAccordionFanOutView::Services{
                 .defaults = services_.defaults,
                 .monitor = services_.monitor,
                 .environment = std::move(environment),
-                .profiles = services_.profiles});
+                .profiles = services_.profiles,
+                .iconMemo = services_.iconMemo,
+                .panels = panels});
     }
     return std::make_unique<FolderFanOutView>(std::move(items), folderPath(fields_.item), std::move(dismiss),
                                               FolderFanOutView::Context{.monitor = services_.monitor,
                                                                         .accessState = folderAccessState(),
                                                                         .panels = services_.panels,
-                                                                        .profiles = services_.profiles});
+                                                                        .profiles = services_.profiles,
+                                                                        .iconMemo = services_.iconMemo});
 }
 
 std::unique_ptr<QWidget> PinnedItemIcon::actionsPanelContent(std::function<void()> dismiss) {
@@ -318,7 +316,7 @@ PinnedItemActionsPanel PinnedItemIcon::actionsPanel(std::function<void()> dismis
 
 void PinnedItemIcon::showActions() {
     RightClickPanelModifier::presentPanel({.anchorId = panelID(),
-                                           .dockPosition = fields_.dockPosition,
+                                           .dockPosition = fields_.appearance.dockPosition,
                                            .expansionController = fields_.expansionController,
                                            .magnificationCoordinator = fields_.magnificationCoordinator,
                                            .keepsMagnificationLive = fields_.keepMagnificationWithPanels,
@@ -357,7 +355,7 @@ void PinnedItemIcon::paintIcon(QPainter& painter, const QRectF& rect) const {
 void PinnedItemIcon::paintStatus(QPainter& painter, const QRectF& core) const {
     const double presence = statusPresence_.value();
     if (presence <= 0) return;
-    const FolderStatusBadge badge{drawnStatus_, fields_.iconSize, fields_.adornmentTextSize};
+    const FolderStatusBadge badge{drawnStatus_, fields_.appearance.iconSize, fields_.appearance.adornmentTextSize};
     const QString symbol = badge.symbolName();
     if (symbol.isEmpty()) return;
     const double d = badge.diameter();

@@ -19,6 +19,7 @@
 
 namespace varomint {
 
+class DockItemIconMemo;
 class Defaults;
 class DirectoryMonitor;
 class DockProfileManager;
@@ -60,6 +61,8 @@ public:
         std::optional<AppTileActionsPanel::Services> actions;  // the bulk panel's
         // Whose custom icon version the folder views' icons follow.
         const DockProfileManager* profiles = nullptr;
+        // Where the folder views keep their icons while shown.
+        DockItemIconMemo* iconMemo = nullptr;
     };
 
     // "<item id>-<pinned index>", the item id again without an index.

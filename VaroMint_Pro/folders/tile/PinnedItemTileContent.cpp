@@ -94,7 +94,7 @@ void PinnedItemTileContent::relayout() {
     if (row_) row_->setGeometry(rect());
     if (!folderTile_ || !controller_) return;
     // The folder tile keeps its icon square, centred, while the row makes room for the items.
-    const double side = controller_->fields().iconSize;
+    const double side = controller_->fields().appearance.iconSize;
     const QSizeF square(std::min<double>(side, width()), std::min<double>(side, height()));
     tileLayer_->place(folderTile_,
                       QRectF(QPointF((width() - square.width()) / 2, (height() - square.height()) / 2), square).toRect(),

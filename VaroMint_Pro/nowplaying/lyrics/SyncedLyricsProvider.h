@@ -87,7 +87,7 @@ public:
                                                                           std::optional<QString> album) const;
 
     // The record in a 200 answer's body.
-    static SyncedLyricsResult<SyncedLyricsResponse> decode(const QByteArray& body);
+    [[nodiscard]] static SyncedLyricsResult<SyncedLyricsResponse> decode(const QByteArray& body);
 
 private:
     platform::HttpClient& client_;

@@ -90,7 +90,7 @@ NowPlayingArtworkSlot::NowPlayingArtworkSlot(MediaServiceProtocol* mediaService,
                                              QWidget* parent)
     : QWidget(parent),
       artwork_(new AnimatedNowPlayingArtwork(
-          mediaService, size, kCornerRadius, false, {}, [](QWidget* parent) { return new MusicNoteFallback(parent); },
+          mediaService, size, kCornerRadius, false, {}, [](QWidget* owner) { return new MusicNoteFallback(owner); },
           kCrossfadeSeconds, this)),
       effect_(new TurnEffect(this)),
       actions_(std::move(actions)) {

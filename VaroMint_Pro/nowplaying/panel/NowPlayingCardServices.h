@@ -19,7 +19,7 @@ struct NowPlayingCardServices {
     // Focuses the source application's first window; without it the application is only
     // unhidden and activated.
     QPointer<PreviewService> varoMintService;
-    // Whose pin menu the card offers; null: NowPlayingPinState::shared().
+    // Whose pin menu the card offers; null: the card offers none.
     NowPlayingPinState* pinState = nullptr;
 };
 

@@ -15,30 +15,23 @@
 
 namespace varomint {
 
-namespace {
-
-NowPlayingPinState& pinStateOf(const NowPlayingCardServices& services) {
-    return services.pinState ? *services.pinState : NowPlayingPinState::shared();
-}
-
-}  // namespace
-
-NowPlayingOverlayContent::NowPlayingOverlayContent(MediaServiceProtocol* mediaService, NowPlayingPinState::Mode mode,
+NowPlayingOverlayContent::NowPlayingOverlayContent(NowPlayingPinState& pinState, MediaServiceProtocol* mediaService,
+                                                   NowPlayingPinState::Mode mode,
                                                    NowPlayingPanelMode panelMode,
                                                    DockBackgroundConfiguration backgroundConfiguration,
                                                    NowPlayingCardServices services, QWidget* parent)
     : QWidget(parent),
       mode_(mode),
-      pinState_(pinStateOf(services)),
+      pinState_(pinState),
       background_(new DockBackgroundView(0, backgroundConfiguration, DockBackgroundSurface::panel, std::nullopt, this)),
       clip_(new RoundedClipEffect(0, this)) {
     services.pinState = &pinState_;
-    QPointer<NowPlayingPinState> pinState(&pinState_);
+    QPointer<NowPlayingPinState> pins(&pinState_);
     const bool readOnly = mode == NowPlayingPinState::Mode::lockScreen;
     popover_ = new NowPlayingPopover(
         mediaService,
-        [pinState] {
-            if (pinState) pinState->unpin();
+        [pins] {
+            if (pins) pins->unpin();
         },
         panelMode, services, readOnly, this);
     popover_->setFocusPolicy(Qt::NoFocus);
@@ -57,9 +50,9 @@ NowPlayingOverlayContent::NowPlayingOverlayContent(MediaServiceProtocol* mediaSe
     // A right press anywhere unpins instead of opening the card's menu. Unpinning deletes this
     // card with its window: not while the press is being delivered.
     new RightClickOverlay(
-        [pinState] {
-            platform::Platform::current().executor().main().post([pinState] {
-                if (pinState) pinState->unpin();
+        [pins] {
+            platform::Platform::current().executor().main().post([pins] {
+                if (pins) pins->unpin();
             });
         },
         this);

@@ -23,9 +23,11 @@ class NowPlayingOverlayContent : public QWidget {
     Q_OBJECT
 
 public:
-    NowPlayingOverlayContent(MediaServiceProtocol* mediaService, NowPlayingPinState::Mode mode,
-                             NowPlayingPanelMode panelMode, DockBackgroundConfiguration backgroundConfiguration,
-                             NowPlayingCardServices services, QWidget* parent = nullptr);
+    // The card's pin menu and right press act on `pinState`, the state that pinned it.
+    NowPlayingOverlayContent(NowPlayingPinState& pinState, MediaServiceProtocol* mediaService,
+                             NowPlayingPinState::Mode mode, NowPlayingPanelMode panelMode,
+                             DockBackgroundConfiguration backgroundConfiguration, NowPlayingCardServices services,
+                             QWidget* parent = nullptr);
     ~NowPlayingOverlayContent() override;
 
     NowPlayingPinState::Mode mode() const { return mode_; }

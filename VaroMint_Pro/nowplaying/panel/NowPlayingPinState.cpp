@@ -26,11 +26,9 @@ std::optional<platform::Screen> pinScreen() {
 NowPlayingPinState::NowPlayingPinState(quellarix::OverlayManager& overlays, QObject* parent)
     : QObject(parent), overlays_(overlays) {}
 
-NowPlayingPinState::~NowPlayingPinState() = default;
-
-NowPlayingPinState& NowPlayingPinState::shared() {
-    static NowPlayingPinState* const instance = new NowPlayingPinState(quellarix::OverlayManager::shared());
-    return *instance;
+NowPlayingPinState::~NowPlayingPinState() {
+    // The overlay's cards are made on this state; they go with it.
+    if (activeMode_) overlays_.disable();
 }
 
 void NowPlayingPinState::pin(Mode mode, MediaServiceProtocol* mediaService, NowPlayingPanelMode panelMode,
@@ -40,8 +38,8 @@ void NowPlayingPinState::pin(Mode mode, MediaServiceProtocol* mediaService, NowP
     services.pinState = this;
     QPointer<MediaServiceProtocol> service(mediaService);
     overlays_.enable(
-        [service, mode, panelMode, configuration, services]() -> std::unique_ptr<QWidget> {
-            return std::make_unique<NowPlayingOverlayContent>(service.data(), mode, panelMode, configuration,
+        [this, service, mode, panelMode, configuration, services]() -> std::unique_ptr<QWidget> {
+            return std::make_unique<NowPlayingOverlayContent>(*this, service.data(), mode, panelMode, configuration,
                                                               services);
         },
         quellarix::OverlayAnchor::center(), overlayVisibility(mode), pinScreen());

@@ -28,9 +28,6 @@ public:
     explicit NowPlayingPinState(quellarix::OverlayManager& overlays, QObject* parent = nullptr);
     ~NowPlayingPinState() override;
 
-    // On OverlayManager::shared(); made on first use.
-    static NowPlayingPinState& shared();
-
     std::optional<Mode> activeMode() const { return activeMode_; }
 
     // Pins a fresh card of `mediaService` in `panelMode`, with today's dock background, in the

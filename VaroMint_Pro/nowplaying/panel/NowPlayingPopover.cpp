@@ -107,10 +107,6 @@ NowPlayingPopover::~NowPlayingPopover() {
     body_ = nullptr;
 }
 
-NowPlayingPinState& NowPlayingPopover::pinState() const {
-    return services_.pinState ? *services_.pinState : NowPlayingPinState::shared();
-}
-
 void NowPlayingPopover::setPanelMode(NowPlayingPanelMode mode) {
     if (mode == panelMode_) return;
     panelMode_ = mode;
@@ -356,12 +352,15 @@ void NowPlayingPopover::nextTrack() {
 }
 
 QList<NowPlayingPinMenuEntry> NowPlayingPopover::pinMenuEntries() const {
-    return nowPlayingPinMenuEntries(pinState(), mediaService_.data(), panelMode_, services_);
+    if (!services_.pinState) return {};
+    return nowPlayingPinMenuEntries(*services_.pinState, mediaService_.data(), panelMode_, services_);
 }
 
 void NowPlayingPopover::contextMenuEvent(QContextMenuEvent* event) {
     event->accept();
-    QMenu* menu = makeNowPlayingPinMenu(pinMenuEntries(), this);
+    const QList<NowPlayingPinMenuEntry> entries = pinMenuEntries();
+    if (entries.isEmpty()) return;
+    QMenu* menu = makeNowPlayingPinMenu(entries, this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(event->globalPos());
 }

@@ -26,7 +26,6 @@ class MediaLyricsView;
 class MediaServiceProtocol;
 class MediaSourceIcon;
 class NowPlayingArtworkSlot;
-class NowPlayingPinState;
 class NowPlayingTextColumn;
 class WidgetIconButton;
 
@@ -97,7 +96,7 @@ public:
     // The scale drawn for a press: 0.9 held down, 1 released.
     double pressScale() const { return press_; }
     const NowPlayingArtworkSlot& artworkSlot() const { return *artwork_; }
-    // The pin menu as the shared pin state stands now.
+    // The pin menu as the card's pin state stands now; none without one.
     QList<NowPlayingPinMenuEntry> pinMenuEntries() const;
 
 protected:
@@ -111,7 +110,6 @@ private:
     void refit();
     void drawArtwork();
     void updateControls();
-    NowPlayingPinState& pinState() const;
 
     QPointer<MediaServiceProtocol> mediaService_;
     std::function<void()> onDismiss_;

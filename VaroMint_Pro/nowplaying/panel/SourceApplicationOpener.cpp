@@ -13,7 +13,8 @@ namespace varomint {
 void openMediaSourceApplication(const MediaInfo& media, const QPointer<PreviewService>& varoMintService) {
     const platform::RunningApplicationRef app = MediaSource::sourceApplication(media);
     if (!app) return;
-    const std::shared_ptr<quellarix::AppWindowState> state = quellarix::Quellarix::shared().appWindowState(*app);
+    const std::shared_ptr<quellarix::AppWindowState> state =
+        varoMintService ? varoMintService->facade().appWindowState(*app) : nullptr;
     if (state && state->hasWindows() && varoMintService) {
         platform::spawn(platform::Platform::current().executor().main(),
                         varoMintService->windowActions().focusApplicationWindow(state, app, true));

@@ -27,10 +27,10 @@ NowPlayingIdleSymbol::NowPlayingIdleSymbol(QString fallbackSymbol, bool showsLiv
       fallbackSymbol_(std::move(fallbackSymbol)),
       showsLiveVolume_(showsLiveVolume),
       layout_(layout),
-      volume_(volume ? volume : &VolumeController::shared()) {
+      volume_(volume) {
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    if (showsLiveVolume_) connect(volume_, &VolumeController::changed, this, qOverload<>(&QWidget::update));
+    if (showsLiveVolume_ && volume_) connect(volume_, &VolumeController::changed, this, qOverload<>(&QWidget::update));
 }
 
 QString NowPlayingIdleSymbol::symbolName() const {

@@ -26,7 +26,7 @@ public:
 
     static constexpr double kCompactFitFraction = 0.55;
 
-    // `volume` is the shared controller when none is given.
+    // Without `volume` the live volume shows as the fallback symbol.
     NowPlayingIdleSymbol(QString fallbackSymbol, bool showsLiveVolume, Layout layout, QWidget* parent = nullptr,
                          VolumeController* volume = nullptr);
 

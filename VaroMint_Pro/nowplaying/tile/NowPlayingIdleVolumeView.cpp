@@ -41,8 +41,8 @@ NowPlayingIdleVolumeView::NowPlayingIdleVolumeView(QSizeF size, bool isVertical,
     : QWidget(parent),
       size_(size),
       isVertical_(isVertical),
-      volume_(volume ? volume : &VolumeController::shared()),
-      thumb_(volume_->volume(), [this](double value) {
+      volume_(volume),
+      thumb_(volume_ ? volume_->volume() : 0, [this](double value) {
           if (slider_) slider_->setValue(value);
       }) {
     setAttribute(Qt::WA_TranslucentBackground);
@@ -53,7 +53,7 @@ NowPlayingIdleVolumeView::NowPlayingIdleVolumeView(QSizeF size, bool isVertical,
     connect(slider_, &InlineSlider::valueChanged, this, [this](double value) {
         if (volume_) volume_->setVolume(float(value));
     });
-    connect(volume_, &VolumeController::changed, this, &NowPlayingIdleVolumeView::refresh);
+    if (volume_) connect(volume_, &VolumeController::changed, this, &NowPlayingIdleVolumeView::refresh);
     resize(int(std::ceil(size.width())), int(std::ceil(size.height())));
     layOut();
     refresh();

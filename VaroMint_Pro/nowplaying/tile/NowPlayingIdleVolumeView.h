@@ -18,7 +18,6 @@ class NowPlayingIdleVolumeView : public QWidget {
     Q_OBJECT
 
 public:
-    // `volume` is the shared controller when none is given.
     NowPlayingIdleVolumeView(QSizeF size, bool isVertical, QWidget* parent = nullptr,
                              VolumeController* volume = nullptr);
 

@@ -129,7 +129,7 @@ NowPlayingWidgetContent::NowPlayingWidgetContent(QSizeF size, bool isVertical, M
       service_(mediaService),
       idleSymbol_(std::move(idleSymbol)),
       showVolumeWhenIdle_(showVolumeWhenIdle),
-      volume_(volume ? volume : &VolumeController::shared()), profiles_(profiles) {
+      volume_(volume), profiles_(profiles) {
     setObjectName(QStringLiteral("nowPlayingWidgetContent"));
     setAttribute(Qt::WA_TranslucentBackground);
     setProperty(kWidgetContentTakesPointerInput, true);
@@ -139,9 +139,10 @@ NowPlayingWidgetContent::NowPlayingWidgetContent(QSizeF size, bool isVertical, M
         connect(service_, &MediaServiceProtocol::artworkChanged, this, &NowPlayingWidgetContent::mediaChanged);
     }
     // The volume's reach decides whether an idle tile may show it.
-    connect(volume_, &VolumeController::changed, this, [this] {
-        if (showVolumeWhenIdle_ && shownStructure_ != structure()) rebuild();
-    });
+    if (volume_)
+        connect(volume_, &VolumeController::changed, this, [this] {
+            if (showVolumeWhenIdle_ && shownStructure_ != structure()) rebuild();
+        });
     rebuild();
 }
 

@@ -38,7 +38,7 @@ public:
     static constexpr double kTitleStartDelay = 2;
     static constexpr double kIdleButtonOpacity = 0.3;
 
-    // `volume` is the shared controller when none is given; an unavailable one shows no volume.
+    // Without `volume`, or with an unavailable one, the tile shows no volume.
     // Without artwork the source application's dock icon stands in, drawn with the custom icons
     // of `profiles`; without profiles, the note.
     NowPlayingWidgetContent(QSizeF size, bool isVertical, MediaServiceProtocol* mediaService, QString idleSymbol,

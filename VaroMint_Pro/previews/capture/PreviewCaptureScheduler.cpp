@@ -9,13 +9,18 @@ namespace varomint {
 
 namespace {
 
-platform::Task<std::optional<QImage>> captureThroughFacade(quint32 windowID) {
-    co_return co_await quellarix::Quellarix::shared().captureWindowPreview(windowID);
+platform::Task<std::optional<QImage>> captureThroughFacade(std::weak_ptr<quellarix::Quellarix> weak,
+                                                           quint32 windowID) {
+    const std::shared_ptr<quellarix::Quellarix> facade = weak.lock();
+    if (!facade) co_return std::nullopt;
+    co_return co_await facade->captureWindowPreview(windowID);
 }
 
 }  // namespace
 
-PreviewCaptureScheduler::Capture PreviewCaptureScheduler::facadeCapture() { return &captureThroughFacade; }
+PreviewCaptureScheduler::Capture PreviewCaptureScheduler::facadeCapture(quellarix::Quellarix& facade) {
+    return [weak = facade.weak_from_this()](quint32 windowID) { return captureThroughFacade(weak, windowID); };
+}
 
 std::shared_ptr<PreviewCaptureScheduler> PreviewCaptureScheduler::create(Capture capture) {
     return create(platform::Platform::current(), std::move(capture));
@@ -23,7 +28,7 @@ std::shared_ptr<PreviewCaptureScheduler> PreviewCaptureScheduler::create(Capture
 
 std::shared_ptr<PreviewCaptureScheduler> PreviewCaptureScheduler::create(platform::Platform& platform, Capture capture) {
     return std::shared_ptr<PreviewCaptureScheduler>(
-        new PreviewCaptureScheduler(platform, capture ? std::move(capture) : facadeCapture()));
+        new PreviewCaptureScheduler(platform, std::move(capture)));
 }
 
 PreviewCaptureScheduler::PreviewCaptureScheduler(platform::Platform& platform, Capture capture)

@@ -17,6 +17,10 @@ namespace platform {
 class Platform;
 }
 
+namespace quellarix {
+class Quellarix;
+}
+
 namespace varomint {
 
 // The one queue through which previews get their window images: callers hand it the window
@@ -32,11 +36,11 @@ public:
     // One window capture; none when the window could not be captured.
     using Capture = std::function<platform::Task<std::optional<QImage>>(quint32 windowID)>;
 
-    // The window library's capture, which answers from its fresh cache when it can.
-    static Capture facadeCapture();
-    // `capture` defaults to facadeCapture().
-    static std::shared_ptr<PreviewCaptureScheduler> create(Capture capture = {});
-    static std::shared_ptr<PreviewCaptureScheduler> create(platform::Platform& platform, Capture capture = {});
+    // The window library's capture, which answers from its fresh cache when it can; none once
+    // the library is gone.
+    static Capture facadeCapture(quellarix::Quellarix& facade);
+    static std::shared_ptr<PreviewCaptureScheduler> create(Capture capture);
+    static std::shared_ptr<PreviewCaptureScheduler> create(platform::Platform& platform, Capture capture);
     ~PreviewCaptureScheduler() override;
 
     void scheduleCapture(const QList<quint32>& windowIDs, Sink sink) override;

@@ -44,11 +44,11 @@ DockLiveWindowPreviewView::~DockLiveWindowPreviewView() {
 }
 
 void DockLiveWindowPreviewView::observeSources() {
-    if (PreviewService* service = source_.panel.varoMintService) {
-        connect(service, &PreviewService::windowEventStateChanged, this, &DockLiveWindowPreviewView::reload);
-        connect(service, &PreviewService::isTrackingActiveChanged, this, &DockLiveWindowPreviewView::reload);
-    }
-    quellarix::Quellarix& facade = quellarix::Quellarix::shared();
+    PreviewService* service = source_.panel.varoMintService;
+    if (!service) return;
+    connect(service, &PreviewService::windowEventStateChanged, this, &DockLiveWindowPreviewView::reload);
+    connect(service, &PreviewService::isTrackingActiveChanged, this, &DockLiveWindowPreviewView::reload);
+    quellarix::Quellarix& facade = service->facade();
     connect(&facade, &quellarix::Quellarix::windowedApplicationPIDsChanged, this, &DockLiveWindowPreviewView::reload);
     connect(&facade, &quellarix::Quellarix::frontmostApplicationChanged, this, &DockLiveWindowPreviewView::reload);
     if (source_.panel.runningApp)

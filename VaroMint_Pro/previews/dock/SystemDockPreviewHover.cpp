@@ -47,7 +47,7 @@ platform::Task<void> focusAndClose(QPointer<PreviewService> service, qint64 wind
 }  // namespace
 
 SystemDockPreviewHover::SystemDockPreviewHover(PreviewService& service, platform::Platform& platform,
-                                               PanelCoordinator* panel, QObject* parent)
+                                               PanelCoordinator& panel, QObject* parent)
     : QObject(parent), platform_(platform), service_(&service), panel_(panel),
       captures_(&service.captureScheduler()), viewFactory_(standardPreviewPanelView()), registry_(panel),
       previewsSetting_(new SettingBinding<bool>(this, SettingsKeys::enableWindowPreviews(), [this](bool on) {
@@ -98,7 +98,7 @@ void SystemDockPreviewHover::follow() {
     restPolls_ = 0;
     // Previews switched off, or the Dock gone, take the panel this hover showed with them.
     if (running_ && shownItemId_) {
-        PanelCoordinator& panel = panel_ ? *panel_ : PanelCoordinator::shared();
+        PanelCoordinator& panel = panel_;
         if (panel.currentlyDisplayedID() == kPanelIDPrefix + *shownItemId_) panel.hide(true);
     }
 }
@@ -213,7 +213,7 @@ platform::Task<void> SystemDockPreviewHover::sampleThenShow(QPointer<SystemDockP
 void SystemDockPreviewHover::showPreview(const Item& item, std::optional<ProcessStats> stats) {
     const std::optional<QRectF> anchor = registry_.screenFrame(item.id);
     if (!anchor || !screen_ || !service_) return;
-    PanelCoordinator& panel = panel_ ? *panel_ : PanelCoordinator::shared();
+    PanelCoordinator& panel = panel_;
     const QPointer<SystemDockPreviewHover> self(this);
     const QString id = item.id;
 

@@ -58,7 +58,7 @@ public:
     // Polls the pointer must stay on one item before its previews show.
     static constexpr int kRestPolls = 2;
 
-    SystemDockPreviewHover(PreviewService& service, platform::Platform& platform, PanelCoordinator* panel = nullptr,
+    SystemDockPreviewHover(PreviewService& service, platform::Platform& platform, PanelCoordinator& panel,
                            QObject* parent = nullptr);
     ~SystemDockPreviewHover() override;
 
@@ -100,7 +100,7 @@ private:
 
     platform::Platform& platform_;
     QPointer<PreviewService> service_;
-    PanelCoordinator* panel_;
+    PanelCoordinator& panel_;
     SwitcherCaptureRequests* captures_ = nullptr;
     PreviewPanelViewFactory viewFactory_;
     std::unique_ptr<QWidget> strip_;

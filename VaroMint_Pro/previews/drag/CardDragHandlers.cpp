@@ -23,13 +23,13 @@ platform::Platform& platformOf(const CardDragEnvironment& environment) {
     return environment.platform ? *environment.platform : platform::Platform::current();
 }
 
-PanelCoordinator* panelsOf(const CardDragEnvironment& environment) {
-    return environment.panels ? environment.panels : &PanelCoordinator::shared();
+PanelCoordinator* panelsOf(const WindowPreviewPanelContent& panel, const CardDragEnvironment& environment) {
+    return environment.panels ? environment.panels : panel.panels();
 }
 
-void hideFullSizePreview(const CardDragEnvironment& environment) {
+void hideFullSizePreview(const WindowPreviewPanelContent& panel, const CardDragEnvironment& environment) {
     WindowFullSizePreviewCoordinator* fullSize =
-        environment.fullSizePreview ? environment.fullSizePreview : WindowFullSizePreviewCoordinator::existing();
+        environment.fullSizePreview ? environment.fullSizePreview : panel.fullSizePreview();
     if (fullSize) fullSize->hide();
 }
 
@@ -50,7 +50,7 @@ void handleCardDragChanged(WindowPreviewPanelContent& panel, const WindowPreview
         return;
     }
     DragSnapshot snapshot = dragSnapshotImage(panel, preview.id);
-    auto controller = std::make_shared<WindowDragController>(panel.inputs().varoMintService, panelsOf(environment),
+    auto controller = std::make_shared<WindowDragController>(panel.inputs().varoMintService, panelsOf(panel, environment),
                                                              platform);
     state.activeWindowDragController = controller;
     state.draggingPreviewId = preview.id;
@@ -66,7 +66,7 @@ void handleCardDragEnded(WindowPreviewPanelContent& panel, const QString& previe
                          const CardDragEnvironment& environment) {
     WindowPreviewPanelState& state = panel.state();
     if (state.draggingPreviewId != previewId) return;
-    hideFullSizePreview(environment);
+    hideFullSizePreview(panel, environment);
     const std::shared_ptr<WindowDragController> controller = std::move(state.activeWindowDragController);
     state.activeWindowDragController.reset();
     state.draggingPreviewId.reset();
@@ -88,7 +88,7 @@ void tearDownCardDrag(WindowPreviewPanelContent& panel, const CardDragEnvironmen
         state.activeWindowDragController->endDrag();
     state.activeWindowDragController.reset();
     state.draggingPreviewId.reset();
-    hideFullSizePreview(environment);
+    hideFullSizePreview(panel, environment);
 }
 
 CardDragGesture::CardDragGesture(WindowPreviewPanelContent& panel, QWidget* card, WindowPreview preview,

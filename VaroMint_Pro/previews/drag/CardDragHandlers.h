@@ -23,9 +23,9 @@ class PanelCoordinator;
 class WindowFullSizePreviewCoordinator;
 class WindowPreviewPanelContent;
 
-// What the card drag handlers reach beyond the panel; each one left empty is the process-wide
-// one (the current platform, the shared panel, the shared full-size preview), looked up only
-// when a drag needs it.
+// What the card drag handlers reach beyond the panel; each one left empty is the current
+// platform, or the panel's own shared panel and full-size preview, looked up only when a drag
+// needs it.
 struct CardDragEnvironment {
     platform::Platform* platform = nullptr;
     PanelCoordinator* panels = nullptr;

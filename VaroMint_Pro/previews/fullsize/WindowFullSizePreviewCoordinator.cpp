@@ -17,28 +17,9 @@
 
 namespace varomint {
 
-namespace {
-
-platform::Task<std::optional<quellarix::CapturedWindow>> lookUpThroughFacade(quint32 windowID) {
-    co_return co_await quellarix::Quellarix::shared().windowWithID(windowID);
-}
-
-WindowFullSizePreviewCoordinator* sharedInstance = nullptr;
-
-}  // namespace
-
-WindowFullSizePreviewCoordinator& WindowFullSizePreviewCoordinator::shared() {
-    // Lives for the process, as the shared panel does.
-    if (!sharedInstance)
-        sharedInstance = new WindowFullSizePreviewCoordinator(platform::Platform::current(), facadeLookup(),
-                                                              &PanelCoordinator::shared());
-    return *sharedInstance;
-}
-
-WindowFullSizePreviewCoordinator* WindowFullSizePreviewCoordinator::existing() { return sharedInstance; }
-
-WindowFullSizePreviewCoordinator::WindowLookup WindowFullSizePreviewCoordinator::facadeLookup() {
-    return &lookUpThroughFacade;
+WindowFullSizePreviewCoordinator::WindowLookup WindowFullSizePreviewCoordinator::facadeLookup(
+    quellarix::Quellarix& library) {
+    return [&library](quint32 windowID) { return library.windowWithID(windowID); };
 }
 
 WindowFullSizePreviewCoordinator::WindowFullSizePreviewCoordinator(platform::Platform& platform, WindowLookup lookup,

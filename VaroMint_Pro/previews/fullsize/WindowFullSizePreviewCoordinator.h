@@ -18,6 +18,10 @@ namespace platform {
 class Platform;
 }
 
+namespace quellarix {
+class Quellarix;
+}
+
 namespace varomint {
 
 class PanelCoordinator;
@@ -26,7 +30,7 @@ class WindowFullSizePreviewPanel;
 // Shows the window a preview card stands for at its real size and place on screen, in a
 // click-through panel just above normal windows, once the pointer has rested on the card for
 // the configured delay; optionally fades the shared preview panel meanwhile. One per process
-// (shared()); main thread only.
+// (the application container makes it); main thread only.
 class WindowFullSizePreviewCoordinator : public QObject {
     Q_OBJECT
 
@@ -36,13 +40,8 @@ public:
 
     static constexpr double kDimmedAlpha = 0.25;
 
-    // The window library's lookup.
-    static WindowLookup facadeLookup();
-
-    // The window library's lookup, the shared panel and the current platform.
-    static WindowFullSizePreviewCoordinator& shared();
-    // The shared one when it has been made; nothing is shown before that.
-    static WindowFullSizePreviewCoordinator* existing();
+    // The lookup of `library`, which outlives the coordinator.
+    static WindowLookup facadeLookup(quellarix::Quellarix& library);
 
     // `sourcePanel` is the panel that is faded; none fades nothing.
     WindowFullSizePreviewCoordinator(platform::Platform& platform, WindowLookup lookup, PanelCoordinator* sourcePanel,

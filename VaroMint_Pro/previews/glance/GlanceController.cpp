@@ -53,12 +53,9 @@ double scaledDuration(double base) {
 }  // namespace
 
 GlanceController::GlanceController(PreviewService& service, KeyboardInputRouter& router, platform::Platform& platform,
-                                   PanelCoordinator* panel, QObject* parent)
-    : QObject(parent), platform_(platform), service_(&service), router_(router), panel_(panel),
+                                   PanelCoordinator& panel, QObject* parent)
+    : QObject(parent), platform_(platform), service_(&service), facade_(service.facade()), router_(router), panel_(panel),
       captures_(&service.captureScheduler()), viewFactory_(standardPreviewPanelView()) {}
-
-GlanceController::GlanceController(PreviewService& service, KeyboardInputRouter& router)
-    : GlanceController(service, router, platform::Platform::current()) {}
 
 GlanceController::~GlanceController() {
     ++generation_;
@@ -78,7 +75,7 @@ void GlanceController::start() {
     if (eventSubscription_) return;
     // Events come on the observer's queue; every one is handled on the main queue.
     platform::Queue* main = &platform_.executor().main();
-    eventSubscription_ = quellarix::Quellarix::shared().appSwitcherEvents(
+    eventSubscription_ = facade_.appSwitcherEvents(
         [main, self = QPointer(this)](const quellarix::AppSwitcherEvent& event) {
             main->post([self, event] {
                 if (self && self->eventSubscription_) self->handleSwitcherEvent(event);
@@ -100,9 +97,9 @@ void GlanceController::setEnabled(bool enabled) {
 
 bool GlanceController::cmdTabProbe(const platform::KeyEvent& event) {
     if (event.isKeyDown() && event.keyCode == kTabKeyCode && event.has(kCommandFlag))
-        quellarix::Quellarix::shared().beginProcessSwitcherProbe();
+        facade_.beginProcessSwitcherProbe();
     else if (event.isFlagsChanged() && !event.has(kCommandFlag))
-        quellarix::Quellarix::shared().cancelProcessSwitcherProbe();
+        facade_.cancelProcessSwitcherProbe();
     return false;
 }
 
@@ -167,7 +164,7 @@ void GlanceController::handleSelection(const quellarix::AppSwitcherSelection& se
     const QRectF anchor(selection.frame.x(), mainHeight - selection.frame.bottom(), selection.frame.width(),
                         selection.frame.height());
 
-    PanelCoordinator& panel = panel_ ? *panel_ : PanelCoordinator::shared();
+    PanelCoordinator& panel = panel_;
     if (isShowing_ && selection.ownerPID == currentAppPID_ && panel.currentlyDisplayedID() == QString(kPanelID)) {
         currentAnchorRect_ = anchor;
         reanchor(anchor);
@@ -219,7 +216,7 @@ platform::Task<void> GlanceController::presentationTask(QPointer<GlanceControlle
                                                   .arg(appKey)
                                                   .arg(previews.size())
                                                   .arg(flag(singleWindowSkip), flag(self->isShowing_)));
-    PanelCoordinator& panel = self->panel_ ? *self->panel_ : PanelCoordinator::shared();
+    PanelCoordinator& panel = self->panel_;
     if (!self->isShowing_) {
         self->dismiss(false);
         co_return;
@@ -231,14 +228,14 @@ platform::Task<void> GlanceController::presentationTask(QPointer<GlanceControlle
 }
 
 void GlanceController::reanchor(const QRectF& anchorRect) {
-    PanelCoordinator& panel = panel_ ? *panel_ : PanelCoordinator::shared();
+    PanelCoordinator& panel = panel_;
     if (!panel.currentlyDisplayedID()) return;
     panel.setCurrentBaseAnchorRect(anchorRect);
     panel.updateAnchorRect(panel.effectiveAnchorRect().value_or(anchorRect));
 }
 
 void GlanceController::fadePanel(double alpha) {
-    PanelCoordinator& panel = panel_ ? *panel_ : PanelCoordinator::shared();
+    PanelCoordinator& panel = panel_;
     panel.fadeAlpha(alpha);
 }
 
@@ -271,7 +268,7 @@ void GlanceController::present(const QList<WindowPreview>& previews, const platf
     panelState_.setAppName(application ? application->localizedName().value_or(QString()) : QString());
 
     const QString appKey = AppRuntimeIdentity::appKey(application);
-    PanelCoordinator& panel = panel_ ? *panel_ : PanelCoordinator::shared();
+    PanelCoordinator& panel = panel_;
     if (isShowing_ && panel.currentlyDisplayedID() == QString(kPanelID)) {
         debugLog(u"[Glance] update in place", QStringLiteral("app=%1 previews=%2").arg(appKey).arg(previews.size()));
         if (panel.currentlyDisplayedID()) {
@@ -416,7 +413,7 @@ void GlanceController::dismiss(bool teardown) {
         currentAppPID_ = 0;
         purgePanelState();
     }
-    PanelCoordinator& panel = panel_ ? *panel_ : PanelCoordinator::shared();
+    PanelCoordinator& panel = panel_;
     if (panel.currentlyDisplayedID() == QString(kPanelID)) panel.hide(!teardown);
 }
 

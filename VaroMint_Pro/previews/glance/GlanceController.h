@@ -28,6 +28,10 @@ namespace platform {
 class Platform;
 }
 
+namespace quellarix {
+class Quellarix;
+}
+
 namespace varomint {
 
 class PanelCoordinator;
@@ -54,8 +58,7 @@ public:
     static constexpr std::uint16_t kTabKeyCode = 48;
 
     GlanceController(PreviewService& service, KeyboardInputRouter& router, platform::Platform& platform,
-                     PanelCoordinator* panel = nullptr, QObject* parent = nullptr);
-    GlanceController(PreviewService& service, KeyboardInputRouter& router);
+                     PanelCoordinator& panel, QObject* parent = nullptr);
     ~GlanceController() override;
 
     // Where the pieces plug in: the capture queue (the service's by default) and the drawing of
@@ -127,8 +130,9 @@ private:
 
     platform::Platform& platform_;
     QPointer<PreviewService> service_;
+    quellarix::Quellarix& facade_;  // the service's
     KeyboardInputRouter& router_;
-    PanelCoordinator* panel_;
+    PanelCoordinator& panel_;
     SwitcherCaptureRequests* captures_ = nullptr;
     PreviewPanelViewFactory viewFactory_;
 

@@ -40,7 +40,7 @@ QWidget* trafficLights(const QList<PreviewAction>& actions, bool useMonochrome, 
 }  // namespace
 
 CompactPreviewList::CompactPreviewList(WindowPreviewPanelContent& panel, QWidget* parent)
-    : QWidget(parent), panel_(panel), controlsFactory_(trafficLights), hooks_(previewPanelCardHooks()) {
+    : QWidget(parent), panel_(panel), controlsFactory_(trafficLights), hooks_(previewPanelCardHooks(panel)) {
     connect(&panel_, &WindowPreviewPanelContent::changed, this, &CompactPreviewList::rebuild);
     rebuild();
 }

@@ -10,6 +10,7 @@
 #include "VaroMint_Pro/previews/PreviewService.h"
 #include "VaroMint_Pro/ui/ModalPresentation.h"
 #include "VaroMint_Pro/previews/fullsize/WindowFullSizePreviewCoordinator.h"
+#include "VaroMint_Pro/previews/panel/WindowPreviewPanelContent.h"
 
 #include <optional>
 
@@ -65,9 +66,8 @@ void alertFailure(const PreviewActionFailure& failure) {
 
 PreviewPanelActionEnvironment PreviewPanelActionEnvironment::standard() {
     PreviewPanelActionEnvironment environment;
-    // Only a full-size preview that exists can be showing.
-    environment.hideFullSizePreview = [] {
-        if (WindowFullSizePreviewCoordinator* coordinator = WindowFullSizePreviewCoordinator::existing()) coordinator->hide();
+    environment.hideFullSizePreview = [](WindowPreviewPanelContent& panel) {
+        if (WindowFullSizePreviewCoordinator* coordinator = panel.fullSizePreview()) coordinator->hide();
     };
     environment.reportFailure = alertFailure;
     return environment;

@@ -10,31 +10,34 @@
 
 namespace varomint {
 
-PreviewCardHooks previewPanelCardHooks() {
+PreviewCardHooks previewPanelCardHooks(WindowPreviewPanelContent& panel) {
     PreviewCardHooks hooks = PreviewCardHooks::standard();
+    const QPointer<WindowPreviewPanelContent> guarded(&panel);
     if (!hooks.performAction)
-        hooks.performAction = [](WindowPreviewPanelContent& panel, PreviewAction action, const WindowPreview& preview) {
-            PreviewPanelWindowActions(panel).performAction(action, preview);
+        hooks.performAction = [](WindowPreviewPanelContent& content, PreviewAction action, const WindowPreview& preview) {
+            PreviewPanelWindowActions(content).performAction(action, preview);
         };
     if (!hooks.handleMiddleClick)
-        hooks.handleMiddleClick = [](WindowPreviewPanelContent& panel, const WindowPreview& preview) {
-            PreviewPanelWindowActions(panel).handleMiddleClick(preview);
+        hooks.handleMiddleClick = [](WindowPreviewPanelContent& content, const WindowPreview& preview) {
+            PreviewPanelWindowActions(content).handleMiddleClick(preview);
         };
     if (!hooks.showFullSizePreview)
-        hooks.showFullSizePreview = [](const WindowPreview& preview, bool dimsSourcePanel, double delay) {
-            WindowFullSizePreviewCoordinator::shared().show(preview, dimsSourcePanel, delay);
+        hooks.showFullSizePreview = [guarded](const WindowPreview& preview, bool dimsSourcePanel, double delay) {
+            if (WindowFullSizePreviewCoordinator* coordinator = guarded ? guarded->fullSizePreview() : nullptr)
+                coordinator->show(preview, dimsSourcePanel, delay);
         };
     if (!hooks.hideFullSizePreview)
-        hooks.hideFullSizePreview = [] {
-            if (WindowFullSizePreviewCoordinator* coordinator = WindowFullSizePreviewCoordinator::existing()) coordinator->hide();
+        hooks.hideFullSizePreview = [guarded] {
+            if (WindowFullSizePreviewCoordinator* coordinator = guarded ? guarded->fullSizePreview() : nullptr)
+                coordinator->hide();
         };
     // The drag handlers read the pointer themselves.
     if (!hooks.dragChanged)
-        hooks.dragChanged = [](WindowPreviewPanelContent& panel, const WindowPreview& preview, double cornerRadius, QPointF,
-                               QPointF) { handleCardDragChanged(panel, preview, cornerRadius); };
+        hooks.dragChanged = [](WindowPreviewPanelContent& content, const WindowPreview& preview, double cornerRadius, QPointF,
+                               QPointF) { handleCardDragChanged(content, preview, cornerRadius); };
     if (!hooks.dragEnded)
-        hooks.dragEnded = [](WindowPreviewPanelContent& panel, const WindowPreview& preview, QPointF) {
-            handleCardDragEnded(panel, preview.id);
+        hooks.dragEnded = [](WindowPreviewPanelContent& content, const WindowPreview& preview, QPointF) {
+            handleCardDragEnded(content, preview.id);
         };
     return hooks;
 }
@@ -44,7 +47,7 @@ PreviewCardFactory previewPanelCardFactory(WindowPreviewPanelContent& panel) {
     return [guarded](int index, QWidget* parent) -> QWidget* {
         if (!guarded) return new QWidget(parent);
         auto* card = new WindowPreviewCard(*guarded, index, parent);
-        card->setHooks(previewPanelCardHooks());
+        card->setHooks(previewPanelCardHooks(*guarded));
         return card;
     };
 }

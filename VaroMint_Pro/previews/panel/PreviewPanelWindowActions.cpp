@@ -73,10 +73,14 @@ void finishAfterQuit(const FinishContext& context) {
 
 platform::Task<void> closeTask(qint64 windowId, QPointer<PreviewService> service, FinishContext context,
                                std::function<void(const PreviewActionFailure&)> reportFailure) {
-    quellarix::Quellarix& facade = quellarix::Quellarix::shared();
-    const std::optional<quellarix::CapturedWindow> window = co_await facade.windowWithID(quint32(windowId));
+    // The service's library, which outlives the panel's tasks.
+    quellarix::Quellarix* const facade = service ? &service->facade() : nullptr;
+    // Awaited in a statement of its own: GCC mishandles the frame of a co_await inside a
+    // conditional expression.
+    std::optional<quellarix::CapturedWindow> window;
+    if (facade) window = co_await facade->windowWithID(quint32(windowId));
     if (window) {
-        const quellarix::WindowOperationResult<> closed = co_await facade.closeWindow(*window);
+        const quellarix::WindowOperationResult<> closed = co_await facade->closeWindow(*window);
         // The panel finishes either way; the user still learns that the window stayed.
         if (!closed && reportFailure)
             reportFailure({PreviewAction::close, windowId, QStringLiteral("closeButtonUnavailable")});
@@ -101,7 +105,7 @@ PreviewPanelWindowActions::PreviewPanelWindowActions(WindowPreviewPanelContent& 
 bool PreviewPanelWindowActions::navigationOwnsPanel() const { return navigationOwns(panel_.inputs()); }
 
 void PreviewPanelWindowActions::performAction(PreviewAction action, const WindowPreview& preview) {
-    if (environment_.hideFullSizePreview) environment_.hideFullSizePreview();
+    if (environment_.hideFullSizePreview) environment_.hideFullSizePreview(panel_);
 
     if (preview.isPlaceholder()) {
         switch (action) {

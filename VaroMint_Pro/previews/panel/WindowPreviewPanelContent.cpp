@@ -5,6 +5,7 @@
 #include "Platform/exec/TaskHandle.h"
 #include "Quellarix/Quellarix.h"
 #include "Quellarix/model/WindowNumber.h"
+#include "VaroMint_Pro/previews/PreviewService.h"
 #include "VaroMint_Pro/previews/panel/PreviewNavigationSource.h"
 
 namespace varomint {
@@ -13,11 +14,11 @@ namespace {
 
 // Looks the header's window up and brings its application forward; the panel closes only when
 // that worked.
-platform::Task<void> activateOwnerOfWindow(qint64 windowId, QPointer<WindowPreviewPanelContent> panel) {
+platform::Task<void> activateOwnerOfWindow(quellarix::Quellarix& facade, qint64 windowId,
+                                          QPointer<WindowPreviewPanelContent> panel) {
     const std::optional<quint32> number = quellarix::windowNumber(windowId);
     if (!number) co_return;
-    const std::optional<quellarix::CapturedWindow> window =
-        co_await quellarix::Quellarix::shared().windowWithID(*number);
+    const std::optional<quellarix::CapturedWindow> window = co_await facade.windowWithID(*number);
     if (!window || !panel) co_return;
     const platform::RunningApplicationRef owner = window->ownerApplication();
     if (!owner || owner->isTerminated()) co_return;
@@ -34,6 +35,14 @@ WindowPreviewPanelContent::WindowPreviewPanelContent(WindowPreviewPanelInputs in
 }
 
 WindowPreviewPanelContent::~WindowPreviewPanelContent() = default;
+
+PanelCoordinator* WindowPreviewPanelContent::panels() const {
+    return inputs_.varoMintService ? inputs_.varoMintService->panels() : nullptr;
+}
+
+WindowFullSizePreviewCoordinator* WindowPreviewPanelContent::fullSizePreview() const {
+    return inputs_.varoMintService ? inputs_.varoMintService->fullSizePreview() : nullptr;
+}
 
 void WindowPreviewPanelContent::setInputs(WindowPreviewPanelInputs inputs) {
     const QList<qint64> before = visibleWindowIds();
@@ -189,8 +198,11 @@ void WindowPreviewPanelContent::clickHeader() {
         if (callbacks_.onWindowSelected) callbacks_.onWindowSelected(first);
         return;
     }
+    // The window is looked up in the service's library, which outlives the panel's tasks.
+    if (!inputs_.varoMintService) return;
     platform::spawn(platform::Platform::current().executor().main(),
-                    activateOwnerOfWindow(first, QPointer<WindowPreviewPanelContent>(this)));
+                    activateOwnerOfWindow(inputs_.varoMintService->facade(), first,
+                                          QPointer<WindowPreviewPanelContent>(this)));
 }
 
 void WindowPreviewPanelContent::notifyIfVisibleIdsChanged(const QList<qint64>& before) {

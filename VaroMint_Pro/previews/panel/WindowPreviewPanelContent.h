@@ -25,9 +25,11 @@
 
 namespace varomint {
 
+class PanelCoordinator;
 class PreviewNavigationSource;
 class PreviewService;
 class WindowDragController;
+class WindowFullSizePreviewCoordinator;
 
 // What the owner of a preview panel hands it. The panel never changes them; the owner replaces
 // them as a whole (setInputs) and the panel keeps its own state across that.
@@ -113,6 +115,9 @@ public:
     const WindowPreviewPanelInputs& inputs() const { return inputs_; }
     const WindowPreviewPanelCallbacks& callbacks() const { return callbacks_; }
     const PreviewConfiguration& configuration() const { return inputs_.configuration; }
+    // The preview service's panel and full-size preview; none without them.
+    PanelCoordinator* panels() const;
+    WindowFullSizePreviewCoordinator* fullSizePreview() const;
     // The owner rebuilt the panel: new inputs, same state.
     void setInputs(WindowPreviewPanelInputs inputs);
 

@@ -168,12 +168,12 @@ void WindowPreviewPanelContentView::disappeared() {
     cancelKeyboardHandler(panel_);
     WindowPreviewPanelState& state = panel_.state();
     if (state.keyHoveredPreviewId) *state.keyHoveredPreviewId = std::nullopt;
-    if (parts_.hideFullSizePreview) parts_.hideFullSizePreview();
+    if (parts_.hideFullSizePreview) parts_.hideFullSizePreview(panel_);
     if (state.activeWindowDragController) {
         if (parts_.endWindowDrag) parts_.endWindowDrag(panel_);
         state.activeWindowDragController.reset();
         state.draggingPreviewId.reset();
-        if (parts_.hideFullSizePreview) parts_.hideFullSizePreview();
+        if (parts_.hideFullSizePreview) parts_.hideFullSizePreview(panel_);
     }
 }
 

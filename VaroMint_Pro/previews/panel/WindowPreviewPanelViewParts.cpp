@@ -20,12 +20,12 @@ WindowPreviewPanelViewParts WindowPreviewPanelViewParts::standard() {
     WindowPreviewPanelViewParts parts;
     parts.gridContainer = [](WindowPreviewPanelContent& panel, QWidget* parent) -> QWidget* {
         auto* grid = new PreviewGridContainer(panel, previewPanelCardFactory(panel), parent);
-        if (CompactPreviewList* list = grid->compactList()) list->setHooks(previewPanelCardHooks());
+        if (CompactPreviewList* list = grid->compactList()) list->setHooks(previewPanelCardHooks(panel));
         return grid;
     };
     parts.compactList = [](WindowPreviewPanelContent& panel, QWidget* parent) -> QWidget* {
         auto* list = new CompactPreviewList(panel, parent);
-        list->setHooks(previewPanelCardHooks());
+        list->setHooks(previewPanelCardHooks(panel));
         return list;
     };
     parts.stripArrangement = [](WindowPreviewPanelContent& panel, QWidget* parent) -> QWidget* {
@@ -47,8 +47,8 @@ WindowPreviewPanelViewParts WindowPreviewPanelViewParts::standard() {
         return new ProcessStatsInlineText(panel.configuration().showsProcessStats, panel.inputs().prefetchedProcessStats,
                                           parent);
     };
-    parts.hideFullSizePreview = [] {
-        if (WindowFullSizePreviewCoordinator* coordinator = WindowFullSizePreviewCoordinator::existing()) coordinator->hide();
+    parts.hideFullSizePreview = [](WindowPreviewPanelContent& panel) {
+        if (WindowFullSizePreviewCoordinator* coordinator = panel.fullSizePreview()) coordinator->hide();
     };
     parts.endWindowDrag = [](WindowPreviewPanelContent& panel) { tearDownCardDrag(panel); };
     return parts;

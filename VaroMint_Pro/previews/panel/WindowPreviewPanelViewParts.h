@@ -23,8 +23,8 @@ struct WindowPreviewPanelViewParts {
     // The header's application name drawn with the highlight colours, and the process figures.
     Factory gradientName;
     Factory processStats;
-    // Dismisses the shared full-size preview.
-    std::function<void()> hideFullSizePreview;
+    // Dismisses the panel's full-size preview.
+    std::function<void(WindowPreviewPanelContent& panel)> hideFullSizePreview;
     // Ends the panel's window drag, if one runs, at the point (0, 0).
     std::function<void(WindowPreviewPanelContent& panel)> endWindowDrag;
 

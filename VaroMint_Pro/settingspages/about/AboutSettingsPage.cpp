@@ -111,7 +111,8 @@ const QStringList& AboutSettingsPage::alphaTesterNames() {
     return names;
 }
 
-AboutSettingsPage::AboutSettingsPage(Fields fields, DockProfileManager& profiles, QWidget* parent)
+AboutSettingsPage::AboutSettingsPage(Fields fields, DockProfileManager& profiles, const SettingsCatalogue& catalogue,
+                                     QWidget* parent)
     : corvalle::SettingsScrollablePage(10, 8, parent) {
     addRow(header());
     if (fields.appActions)
@@ -121,7 +122,7 @@ AboutSettingsPage::AboutSettingsPage(Fields fields, DockProfileManager& profiles
         }
     support_ = settingsrows::marked(new SupportSection, QStringLiteral("about.support"));
     addRow(support_);
-    backup_ = settingsrows::marked(new BackupSection(fields.appActions, profiles), QStringLiteral("about.backup"));
+    backup_ = settingsrows::marked(new BackupSection(fields.appActions, profiles, catalogue), QStringLiteral("about.backup"));
     addRow(backup_);
     diagnostics_ = settingsrows::marked(new DiagnosticsSection(std::move(fields.markAllSettingsSeen)),
                                         QStringLiteral("about.diagnostics"));

@@ -20,6 +20,7 @@ class AppActions;
 class BackupSection;
 class DiagnosticsSection;
 class DockProfileManager;
+class SettingsCatalogue;
 class SupportSection;
 
 // The "About" page: who the program is, updates, support, backup, diagnostics, the early
@@ -37,7 +38,9 @@ public:
     static constexpr QLatin1StringView kProductAddress{"https://varomintpro.com/"};
     static constexpr QLatin1StringView kLegalAddress{"https://varomintpro.com/legal/"};
 
-    AboutSettingsPage(Fields fields, DockProfileManager& profiles, QWidget* parent = nullptr);
+    // The backup section restores only the values that fit their keys in `catalogue`.
+    AboutSettingsPage(Fields fields, DockProfileManager& profiles, const SettingsCatalogue& catalogue,
+                      QWidget* parent = nullptr);
 
     // The bundle's short version and build number; "Unknown" for a value that is not text.
     static QString appVersion(const platform::Bundle& bundle);

@@ -36,9 +36,10 @@ using settingsrows::named;
 
 }  // namespace
 
-BackupSection::BackupSection(AppActions* appActions, DockProfileManager& profiles, QWidget* parent)
+BackupSection::BackupSection(AppActions* appActions, DockProfileManager& profiles, const SettingsCatalogue& catalogue,
+                             QWidget* parent)
     : corvalle::SettingsSection(settingsrows::sectionTitle("Backup & Restore"), parent), appActions_(appActions),
-      platform_(platform::Platform::current()), profiles_(profiles) {
+      platform_(platform::Platform::current()), profiles_(profiles), catalogue_(catalogue) {
     if (!appActions_ || !appActions_->automaticBackupScheduler())
         ownScheduler_ = std::make_unique<AutomaticBackupScheduler>(platform_, backupFolderReveal(platform_));
 
@@ -137,9 +138,9 @@ platform::Alert BackupSection::importFailed(const QString& reason) {
 }
 
 void BackupSection::exportAllSettings() {
-    const std::expected<QByteArray, SettingsBackupError> data = SettingsBackupManager::exportSettings(platform_);
-    if (!data) {
-        presentAlertModally(platform_, exportFailed(data.error().localizedDescription()));
+    const std::expected<QByteArray, SettingsBackupError> exported = SettingsBackupManager::exportSettings(platform_);
+    if (!exported) {
+        presentAlertModally(platform_, exportFailed(exported.error().localizedDescription()));
         return;
     }
     const platform::SavePanelResult chosen =
@@ -148,7 +149,7 @@ void BackupSection::exportAllSettings() {
     if (chosen.response != platform::kModalResponseOK || !chosen.path) return;
     const QString path = withBackupExtension(*chosen.path);
     // Written beside and renamed over, so a failed write leaves a backup that was there whole.
-    const platform::Result<void> written = platform_.fileSystem().writeAtomically(path, *data);
+    const platform::Result<void> written = platform_.fileSystem().writeAtomically(path, *exported);
     if (!written) {
         presentAlertModally(platform_, exportFailed(written.error().text));
         return;
@@ -164,24 +165,26 @@ void BackupSection::importAllSettings() {
     options.canChooseFiles = true;
     options.canChooseDirectories = false;
     options.message = localized("Import Settings", "Settings backup import open panel title");
-    // The section may close while the panel is open; the platform and the actions outlive it.
+    // The section may close while the panel is open; the platform, the actions and the catalogue
+    // outlive it.
     platform::Platform& platform = platform_;
     AppActions* const appActions = appActions_;
     DockProfileManager& profiles = profiles_;
+    const SettingsCatalogue& catalogue = catalogue_;
     const platform::OpenPanelResult result = presentPanelModally(platform, options);
     if (result.response == platform::kModalResponseOK && !result.paths.isEmpty())
-        importFile(platform, appActions, profiles, result.paths.first());
+        importFile(platform, appActions, profiles, catalogue, result.paths.first());
 }
 
 void BackupSection::importFile(platform::Platform& platform, AppActions* appActions, DockProfileManager& profiles,
-                               const QString& path) {
+                               const SettingsCatalogue& catalogue, const QString& path) {
     const platform::Result<QByteArray> data = platform.fileSystem().readRegularFile(path, kMaxImportBytes);
     if (!data) {
         presentAlertModally(platform, importFailed(data.error().text));
         return;
     }
     const auto imported =
-        SettingsBackupManager::importSettings(*data, profiles.importHooks(), platform);
+        SettingsBackupManager::importSettings(*data, catalogue, profiles.importHooks(), platform);
     if (!imported) {
         presentAlertModally(platform, importFailed(imported.error().localizedDescription()));
         return;

@@ -26,6 +26,7 @@ namespace varomint {
 class AppActions;
 class AutomaticBackupScheduler;
 class DockProfileManager;
+class SettingsCatalogue;
 struct AutomaticBackupFailure;
 
 // The about page's "Backup & Restore": exports every setting and profile to one file, restores
@@ -40,9 +41,10 @@ public:
     static constexpr qint64 kMaxImportBytes = 64 * 1024 * 1024;
 
     // `appActions` may be null: the section still exports and imports, but rebuilds no dock and
-    // keeps its own backups folder handle. An import brings `profiles` in line with the restored
-    // settings.
-    BackupSection(AppActions* appActions, DockProfileManager& profiles, QWidget* parent = nullptr);
+    // keeps its own backups folder handle. An import keeps only the values that fit their keys
+    // in `catalogue` and brings `profiles` in line with the restored settings.
+    BackupSection(AppActions* appActions, DockProfileManager& profiles, const SettingsCatalogue& catalogue,
+                  QWidget* parent = nullptr);
     ~BackupSection() override;
 
     // The file type of backup files in the save and open panels: the files named with the backup
@@ -56,7 +58,7 @@ public:
     // Reads, restores and reports the backup at `path`, then rebuilds the running dock. Needs no
     // section: the settings window may close while the open panel is up.
     static void importFile(platform::Platform& platform, AppActions* appActions, DockProfileManager& profiles,
-                           const QString& path);
+                           const SettingsCatalogue& catalogue, const QString& path);
 
     // The "Backup Folder" row's description: a standing failure of the newest automatic backup
     // first, else when the last one ran.
@@ -77,6 +79,7 @@ private:
     AppActions* appActions_;
     platform::Platform& platform_;
     DockProfileManager& profiles_;
+    const SettingsCatalogue& catalogue_;
     // Only without the running program's scheduler: it reveals the folder and runs nothing.
     std::unique_ptr<AutomaticBackupScheduler> ownScheduler_;
     corvalle::SettingsRow* folderRow_ = nullptr;

@@ -27,10 +27,8 @@ DiagnosticsSection::DiagnosticsSection(std::function<void()> markAllSettingsSeen
     addRow(logging_);
     // The program's own log follows the key by itself; the library keeps a switch of its own,
     // set from the key at start-up, and only a change made here must reach it again.
-    new SettingBinding<bool>(this, K::debugModeEnabled(), [](const bool& enabled) {
-        quellarix::Quellarix::shared();
-        quellarix::Quellarix::setLoggingEnabled(enabled);
-    });
+    new SettingBinding<bool>(this, K::debugModeEnabled(),
+                             [](const bool& enabled) { quellarix::Quellarix::setLoggingEnabled(enabled); });
 
     export_ = aboutButton("Export", [] { exportDebugLog(); });
     addRow(new corvalle::SettingsRow(named("Export Logs"), description("Save logs to share with support"), export_));

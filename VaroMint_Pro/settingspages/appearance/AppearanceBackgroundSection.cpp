@@ -49,9 +49,6 @@ BackgroundUse backgroundUse(const Defaults& d) {
 
 }  // namespace
 
-AppearanceBackgroundSection::AppearanceBackgroundSection(QWidget* parent)
-    : AppearanceBackgroundSection(LiquidGlass::shared(), parent) {}
-
 AppearanceBackgroundSection::AppearanceBackgroundSection(LiquidGlass& glass, QWidget* parent)
     : corvalle::SettingsSection(localized("Background", "Settings section title"), parent),
       // The system draws its glass where its private glass resolves, as the dock itself decides.

@@ -21,7 +21,6 @@ class AppearanceBackgroundSection : public corvalle::SettingsSection {
     Q_OBJECT
 
 public:
-    explicit AppearanceBackgroundSection(QWidget* parent = nullptr);
     // `glass` tells whether the system draws its glass and which flavours it has; it must outlive
     // the section.
     explicit AppearanceBackgroundSection(LiquidGlass& glass, QWidget* parent = nullptr);

@@ -39,7 +39,7 @@ QString scaleTitle() { return bouncing() ? text(u"Bounce Height") : text(u"Max S
 
 }  // namespace
 
-AppearanceMagnificationSection::AppearanceMagnificationSection(QWidget* parent)
+AppearanceMagnificationSection::AppearanceMagnificationSection(LiquidGlass& glass, QWidget* parent)
     : corvalle::SettingsSection(localizedText(u"Magnification", u"Appearance settings section title"), parent) {
     addRow(marked(settingsChoiceCards<Mode>(text(u"Magnification"),
                                             text(u"How icons respond as the pointer moves across the dock."),
@@ -56,7 +56,7 @@ AppearanceMagnificationSection::AppearanceMagnificationSection(QWidget* parent)
                                           u"icon's color glowing along the crest"),
                                      K::dockLiquidCrestEnabled(), QStringLiteral("appearance.liquidCrest")));
     // The crest is drawn by the system's own glass, so it is offered only where that exists.
-    const bool systemGlass = LiquidGlass::shared().isPrivateGlassUsable();
+    const bool systemGlass = glass.isPrivateGlassUsable();
     showWhile(
         crest,
         [systemGlass] {

@@ -60,11 +60,11 @@ private:
     AppActions* appActions_;
 };
 
-AppearanceSettingsPage::AppearanceSettingsPage(QWidget* parent) : AppearanceSettingsPage(nullptr, parent) {}
-
-AppearanceSettingsPage::AppearanceSettingsPage(AppActions* appActions, QWidget* parent)
+AppearanceSettingsPage::AppearanceSettingsPage(LiquidGlass& glass, AppActions* appActions, PanelCoordinator* panels,
+                                               QWidget* parent)
     : corvalle::SettingsScrollablePage(10, 8, parent),
       appActions_(appActions),
+      panels_(panels),
       restart_(std::make_unique<Restart>(appActions)) {
     addRow(new AppearanceStyleSection);
     addRow(new AppearanceColorsSection);
@@ -72,11 +72,11 @@ AppearanceSettingsPage::AppearanceSettingsPage(AppActions* appActions, QWidget* 
     addRow(new AppearanceIndicatorsSection);
     addRow(new AppearanceFoldersSection);
     addRow(new AppearanceWidgetsSection);
-    addRow(new AppearanceMagnificationSection);
+    addRow(new AppearanceMagnificationSection(glass));
     addRow(new AppearanceSpacingSection);
     addRow(new AppearanceCornerRadiusSection);
     addRow(new AppearanceBorderSection);
-    addRow(new AppearanceBackgroundSection);
+    addRow(new AppearanceBackgroundSection(glass));
     material_ = new AppearanceMaterialSection;
     settingsrows::showWhile(
         material_, [] { return settingsrows::stored(K::dockBackgroundStyle()) == DockBackgroundStyle::frostedMaterial; },
@@ -88,12 +88,12 @@ AppearanceSettingsPage::AppearanceSettingsPage(AppActions* appActions, QWidget* 
 AppearanceSettingsPage::~AppearanceSettingsPage() = default;
 
 void AppearanceSettingsPage::attachHandlers() {
-    onChangeWhileShown<AppColorSchemeOverride>(this, K::appColorScheme(), [](AppColorSchemeOverride scheme) {
+    onChangeWhileShown<AppColorSchemeOverride>(this, K::appColorScheme(), [this](AppColorSchemeOverride scheme) {
         applyAppColorScheme(platform::Platform::current().application(), scheme);
-        PanelCoordinator::shared().applyAppearance();
+        if (panels_) panels_->applyAppearance();
     });
-    onChangeWhileShown<PanelColorSchemeOverride>(this, K::panelColorScheme(), [](PanelColorSchemeOverride) {
-        PanelCoordinator::shared().applyAppearance();
+    onChangeWhileShown<PanelColorSchemeOverride>(this, K::panelColorScheme(), [this](PanelColorSchemeOverride) {
+        if (panels_) panels_->applyAppearance();
     });
     onChangeWhileShown<DockStyle>(this, K::dockStyle(), [this](DockStyle) { askToRestart(); });
 }

@@ -8,6 +8,8 @@ namespace varomint {
 
 class AppActions;
 class AppearanceMaterialSection;
+class LiquidGlass;
+class PanelCoordinator;
 
 // The "Appearance" page: every look-and-feel setting of the dock and its panels. Besides its
 // sections it applies the colour scheme settings to the running application the moment they
@@ -19,9 +21,11 @@ public:
     // Derived from the magnification switch and style, never stored.
     enum class MagnificationMode { none, normal, wavy, bouncy };
 
-    // Without `appActions` the page still writes its settings; "Restart" then does nothing.
-    explicit AppearanceSettingsPage(QWidget* parent = nullptr);
-    explicit AppearanceSettingsPage(AppActions* appActions, QWidget* parent = nullptr);
+    // Without `appActions` the page still writes its settings; "Restart" then does nothing. A
+    // change of colour scheme restyles `panels`, the shared panel, when given. `glass` tells
+    // which of the system's glass styles the page offers; it must outlive the page.
+    explicit AppearanceSettingsPage(LiquidGlass& glass, AppActions* appActions = nullptr,
+                                    PanelCoordinator* panels = nullptr, QWidget* parent = nullptr);
     ~AppearanceSettingsPage() override;
 
     // While the restart question is up.
@@ -35,6 +39,7 @@ private:
     void askToRestart();
 
     AppActions* appActions_;
+    PanelCoordinator* const panels_;
     std::unique_ptr<Restart> restart_;
     AppearanceMaterialSection* material_ = nullptr;
     bool showRestartDialog_ = false;

@@ -28,7 +28,7 @@ public:
 
     // The lines that are not empty, in output order, untrimmed, duplicates kept; none when the
     // output is not UTF-8.
-    static Result parse(const QByteArray& output);
+    [[nodiscard]] static Result parse(const QByteArray& output);
     // Runs the tool off the main thread.
     static Source systemSource(platform::Platform& platform);
 };

@@ -47,10 +47,10 @@ AppGroupEditor::AppGroupEditor(DockSettingsPage& page, DockItem item, QWidget* p
                                            // Exactly as typed: an empty name is a name too.
                                            renamed.name = typed;
                                            // The write may replace this editor: only locals after it.
-                                           DockSettingsPage& page = page_;
-                                           if (!page.selectedItemIndex()) return;
-                                           PinnedItemInspector::replaceSelectedItem(page, renamed);
-                                           page.setSelectedItemId(DockItem(renamed).id());
+                                           DockSettingsPage& settingsPage = page_;
+                                           if (!settingsPage.selectedItemIndex()) return;
+                                           PinnedItemInspector::replaceSelectedItem(settingsPage, renamed);
+                                           settingsPage.setSelectedItemId(DockItem(renamed).id());
                                        });
     name_ = new corvalle::SettingsTextField(named("Group Name"),
                                             settingsrows::localized("App Group", "Settings text field placeholder"),

@@ -71,7 +71,7 @@ void fillWidgetStackMenu(DockSettingsPage& page, QMenu& submenu, const ListChang
             if (!target) return;
             runListChange(change, kAddItemSpring, [target, stackId] {
                 // The store refuses a stack gone or emptied since, and a second reference.
-                target->profiles().addWidgetStackToProfile(stackId, target->selectedProfileId());
+                target->profiles().stackEdits().addWidgetStackToProfile(stackId, target->selectedProfileId());
                 target->setSelectedItemId(QStringLiteral("widgetStack:") + stackId);
             });
         }, &submenu));

@@ -104,7 +104,7 @@ void DockAppPickerPresenter::apply(const AppPickerContext& context, const QList<
 void DockAppPickerPresenter::linkApps(const QStringList& bundleIds, const QString& profileId) {
     if (bundleIds.isEmpty()) return;
     runListChange(page_.linkedAppsListChange(), kDefaultSpring,
-                  [&] { page_.profiles().addLinkedApps(bundleIds, profileId); });
+                  [&] { page_.profiles().profileEdits().addLinkedApps(bundleIds, profileId); });
 }
 
 std::optional<DockItem> DockAppPickerPresenter::topLevelItem(const QString& id) const {
@@ -150,7 +150,8 @@ void DockAppPickerPresenter::present(const AppPickerContext& context) {
         },
         [self, context] {
             if (self) self->useFinder(context);
-        });
+        },
+        page_.iconMemo());
     view->placeIn(*sheet);
     // Escape or the window's close button: the page hears it as a cancel.
     connect(sheet, &QDialog::finished, this, [self, id = contextId(context)] {

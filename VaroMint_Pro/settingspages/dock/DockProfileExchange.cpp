@@ -38,7 +38,7 @@ platform::Alert DockProfileExchange::exportFailed(const QString& reason) {
             .style = platform::Alert::Style::warning};
 }
 
-platform::Alert DockProfileExchange::importSucceeded(const DockProfileManager::ImportResult& result) {
+platform::Alert DockProfileExchange::importSucceeded(const DockProfileTransfer::ImportResult& result) {
     QString text = safeLocalizedFormat(QStringLiteral("Imported %lld dock profile(s)."), {qint64(result.count)});
     if (result.skipped > 0)
         text += safeLocalizedFormat(QStringLiteral(" Skipped %lld already existing."), {qint64(result.skipped)});
@@ -58,7 +58,7 @@ platform::Alert DockProfileExchange::importFailed(const QString& reason) {
 }
 
 void DockProfileExchange::exportDockProfiles() {
-    const std::expected<QByteArray, QString> data = profiles_.exportProfiles();
+    const std::expected<QByteArray, QString> data = profiles_.transfer().exportProfiles();
     if (!data) {
         show(exportFailed(data.error()));
         return;
@@ -97,7 +97,7 @@ void DockProfileExchange::importFile(const QString& path) {
         show(importFailed(data.error().text));
         return;
     }
-    const auto imported = profiles_.importProfiles(*data);
+    const auto imported = profiles_.transfer().importProfiles(*data);
     if (!imported) {
         show(importFailed(imported.error().description));
         return;

@@ -38,7 +38,7 @@ public:
 
     static platform::Alert exportSucceeded(const QString& fileName);
     static platform::Alert exportFailed(const QString& reason);
-    static platform::Alert importSucceeded(const DockProfileManager::ImportResult& result);
+    static platform::Alert importSucceeded(const DockProfileTransfer::ImportResult& result);
     static platform::Alert importFailed(const QString& reason);
 
 private:

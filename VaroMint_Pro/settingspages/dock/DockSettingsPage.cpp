@@ -15,10 +15,12 @@
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/dockmodel/DockSettingsKeys.h"
 #include "VaroMint_Pro/previews/PreviewKeys.h"
+#include "VaroMint_Pro/previews/PreviewService.h"
 #include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
 #include "VaroMint_Pro/settings/keys/ApplicationKeys.h"
 #include "VaroMint_Pro/settings/keys/DockContentKeys.h"
 #include "VaroMint_Pro/settings/keys/InteractionKeys.h"
+#include "VaroMint_Pro/settingspages/AppActions.h"
 #include "VaroMint_Pro/settingspages/ReorderableList.h"
 #include "VaroMint_Pro/settingspages/SettingsRows.h"
 #include "VaroMint_Pro/settingspages/dock/DockAppPickerPresenter.h"
@@ -72,10 +74,10 @@ bool holdsWidgetStack(const QList<DockItem>& items) {
 
 }  // namespace
 
-DockSettingsPage::DockSettingsPage(AppActions* appActions, DockProfileManager& profiles,
+DockSettingsPage::DockSettingsPage(AppActions* appActions, DockProfileManager& profiles, DockItemIconMemo* iconMemo,
                                    std::optional<QString> initialSelectedItemId, QWidget* parent)
     : corvalle::SettingsScrollablePage(10, 8, parent), appActions_(appActions), defaults_(Defaults::standard()),
-      profiles_(profiles), platform_(platform::Platform::current()),
+      profiles_(profiles), iconMemo_(iconMemo), platform_(platform::Platform::current()),
       selectedItemId_(std::move(initialSelectedItemId)), isRenaming_(corvalle::localValue(false)) {
     profileList_ = new DockProfileList(
         profiles_, {.selectedProfileId = [this] { return selectedProfileId_; },
@@ -104,10 +106,10 @@ DockSettingsPage::DockSettingsPage(AppActions* appActions, DockProfileManager& p
     addRow(contentSection);
 
     excluded_ = new ExcludedAppsSection(settingValue(this, keys::hiddenRunningApps()),
-                                        settingValue(this, keys::accessibilityExcludedApps()));
+                                        settingValue(this, keys::accessibilityExcludedApps()), iconMemo_);
     addRow(excluded_);
     ungrouped_ = new UngroupedWindowAppsSection(settingValue(this, keys::ungroupedWindowApps()),
-                                                settingValue(this, keys::ungroupedWindowTitleLabels()));
+                                                settingValue(this, keys::ungroupedWindowTitleLabels()), iconMemo_);
     addRow(ungrouped_);
 
     // The selected profile's zones decide the separator rows.
@@ -181,7 +183,7 @@ DockConfiguration DockSettingsPage::selectedConfiguration() const {
 }
 
 void DockSettingsPage::setSelectedConfiguration(const DockConfiguration& configuration) {
-    profiles_.replaceConfiguration(selectedProfileId_, configuration);
+    profiles_.itemEdits().replaceConfiguration(selectedProfileId_, configuration);
 }
 
 std::optional<qsizetype> DockSettingsPage::selectedItemIndex() const {
@@ -222,12 +224,12 @@ void DockSettingsPage::deleteProfiles(const QList<qsizetype>& positions) {
     for (const QString& id : ids) {
         if (id == kDefaultProfileId) continue;
         if (selectedProfileId_ == id) setSelectedProfileId(QString(kDefaultProfileId));
-        profiles_.deleteProfile(id);
+        profiles_.profileEdits().deleteProfile(id);
     }
 }
 
 void DockSettingsPage::addNewProfile() {
-    const DockProfile created = profiles_.createProfile(localized("New Profile", "Default profile name"), {});
+    const DockProfile created = profiles_.profileEdits().createProfile(localized("New Profile", "Default profile name"), {});
     setSelectedProfileId(created.id);
 }
 
@@ -268,7 +270,7 @@ QWidget* DockSettingsPage::makeRenameForm() {
 }
 
 void DockSettingsPage::saveRename() {
-    profiles_.renameProfile(selectedProfileId_, renameText_);
+    profiles_.profileEdits().renameProfile(selectedProfileId_, renameText_);
     setRenaming(false);
 }
 
@@ -368,17 +370,20 @@ void DockSettingsPage::onChange(const SettingsKey<T>& key, std::function<void(co
 void DockSettingsPage::followLibrarySettings() {
     // Only a page with the program behind it drives the tracking library.
     if (!appActions_) return;
-    onChange<bool>(keys::enableNotificationBadges(), [](const bool& on) {
-        if (on) quellarix::Quellarix::shared().startBadgePolling();
-        else quellarix::Quellarix::shared().stopBadgePolling();
+    // The program's library, reached when a change comes: the program outlives its pages.
+    const auto library = [actions = appActions_]() -> quellarix::Quellarix& {
+        return actions->varoMintService().facade();
+    };
+    onChange<bool>(keys::enableNotificationBadges(), [library](const bool& on) {
+        if (on) library().startBadgePolling();
+        else library().stopBadgePolling();
     });
     onChange<double>(keys::notificationBadgeRefreshInterval(),
-                     [](const double& seconds) { quellarix::Quellarix::shared().setBadgePollInterval(seconds); });
+                     [library](const double& seconds) { library().setBadgePollInterval(seconds); });
     onChange<bool>(keys::showAppLessMinimizedWindows(),
-                   [](const bool& tracks) { quellarix::Quellarix::shared().setTracksOrphanedMinimizedWindows(tracks); });
-    onChange<QSet<QString>>(keys::accessibilityExcludedApps(), [](const QSet<QString>& ids) {
-        quellarix::Quellarix::shared().setExcludedBundleIDs(ids);
-    });
+                   [library](const bool& tracks) { library().setTracksOrphanedMinimizedWindows(tracks); });
+    onChange<QSet<QString>>(keys::accessibilityExcludedApps(),
+                            [library](const QSet<QString>& ids) { library().setExcludedBundleIDs(ids); });
 }
 
 void DockSettingsPage::showEvent(QShowEvent* event) {

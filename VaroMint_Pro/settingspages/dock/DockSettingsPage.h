@@ -29,6 +29,7 @@ class Platform;
 
 namespace varomint {
 
+class DockItemIconMemo;
 class AppActions;
 class Defaults;
 class DockContentOptions;
@@ -52,13 +53,15 @@ public:
 
     enum class ScrollAnchor { center, bottom };
 
-    DockSettingsPage(AppActions* appActions, DockProfileManager& profiles,
+    // The application pickers keep their icons in `iconMemo`, when given; it must outlive the page.
+    DockSettingsPage(AppActions* appActions, DockProfileManager& profiles, DockItemIconMemo* iconMemo = nullptr,
                      std::optional<QString> initialSelectedItemId = std::nullopt, QWidget* parent = nullptr);
     ~DockSettingsPage() override;
 
     // --- Shared state ---
     // The profiles the page shows and edits.
     DockProfileManager& profiles() const { return profiles_; }
+    DockItemIconMemo* iconMemo() const { return iconMemo_; }
     const QString& selectedProfileId() const { return selectedProfileId_; }
     // Clears the selected item when the profile changes.
     void setSelectedProfileId(const QString& id);
@@ -155,6 +158,7 @@ private:
     AppActions* appActions_;
     Defaults& defaults_;
     DockProfileManager& profiles_;
+    DockItemIconMemo* const iconMemo_;
     platform::Platform& platform_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     std::vector<platform::Subscription> observations_;

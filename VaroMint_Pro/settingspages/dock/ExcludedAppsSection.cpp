@@ -16,7 +16,7 @@ using settingsrows::localized;
 
 ExcludedAppsSection::ExcludedAppsSection(std::shared_ptr<corvalle::ValueBinding<QSet<QString>>> hiddenRunningApps,
                                          std::shared_ptr<corvalle::ValueBinding<QSet<QString>>> accessibilityExcludedApps,
-                                         QWidget* parent)
+                                         DockItemIconMemo* iconMemo, QWidget* parent)
     : QWidget(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -28,7 +28,8 @@ ExcludedAppsSection::ExcludedAppsSection(std::shared_ptr<corvalle::ValueBinding<
                                   "Settings control description"),
          .bundleIds = std::move(hiddenRunningApps),
          .rowId = QString(kHiddenRunningAppsRowId),
-         .pickerTitle = localized("Exclude Running Apps", "App picker title")});
+         .pickerTitle = localized("Exclude Running Apps", "App picker title"),
+         .iconMemo = iconMemo});
     running->addRow(hidden_);
     layout->addWidget(running);
 
@@ -42,7 +43,8 @@ ExcludedAppsSection::ExcludedAppsSection(std::shared_ptr<corvalle::ValueBinding<
              "Settings control description"),
          .bundleIds = std::move(accessibilityExcludedApps),
          .rowId = QString(kAccessibilityExcludedRowId),
-         .pickerTitle = localized("Isolate Apps From Accessibility", "App picker title")});
+         .pickerTitle = localized("Isolate Apps From Accessibility", "App picker title"),
+         .iconMemo = iconMemo});
     isolation->addRow(isolated_);
     layout->addWidget(isolation);
 }

@@ -11,6 +11,7 @@
 
 namespace varomint {
 
+class DockItemIconMemo;
 class SettingsAppListRows;
 
 // Two application lists of the dock page: the apps kept out of the dock's running apps, and the
@@ -24,7 +25,7 @@ public:
 
     ExcludedAppsSection(std::shared_ptr<corvalle::ValueBinding<QSet<QString>>> hiddenRunningApps,
                         std::shared_ptr<corvalle::ValueBinding<QSet<QString>>> accessibilityExcludedApps,
-                        QWidget* parent = nullptr);
+                        DockItemIconMemo* iconMemo = nullptr, QWidget* parent = nullptr);
 
     SettingsAppListRows& hiddenRunningAppsList() const { return *hidden_; }
     SettingsAppListRows& accessibilityExcludedAppsList() const { return *isolated_; }

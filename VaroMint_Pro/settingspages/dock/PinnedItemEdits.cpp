@@ -228,7 +228,7 @@ void PinnedItemEdits::ungroupAppGroup(const DockItem& group) {
     const auto* members = group.as<DockItem::AppGroup>();
     if (!members) return;
     // One write: a list without the group but without its members yet is never stored.
-    page_.profiles().ungroupItem(page_.selectedProfileId(), group, members->items);
+    page_.profiles().itemEdits().ungroupItem(page_.selectedProfileId(), group, members->items);
     page_.setSelectedItemId(members->items.isEmpty() ? std::nullopt
                                                      : std::optional<QString>(members->items.first().id()));
 }

@@ -332,9 +332,9 @@ QWidget* PinnedItemInspector::highlightAppNameRow(DockSettingsPage& page, const 
             const std::optional<QString> key = highlightKey(current);
             if (!key) return;
             if (on)
-                profiles.setHighlightedAppGradient(*key, DockItemImage::of(current), page.selectedProfileId());
+                profiles.profileEdits().setHighlightedAppGradient(*key, DockItemImage::of(current), page.selectedProfileId());
             else
-                profiles.removeHighlightedAppGradient(*key, page.selectedProfileId());
+                profiles.profileEdits().removeHighlightedAppGradient(*key, page.selectedProfileId());
         });
     const QString text = item.is<DockItem::App>()
                              ? description("Illuminate the app name in window previews with a gradient from the icon "
@@ -356,8 +356,8 @@ void PinnedItemInspector::setItemCustomIcon(DockSettingsPage& page, const DockIt
     // keeps its icon on the item itself, or the chosen icon would reach nothing.
     if (const std::optional<QString> bundle = item.appBundleIdentifier()) {
         DockProfileManager& profiles = page.profiles();
-        profiles.setAppCustomIcon(*bundle, path);
-        profiles.updateHighlightedAppGradient(*bundle, DockItemImage::of(item.withCustomIconPath(path)),
+        profiles.profileEdits().setAppCustomIcon(*bundle, path);
+        profiles.profileEdits().updateHighlightedAppGradient(*bundle, DockItemImage::of(item.withCustomIconPath(path)),
                                               page.selectedProfileId());
         return;
     }

@@ -443,7 +443,7 @@ void PinnedItemsEditor::refreshHeader(const DockItem& item) {
     static_cast<QVBoxLayout*>(inspectorPane_->layout())->insertWidget(0, header);
 }
 
-void PinnedItemsEditor::removeItem(const QString& itemId) { profiles_.removeFromDock(itemId, page_.selectedProfileId()); }
+void PinnedItemsEditor::removeItem(const QString& itemId) { profiles_.itemEdits().removeFromDock(itemId, page_.selectedProfileId()); }
 
 void PinnedItemsEditor::deleteItems(const QList<qsizetype>& offsets) {
     const QStringList listed = shownIds_;

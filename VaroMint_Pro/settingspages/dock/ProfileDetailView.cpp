@@ -161,7 +161,7 @@ QString ProfileDetailView::itemCountText(qsizetype count) {
 void ProfileDetailView::setProfileEnabled(DockProfileManager& profiles, const QString& profileId, bool enabled) {
     const auto profile = std::ranges::find_if(profiles.profiles(), [&](const DockProfile& p) { return p.id == profileId; });
     if (profile == profiles.profiles().end() || profile->isEnabled == enabled) return;
-    profiles.toggleProfileEnabled(profileId);
+    profiles.profileEdits().toggleProfileEnabled(profileId);
 }
 
 void ProfileDetailView::rebuild() {
@@ -238,8 +238,8 @@ void ProfileDetailView::rebuild() {
         CustomIconPickerRow::ScaleSlider{.description = localized("Adjust this custom image inside its dock icon slot",
                                                                   "Settings control description"),
                                          .searchTargetId = std::nullopt},
-        [this, id](const QString& path) { profiles_.setProfileCustomIcon(id, path); },
-        [this, id] { profiles_.setProfileCustomIcon(id, std::nullopt); }, body_);
+        [this, id](const QString& path) { profiles_.profileEdits().setProfileCustomIcon(id, path); },
+        [this, id] { profiles_.profileEdits().setProfileCustomIcon(id, std::nullopt); }, body_);
     stack->addWidget(settingsrows::marked(customIcon_.data(), QStringLiteral("dock.profileCustomIcon")));
 
     const auto field = [this, id](auto read) {
@@ -253,11 +253,11 @@ void ProfileDetailView::rebuild() {
          .emptyDescription = localized("Custom image overlay on the dock background", "Settings control description"),
          .panelMessage = localized("Select an image for the dock background", "Open panel message")},
         {.get = field([](const DockProfile& p) { return p.backgroundImagePath; }),
-         .set = [this, id](const std::optional<QString>& path) { profiles_.setBackgroundImagePath(id, path); }},
+         .set = [this, id](const std::optional<QString>& path) { profiles_.profileEdits().setBackgroundImagePath(id, path); }},
         {.get = field([](const DockProfile& p) { return p.backgroundImageOpacity; }),
-         .set = [this, id](const double& opacity) { profiles_.setBackgroundImageOpacity(id, opacity); }},
+         .set = [this, id](const double& opacity) { profiles_.profileEdits().setBackgroundImageOpacity(id, opacity); }},
         {.get = field([](const DockProfile& p) { return p.backgroundImageScale; }),
-         .set = [this, id](const double& scale) { profiles_.setBackgroundImageScale(id, scale); }},
+         .set = [this, id](const double& scale) { profiles_.profileEdits().setBackgroundImageScale(id, scale); }},
         {}, body_);
     stack->addWidget(background_);
 
@@ -281,7 +281,7 @@ QWidget* ProfileDetailView::makeIdentityRow(const DockProfile& profile) {
     row->setSpacing(12);
     symbol_ = std::make_shared<ProfileField<QString>>(
         profiles_, id, [](const DockProfile& p) { return p.icon; },
-        [this, id](const QString& symbol) { profiles_.setProfileIcon(id, symbol); });
+        [this, id](const QString& symbol) { profiles_.profileEdits().setProfileIcon(id, symbol); });
     row->addWidget(new SymbolPickerButton(symbol_, card), 0, Qt::AlignVCenter);
 
     auto* names = new QVBoxLayout;
@@ -396,7 +396,7 @@ void ProfileDetailView::rename() {
 void ProfileDetailView::duplicate() {
     const std::optional<DockProfile> profile = page_.selectedProfile();
     if (!profile) return;
-    const DockProfile copy = profiles_.duplicateProfile(*profile);
+    const DockProfile copy = profiles_.profileEdits().duplicateProfile(*profile);
     page_.setSelectedProfileId(copy.id);
 }
 

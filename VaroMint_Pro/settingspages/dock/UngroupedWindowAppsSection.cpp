@@ -21,7 +21,8 @@ using settingsrows::localized;
 
 UngroupedWindowAppsSection::UngroupedWindowAppsSection(
     std::shared_ptr<corvalle::ValueBinding<QSet<QString>>> ungroupedWindowApps,
-    std::shared_ptr<corvalle::ValueBinding<bool>> ungroupedWindowTitleLabels, QWidget* parent)
+    std::shared_ptr<corvalle::ValueBinding<bool>> ungroupedWindowTitleLabels, DockItemIconMemo* iconMemo,
+    QWidget* parent)
     : QWidget(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -32,7 +33,8 @@ UngroupedWindowAppsSection::UngroupedWindowAppsSection(
                                   "Settings control description"),
          .bundleIds = std::move(ungroupedWindowApps),
          .rowId = QString(kAppsRowId),
-         .pickerTitle = localized("Ungroup Windows of Apps", "App picker title for ungrouped window apps")});
+         .pickerTitle = localized("Ungroup Windows of Apps", "App picker title for ungrouped window apps"),
+         .iconMemo = iconMemo});
     section->addRow(apps_);
     auto* titles = new corvalle::SettingsToggle(
         localized("Show Window Titles", "Settings control title"),

@@ -10,6 +10,7 @@
 
 namespace varomint {
 
+class DockItemIconMemo;
 class SettingsAppListRows;
 
 // The dock settings' "Ungrouped Windows" section: the applications whose windows stand as tiles
@@ -23,7 +24,7 @@ public:
 
     UngroupedWindowAppsSection(std::shared_ptr<corvalle::ValueBinding<QSet<QString>>> ungroupedWindowApps,
                                std::shared_ptr<corvalle::ValueBinding<bool>> ungroupedWindowTitleLabels,
-                               QWidget* parent = nullptr);
+                               DockItemIconMemo* iconMemo = nullptr, QWidget* parent = nullptr);
 
     SettingsAppListRows& appList() const { return *apps_; }
 

@@ -74,7 +74,9 @@ QString abbreviatedPath(const QString& path) {
 
 }  // namespace
 
-FileTrayPinnedFoldersSettingsSection::FileTrayPinnedFoldersSettingsSection(QWidget* parent) : QWidget(parent) {
+FileTrayPinnedFoldersSettingsSection::FileTrayPinnedFoldersSettingsSection(PinnedFolderBookmarkCache* bookmarks,
+                                                                           QWidget* parent)
+    : QWidget(parent), bookmarks_(bookmarks) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     auto* section = new corvalle::SettingsSection(localized("Pinned Folders", "Settings section title"));
@@ -222,7 +224,7 @@ QWidget* FileTrayPinnedFoldersSettingsSection::listRow(const QString& id) const 
     auto* icon = new QLabel;
     icon->setFixedSize(kIconSize, kIconSize);
     if (folder) {
-        const QImage image = platform::Platform::current().workspace().iconForFile(folder->resolvedURL().toLocalFile());
+        const QImage image = platform::Platform::current().workspace().iconForFile(folder->resolvedURL(bookmarks_).toLocalFile());
         const qreal scale = content->devicePixelRatioF();
         QPixmap pixmap = QPixmap::fromImage(image.scaled(QSize(kIconSize, kIconSize) * scale, Qt::KeepAspectRatio,
                                                          Qt::SmoothTransformation));
@@ -273,8 +275,8 @@ QWidget* FileTrayPinnedFoldersSettingsSection::folderDetail(const FileTrayPinned
     stack->setContentsMargins(0, 2, 0, 0);
     stack->setSpacing(12);
 
-    const QUrl url = folder.resolvedURL();
-    const QString key = folder.resolvedPath();
+    const QUrl url = folder.resolvedURL(bookmarks_);
+    const QString key = folder.resolvedPath(bookmarks_);
     auto* reveal = new corvalle::SettingsSecondaryButton(revealMenuTitle(platform::Platform::current()),
                                                          QStringLiteral("folder"), false, false, [url] {
                                                              revealInFileManager(platform::Platform::current(), url);

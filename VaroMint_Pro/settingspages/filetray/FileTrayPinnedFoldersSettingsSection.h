@@ -29,7 +29,9 @@ class FileTrayPinnedFoldersSettingsSection : public QWidget {
 public:
     static constexpr const char* kRowId = "fileTray.pinnedFolders";
 
-    explicit FileTrayPinnedFoldersSettingsSection(QWidget* parent = nullptr);
+    // The folders are found through `bookmarks`; without it each bookmark is resolved anew.
+    explicit FileTrayPinnedFoldersSettingsSection(PinnedFolderBookmarkCache* bookmarks = nullptr,
+                                                  QWidget* parent = nullptr);
 
     // Opens a folder panel; the chosen folder is pinned last and selected, unless three are
     // pinned or its path is pinned already.
@@ -57,6 +59,7 @@ private:
     QWidget* folderDetail(const FileTrayPinnedFolder& folder);
     QWidget* listRow(const QString& id) const;
 
+    PinnedFolderBookmarkCache* const bookmarks_;
     std::optional<QString> selected_;
     std::optional<QString> detailFor_;
     ReorderableList* list_;

@@ -7,7 +7,6 @@
 #include "Corvalle/controls/SettingsStyle.h"
 #include "Corvalle/controls/SettingsToggle.h"
 #include "Platform/core/Platform.h"
-#include "VaroMint_Pro/filetray/FileTrayStorage.h"
 #include "VaroMint_Pro/filetray/FooterRunningAppsAlignment.h"
 #include "VaroMint_Pro/filetray/ShelfPageConfiguration.h"
 #include "VaroMint_Pro/folders/PreferredFileManagerRoutes.h"
@@ -51,7 +50,8 @@ std::vector<PickerOption<FileTrayTapAction>> tapActionOptions() {
 
 }  // namespace
 
-FileTraySettingsPage::FileTraySettingsPage(std::function<void()> applyPersistence, QWidget* parent)
+FileTraySettingsPage::FileTraySettingsPage(std::function<void()> applyPersistence, PinnedFolderBookmarkCache* bookmarks,
+                                           QWidget* parent)
     : corvalle::SettingsScrollablePage(10, 8, parent) {
     QObject* owner = this;
     const auto toggle = [owner](const char* text, const char* description, const SettingsKey<bool>& key) {
@@ -137,7 +137,7 @@ FileTraySettingsPage::FileTraySettingsPage(std::function<void()> applyPersistenc
                        QStringLiteral("fileTray.persistItems")));
     addRow(tray);
 
-    auto* pinned = new FileTrayPinnedFoldersSettingsSection;
+    auto* pinned = new FileTrayPinnedFoldersSettingsSection(bookmarks);
     addRow(pinned);
 
     auto* airDrop = new corvalle::SettingsSection(localized("Send to Device", "Settings section title"));
@@ -155,7 +155,6 @@ FileTraySettingsPage::FileTraySettingsPage(std::function<void()> applyPersistenc
 
     // The tray storage follows a change of the setting, never the value the page opens with; the
     // value is stored by the time this hears it.
-    if (!applyPersistence) applyPersistence = [] { FileTrayStorage::shared().applyPersistenceSetting(); };
     new SettingBinding<bool>(this, K::fileTrayPersistItems(),
                              [apply = std::move(applyPersistence)](const bool&) { apply(); });
     new SettingBinding<bool>(this, K::enableFileTray(), [this](const bool&) { refresh(); });

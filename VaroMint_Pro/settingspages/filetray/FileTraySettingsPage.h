@@ -9,6 +9,8 @@
 
 namespace varomint {
 
+class PinnedFolderBookmarkCache;
+
 // The "File Tray" page: the shelf under the dock, its pages, the tray's behaviour, the pinned
 // folders and where sent files go. Every control writes its setting at once and the dock
 // follows the keys; rows that depend on another setting come and go as it changes. [main]
@@ -16,9 +18,10 @@ class FileTraySettingsPage : public corvalle::SettingsScrollablePage {
     Q_OBJECT
 
 public:
-    // `applyPersistence` runs after each change of "Keep Files After Restart"; by default the
-    // shared tray storage moves its copies to match.
-    explicit FileTraySettingsPage(std::function<void()> applyPersistence = {}, QWidget* parent = nullptr);
+    // `applyPersistence` runs after each change of "Keep Files After Restart": the tray storage
+    // moves its copies to match. The pinned folders are found through `bookmarks`.
+    explicit FileTraySettingsPage(std::function<void()> applyPersistence, PinnedFolderBookmarkCache* bookmarks = nullptr,
+                                  QWidget* parent = nullptr);
 
     // The control marked with the search id; null when the page has no such row.
     QWidget* row(const QString& searchId) const;

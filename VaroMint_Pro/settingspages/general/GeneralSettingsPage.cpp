@@ -80,8 +80,12 @@ GeneralSettingsPage::DockLayoutKey GeneralSettingsPage::DockLayoutKey::current(c
             defaults.get(keys::hideInFullscreen())};
 }
 
-GeneralSettingsPage::GeneralSettingsPage(AppActions* appActions, DockProfileManager& profiles, QWidget* parent)
-    : corvalle::SettingsScrollablePage(10, 8, parent), appActions_(appActions), defaults_(Defaults::standard()),
+GeneralSettingsPage::GeneralSettingsPage(AppActions* appActions, DockProfileManager& profiles,
+                                         quellarix::SystemPermissions& permissions, DockItemIconMemo* iconMemo,
+                                         QWidget* parent)
+    : corvalle::SettingsScrollablePage(10, 8, parent), appActions_(appActions), permissions_(permissions),
+      iconMemo_(iconMemo),
+      defaults_(Defaults::standard()),
       dockLayoutKey_(DockLayoutKey::current(defaults_)) {
     windowBehavior_ = makeWindowBehaviorSection();
     positionAndDisplay_ = new PerDisplayDockSettingsSection(appActions_, profiles);
@@ -94,7 +98,7 @@ GeneralSettingsPage::GeneralSettingsPage(AppActions* appActions, DockProfileMana
         addRow(s);
 
     // A permission granted elsewhere shows on the rows at once.
-    connect(&quellarix::SystemPermissions::shared(), &quellarix::SystemPermissions::currentStateChanged, this,
+    connect(&permissions_, &quellarix::SystemPermissions::currentStateChanged, this,
             [this](quellarix::PermissionState state) {
                 avoidDockOverlap_->setAccessibilityGranted(state.accessibilityGranted);
                 hideInFullscreen_->setAccessibilityGranted(state.accessibilityGranted);
@@ -107,7 +111,7 @@ GeneralSettingsPage::~GeneralSettingsPage() { *alive_ = false; }
 
 corvalle::SettingsSection* GeneralSettingsPage::makeWindowBehaviorSection() {
     auto* s = new corvalle::SettingsSection(section("Window Behavior"));
-    const bool accessibilityGranted = quellarix::SystemPermissions::shared().currentState().accessibilityGranted;
+    const bool accessibilityGranted = permissions_.currentState().accessibilityGranted;
     const auto restart = [appActions = appActions_] { restartFromPermissionNote(appActions); };
 
     avoidDockOverlap_ = marked(new AvoidDockOverlapToggle(settingValue(this, keys::avoidDockOverlap()),
@@ -130,6 +134,7 @@ corvalle::SettingsSection* GeneralSettingsPage::makeWindowBehaviorSection() {
         .rowId = QStringLiteral("general.avoidDockOverlapExcludedApps"),
         .pickerTitle = localizedText(u"Exclude Apps From Overlap Avoidance", u"App picker title for excluding apps from overlap avoidance"),
         .indent = kSubsettingIndent,
+        .iconMemo = iconMemo_,
     });
     s->addRow(excluded);
     showWhile(excluded, keys::avoidDockOverlap());
@@ -277,7 +282,7 @@ void GeneralSettingsPage::rebuildDockWindows() { varomint::rebuildDockWindows(ap
 void GeneralSettingsPage::showEvent(QShowEvent* event) {
     corvalle::SettingsScrollablePage::showEvent(event);
     if (event->spontaneous()) return;
-    quellarix::SystemPermissions::shared().refresh();
+    permissions_.refresh();
     nativeDock_->syncNativeDockState();
 }
 

@@ -19,8 +19,13 @@ namespace corvalle {
 class SettingsSection;
 }
 
+namespace quellarix {
+class SystemPermissions;
+}
+
 namespace varomint {
 
+class DockItemIconMemo;
 class AppActions;
 class AvoidDockOverlapToggle;
 class Defaults;
@@ -47,7 +52,10 @@ public:
         bool operator==(const DockLayoutKey&) const = default;
     };
 
-    GeneralSettingsPage(AppActions* appActions, DockProfileManager& profiles, QWidget* parent = nullptr);
+    // The Accessibility rows follow `permissions`, which the page refreshes when it is shown; the
+    // application picker keeps its icons in `iconMemo`, when given.
+    GeneralSettingsPage(AppActions* appActions, DockProfileManager& profiles, quellarix::SystemPermissions& permissions,
+                        DockItemIconMemo* iconMemo = nullptr, QWidget* parent = nullptr);
     ~GeneralSettingsPage() override;
 
     corvalle::SettingsSection* windowBehaviorSection() const { return windowBehavior_; }
@@ -76,6 +84,8 @@ private:
     void showWhile(QWidget* row, const SettingsKey<bool>& key);
 
     AppActions* appActions_;
+    quellarix::SystemPermissions& permissions_;
+    DockItemIconMemo* const iconMemo_;
     const Defaults& defaults_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     std::vector<platform::Subscription> observations_;

@@ -151,9 +151,9 @@ NativeDockSettingsSection::NativeDockSettingsSection(AppActions* appActions, QWi
 
     new SettingBinding<bool>(this, K::nativeDockDisabled(), [this](const bool&) { refresh(); });
     new SettingBinding<DockPosition>(this, K::dockPosition(), [this](const DockPosition&) { refresh(); });
-    new SettingBinding<NativeDockPosition>(this, K::nativeDockPosition(), [this](const NativeDockPosition& position) {
+    new SettingBinding<NativeDockPosition>(this, K::nativeDockPosition(), [this](const NativeDockPosition& chosen) {
         refresh();
-        positionChanged(position);
+        positionChanged(chosen);
     });
     refresh();
 }

@@ -75,7 +75,8 @@ std::vector<PickerOption<E>> displayNamed() {
 
 }  // namespace
 
-InteractionsSettingsPage::InteractionsSettingsPage(QWidget* parent) : corvalle::SettingsScrollablePage(10, 8, parent) {
+InteractionsSettingsPage::InteractionsSettingsPage(DockItemIconMemo* iconMemo, QWidget* parent)
+    : corvalle::SettingsScrollablePage(10, 8, parent) {
     QObject* owner = this;
     const auto toggle = [owner](const char* text, const char* description, const SettingsKey<bool>& key) {
         return new corvalle::SettingsToggle(controlTitle(text), described(description), settingValue(owner, key));
@@ -172,10 +173,10 @@ InteractionsSettingsPage::InteractionsSettingsPage(QWidget* parent) : corvalle::
         QStringLiteral("interactions.quitAfterLastWindowClosesScope"), true));
     // One list per scope, each on its own key, so switching the scope keeps both lists.
     selectedApps_ = new LastWindowQuitAppListSettings(settingValue(owner, K::quitAppWhenLastWindowClosedBundleIds()),
-                                                      LastWindowQuitAppListSettings::Mode::selected);
+                                                      LastWindowQuitAppListSettings::Mode::selected, iconMemo);
     excludedApps_ = new LastWindowQuitAppListSettings(
         settingValue(owner, K::quitAppWhenLastWindowClosedExcludedBundleIds()),
-        LastWindowQuitAppListSettings::Mode::excluded);
+        LastWindowQuitAppListSettings::Mode::excluded, iconMemo);
     windows->addRow(selectedApps_);
     windows->addRow(excludedApps_);
     addRow(windows);

@@ -12,6 +12,7 @@ class SettingsPicker;
 
 namespace varomint {
 
+class DockItemIconMemo;
 class AppActions;
 class LastWindowQuitAppListSettings;
 
@@ -22,7 +23,8 @@ class InteractionsSettingsPage : public corvalle::SettingsScrollablePage {
     Q_OBJECT
 
 public:
-    explicit InteractionsSettingsPage(QWidget* parent = nullptr);
+    // The application pickers keep their icons in `iconMemo`, when given.
+    explicit InteractionsSettingsPage(DockItemIconMemo* iconMemo = nullptr, QWidget* parent = nullptr);
 
     // The control marked with the search id; null when the page has no such row.
     QWidget* row(const QString& searchId) const;

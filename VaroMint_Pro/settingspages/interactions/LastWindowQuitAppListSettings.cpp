@@ -43,7 +43,8 @@ QString LastWindowQuitAppListSettings::summary(qsizetype count, Mode mode) {
 }
 
 LastWindowQuitAppListSettings::LastWindowQuitAppListSettings(
-    std::shared_ptr<corvalle::ValueBinding<QSet<QString>>> bundleIds, Mode mode, QWidget* parent)
+    std::shared_ptr<corvalle::ValueBinding<QSet<QString>>> bundleIds, Mode mode, DockItemIconMemo* iconMemo,
+    QWidget* parent)
     : QWidget(parent), mode_(mode) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -60,7 +61,8 @@ LastWindowQuitAppListSettings::LastWindowQuitAppListSettings(
                                      .pickerTitle = localized("Choose Apps", "App picker title"),
                                      .indent = kIndent,
                                      .showsBundleIdentifier = true,
-                                     .excludedBundleIds = spared()});
+                                     .excludedBundleIds = spared(),
+                                     .iconMemo = iconMemo});
     layout->addWidget(rows_);
 }
 

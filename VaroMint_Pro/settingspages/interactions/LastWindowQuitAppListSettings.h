@@ -10,6 +10,7 @@
 
 namespace varomint {
 
+class DockItemIconMemo;
 class SettingsAppListRows;
 
 // The applications "Quit After Last Window Closes" names: the only ones it quits, or the ones
@@ -24,7 +25,7 @@ public:
     static constexpr const char* kRowId = "interactions.quitAfterLastWindowClosesApps";
 
     LastWindowQuitAppListSettings(std::shared_ptr<corvalle::ValueBinding<QSet<QString>>> bundleIds, Mode mode,
-                                  QWidget* parent = nullptr);
+                                  DockItemIconMemo* iconMemo = nullptr, QWidget* parent = nullptr);
 
     // "No apps selected", "1 app selected", "2 apps selected", ... or the same with "excluded".
     static QString summary(qsizetype count, Mode mode);

@@ -42,8 +42,10 @@ MarketplaceWidgetOptionsView::MarketplaceWidgetOptionsView(std::shared_ptr<Widge
     }
 }
 
-MarketplaceWidgetOptionsView* MarketplaceWidgetOptionsView::forWidgetType(const QString& typeId, QWidget* parent) {
-    std::shared_ptr<WidgetProvider> provider = WidgetMarketplace::shared().loadedProvider(typeId);
+MarketplaceWidgetOptionsView* MarketplaceWidgetOptionsView::forWidgetType(const QString& typeId,
+                                                                           const WidgetMarketplace& marketplace,
+                                                                           QWidget* parent) {
+    std::shared_ptr<WidgetProvider> provider = marketplace.loadedProvider(typeId);
     if (!provider) return nullptr;
     return new MarketplaceWidgetOptionsView(std::move(provider), parent);
 }

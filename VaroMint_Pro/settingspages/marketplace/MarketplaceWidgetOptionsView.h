@@ -11,6 +11,8 @@ class QLabel;
 
 namespace varomint {
 
+class WidgetMarketplace;
+
 // The options a plug-in widget declares, one settings row per option in its order, each
 // storing the user's changes where the plug-in reads them; "No additional options" when it
 // declares none.
@@ -25,9 +27,10 @@ public:
     // `provider` is not null.
     explicit MarketplaceWidgetOptionsView(std::shared_ptr<WidgetProvider> provider, QWidget* parent = nullptr);
 
-    // The options of a widget instance of `typeId`: only a type id with a loaded provider has
-    // any, so null for every other (built-in widgets, plug-ins not loaded now).
-    static MarketplaceWidgetOptionsView* forWidgetType(const QString& typeId, QWidget* parent = nullptr);
+    // The options of a widget instance of `typeId`: only a type id with a provider loaded in
+    // `marketplace` has any, so null for every other (built-in widgets, plug-ins not loaded now).
+    static MarketplaceWidgetOptionsView* forWidgetType(const QString& typeId, const WidgetMarketplace& marketplace,
+                                                       QWidget* parent = nullptr);
 
     // The row of one option, unparented: a ToggleRow, PickerRow, SliderRow, TextFieldRow or
     // MarketplaceWidgetTableEditor.

@@ -4,31 +4,31 @@
 
 namespace varomint {
 
-// The registry is looked up on every call: a test that installs a new platform gets a new one.
+SharedMarketplaceOperations::SharedMarketplaceOperations(WidgetMarketplace& marketplace) : marketplace_(marketplace) {}
 
 platform::Task<platform::Result<QList<MarketplaceWidgetEntry>>> SharedMarketplaceOperations::fetchManifest() {
-    return WidgetMarketplace::shared().fetchManifest();
+    return marketplace_.fetchManifest();
 }
 
 bool SharedMarketplaceOperations::hasUpdate(const MarketplaceWidgetEntry& entry) const {
-    return WidgetMarketplace::shared().hasUpdate(entry);
+    return marketplace_.hasUpdate(entry);
 }
 
 platform::Task<platform::Result<void>> SharedMarketplaceOperations::install(MarketplaceWidgetEntry entry) {
-    return WidgetMarketplace::shared().install(std::move(entry));
+    return marketplace_.install(std::move(entry));
 }
 
 platform::Task<platform::Result<void>> SharedMarketplaceOperations::checkForUpdates() {
-    return WidgetMarketplace::shared().checkForUpdates();
+    return marketplace_.checkForUpdates();
 }
 
-void SharedMarketplaceOperations::loadAll() { WidgetMarketplace::shared().loadAll(); }
+void SharedMarketplaceOperations::loadAll() { marketplace_.loadAll(); }
 
 QList<InstalledWidgetInfo> SharedMarketplaceOperations::installedWidgets() {
-    return WidgetMarketplace::shared().installedWidgets();
+    return marketplace_.installedWidgets();
 }
 
-void SharedMarketplaceOperations::remove(const QString& widgetId) { WidgetMarketplace::shared().remove(widgetId); }
+void SharedMarketplaceOperations::remove(const QString& widgetId) { marketplace_.remove(widgetId); }
 
 QString SharedMarketplaceOperations::widgetsDirectory() const { return WidgetMarketplace::widgetsDirectory(); }
 

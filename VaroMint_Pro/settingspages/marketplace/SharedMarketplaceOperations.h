@@ -4,9 +4,13 @@
 
 namespace varomint {
 
-// The sections' marketplace in the running program: the process's WidgetMarketplace. [main]
+class WidgetMarketplace;
+
+// The sections' marketplace in the running program: the program's WidgetMarketplace. [main]
 class SharedMarketplaceOperations final : public MarketplaceOperations {
 public:
+    explicit SharedMarketplaceOperations(WidgetMarketplace& marketplace);
+
     platform::Task<platform::Result<QList<MarketplaceWidgetEntry>>> fetchManifest() override;
     bool hasUpdate(const MarketplaceWidgetEntry& entry) const override;
     platform::Task<platform::Result<void>> install(MarketplaceWidgetEntry entry) override;
@@ -16,6 +20,9 @@ public:
     void remove(const QString& widgetId) override;
     QString widgetsDirectory() const override;
     void createWidgetsDirectory() override;
+
+private:
+    WidgetMarketplace& marketplace_;
 };
 
 }  // namespace varomint

@@ -55,8 +55,8 @@ void addWhile(corvalle::SettingsSection* section, QWidget* row, std::function<bo
 }  // namespace
 
 DockPreviewSettings::DockPreviewSettings(QWidget* postEnablementContent, std::function<void()> onRestart,
-                                         QWidget* parent)
-    : QWidget(parent) {
+                                         quellarix::SystemPermissions& permissions, QWidget* parent)
+    : QWidget(parent), permissions_(permissions) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(8);
@@ -66,7 +66,7 @@ DockPreviewSettings::DockPreviewSettings(QWidget* postEnablementContent, std::fu
     auto* previews = new corvalle::SettingsSection(sectionTitle("Dock Previews"));
     windowPreviewsToggle_ =
         marked(new WindowPreviewsToggle(settingValue(owner, K::enableWindowPreviews()),
-                                        quellarix::SystemPermissions::shared().currentState(), std::move(onRestart)),
+                                        permissions_.currentState(), std::move(onRestart)),
                QStringLiteral("previews.enableWindowPreviews"));
     previews->addRow(windowPreviewsToggle_);
     hoverLink_ = new SettingsRelatedLink(hoverLinkTitle(stored(K::hoverToActivate())), QStringLiteral("cursorarrow.rays"),
@@ -77,7 +77,7 @@ DockPreviewSettings::DockPreviewSettings(QWidget* postEnablementContent, std::fu
     addWhile(previews, indented(hoverLink_), previewsOn, K::enableWindowPreviews());
     layout->addWidget(previews);
 
-    connect(&quellarix::SystemPermissions::shared(), &quellarix::SystemPermissions::currentStateChanged, this,
+    connect(&permissions_, &quellarix::SystemPermissions::currentStateChanged, this,
             [toggle = windowPreviewsToggle_](quellarix::PermissionState state) { toggle->setPermissionState(state); });
 
     if (postEnablementContent) layout->addWidget(postEnablementContent);
@@ -199,7 +199,7 @@ DockPreviewSettings::DockPreviewSettings(QWidget* postEnablementContent, std::fu
 void DockPreviewSettings::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     // A grant made in the system's settings since the last look shows when the block comes up.
-    if (!event->spontaneous()) quellarix::SystemPermissions::shared().refresh();
+    if (!event->spontaneous()) permissions_.refresh();
 }
 
 }  // namespace varomint

@@ -8,6 +8,10 @@ namespace corvalle {
 class SettingsAdvancedSection;
 }
 
+namespace quellarix {
+class SystemPermissions;
+}
+
 namespace varomint {
 
 class SettingsRelatedLink;
@@ -20,8 +24,9 @@ class DockPreviewSettings : public QWidget {
 
 public:
     // `postEnablementContent` is shown whether previews are on or off; `onRestart` is what the
-    // permission rows' restart offer runs.
-    DockPreviewSettings(QWidget* postEnablementContent, std::function<void()> onRestart, QWidget* parent = nullptr);
+    // permission rows' restart offer runs; the rows follow `permissions`.
+    DockPreviewSettings(QWidget* postEnablementContent, std::function<void()> onRestart,
+                        quellarix::SystemPermissions& permissions, QWidget* parent = nullptr);
 
     WindowPreviewsToggle* windowPreviewsToggle() const { return windowPreviewsToggle_; }
     SettingsRelatedLink* hoverLink() const { return hoverLink_; }
@@ -33,6 +38,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    quellarix::SystemPermissions& permissions_;
     WindowPreviewsToggle* windowPreviewsToggle_ = nullptr;
     SettingsRelatedLink* hoverLink_ = nullptr;
     corvalle::SettingsAdvancedSection* windowsShown_ = nullptr;

@@ -38,14 +38,15 @@ void addShownWhile(corvalle::SettingsSection* section, QWidget* row, const Setti
 
 }  // namespace
 
-GlanceSettingsPage::GlanceSettingsPage(PreviewService& varoMintService, AppActions* appActions, QWidget* parent)
-    : corvalle::SettingsScrollablePage(10, 8, parent), appActions_(appActions) {
+GlanceSettingsPage::GlanceSettingsPage(PreviewService& varoMintService, AppActions* appActions,
+                                       quellarix::SystemPermissions& permissions, QWidget* parent)
+    : corvalle::SettingsScrollablePage(10, 8, parent), appActions_(appActions), systemPermissions_(permissions) {
     addRow(makeGlanceSection());
     enabledBlocks_ = {
-        new PreviewAppearanceSettings(varoMintService, PreviewContext::glance,
+        new PreviewAppearanceSettings(varoMintService, permissions, PreviewContext::glance,
                                       PreviewAppearanceSettingsContentMode::livePreview),
         makeAppHeaderSection(),
-        new PreviewAppearanceSettings(varoMintService, PreviewContext::glance,
+        new PreviewAppearanceSettings(varoMintService, permissions, PreviewContext::glance,
                                       PreviewAppearanceSettingsContentMode::settings),
         makeWindowsShown(),
     };
@@ -58,12 +59,12 @@ GlanceSettingsPage::GlanceSettingsPage(PreviewService& varoMintService, AppActio
 
     // Only changes switch the probe: the controller already follows the setting it started with.
     new SettingBinding<bool>(this, K::enableGlance(), [this](const bool& on) {
-        refreshPermissions(quellarix::SystemPermissions::shared().currentState().accessibilityGranted);
+        refreshPermissions(systemPermissions_.currentState().accessibilityGranted);
         if (appActions_) appActions_->glanceController().setEnabled(on);
     });
-    connect(&quellarix::SystemPermissions::shared(), &quellarix::SystemPermissions::currentStateChanged, this,
+    connect(&systemPermissions_, &quellarix::SystemPermissions::currentStateChanged, this,
             [this](quellarix::PermissionState state) { refreshPermissions(state.accessibilityGranted); });
-    refreshPermissions(quellarix::SystemPermissions::shared().currentState().accessibilityGranted);
+    refreshPermissions(systemPermissions_.currentState().accessibilityGranted);
 }
 
 corvalle::SettingsSection* GlanceSettingsPage::makeGlanceSection() {

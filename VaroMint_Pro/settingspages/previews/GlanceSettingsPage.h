@@ -6,6 +6,10 @@ namespace corvalle {
 class SettingsSection;
 }  // namespace corvalle
 
+namespace quellarix {
+class SystemPermissions;
+}
+
 namespace varomint {
 
 class AppActions;
@@ -18,8 +22,10 @@ class GlanceSettingsPage : public corvalle::SettingsScrollablePage {
     Q_OBJECT
 
 public:
-    // `appActions` may be null: the setting still changes, no probe is switched.
-    GlanceSettingsPage(PreviewService& varoMintService, AppActions* appActions, QWidget* parent = nullptr);
+    // `appActions` may be null: the setting still changes, no probe is switched. The Accessibility
+    // rows follow `permissions`.
+    GlanceSettingsPage(PreviewService& varoMintService, AppActions* appActions,
+                       quellarix::SystemPermissions& permissions, QWidget* parent = nullptr);
 
     // The blocks shown only while glance is on, top to bottom.
     const QList<QWidget*>& enabledBlocks() const { return enabledBlocks_; }
@@ -34,6 +40,7 @@ private:
     void refreshPermissions(bool accessibilityGranted);
 
     AppActions* appActions_;
+    quellarix::SystemPermissions& systemPermissions_;
     QList<QWidget*> enabledBlocks_;
     corvalle::SettingsSection* permissions_ = nullptr;
 };

@@ -42,8 +42,6 @@ using namespace settingsrows;
 constexpr double kControlsPreviewScale = 0.78;
 constexpr double kHiddenControlsOpacity = 0.35;
 
-bool screenRecordingGranted() { return quellarix::SystemPermissions::shared().currentState().screenCaptureGranted; }
-
 
 template <typename E>
 QWidget* picker(QObject* owner, const QString& title, const QString& descriptionText, const SettingsKey<E>& key,
@@ -115,9 +113,11 @@ QWidget* noActionsSymbol() {
 
 }  // namespace
 
-PreviewAppearanceSettings::PreviewAppearanceSettings(PreviewService& varoMintService, PreviewContext context,
+PreviewAppearanceSettings::PreviewAppearanceSettings(PreviewService& varoMintService,
+                                                     quellarix::SystemPermissions& permissions, PreviewContext context,
                                                      PreviewAppearanceSettingsContentMode contentMode, QWidget* parent)
-    : QWidget(parent), context_(context), contentMode_(contentMode), keys_(PreviewContextKeys::of(context)) {
+    : QWidget(parent), permissions_(permissions), context_(context), contentMode_(contentMode),
+      keys_(PreviewContextKeys::of(context)) {
     if (contentMode == PreviewAppearanceSettingsContentMode::livePreview) {
         stack(this, 0)->addWidget(new PreviewAppearanceLivePreview(context, varoMintService));
     } else {
@@ -160,7 +160,7 @@ void PreviewAppearanceSettings::buildSettings(PreviewService& varoMintService) {
     compactAppearance_ = new PreviewCompactAppearanceSettings(context);
     sections->addWidget(compactAppearance_);
     new SettingBinding<qint64>(this, keys.compactThreshold, [this](qint64) { refreshCompactThreshold(); });
-    connect(&quellarix::SystemPermissions::shared(), &quellarix::SystemPermissions::currentStateChanged, this,
+    connect(&permissions_, &quellarix::SystemPermissions::currentStateChanged, this,
             [this] { refreshCompactThreshold(); });
     refreshCompactThreshold();
 
@@ -199,7 +199,7 @@ QWidget* PreviewAppearanceSettings::makeCompactThresholdRow() {
 }
 
 void PreviewAppearanceSettings::refreshCompactThreshold() {
-    const bool granted = screenRecordingGranted();
+    const bool granted = permissions_.currentState().screenCaptureGranted;
     const qint64 threshold = stored(keys_.compactThreshold);
     {
         // Without Screen Recording every list is compact, so the slider stands at 1 at least.

@@ -12,6 +12,10 @@ namespace corvalle {
 class SettingsLabeledContent;
 }
 
+namespace quellarix {
+class SystemPermissions;
+}
+
 namespace varomint {
 
 class PreviewCompactAppearanceSettings;
@@ -34,8 +38,10 @@ class PreviewAppearanceSettings : public QWidget {
     Q_OBJECT
 
 public:
-    PreviewAppearanceSettings(PreviewService& varoMintService, PreviewContext context,
-                              PreviewAppearanceSettingsContentMode contentMode, QWidget* parent = nullptr);
+    // The compact list's rows follow the screen-capture grant of `permissions`.
+    PreviewAppearanceSettings(PreviewService& varoMintService, quellarix::SystemPermissions& permissions,
+                              PreviewContext context, PreviewAppearanceSettingsContentMode contentMode,
+                              QWidget* parent = nullptr);
 
     PreviewContext context() const { return context_; }
     PreviewAppearanceSettingsContentMode contentMode() const { return contentMode_; }
@@ -64,6 +70,7 @@ private:
     void refreshWindowControlsPreview();
     void placeActionPicker();
 
+    quellarix::SystemPermissions& permissions_;
     PreviewContext context_;
     PreviewAppearanceSettingsContentMode contentMode_;
     const PreviewContextKeys& keys_;

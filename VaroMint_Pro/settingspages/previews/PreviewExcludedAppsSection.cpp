@@ -7,7 +7,7 @@
 
 namespace varomint {
 
-PreviewExcludedAppsSection::PreviewExcludedAppsSection(QWidget* parent)
+PreviewExcludedAppsSection::PreviewExcludedAppsSection(DockItemIconMemo* iconMemo, QWidget* parent)
     : corvalle::SettingsSection(settingsrows::localized("Excluded Apps", "Settings section title"), parent) {
     addRow(new SettingsAppListRows({
         .title = settingsrows::named("Exclude From Previews"),
@@ -16,6 +16,7 @@ PreviewExcludedAppsSection::PreviewExcludedAppsSection(QWidget* parent)
         .bundleIds = settingValue(this, SettingsKeys::previewExcludedApps()),
         .rowId = QStringLiteral("previews.excludedApps"),
         .pickerTitle = settingsrows::localized("Exclude Apps From Previews", "App picker title"),
+        .iconMemo = iconMemo,
     }));
 }
 

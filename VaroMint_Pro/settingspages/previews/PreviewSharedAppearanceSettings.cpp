@@ -85,10 +85,12 @@ PreviewSharedAppearanceSettings::PreviewSharedAppearanceSettings(PreviewService&
 
     // The library took the stored values when tracking started; from here on only changes are
     // forwarded, so merely opening the pane sends nothing.
-    new SettingBinding<double>(this, K::windowPreviewCacheDuration(),
-                               [](double seconds) { quellarix::Quellarix::shared().setPreviewCacheDuration(seconds); });
+    new SettingBinding<double>(this, K::windowPreviewCacheDuration(), [service = QPointer<PreviewService>(&varoMintService)](
+                                                                          double seconds) {
+        if (service) service->facade().setPreviewCacheDuration(seconds);
+    });
     const auto applyCapture = [service = QPointer<PreviewService>(&varoMintService)] {
-        if (service) WindowTrackingSetup::applyCaptureSettings();
+        if (service) WindowTrackingSetup::applyCaptureSettings(service->facade());
     };
     new SettingBinding<WindowCaptureQuality>(this, K::windowImageCaptureQuality(),
                                              [applyCapture](WindowCaptureQuality) { applyCapture(); });

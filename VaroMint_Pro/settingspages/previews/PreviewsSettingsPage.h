@@ -2,8 +2,13 @@
 
 #include "Corvalle/shell/SettingsScrollablePage.h"
 
+namespace quellarix {
+class SystemPermissions;
+}
+
 namespace varomint {
 
+class DockItemIconMemo;
 class AppActions;
 class PreviewService;
 
@@ -13,8 +18,10 @@ class PreviewsSettingsPage : public corvalle::SettingsScrollablePage {
 public:
     enum class Pane { dockPreviews, windowSwitcher, shared };
 
-    // `appActions` may be null (then restart offers do nothing).
+    // `appActions` may be null (then restart offers do nothing); the permission rows follow
+    // `permissions`; the application pickers keep their icons in `iconMemo`, when given.
     PreviewsSettingsPage(PreviewService& varoMintService, Pane pane, AppActions* appActions,
+                         quellarix::SystemPermissions& permissions, DockItemIconMemo* iconMemo = nullptr,
                          QWidget* parent = nullptr);
 
     Pane pane() const { return pane_; }

@@ -111,12 +111,14 @@ void AltTabWindowSwitcherToggle::setPermissionState(quellarix::PermissionState s
 }
 
 WindowSwitcherPreviewSettings::WindowSwitcherPreviewSettings(QWidget* postEnablementContent,
-                                                             std::function<void()> onRestart, QWidget* parent)
-    : QWidget(parent) {
+                                                             std::function<void()> onRestart,
+                                                             quellarix::SystemPermissions& permissions,
+                                                             DockItemIconMemo* iconMemo, QWidget* parent)
+    : QWidget(parent), iconMemo_(iconMemo) {
     auto* stack = new QVBoxLayout(this);
     stack->setContentsMargins(0, 0, 0, 0);
     stack->setSpacing(8);
-    stack->addWidget(makeSwitcherSection(std::move(onRestart)));
+    stack->addWidget(makeSwitcherSection(std::move(onRestart), permissions));
     if (postEnablementContent) stack->addWidget(postEnablementContent);
     stack->addWidget(makeWindowsShown());
     stack->addWidget(makePlacementAndLayout());
@@ -124,14 +126,15 @@ WindowSwitcherPreviewSettings::WindowSwitcherPreviewSettings(QWidget* postEnable
         showWhile(block, isOn(K::enableAltTabWindowSwitcher()), K::enableAltTabWindowSwitcher());
 
     // A grant made in System Settings shows on the switch's note at once.
-    connect(&quellarix::SystemPermissions::shared(), &quellarix::SystemPermissions::currentStateChanged, this,
+    connect(&permissions, &quellarix::SystemPermissions::currentStateChanged, this,
             [this](quellarix::PermissionState state) { toggle_->setPermissionState(state); });
 }
 
-corvalle::SettingsSection* WindowSwitcherPreviewSettings::makeSwitcherSection(std::function<void()> onRestart) {
+corvalle::SettingsSection* WindowSwitcherPreviewSettings::makeSwitcherSection(
+    std::function<void()> onRestart, const quellarix::SystemPermissions& permissions) {
     auto* section = new corvalle::SettingsSection(altTabSwitcherFeatureName());
     toggle_ = marked(new AltTabWindowSwitcherToggle(settingValue(this, K::enableAltTabWindowSwitcher()),
-                                                    quellarix::SystemPermissions::shared().currentState(),
+                                                    permissions.currentState(),
                                                     std::move(onRestart)),
                      QStringLiteral("previews.altTabWindowSwitcher"));
     section->addRow(toggle_);
@@ -250,9 +253,10 @@ QWidget* WindowSwitcherPreviewSettings::makeWindowsShown() {
                             K::windowSwitcherSortReversed(), QStringLiteral("previews.windowSwitcherSortReversed")));
 
     auto* pinned = marked(new WindowSwitcherPinnedAppsSection(nullptr,
-                                                              [](QWidget& host, auto chosen) {
+                                                              [memo = iconMemo_](QWidget& host, auto chosen) {
                                                                   SettingsAppPickerSheet::present(
-                                                                      host, sectionTitle("Pinned Apps"), std::move(chosen));
+                                                                      host, sectionTitle("Pinned Apps"), std::move(chosen),
+                                                                      memo);
                                                               }),
                           QString(WindowSwitcherPinnedAppsSection::kSearchTargetID));
 

@@ -21,8 +21,13 @@ class SettingsSection;
 
 class QVBoxLayout;
 
+namespace quellarix {
+class SystemPermissions;
+}
+
 namespace varomint {
 
+class DockItemIconMemo;
 class OffsetPercentRow;
 class SettingsRelatedLink;
 class WholeNumberSliderRow;
@@ -63,7 +68,10 @@ class WindowSwitcherPreviewSettings : public QWidget {
     Q_OBJECT
 
 public:
+    // The switch's note follows `permissions`.
+    // The pinned apps' picker keeps its icons in `iconMemo`, when given.
     WindowSwitcherPreviewSettings(QWidget* postEnablementContent, std::function<void()> onRestart,
+                                  quellarix::SystemPermissions& permissions, DockItemIconMemo* iconMemo = nullptr,
                                   QWidget* parent = nullptr);
 
     AltTabWindowSwitcherToggle* switcherToggle() const { return toggle_; }
@@ -80,11 +88,13 @@ public:
     WholeNumberSliderRow* maxGridTracksRow() const { return maxGridTracks_; }
 
 private:
-    corvalle::SettingsSection* makeSwitcherSection(std::function<void()> onRestart);
+    corvalle::SettingsSection* makeSwitcherSection(std::function<void()> onRestart,
+                                                   const quellarix::SystemPermissions& permissions);
     QWidget* makeWindowsShown();
     QWidget* makePlacementAndLayout();
     void rebuildPinnedScreenPicker();
 
+    DockItemIconMemo* const iconMemo_;
     AltTabWindowSwitcherToggle* toggle_ = nullptr;
     SettingsRelatedLink* keybindLink_ = nullptr;
     corvalle::SettingsAdvancedSection* windowsShown_ = nullptr;

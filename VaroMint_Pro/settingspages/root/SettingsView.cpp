@@ -3,12 +3,14 @@
 #include "Corvalle/shell/SettingsNewBadgeRegistry.h"
 #include "Corvalle/shell/SettingsNewBadgeSlot.h"
 #include "Corvalle/shell/SettingsScrollablePage.h"
+#include "Corvalle/shell/SettingsSearchEngine.h"
 #include "Corvalle/shell/SimpleSettingsView.h"
 #include "Platform/core/Platform.h"
 #include "Platform/exec/Executor.h"
 #include "Platform/exec/Queue.h"
 #include "Platform/exec/TaskHandle.h"
 #include "Platform/locale/Localizer.h"
+#include "VaroMint_Pro/filetray/FileTrayStorage.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/NewSettingBadges.h"
 #include "VaroMint_Pro/scripting/ScriptingKeys.h"
@@ -51,8 +53,10 @@ std::shared_ptr<corvalle::SettingsNewBadgeRegistry> registryOf(const QList<corva
 }
 
 // A result never leads to a page this program does not build yet.
-bool availableNow(const corvalle::SettingsSearchItem& item) {
-    return SettingsView::hasPage(item.tab) && SettingsSearchCatalog::isAvailable(item);
+corvalle::SettingsSearchEngine::Filter availableNow(const quellarix::SystemPermissions& permissions, LiquidGlass& glass) {
+    return [&permissions, &glass](const corvalle::SettingsSearchItem& item) {
+        return SettingsView::hasPage(item.tab) && SettingsSearchCatalog::isAvailable(item, permissions, glass);
+    };
 }
 
 // A section that is a tab's whole content, on the page that scrolls it.
@@ -114,32 +118,40 @@ bool SettingsView::hasPage(int tab) { return tab >= 0 && tab <= kLastPage; }
 QWidget* SettingsView::previewsPage(PreviewsSettingsPage::Pane pane) const {
     // The preview pages show the running program's previews: without it there is nothing to show.
     if (!fields_.appActions) return new QWidget;
-    return new PreviewsSettingsPage(fields_.appActions->varoMintService(), pane, fields_.appActions);
+    return new PreviewsSettingsPage(fields_.appActions->varoMintService(), pane, fields_.appActions, permissions_,
+                                    fields_.iconMemo);
 }
 
 QWidget* SettingsView::makePage(int tab) const {
     switch (tab) {
-    case 0: return new DockSettingsPage(fields_.appActions, profiles_);
-    case 1: return wholePage(new WidgetsSettingsSection(profiles_));
+    case 0: return new DockSettingsPage(fields_.appActions, profiles_, fields_.iconMemo);
+    case 1: return wholePage(new WidgetsSettingsSection(profiles_, widgetMarketplace_));
     case 2: return new ControlCenterSettingsPage;
-    case 3: return new FileTraySettingsPage;
-    case 4: return new GeneralSettingsPage(fields_.appActions, profiles_);
-    case 5: return new AppearanceSettingsPage(fields_.appActions);
+    case 3:
+        return new FileTraySettingsPage(
+            [tray = fields_.fileTray] {
+                if (tray) tray->applyPersistenceSetting();
+            },
+            fields_.pinnedFolderBookmarks);
+    case 4: return new GeneralSettingsPage(fields_.appActions, profiles_, permissions_, fields_.iconMemo);
+    case 5: return new AppearanceSettingsPage(glass_, fields_.appActions, fields_.panels);
     case 6: return previewsPage(PreviewsSettingsPage::Pane::dockPreviews);
-    case 7: return new InteractionsSettingsPage;
+    case 7: return new InteractionsSettingsPage(fields_.iconMemo);
     case 8: return new KeyboardShortcutsSettingsPage(platform_, profiles_);
     case 9:
         return new AboutSettingsPage({.appActions = fields_.appActions, .markAllSettingsSeen = [this] { markAllSettingsSeen(); }},
-                                     profiles_);
+                                     profiles_, catalogue_);
     case 10: return previewsPage(PreviewsSettingsPage::Pane::windowSwitcher);
     case 11: return previewsPage(PreviewsSettingsPage::Pane::shared);
     case 12: return wholePage(new MarketplaceSettingsSection(marketplace_));
     case 13: return wholePage(new InstalledWidgetsSection(marketplace_));
     case 14:
-        return new SetupSettingsPage(fields_.presentsSetupIntro, setupCompletionCallback(fields_.appActions), profiles_);
+        return new SetupSettingsPage(fields_.presentsSetupIntro, setupCompletionCallback(fields_.appActions), profiles_,
+                                     permissions_);
     case 15:
-        return fields_.appActions ? new GlanceSettingsPage(fields_.appActions->varoMintService(), fields_.appActions)
-                                  : new QWidget;
+        return fields_.appActions
+                   ? new GlanceSettingsPage(fields_.appActions->varoMintService(), fields_.appActions, permissions_)
+                   : new QWidget;
     default: return new QWidget;
     }
 }
@@ -152,10 +164,13 @@ int SettingsView::firstPage(const Fields& fields, bool hasCompletedOnboarding) {
     return 0;
 }
 
-SettingsView::SettingsView(Fields fields, DockProfileManager& profiles, corvalle::SettingsNewBadgeSlot& badgeSlot,
+SettingsView::SettingsView(Fields fields, DockProfileManager& profiles, WidgetMarketplace& marketplace,
+                           quellarix::SystemPermissions& permissions, LiquidGlass& glass,
+                           const SettingsCatalogue& catalogue, corvalle::SettingsNewBadgeSlot& badgeSlot,
                            platform::Platform& platform, QWidget* parent)
-    : QWidget(parent), fields_(fields), profiles_(profiles), badgeSlot_(badgeSlot), platform_(platform),
-      marketplace_(fields.marketplace ? fields.marketplace : std::make_shared<SharedMarketplaceOperations>()) {
+    : QWidget(parent), fields_(fields), profiles_(profiles), widgetMarketplace_(marketplace),
+      permissions_(permissions), glass_(glass), catalogue_(catalogue), badgeSlot_(badgeSlot), platform_(platform),
+      marketplace_(fields.marketplace ? fields.marketplace : std::make_shared<SharedMarketplaceOperations>(marketplace)) {
     const bool onboarded = Defaults(platform.defaults().standard()).get(SettingsKeys::hasCompletedOnboarding());
     root_ = new corvalle::SimpleSettingsView(tabs(), firstPage(fields_, onboarded),
                                              [this](int tab) { return makePage(tab); }, badgeSlot_, kContentPadding,
@@ -199,7 +214,7 @@ void SettingsView::loadCatalogue() {
 
 void SettingsView::takeCatalogue(const QList<corvalle::SettingsSearchItem>& items) {
     // The registry and the items reach the root in one update, so no tab loses its dots.
-    root_->setCatalogue(items, availableNow, registryOf(items, platform_));
+    root_->setCatalogue(items, availableNow(permissions_, glass_), registryOf(items, platform_));
     catalogueLoaded_ = true;
 }
 
@@ -210,7 +225,7 @@ void SettingsView::followRequestedPage() {
 void SettingsView::markAllSettingsSeen() const {
     const QList<corvalle::SettingsSearchItem>& items = SettingsSearchCatalog::allItems();
     varomint::markAllSettingsSeen(items, badgeSlot_, platform_);
-    root_->setCatalogue(items, availableNow, registryOf(items, platform_));
+    root_->setCatalogue(items, availableNow(permissions_, glass_), registryOf(items, platform_));
 }
 
 }  // namespace varomint

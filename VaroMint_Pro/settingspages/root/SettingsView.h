@@ -19,11 +19,22 @@ namespace platform {
 class Platform;
 }
 
+namespace quellarix {
+class SystemPermissions;
+}
+
 namespace varomint {
 
 class AppActions;
 class DockProfileManager;
+class DockItemIconMemo;
+class FileTrayStorage;
+class LiquidGlass;
+class PinnedFolderBookmarkCache;
+class WidgetMarketplace;
 class MarketplaceOperations;
+class PanelCoordinator;
+class SettingsCatalogue;
 class SettingsNavigationState;
 
 // The settings window's content: the sixteen tabs in their groups, the page of each tab (built
@@ -35,19 +46,33 @@ class SettingsView : public QWidget {
 public:
     struct Fields {
         AppActions* appActions = nullptr;
+        // The shared panel, restyled when a colour scheme changes; none restyles nothing.
+        PanelCoordinator* panels = nullptr;
         SettingsNavigationState* navigationState = nullptr;
         std::optional<int> initialPage;
         bool presentsSetupIntro = false;
-        // The marketplace the Marketplace and Installed tabs use; the process's own when none.
+        // The marketplace the Marketplace and Installed tabs use; the one given below when none.
         std::shared_ptr<MarketplaceOperations> marketplace;
+        // The file tray the File Tray page keeps in step with "Keep Files After Restart"; none
+        // moves nothing.
+        FileTrayStorage* fileTray = nullptr;
+        // Where the pinned folders' bookmarks led, shared with the docks; without it the File
+        // Tray page resolves each anew.
+        PinnedFolderBookmarkCache* pinnedFolderBookmarks = nullptr;
+        // Where the application pickers keep the icons they draw, shared with the docks; without
+        // it each picker draws them anew.
+        DockItemIconMemo* iconMemo = nullptr;
     };
 
     static constexpr int kSetupPage = 14;
     static constexpr int kLastPage = 15;
 
-    // The pages show and edit `profiles`.
-    SettingsView(Fields fields, DockProfileManager& profiles, corvalle::SettingsNewBadgeSlot& badgeSlot,
-                 platform::Platform& platform, QWidget* parent = nullptr);
+    // The pages show and edit `profiles` and the plug-in widgets of `marketplace`, show the
+    // grants of `permissions`, offer the system's glass styles `glass` finds and restore backups
+    // by the keys of `catalogue`.
+    SettingsView(Fields fields, DockProfileManager& profiles, WidgetMarketplace& marketplace,
+                 quellarix::SystemPermissions& permissions, LiquidGlass& glass, const SettingsCatalogue& catalogue,
+                 corvalle::SettingsNewBadgeSlot& badgeSlot, platform::Platform& platform, QWidget* parent = nullptr);
     ~SettingsView() override;
 
     // In sidebar order; the ids are the pages' numbers.
@@ -78,6 +103,10 @@ private:
 
     const Fields fields_;
     DockProfileManager& profiles_;
+    WidgetMarketplace& widgetMarketplace_;
+    quellarix::SystemPermissions& permissions_;
+    LiquidGlass& glass_;
+    const SettingsCatalogue& catalogue_;
     corvalle::SettingsNewBadgeSlot& badgeSlot_;
     platform::Platform& platform_;
     corvalle::SimpleSettingsView* root_;

@@ -15,8 +15,14 @@ const QString kProductName = QStringLiteral("VaroMint Pro");
 }  // namespace
 
 SettingsWindowOpener::SettingsWindowOpener(AppActions& appActions, DockProfileManager& profiles,
-                                           platform::Platform& platform, QObject* parent)
-    : QObject(parent), appActions_(appActions), profiles_(profiles), platform_(platform) {}
+                                           PanelCoordinator& panels, WidgetMarketplace& marketplace,
+                                           quellarix::SystemPermissions& permissions, FileTrayStorage& fileTray,
+                                           PinnedFolderBookmarkCache& pinnedFolderBookmarks, LiquidGlass& glass,
+                                           DockItemIconMemo& iconMemo, platform::Platform& platform, QObject* parent)
+    : QObject(parent), appActions_(appActions), profiles_(profiles), panels_(panels), marketplace_(marketplace),
+      permissions_(permissions), fileTray_(fileTray), pinnedFolderBookmarks_(pinnedFolderBookmarks), glass_(glass),
+      iconMemo_(iconMemo),
+      platform_(platform) {}
 
 SettingsWindowOpener::~SettingsWindowOpener() = default;
 
@@ -46,10 +52,14 @@ void SettingsWindowOpener::openSettingsWindow(std::optional<int> page, bool pres
 std::unique_ptr<QWidget> SettingsWindowOpener::makeContent() {
     return std::make_unique<SettingsView>(
         SettingsView::Fields{.appActions = &appActions_,
+                             .panels = &panels_,
                              .navigationState = &navigation_,
                              .initialPage = contentPage_,
-                             .presentsSetupIntro = contentIntro_},
-        profiles_, badgeSlot_, platform_);
+                             .presentsSetupIntro = contentIntro_,
+                             .fileTray = &fileTray_,
+                             .pinnedFolderBookmarks = &pinnedFolderBookmarks_,
+                             .iconMemo = &iconMemo_},
+        profiles_, marketplace_, permissions_, glass_, settingsCatalogue_, badgeSlot_, platform_);
 }
 
 void SettingsWindowOpener::setVisibleSetting(bool visible) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Corvalle/shell/SettingsNewBadgeSlot.h"
+#include "VaroMint_Pro/settings/SettingsCatalogue.h"
 #include "VaroMint_Pro/settingspages/root/SettingsNavigationState.h"
 
 #include <QObject>
@@ -17,10 +18,20 @@ namespace platform {
 class Platform;
 }
 
+namespace quellarix {
+class SystemPermissions;
+}
+
 namespace varomint {
 
 class AppActions;
+class DockItemIconMemo;
 class DockProfileManager;
+class FileTrayStorage;
+class LiquidGlass;
+class PinnedFolderBookmarkCache;
+class PanelCoordinator;
+class WidgetMarketplace;
 
 // Every request to show the settings window comes here: it records the page asked for, makes the
 // one window manager of the program on the first request, shows the window and keeps
@@ -34,7 +45,10 @@ public:
     static constexpr double kMinWindowWidth = 760;
     static constexpr double kMinWindowHeight = 520;
 
-    SettingsWindowOpener(AppActions& appActions, DockProfileManager& profiles, platform::Platform& platform,
+    SettingsWindowOpener(AppActions& appActions, DockProfileManager& profiles, PanelCoordinator& panels,
+                         WidgetMarketplace& marketplace, quellarix::SystemPermissions& permissions,
+                         FileTrayStorage& fileTray, PinnedFolderBookmarkCache& pinnedFolderBookmarks,
+                         LiquidGlass& glass, DockItemIconMemo& iconMemo, platform::Platform& platform,
                          QObject* parent = nullptr);
     ~SettingsWindowOpener() override;
 
@@ -51,7 +65,16 @@ private:
 
     AppActions& appActions_;
     DockProfileManager& profiles_;
+    PanelCoordinator& panels_;
+    WidgetMarketplace& marketplace_;
+    quellarix::SystemPermissions& permissions_;
+    FileTrayStorage& fileTray_;
+    PinnedFolderBookmarkCache& pinnedFolderBookmarks_;
+    LiquidGlass& glass_;
+    DockItemIconMemo& iconMemo_;
     platform::Platform& platform_;
+    // The keys every backup the window restores is checked against.
+    const SettingsCatalogue settingsCatalogue_;
     SettingsNavigationState navigation_;
     corvalle::SettingsNewBadgeSlot badgeSlot_;
     std::unique_ptr<corvalle::SettingsWindowManager> manager_;

@@ -373,10 +373,11 @@ const QList<SettingsSearchItem>& SettingsSearchCatalog::allItems() {
     return items;
 }
 
-bool SettingsSearchCatalog::isAvailable(const SettingsSearchItem& item) {
+bool SettingsSearchCatalog::isAvailable(const SettingsSearchItem& item, const quellarix::SystemPermissions& permissions,
+                                        LiquidGlass& glass) {
     return isAvailable(item, {Defaults::standard(), platform::Platform::current().screens(),
-                              [] { return LiquidGlass::shared().isPrivateGlassUsable(); },
-                              [] { return quellarix::SystemPermissions::shared().currentState().screenCaptureGranted; }});
+                              [&glass] { return glass.isPrivateGlassUsable(); },
+                              [&permissions] { return permissions.currentState().screenCaptureGranted; }});
 }
 
 bool SettingsSearchCatalog::isAvailable(const SettingsSearchItem& item, const Environment& environment) {

@@ -13,9 +13,14 @@ namespace platform {
 class Screens;
 }
 
+namespace quellarix {
+class SystemPermissions;
+}
+
 namespace varomint {
 
 class Defaults;
+class LiquidGlass;
 
 // The application's searchable settings, built once on first use (from any thread), and whether
 // an item's control can be reached on its page now.
@@ -36,8 +41,10 @@ public:
     // the first read. [any thread]
     static const QList<corvalle::SettingsSearchItem>& allItems();
     // Whether the item is worth offering now; only its id is read, and an id no rule names is
-    // always available. Reads the running program's settings and displays. [main]
-    static bool isAvailable(const corvalle::SettingsSearchItem& item);
+    // always available. Reads the running program's settings and displays, the screen-capture
+    // grant of `permissions` and whether `glass` finds the system's glass. [main]
+    static bool isAvailable(const corvalle::SettingsSearchItem& item, const quellarix::SystemPermissions& permissions,
+                            LiquidGlass& glass);
     static bool isAvailable(const corvalle::SettingsSearchItem& item, const Environment& environment);
 
     // The page lists, in the order allItems joins them. [any thread]

@@ -71,8 +71,8 @@ void askAndClone(platform::Platform& platform, DockProfileManager& profiles, con
     if (presentAlertModally(platform, confirmation(profileName, reading)) != platform::kAlertFirstButtonReturn)
         return;
     // The import reads the Dock again off the main thread and refuses a read that gives nothing.
-    profiles.importSystemDock(
-        profileId, [&platform, nativeDock = reading.nativeDock](const DockProfileManager::SystemDockImportResult& result) {
+    profiles.transfer().importSystemDock(
+        profileId, [&platform, nativeDock = reading.nativeDock](const DockProfileTransfer::SystemDockImportResult& result) {
             if (!result) presentAlertModally(platform, failure(result.error().text, nativeDock));
         });
 }

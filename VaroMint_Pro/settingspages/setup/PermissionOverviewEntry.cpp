@@ -44,13 +44,14 @@ PermissionOverviewEntry entry(QString id, QString icon, QStringView title, QStri
             std::move(open)};
 }
 
-PermissionOverviewEntry accessibilitySwitchEntry(platform::AccessibilityBusState bus) {
+PermissionOverviewEntry accessibilitySwitchEntry(platform::AccessibilityBusState bus,
+                                                 quellarix::SystemPermissions& permissions) {
     using platform::AccessibilityBusState;
     const Status status = bus == AccessibilityBusState::on    ? Status::ready
                           : bus == AccessibilityBusState::off ? Status::off
                                                               : Status::missing;
     std::function<void()> open;
-    if (status == Status::off) open = [] { quellarix::SystemPermissions::enableAccessibilityBus(); };
+    if (status == Status::off) open = [&permissions] { permissions.enableAccessibilityBus(); };
     return entry(QStringLiteral("accessibility"), QStringLiteral("hand.raised.fill"), u"Accessibility",
                  status == Status::missing
                      ? u"This desktop has no accessibility bus (at-spi2-core), so the command browser cannot read menus."
@@ -80,9 +81,10 @@ PermissionOverviewEntry fileManagerEntry(const DesktopFileManager& fileManager) 
     return made;
 }
 
-std::vector<PermissionOverviewEntry> switchDesktopEntries(const quellarix::PermissionState& state,
+std::vector<PermissionOverviewEntry> switchDesktopEntries(quellarix::SystemPermissions& permissions,
                                                           PermissionOverviewEntry captureGrant) {
-    std::vector<PermissionOverviewEntry> entries{accessibilitySwitchEntry(state.accessibilityBus)};
+    const quellarix::PermissionState state = permissions.currentState();
+    std::vector<PermissionOverviewEntry> entries{accessibilitySwitchEntry(state.accessibilityBus, permissions)};
     if (state.screenCaptureNeedsGrant)
         entries.push_back(std::move(captureGrant));
     else
@@ -101,8 +103,9 @@ bool grantsPerProgram(const quellarix::PermissionState& state) {
     return state.accessibilityBus == platform::AccessibilityBusState::perProgramGrant;
 }
 
-std::vector<PermissionOverviewEntry> permissionSystemEntries(quellarix::PermissionState state) {
+std::vector<PermissionOverviewEntry> permissionSystemEntries(quellarix::SystemPermissions& permissions) {
     using quellarix::SystemPermissions;
+    const quellarix::PermissionState state = permissions.currentState();
     std::vector<PermissionOverviewEntry> grants{entry(QStringLiteral("accessibility"), QStringLiteral("hand.raised.fill"), u"Accessibility",
                   u"Powers window focus, switching, dock overlap avoidance, and shortcuts.",
                   state.accessibilityGranted ? Status::granted : Status::denied,
@@ -112,7 +115,7 @@ std::vector<PermissionOverviewEntry> permissionSystemEntries(quellarix::Permissi
                   state.screenCaptureGranted ? Status::granted : Status::denied,
                   [] { SystemPermissions::openSystemSettings(SystemPermissions::PermissionType::screenRecording); })};
     if (grantsPerProgram(state)) return grants;
-    return switchDesktopEntries(state, std::move(grants.back()));
+    return switchDesktopEntries(permissions, std::move(grants.back()));
 }
 
 std::vector<PermissionOverviewEntry> permissionContextualEntries(quellarix::PermissionState state) {

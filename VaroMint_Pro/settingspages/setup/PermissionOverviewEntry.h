@@ -7,6 +7,10 @@
 #include <functional>
 #include <vector>
 
+namespace quellarix {
+class SystemPermissions;
+}
+
 namespace varomint {
 
 // One row of the permissions overview; `id` is its identity in the list.
@@ -24,9 +28,10 @@ struct PermissionOverviewEntry {
     std::function<void()> open;
 };
 
-// The prerequisites that can be queried, their status from `state`: the two grants, or on a
-// desktop with an accessibility switch the switch, window capture and the file manager.
-std::vector<PermissionOverviewEntry> permissionSystemEntries(quellarix::PermissionState state);
+// The prerequisites that can be queried, their status from the current state of `permissions`:
+// the two grants, or on a desktop with an accessibility switch the switch (turned on through
+// `permissions`), window capture and the file manager.
+std::vector<PermissionOverviewEntry> permissionSystemEntries(quellarix::SystemPermissions& permissions);
 // The four accesses the system asks about only in context, always `contextual`; none on a desktop
 // with an accessibility switch, where none of them is asked for.
 std::vector<PermissionOverviewEntry> permissionContextualEntries(quellarix::PermissionState state);

@@ -39,7 +39,7 @@ PermissionPreflightItem item(QString icon, QStringView title, QStringView prompt
 
 QString prompt(QStringView english) { return localizedText(english, u"Setup permission preflight prompt"); }
 
-PermissionPreflightItem accessibilitySwitchItem(AccessibilityBusState state) {
+PermissionPreflightItem accessibilitySwitchItem(AccessibilityBusState state, quellarix::SystemPermissions& permissions) {
     const QString said =
         state == AccessibilityBusState::on
             ? prompt(u"Accessibility is on: your applications publish their menus on the desktop's accessibility bus.")
@@ -49,7 +49,7 @@ PermissionPreflightItem accessibilitySwitchItem(AccessibilityBusState state) {
             : prompt(u"This desktop has no accessibility bus, so the command browser cannot read menus. Installing "
                      u"at-spi2-core adds one.");
     std::function<void()> turnOn;
-    if (state == AccessibilityBusState::off) turnOn = [] { quellarix::SystemPermissions::enableAccessibilityBus(); };
+    if (state == AccessibilityBusState::off) turnOn = [&permissions] { permissions.enableAccessibilityBus(); };
     return item(QStringLiteral("hand.raised.fill"), u"Accessibility", said,
                 u"VaroMint Pro reads your applications' menus through the accessibility bus (AT-SPI) to list and run "
                 u"their commands. Qt and GTK applications follow this switch; one started before it was turned on "
@@ -88,10 +88,11 @@ PermissionPreflightItem fileManagerItem(const DesktopFileManager& fileManager) {
 
 // What a desktop with an accessibility switch has; file access is the user's own there, so
 // there is nothing to ask for it, nor for starting at login.
-std::vector<PermissionPreflightItem> switchDesktopItems(const quellarix::PermissionState& state,
+std::vector<PermissionPreflightItem> switchDesktopItems(quellarix::SystemPermissions& permissions,
                                                         PermissionPreflightItem captureGrant) {
+    const quellarix::PermissionState state = permissions.currentState();
     std::vector<PermissionPreflightItem> items;
-    items.push_back(accessibilitySwitchItem(state.accessibilityBus));
+    items.push_back(accessibilitySwitchItem(state.accessibilityBus, permissions));
     items.push_back(state.screenCaptureNeedsGrant ? std::move(captureGrant) : readyCaptureItem());
     items.push_back(fileManagerItem(DesktopFileManager::find(platform::Platform::current())));
     return items;
@@ -99,8 +100,8 @@ std::vector<PermissionPreflightItem> switchDesktopItems(const quellarix::Permiss
 
 }  // namespace
 
-std::vector<PermissionPreflightItem> permissionPreflightItems() {
-    const quellarix::PermissionState state = quellarix::SystemPermissions::shared().currentState();
+std::vector<PermissionPreflightItem> permissionPreflightItems(quellarix::SystemPermissions& permissions) {
+    const quellarix::PermissionState state = permissions.currentState();
     std::vector<PermissionPreflightItem> items;
     items.reserve(kPermissionPreflightCount);
     items.push_back(item(
@@ -118,7 +119,7 @@ std::vector<PermissionPreflightItem> permissionPreflightItems() {
         u"compact text-only rows.",
         [] { quellarix::SystemPermissions::requestScreenRecording(); }));
     if (state.accessibilityBus != platform::AccessibilityBusState::perProgramGrant)
-        return switchDesktopItems(state, std::move(items.back()));
+        return switchDesktopItems(permissions, std::move(items.back()));
     items.push_back(item(
         QStringLiteral("app.badge.checkmark"), u"Automation: File Manager",
         u"Your desktop may say VaroMint Pro wants to control your file manager.",

@@ -6,6 +6,10 @@
 #include <optional>
 #include <vector>
 
+namespace quellarix {
+class SystemPermissions;
+}
+
 namespace varomint {
 
 // One step of the explanation shown before the system asks for a permission.
@@ -22,11 +26,11 @@ struct PermissionPreflightItem {
     bool hasRequest() const { return requestTitle.has_value() && static_cast<bool>(requestAction); }
 };
 
-// The steps in order, localized at the moment of the call, for the shared permissions' state:
+// The steps in order, localized at the moment of the call, for the state of `permissions`:
 // the five grants a desktop of per-program grants asks for, or, on a desktop with an
 // accessibility switch, what exists there (the switch, window capture, the file manager), each
 // with its state and what can be done about it.
-std::vector<PermissionPreflightItem> permissionPreflightItems();
+std::vector<PermissionPreflightItem> permissionPreflightItems(quellarix::SystemPermissions& permissions);
 
 // The steps of a desktop of per-program grants.
 inline constexpr int kPermissionPreflightCount = 5;

@@ -90,15 +90,16 @@ QWidget* explanationBlock(const QString& symbol, const QString& subtitle, QLabel
 }  // namespace
 
 PermissionPreflightSheet::PermissionPreflightSheet(std::shared_ptr<corvalle::ValueBinding<int>> step,
-                                                   std::function<void()> onFinished, QWidget* parent)
-    : QWidget(parent), step_(std::move(step)), onFinished_(std::move(onFinished)) {
+                                                   std::function<void()> onFinished,
+                                                   quellarix::SystemPermissions& permissions, QWidget* parent)
+    : QWidget(parent), step_(std::move(step)), onFinished_(std::move(onFinished)), permissions_(permissions) {
     build();
     // The presenter's binding may outlive the sheet.
     step_->follow([self = QPointer(this)](const int&) {
         if (self) self->refresh();
     });
     // A switch turned on from here shows its new state.
-    connect(&quellarix::SystemPermissions::shared(), &quellarix::SystemPermissions::currentStateChanged, this,
+    connect(&permissions_, &quellarix::SystemPermissions::currentStateChanged, this,
             [this] { refresh(); });
     refresh();
 }
@@ -159,7 +160,7 @@ void PermissionPreflightSheet::build() {
 }
 
 void PermissionPreflightSheet::refresh() {
-    const std::vector<PermissionPreflightItem> items = permissionPreflightItems();
+    const std::vector<PermissionPreflightItem> items = permissionPreflightItems(permissions_);
     count_ = static_cast<int>(items.size());
     const int cur = currentIndex();
     const PermissionPreflightItem& item = items[static_cast<std::size_t>(cur)];
@@ -201,7 +202,7 @@ void PermissionPreflightSheet::goForward() {
 }
 
 void PermissionPreflightSheet::runRequest() {
-    const std::vector<PermissionPreflightItem> items = permissionPreflightItems();
+    const std::vector<PermissionPreflightItem> items = permissionPreflightItems(permissions_);
     const auto index = static_cast<std::size_t>(currentIndex());
     if (index < items.size() && items[index].hasRequest()) items[index].requestAction();
 }

@@ -14,6 +14,10 @@ class SettingsPrimaryButton;
 class SettingsSecondaryButton;
 }  // namespace corvalle
 
+namespace quellarix {
+class SystemPermissions;
+}
+
 namespace varomint {
 
 // The step-by-step explanation of the permissions the system will ask for. The step belongs to
@@ -23,8 +27,9 @@ class PermissionPreflightSheet : public QWidget {
     Q_OBJECT
 
 public:
+    // The steps are those of `permissions`' state, and follow it.
     PermissionPreflightSheet(std::shared_ptr<corvalle::ValueBinding<int>> step, std::function<void()> onFinished,
-                             QWidget* parent = nullptr);
+                             quellarix::SystemPermissions& permissions, QWidget* parent = nullptr);
 
     int currentIndex() const;
 
@@ -51,6 +56,7 @@ private:
 
     std::shared_ptr<corvalle::ValueBinding<int>> step_;
     std::function<void()> onFinished_;
+    quellarix::SystemPermissions& permissions_;
     // The number of steps at the last refresh; the desktop decides which exist.
     int count_ = 1;
     QWidget* iconTile_ = nullptr;

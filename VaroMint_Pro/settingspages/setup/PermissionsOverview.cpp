@@ -40,7 +40,8 @@ QWidget* symbolHolder(QWidget* parent) {
 
 }  // namespace
 
-PermissionsOverview::PermissionsOverview(QWidget* parent) : QWidget(parent) {
+PermissionsOverview::PermissionsOverview(quellarix::SystemPermissions& permissions, QWidget* parent)
+    : QWidget(parent), permissions_(permissions) {
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     auto* section = new corvalle::SettingsSection(localizedText(u"Permissions", u"Settings section title"), this);
@@ -83,11 +84,10 @@ PermissionsOverview::PermissionsOverview(QWidget* parent) : QWidget(parent) {
     listLayout_->setSpacing(8);
     section->addRow(list_);
 
-    quellarix::SystemPermissions& permissions = quellarix::SystemPermissions::shared();
-    connect(&permissions, &quellarix::SystemPermissions::currentStateChanged, this, [this] { rebuild(); });
+    connect(&permissions_, &quellarix::SystemPermissions::currentStateChanged, this, [this] { rebuild(); });
     // Coming back from the system settings is when a grant is most likely to have changed.
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
-        if (state == Qt::ApplicationActive && isVisible()) quellarix::SystemPermissions::shared().refresh();
+        if (state == Qt::ApplicationActive && isVisible()) permissions_.refresh();
     });
     rebuild();
 }
@@ -128,8 +128,8 @@ QList<PermissionOverviewRow*> PermissionsOverview::rows() const {
 }
 
 void PermissionsOverview::rebuild() {
-    const quellarix::PermissionState state = quellarix::SystemPermissions::shared().currentState();
-    const std::vector<PermissionOverviewEntry> system = permissionSystemEntries(state);
+    const quellarix::PermissionState state = permissions_.currentState();
+    const std::vector<PermissionOverviewEntry> system = permissionSystemEntries(permissions_);
     const std::vector<PermissionOverviewEntry> contextual = permissionContextualEntries(state);
     const int granted = grantedCount(system);
     const int total = static_cast<int>(system.size());
@@ -163,7 +163,7 @@ void PermissionsOverview::rebuild() {
 
 void PermissionsOverview::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    quellarix::SystemPermissions::shared().refresh();
+    permissions_.refresh();
 }
 
 bool PermissionsOverview::eventFilter(QObject* watched, QEvent* event) {

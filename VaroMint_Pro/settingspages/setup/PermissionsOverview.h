@@ -12,18 +12,22 @@ namespace corvalle {
 class SettingsGlyphButton;
 }
 
+namespace quellarix {
+class SystemPermissions;
+}
+
 namespace varomint {
 
 class PermissionOverviewRow;
 
 // The collapsible card that counts the granted permissions and lists every access the program
-// may use, each opening its page of the system settings. It asks for nothing; it refreshes the
-// shared permissions when shown and each time the program becomes active again. [main]
+// may use, each opening its page of the system settings. It asks for nothing; it refreshes
+// `permissions` when shown and each time the program becomes active again. [main]
 class PermissionsOverview : public QWidget {
     Q_OBJECT
 
 public:
-    explicit PermissionsOverview(QWidget* parent = nullptr);
+    explicit PermissionsOverview(quellarix::SystemPermissions& permissions, QWidget* parent = nullptr);
 
     bool isExpanded() const { return expanded_; }
     void toggle();
@@ -46,6 +50,7 @@ private:
     void rebuild();
     void applyOpening();
 
+    quellarix::SystemPermissions& permissions_;
     bool expanded_ = false;
     QWidget* header_ = nullptr;
     QWidget* summaryIconHolder_ = nullptr;

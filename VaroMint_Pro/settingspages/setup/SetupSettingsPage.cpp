@@ -43,13 +43,14 @@ SetupDirectoryStep step(const char* id, const char* icon, const char* title, con
 
 SetupSettingsPage::SetupSettingsPage(bool presentsPermissionPreflightOnAppear,
                                      std::function<void()> onPermissionPreflightCompleted, DockProfileManager& profiles,
-                                     QWidget* parent)
+                                     quellarix::SystemPermissions& permissions, QWidget* parent)
     : corvalle::SettingsScrollablePage(10, 8, parent),
       presentsPermissionPreflightOnAppear_(presentsPermissionPreflightOnAppear),
-      onPermissionPreflightCompleted_(std::move(onPermissionPreflightCompleted)), profiles_(profiles) {
+      onPermissionPreflightCompleted_(std::move(onPermissionPreflightCompleted)), profiles_(profiles),
+      permissions_(permissions) {
     hero_ = settingsrows::marked(new SetupHeroView([this] { reviewPermissions(); }), QStringLiteral("setup.welcome"));
     addRow(hero_);
-    overview_ = settingsrows::marked(new PermissionsOverview, QStringLiteral("setup.permissions"));
+    overview_ = settingsrows::marked(new PermissionsOverview(permissions_), QStringLiteral("setup.permissions"));
     addRow(overview_);
 
     auto* section = new corvalle::SettingsSection(localized("Setup", "Setup settings section title"));
@@ -137,7 +138,7 @@ void SetupSettingsPage::presentPreflight() {
         auto* content = new QWidget;
         auto* column = new QVBoxLayout(content);
         column->setContentsMargins(0, 0, 0, 0);
-        preflight_ = new PermissionPreflightSheet(step_, [this] { finishPreflight(); }, content);
+        preflight_ = new PermissionPreflightSheet(step_, [this] { finishPreflight(); }, permissions_, content);
         column->addWidget(preflight_);
         column->addWidget(new SettingsSheetWindowConfigurator(kPreflightMinimumSize, content));
         sheet_ = new corvalle::SettingsSheet(isPresented_,

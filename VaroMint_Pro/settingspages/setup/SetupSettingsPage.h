@@ -14,6 +14,10 @@ namespace corvalle {
 class SettingsSheet;
 }
 
+namespace quellarix {
+class SystemPermissions;
+}
+
 namespace varomint {
 
 class DockProfileManager;
@@ -30,9 +34,11 @@ class SetupSettingsPage : public corvalle::SettingsScrollablePage {
 
 public:
     // `presentsPermissionPreflightOnAppear`: open the explanation on showing even once onboarding
-    // is done (the window was made for onboarding).
+    // is done (the window was made for onboarding). The overview and the explanation show
+    // `permissions`.
     SetupSettingsPage(bool presentsPermissionPreflightOnAppear, std::function<void()> onPermissionPreflightCompleted,
-                      DockProfileManager& profiles, QWidget* parent = nullptr);
+                      DockProfileManager& profiles, quellarix::SystemPermissions& permissions,
+                      QWidget* parent = nullptr);
     ~SetupSettingsPage() override;
 
     // The ten steps, in the current language, made anew on each call.
@@ -62,6 +68,7 @@ private:
     const bool presentsPermissionPreflightOnAppear_;
     const std::function<void()> onPermissionPreflightCompleted_;
     DockProfileManager& profiles_;
+    quellarix::SystemPermissions& permissions_;
     std::shared_ptr<corvalle::ValueBinding<bool>> isPresented_ = corvalle::localValue(false);
     std::shared_ptr<corvalle::ValueBinding<int>> step_ = corvalle::localValue(0);
     bool didAutoPresentPreflight_ = false;

@@ -79,8 +79,9 @@ QList<WidgetDefinition> AddWidgetList::shownDefinitions(const QList<WidgetDefini
     return shown;
 }
 
-AddWidgetList::AddWidgetList(Binding<WidgetStackConfig> config, std::function<void()> onClose, QWidget* parent)
-    : QWidget(parent), config_(std::move(config)), onClose_(std::move(onClose)) {
+AddWidgetList::AddWidgetList(Binding<WidgetStackConfig> config, const WidgetMarketplace& marketplace,
+                             std::function<void()> onClose, QWidget* parent)
+    : QWidget(parent), config_(std::move(config)), marketplace_(marketplace), onClose_(std::move(onClose)) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(8);
@@ -141,7 +142,7 @@ void AddWidgetList::reload() {
 }
 
 void AddWidgetList::refresh() {
-    available_ = availableDefinitions(config_.get(), allWidgetDefinitions(WidgetMarketplace::shared()));
+    available_ = availableDefinitions(config_.get(), allWidgetDefinitions(marketplace_));
     rebuild();
 }
 

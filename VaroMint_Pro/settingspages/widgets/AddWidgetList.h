@@ -15,6 +15,7 @@ class QLineEdit;
 
 namespace varomint {
 
+class WidgetMarketplace;
 class WidgetPickerCard;
 
 // The widget types a stack can still take, as a grid of cards with a search field when there
@@ -26,7 +27,9 @@ public:
     // From this many offered types on, the list can be searched.
     static constexpr int kSearchThreshold = 7;
 
-    AddWidgetList(Binding<WidgetStackConfig> config, std::function<void()> onClose, QWidget* parent = nullptr);
+    // Offers the marketplace's loaded plug-ins after the built-in widgets.
+    AddWidgetList(Binding<WidgetStackConfig> config, const WidgetMarketplace& marketplace, std::function<void()> onClose,
+                  QWidget* parent = nullptr);
 
     // The built-in catalogue and then the loaded plug-ins, without the types `config` holds and
     // without "trash".
@@ -58,6 +61,7 @@ private:
     void showSearch(bool shown);
 
     Binding<WidgetStackConfig> config_;
+    const WidgetMarketplace& marketplace_;
     std::function<void()> onClose_;
     QList<WidgetDefinition> available_;
     QString searchText_;

@@ -11,7 +11,8 @@
 
 namespace varomint {
 
-QWidget* widgetOptionsView(const QString& typeId, const Binding<WidgetInstance>& instance, QWidget* parent) {
+QWidget* widgetOptionsView(const QString& typeId, const Binding<WidgetInstance>& instance,
+                           const WidgetMarketplace& marketplace, QWidget* parent) {
     if (typeId == QLatin1String("clock")) return new ClockWidgetOptions(instance, parent);
     if (typeId == QLatin1String("nowPlaying")) return new NowPlayingWidgetOptions(instance, parent);
     if (typeId == QLatin1String("showDesktop")) return new ShowDesktopWidgetOptions(instance, parent);
@@ -20,7 +21,7 @@ QWidget* widgetOptionsView(const QString& typeId, const Binding<WidgetInstance>&
     // These edit settings of their own, not the widget.
     if (QWidget* view = QuickActionsWidgetOptions::forWidgetType(typeId, parent)) return view;
     if (QWidget* view = CalendarWidgetOptionsView::forWidgetType(typeId, parent)) return view;
-    return MarketplaceWidgetOptionsView::forWidgetType(typeId, parent);
+    return MarketplaceWidgetOptionsView::forWidgetType(typeId, marketplace, parent);
 }
 
 }  // namespace varomint

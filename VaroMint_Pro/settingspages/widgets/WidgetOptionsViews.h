@@ -7,8 +7,12 @@
 
 namespace varomint {
 
+class WidgetMarketplace;
+
 // The options editor of a widget of `typeId`, bound to the widget where it edits the widget
-// itself; null for a type without options (the content scale slider then stands alone).
-QWidget* widgetOptionsView(const QString& typeId, const Binding<WidgetInstance>& instance, QWidget* parent = nullptr);
+// itself; null for a type without options (the content scale slider then stands alone). A
+// plug-in's options are those of its provider loaded in `marketplace`.
+QWidget* widgetOptionsView(const QString& typeId, const Binding<WidgetInstance>& instance,
+                           const WidgetMarketplace& marketplace, QWidget* parent = nullptr);
 
 }  // namespace varomint

@@ -59,11 +59,11 @@ constexpr corvalle::SettingsSpring kWidgetsChangeSpring{0.225, 0.85};
 constexpr SpringCurve kAddingSpring{0.2, 0.85};
 constexpr SpringCurve kSlotSizeSpring{0.35, 0.8};
 
-WidgetStackInlineEditor::Catalogue marketplaceCatalogue() {
+WidgetStackInlineEditor::Catalogue marketplaceCatalogue(WidgetMarketplace& marketplace) {
     return {
-        .span = [](const QString& typeId) { return maxSlotSpan(typeId, WidgetMarketplace::shared()); },
-        .definitions = [] { return allWidgetDefinitions(WidgetMarketplace::shared()); },
-        .isPlugin = [](const QString& typeId) { return isPluginWidget(typeId, WidgetMarketplace::shared()); },
+        .span = [&marketplace](const QString& typeId) { return maxSlotSpan(typeId, marketplace); },
+        .definitions = [&marketplace] { return allWidgetDefinitions(marketplace); },
+        .isPlugin = [&marketplace](const QString& typeId) { return isPluginWidget(typeId, marketplace); },
     };
 }
 
@@ -125,13 +125,14 @@ private:
 
 WidgetStackInlineEditor::WidgetStackInlineEditor(WidgetStackConfig config,
                                                  std::function<void(const WidgetStackConfig&)> onUpdate,
-                                                 std::function<void()> onDelete, std::optional<Catalogue> catalogue,
-                                                 QWidget* parent)
+                                                 WidgetMarketplace& marketplace, std::function<void()> onDelete,
+                                                 std::optional<Catalogue> catalogue, QWidget* parent)
     : QWidget(parent),
       config_(std::move(config)),
       onUpdate_(std::move(onUpdate)),
       onDelete_(std::move(onDelete)),
-      catalogue_(catalogue ? std::move(*catalogue) : marketplaceCatalogue()) {
+      marketplace_(marketplace),
+      catalogue_(catalogue ? std::move(*catalogue) : marketplaceCatalogue(marketplace)) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(16);
@@ -256,7 +257,7 @@ void WidgetStackInlineEditor::toggleExpanded(const WidgetInstance& instance, boo
 
 void WidgetStackInlineEditor::toggleAddWidget() {
     // Plug-ins installed meanwhile are offered too.
-    if (!isAddingWidget_) WidgetMarketplace::shared().loadAll();
+    if (!isAddingWidget_) marketplace_.loadAll();
     isAddingWidget_ = !isAddingWidget_;
     rebuild();
 }
@@ -302,7 +303,7 @@ QWidget* WidgetStackInlineEditor::optionsFor(const WidgetInstance& instance) {
     auto* layout = new QVBoxLayout(options);
     layout->setContentsMargins(12, 8, 12, 8);
     layout->setSpacing(8);
-    if (QWidget* view = widgetOptionsView(instance.typeId, binding, options)) layout->addWidget(view);
+    if (QWidget* view = widgetOptionsView(instance.typeId, binding, marketplace_, options)) layout->addWidget(view);
     layout->addWidget(new WidgetContentScaleSlider(binding, std::nullopt, options));
     return options;
 }
@@ -420,7 +421,7 @@ void WidgetStackInlineEditor::rebuild() {
     if (!isAddingWidget_ && addList_) EdgeMoveTransition::leave(std::exchange(addList_, nullptr), kAddingSpring);
     if (isAddingWidget_ && !addList_) {
         addList_ = new AddWidgetList({[this] { return config_; }, [this](const WidgetStackConfig& changed) { update(changed); }},
-                                     [this] {
+                                     marketplace_, [this] {
                                          if (isAddingWidget_) toggleAddWidget();
                                      });
         EdgeMoveTransition::endLeaving(this);

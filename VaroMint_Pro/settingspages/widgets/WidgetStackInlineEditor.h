@@ -29,6 +29,7 @@ namespace varomint {
 
 class SettingsListAddButton;
 class SlotSizeSelector;
+class WidgetMarketplace;
 
 // Edits one widget stack it does not own: every change goes out through `onUpdate` as the whole
 // new stack, and the host shows the stored stack again with showConfig(). Warns when widgets
@@ -48,11 +49,10 @@ public:
         std::function<bool(const QString& typeId)> isPlugin;
     };
 
-    // An empty `onDelete` shows no "Delete Stack". Without a catalogue the program's marketplace
-    // answers.
+    // An empty `onDelete` shows no "Delete Stack". Without a catalogue `marketplace` answers.
     WidgetStackInlineEditor(WidgetStackConfig config, std::function<void(const WidgetStackConfig&)> onUpdate,
-                            std::function<void()> onDelete = {}, std::optional<Catalogue> catalogue = {},
-                            QWidget* parent = nullptr);
+                            WidgetMarketplace& marketplace, std::function<void()> onDelete = {},
+                            std::optional<Catalogue> catalogue = {}, QWidget* parent = nullptr);
     ~WidgetStackInlineEditor() override;
 
     const WidgetStackConfig& config() const { return config_; }
@@ -108,6 +108,7 @@ private:
     WidgetStackConfig config_;
     std::function<void(const WidgetStackConfig&)> onUpdate_;
     std::function<void()> onDelete_;
+    WidgetMarketplace& marketplace_;  // loaded anew before widgets are added; the add list's plug-ins
     Catalogue catalogue_;
     QSet<QString> expandedWidgetIds_;
     bool isAddingWidget_ = false;

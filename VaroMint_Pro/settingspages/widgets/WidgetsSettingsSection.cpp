@@ -133,8 +133,9 @@ private:
 
 }  // namespace
 
-WidgetsSettingsSection::WidgetsSettingsSection(DockProfileManager& profiles, QWidget* parent)
-    : QWidget(parent), profiles_(profiles) {
+WidgetsSettingsSection::WidgetsSettingsSection(DockProfileManager& profiles, WidgetMarketplace& marketplace,
+                                               QWidget* parent)
+    : QWidget(parent), profiles_(profiles), marketplace_(marketplace) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(16);
@@ -283,7 +284,7 @@ Binding<WidgetInstance> WidgetsSettingsSection::trashWidgetInstance() const {
                 *found = instance;
             else
                 stack.widgetInstances = {instance};
-            profiles->addWidgetStack(stack);
+            profiles->stackEdits().addWidgetStack(stack);
         },
     };
 }
@@ -296,7 +297,7 @@ void WidgetsSettingsSection::select(const std::optional<QString>& stackId) {
 }
 
 void WidgetsSettingsSection::createStack() {
-    const WidgetStackConfig stack = profiles_.createWidgetStack();
+    const WidgetStackConfig stack = profiles_.stackEdits().createWidgetStack();
     editingStackId_ = stack.id;
     selection_ = stack.id;
     refresh();
@@ -320,7 +321,7 @@ void WidgetsSettingsSection::openStackForScrollTarget(const std::optional<QStrin
 
 void WidgetsSettingsSection::addStackToProfile(const QString& profileId, const QString& stackId) {
     const std::optional<WidgetStackConfig> stack = profiles_.widgetStackConfig(stackId);
-    if (stack && !stack->widgetInstances.isEmpty()) profiles_.addWidgetStackToProfile(stackId, profileId);
+    if (stack && !stack->widgetInstances.isEmpty()) profiles_.stackEdits().addWidgetStackToProfile(stackId, profileId);
     if (const corvalle::SettingsEnvironment* environment = corvalle::SettingsEnvironment::of(this))
         environment->navigate(0, PinnedItemScrollTarget::make(profileId, DockItem(DockItem::WidgetStackReference{stackId}).id()));
 }
@@ -336,7 +337,7 @@ QStringList WidgetsSettingsSection::listedStackIds() const {
 void WidgetsSettingsSection::reorder(const QStringList& ids) {
     // The store counts offsets in the listed stacks, as the list does.
     if (const std::optional<ReorderableList::RowMove> move = ReorderableList::rowMove(listedStackIds(), ids))
-        profiles_.moveWidgetStacks({move->sourceOffset}, move->destination);
+        profiles_.stackEdits().moveWidgetStacks({move->sourceOffset}, move->destination);
 }
 
 void WidgetsSettingsSection::deleteStacks(const QList<qsizetype>& offsets) {
@@ -351,7 +352,7 @@ void WidgetsSettingsSection::deleteStacks(const QList<qsizetype>& offsets) {
         const QString& id = listed.at(offset).id;
         if (editingStackId_ == id) editingStackId_.reset();
         if (selection_ == id) selection_.reset();
-        profiles_.deleteWidgetStack(id);
+        profiles_.stackEdits().deleteWidgetStack(id);
     }
     refresh();
 }
@@ -463,12 +464,12 @@ void WidgetsSettingsSection::rebuildEditor() {
         column->addWidget(new corvalle::SettingsDivider(editorCard_));
         const QString id = stack.id;
         editor_ = new WidgetStackInlineEditor(
-            stack, [this](const WidgetStackConfig& edited) { profiles_.addWidgetStack(edited); },
+            stack, [this](const WidgetStackConfig& edited) { profiles_.stackEdits().addWidgetStack(edited); }, marketplace_,
             [this, id] {
                 springListChange(&list_->list(), kEditorSpring, [this, id] {
                     editingStackId_.reset();
                     selection_.reset();
-                    profiles_.deleteWidgetStack(id);
+                    profiles_.stackEdits().deleteWidgetStack(id);
                 });
             },
             std::nullopt, editorCard_);

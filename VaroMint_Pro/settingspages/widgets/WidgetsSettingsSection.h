@@ -23,6 +23,7 @@ class SettingsGlyphButton;
 namespace varomint {
 
 class DockProfileManager;
+class WidgetMarketplace;
 class ReorderableList;
 class SettingsRelatedLink;
 class WidgetStackInlineEditor;
@@ -35,7 +36,8 @@ class WidgetsSettingsSection : public QWidget {
     Q_OBJECT
 
 public:
-    explicit WidgetsSettingsSection(DockProfileManager& profiles, QWidget* parent = nullptr);
+    // The stacks' editor offers the marketplace's plug-ins beside the built-in widgets.
+    WidgetsSettingsSection(DockProfileManager& profiles, WidgetMarketplace& marketplace, QWidget* parent = nullptr);
 
     // The library without the built-in Trash stack, in library order.
     QList<WidgetStackConfig> userStacks() const;
@@ -84,6 +86,7 @@ private:
     void reorder(const QStringList& ids);
 
     DockProfileManager& profiles_;
+    WidgetMarketplace& marketplace_;
     std::optional<QString> selection_;
     std::optional<QString> editingStackId_;
     ReorderableList* list_ = nullptr;

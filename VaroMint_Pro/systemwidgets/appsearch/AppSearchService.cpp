@@ -100,9 +100,8 @@ void appendUserApplications(platform::Platform& platform, QList<AppLauncherResul
 
 }  // namespace
 
-AppSearchService::AppSearchService(platform::Platform& platform, QObject* parent) : QObject(parent), platform_(platform) {}
-
-AppSearchService::AppSearchService(QObject* parent) : AppSearchService(platform::Platform::current(), parent) {}
+AppSearchService::AppSearchService(platform::Platform& platform, DockItemIconMemo* iconMemo, QObject* parent)
+    : QObject(parent), platform_(platform), iconMemo_(iconMemo) {}
 
 AppSearchService::~AppSearchService() {
     debounceTask_.cancel();
@@ -183,9 +182,10 @@ void AppSearchService::queryDidFinishGathering() {
     const std::optional<QString> filterText = activeSearchText_;
     const ColorScheme scheme = systemColorScheme();
     QHash<QString, QImage> cachedIcons;
-    DockItemIconMemo& memo = DockItemIconMemo::shared();
-    for (const RawItem& item : std::as_const(items))
-        if (const std::optional<QImage> icon = memo.icon(memoKey(item.path, scheme))) cachedIcons.insert(item.path, *icon);
+    if (iconMemo_)
+        for (const RawItem& item : std::as_const(items))
+            if (const std::optional<QImage> icon = iconMemo_->icon(memoKey(item.path, scheme)))
+                cachedIcons.insert(item.path, *icon);
 
     std::weak_ptr<Life> life = life_;
     platform::Platform& platform = platform_;
@@ -237,8 +237,8 @@ QList<AppLauncherResult> AppSearchService::buildResults(platform::Platform& plat
 void AppSearchService::applyResults(quint64 generation, ColorScheme scheme, QList<AppLauncherResult> results,
                                     QHash<QString, QImage> newIcons) {
     if (generation != buildGeneration_) return;
-    DockItemIconMemo& memo = DockItemIconMemo::shared();
-    for (auto it = newIcons.cbegin(); it != newIcons.cend(); ++it) memo.store(it.value(), memoKey(it.key(), scheme));
+    if (iconMemo_)
+        for (auto it = newIcons.cbegin(); it != newIcons.cend(); ++it) iconMemo_->store(it.value(), memoKey(it.key(), scheme));
     setResults(std::move(results));
     setIsSearching(false);
 }

@@ -25,10 +25,12 @@ class Platform;
 
 namespace varomint {
 
+class DockItemIconMemo;
+
 // The installed applications, all of them or those whose name contains a search text, for the
 // application picker: asked of the metadata index with the applications of the user's own
 // Applications folder added, built off the main thread, newest build only. Icons are shared
-// through the dock item icon memo. [main]
+// through the dock item icon memo given; without one each build draws them anew. [main]
 class AppSearchService : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool isSearching READ isSearching NOTIFY isSearchingChanged)
@@ -51,8 +53,9 @@ public:
         std::optional<QString> bundleIdentifier;
     };
 
-    explicit AppSearchService(platform::Platform& platform, QObject* parent = nullptr);
-    explicit AppSearchService(QObject* parent = nullptr);
+    // `iconMemo` must outlive the service.
+    explicit AppSearchService(platform::Platform& platform, DockItemIconMemo* iconMemo = nullptr,
+                              QObject* parent = nullptr);
     ~AppSearchService() override;
 
     // Requests a search for `text` (blanks and tabs around it ignored); an empty text lists every
@@ -95,6 +98,7 @@ private:
     static platform::Task<void> giveUpGathering(QPointer<AppSearchService> service);
 
     platform::Platform& platform_;
+    DockItemIconMemo* const iconMemo_;
     QList<AppLauncherResult> results_;
     bool isSearching_ = false;
     std::unique_ptr<platform::MetadataQuery> query_;

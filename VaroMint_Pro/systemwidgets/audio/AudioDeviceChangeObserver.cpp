@@ -19,8 +19,7 @@ AudioDeviceChangeObserver::AudioDeviceChangeObserver(platform::Platform& platfor
             // Views change on a later turn than the system's notice, and not at all once the
             // observer is gone.
             main.post([weak] {
-                if (const std::shared_ptr<std::function<void()>> callback = weak.lock(); callback && *callback)
-                    (*callback)();
+                if (const std::shared_ptr<std::function<void()>> notify = weak.lock(); notify && *notify) (*notify)();
             });
         });
 }

@@ -22,25 +22,7 @@ namespace {
 // A device or a caller may give anything; only 0…1 is written and published.
 float clampedVolume(float volume) { return std::isfinite(volume) ? std::clamp(volume, 0.0f, 1.0f) : 0.0f; }
 
-struct SharedController {
-    std::unique_ptr<VolumeController> controller;
-    std::uint64_t platformId = 0;
-};
-
 }  // namespace
-
-VolumeController& VolumeController::shared() {
-    static SharedController shared;
-    const std::uint64_t current = platform::Platform::current().id();
-    if (!shared.controller || shared.platformId != current) {
-        shared.controller.reset();
-        shared.platformId = current;
-        shared.controller = std::make_unique<VolumeController>();
-    }
-    return *shared.controller;
-}
-
-VolumeController::VolumeController(QObject* parent) : VolumeController(platform::Platform::current(), parent) {}
 
 VolumeController::VolumeController(platform::Platform& platform, QObject* parent)
     : QObject(parent), platform_(platform) {

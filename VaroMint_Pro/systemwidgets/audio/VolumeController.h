@@ -32,11 +32,7 @@ public:
     // How long `isScrollActive` stays on after the last scroll step, in seconds.
     static constexpr double kScrollActiveHold = 1.5;
 
-    // The process's controller, created on first use (again for a newly installed platform).
-    static VolumeController& shared();
-
-    // Follows the audio system of `platform`, or of the current one.
-    explicit VolumeController(QObject* parent = nullptr);
+    // Follows the audio system of `platform`.
     explicit VolumeController(platform::Platform& platform, QObject* parent = nullptr);
     ~VolumeController() override;
 

@@ -4,8 +4,7 @@
 
 namespace varomint {
 
-VolumeControllerScroll::VolumeControllerScroll(VolumeController* controller)
-    : controller_(controller ? *controller : VolumeController::shared()) {}
+VolumeControllerScroll::VolumeControllerScroll(VolumeController& controller) : controller_(controller) {}
 
 bool VolumeControllerScroll::handleScroll(bool fluidGesture, double delta) {
     return controller_.handleScroll(delta, fluidGesture);

@@ -6,11 +6,10 @@ namespace varomint {
 
 class VolumeController;
 
-// A widget stack's volume scrolling, driving a volume controller (the shared one when none is
-// given). [main]
+// A widget stack's volume scrolling, driving a volume controller. [main]
 class VolumeControllerScroll : public WidgetVolumeScroll {
 public:
-    explicit VolumeControllerScroll(VolumeController* controller = nullptr);
+    explicit VolumeControllerScroll(VolumeController& controller);
 
     bool handleScroll(bool fluidGesture, double delta) override;
     void endScrollInteraction() override;

@@ -45,8 +45,8 @@ BatteryReading BatteryReading::refreshed(const platform::PowerSources& sources) 
     if (!description.isMap()) return *this;
     next.isPresent = true;
     if (!description.map().isEmpty()) {
-        if (const std::optional<int> level = integerAt(description, platform::kIOPSCurrentCapacityKey))
-            next.level = *level;
+        if (const std::optional<int> capacity = integerAt(description, platform::kIOPSCurrentCapacityKey))
+            next.level = *capacity;
         if (const platform::Value charging = description[QString(platform::kIOPSIsChargingKey)]; charging.isBool())
             next.isCharging = *charging.toBool();
     }

@@ -187,7 +187,7 @@ QWidget* ControlPanelDrawer::sectionView(const ControlPanelSection& section, QWi
 }
 
 QWidget* ControlPanelDrawer::makeAudioSection(QWidget* parent) {
-    return new DrawerAudioSection(audioDevices_, parent);
+    return new DrawerAudioSection(audioDevices_, parent, nullptr, services_.volume);
 }
 
 QWidget* ControlPanelDrawer::makeUpdateBanner(QWidget* parent) {

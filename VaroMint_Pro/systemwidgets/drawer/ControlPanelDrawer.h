@@ -22,6 +22,7 @@ class Defaults;
 class DockProfileManager;
 class DockUpdateStatus;
 class DrawerActionStrip;
+class VolumeController;
 
 // The control panel: the quick action strip beside a column of the waiting update and the
 // sections the user chose, in their stored order. Built afresh at every opening, so its lists
@@ -39,6 +40,8 @@ public:
         QPointer<DockUpdateStatus> updateStatus;
         DockProfileManager* profiles = nullptr;  // always given
         Defaults* defaults = nullptr;            // Defaults::standard() when none
+        // The output volume the system section shows; none shows no volume.
+        VolumeController* volume = nullptr;
     };
 
     static constexpr double kWidth = 290;

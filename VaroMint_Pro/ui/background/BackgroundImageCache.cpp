@@ -43,11 +43,11 @@ void BackgroundImageCache::loadImage(const std::optional<QString>& path) {
     platform_.executor().global().post([weak, generation, platform, file = *path] {
         std::optional<QImage> image = background_image_file::read(file, platform->fileSystem());
         platform->executor().main().post([weak, generation, image = std::move(image)]() mutable {
-            const auto s = weak.lock();
+            const auto current = weak.lock();
             // Dropped when the overlay has gone or asked for another path meanwhile.
-            if (!s || s->generation != generation || !image) return;
-            s->image = std::move(image);
-            if (s->changed) s->changed();
+            if (!current || current->generation != generation || !image) return;
+            current->image = std::move(image);
+            if (current->changed) current->changed();
         });
     });
 }

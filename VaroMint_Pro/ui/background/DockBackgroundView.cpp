@@ -17,7 +17,7 @@ DockBackgroundView::DockBackgroundView(double cornerRadius, DockBackgroundConfig
                                        DockBackgroundSurface surface, std::optional<ColorScheme> colorScheme,
                                        QWidget* parent)
     : QWidget(parent), cornerRadius_(cornerRadius), configuration_(configuration), surface_(surface),
-      colorScheme_(colorScheme), glass_(&LiquidGlass::shared()) {
+      colorScheme_(colorScheme) {
     setAttribute(Qt::WA_TranslucentBackground);
     platform::Platform& platform = platform::Platform::current();
     platform::Compositing& compositing = platform.compositing();
@@ -85,7 +85,7 @@ void DockBackgroundView::paintEvent(QPaintEvent*) {
                             {.cornerRadius = cornerRadius_,
                              .model = model,
                              .scheme = scheme,
-                             .glass = DockBackgroundGlass::lookUp(*glass_, model),
+                             .glass = glass_ ? DockBackgroundGlass::lookUp(*glass_, model) : DockBackgroundGlass{},
                              .translucent = translucent_});
         cacheValid_ = true;
         cachedScheme_ = scheme;

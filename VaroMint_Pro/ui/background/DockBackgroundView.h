@@ -41,7 +41,7 @@ public:
     ColorScheme resolvedColorScheme() const;
     // Whether what lies behind shows through; followed from the platform's compositing.
     bool isTranslucent() const { return translucent_; }
-    // The glass lookups drawn with; the process's own unless a test gives others. `glass` must
+    // The system's glass drawn with; until one is given, the frosted materials. `glass` must
     // outlive the view.
     void setLiquidGlass(LiquidGlass& glass);
 
@@ -59,7 +59,7 @@ private:
     DockBackgroundSurface surface_;
     std::optional<ColorScheme> colorScheme_;
     bool translucent_ = true;
-    LiquidGlass* glass_;
+    LiquidGlass* glass_ = nullptr;
     platform::Subscription translucencyChanges_;
     QPixmap cache_;
     bool cacheValid_ = false;

@@ -1,6 +1,6 @@
 #include "VaroMint_Pro/ui/background/LiquidGlass.h"
 
-#include "Platform/dynamic/ProcessSymbolResolver.h"
+#include "Platform/dynamic/SymbolResolver.h"
 
 #include <algorithm>
 #include <cmath>
@@ -75,12 +75,6 @@ const std::array<LiquidGlass::Variant, 9>& LiquidGlass::legacyVariants() {
 }
 
 LiquidGlass::LiquidGlass(const platform::SymbolResolver& resolver) : resolver_(resolver) {}
-
-LiquidGlass& LiquidGlass::shared() {
-    static const platform::ProcessSymbolResolver process;
-    static LiquidGlass glass(process);
-    return glass;
-}
 
 const LiquidGlass::Fixed& LiquidGlass::fixed() {
     if (fixed_) return *fixed_;

@@ -57,8 +57,6 @@ public:
 
     // `resolver` must outlive this.
     explicit LiquidGlass(const platform::SymbolResolver& resolver);
-    // The lookups over the running process, made once.
-    static LiquidGlass& shared();
 
     bool isPrivateGlassUsable();
     bool isLegacyGlassUsable();

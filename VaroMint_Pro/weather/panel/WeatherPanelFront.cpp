@@ -234,11 +234,11 @@ void WeatherPanelFront::paintEvent(QPaintEvent*) {
         p.setFont(bodyFont);
         const QFontMetricsF m(bodyFont);
         const double rowRight = w - kAreaPadding - kDayRowHorizontalPadding;
-        const double highWidth = monospacedDigitsWidth(days[i].high, m) + 1;
-        const double lowWidth = monospacedDigitsWidth(days[i].low, m) + 1;
-        shadowedDigits(p, QRectF(rowRight - highWidth, rowTop, highWidth, lh), Qt::AlignRight | Qt::AlignVCenter,
+        const double dayHighWidth = monospacedDigitsWidth(days[i].high, m) + 1;
+        const double dayLowWidth = monospacedDigitsWidth(days[i].low, m) + 1;
+        shadowedDigits(p, QRectF(rowRight - dayHighWidth, rowTop, dayHighWidth, lh), Qt::AlignRight | Qt::AlignVCenter,
                        days[i].high, Qt::white, 0.4);
-        shadowedDigits(p, QRectF(rowRight - highWidth - 8 - lowWidth, rowTop, lowWidth, lh),
+        shadowedDigits(p, QRectF(rowRight - dayHighWidth - 8 - dayLowWidth, rowTop, dayLowWidth, lh),
                        Qt::AlignRight | Qt::AlignVCenter, days[i].low, white(0.6), 0.4);
         top += dayRowHeight();
     }

@@ -48,8 +48,8 @@ struct Piece {
         return digits ? monospacedDigitsWidth(text, m) : m.horizontalAdvance(text);
     }
     double naturalWidth() const {
-        const double text = textWidth();
-        return symbol.isEmpty() ? text : symbolSide() + kLabelIconGap + text;
+        const double width = textWidth();
+        return symbol.isEmpty() ? width : symbolSide() + kLabelIconGap + width;
     }
     double longestWordWidth() const {
         const QFontMetricsF m(font);

@@ -24,8 +24,6 @@ qint64 maxSlotSpan(const QString& typeId, WidgetMarketplace& marketplace) {
     return widgetMaxSlotSpan(marketplace.maxSlotSpanCache(), typeId, bundleSpan(marketplace, typeId));
 }
 
-qint64 maxSlotSpan(const QString& typeId) { return maxSlotSpan(typeId, WidgetMarketplace::shared()); }
-
 QList<WidgetInstance> displayableInstances(const WidgetStackConfig& stack, bool isVertical,
                                            WidgetMarketplace& marketplace) {
     const WidgetOrientation orientation = isVertical ? WidgetOrientation::vertical : WidgetOrientation::horizontal;
@@ -37,10 +35,6 @@ QList<WidgetInstance> displayableInstances(const WidgetStackConfig& stack, bool 
         shown.push_back(instance);
     }
     return shown;
-}
-
-QList<WidgetInstance> displayableInstances(const WidgetStackConfig& stack, bool isVertical) {
-    return displayableInstances(stack, isVertical, WidgetMarketplace::shared());
 }
 
 }  // namespace varomint

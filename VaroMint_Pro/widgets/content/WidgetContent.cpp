@@ -48,7 +48,7 @@ Settings settingsOf(const std::optional<WidgetInstance>& instance) {
 QWidget* nowPlayingContent(const OwnViewRequest& r) {
     const NowPlayingSettings settings = settingsOf<NowPlayingSettings>(r.instance);
     return new NowPlayingWidgetContent(r.size, r.isVertical, r.services.mediaService.get(), settings.idleSymbol,
-                                       settings.showVolumeWhenIdle, r.parent, nullptr, r.services.profiles);
+                                       settings.showVolumeWhenIdle, r.parent, r.services.volume, r.services.profiles);
 }
 
 // The weather tile with the widget's own place and unit, the defaults when it has none.
@@ -159,20 +159,18 @@ QWidget* clearView(QSizeF size, QWidget* parent) {
 
 }  // namespace
 
-WidgetContent::Kind WidgetContent::kindFor(const QString& typeId, const WidgetContentServices& services,
-                                           const WidgetMarketplace& market) {
+WidgetContent::Kind WidgetContent::kindFor(const QString& typeId, const WidgetContentServices& services) {
     if (const BuiltIn* b = builtIn(typeId)) {
         if (!b->hasServices(services)) return Kind::clear;
         return typeId == kFileTrayWidgetTypeId || typeId == kAirDropWidgetTypeId ? Kind::tray : Kind::builtIn;
     }
-    return isPluginWidget(typeId, market) ? Kind::plugin : Kind::clear;
+    return services.marketplace && isPluginWidget(typeId, *services.marketplace) ? Kind::plugin : Kind::clear;
 }
 
 QWidget* WidgetContent::make(const QString& typeId, const std::optional<WidgetInstance>& instance, bool isVertical,
                              QSizeF size, const WidgetContentServices& services, QWidget* parent) {
-    WidgetMarketplace& market = WidgetMarketplace::shared();
     QWidget* view = nullptr;
-    switch (kindFor(typeId, services, market)) {
+    switch (kindFor(typeId, services)) {
     case Kind::tray:
         view = makeTrayWidgetContent(typeId,
                                      {.size = size,
@@ -184,7 +182,7 @@ QWidget* WidgetContent::make(const QString& typeId, const std::optional<WidgetIn
                    .release();
         break;
     case Kind::plugin:
-        if (const std::shared_ptr<WidgetProvider> provider = pluginProvider(typeId, market))
+        if (const std::shared_ptr<WidgetProvider> provider = pluginProvider(typeId, *services.marketplace))
             view = provider->makeContentView(isVertical, size, parent);
         break;
     case Kind::builtIn: {

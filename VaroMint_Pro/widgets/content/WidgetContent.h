@@ -14,8 +14,6 @@ class QWidget;
 
 namespace varomint {
 
-class WidgetMarketplace;
-
 // A content view that sets this property to true takes pointer input itself (buttons, hovering);
 // what it leaves unhandled goes on to the stack. Any other content lets the pointer through.
 inline constexpr char kWidgetContentTakesPointerInput[] = "takesPointerInput";
@@ -32,8 +30,9 @@ struct WidgetContent {
         clear,    // nothing: a missing service, an unknown or empty type id
     };
 
-    // How `typeId` is drawn with `services`: a built-in id is never looked up among the plug-ins.
-    static Kind kindFor(const QString& typeId, const WidgetContentServices& services, const WidgetMarketplace& market);
+    // How `typeId` is drawn with `services`: a built-in id is never looked up among the plug-ins,
+    // and without the marketplace no plug-in is drawn.
+    static Kind kindFor(const QString& typeId, const WidgetContentServices& services);
 
     // The view for `typeId` (and its instance, when there is one) laid out at `size`, owned by
     // `parent`; never null: a clear view of that size stands for what cannot be drawn.

@@ -20,6 +20,8 @@ class FileTrayState;
 class MagnificationCoordinator;
 class MediaServiceProtocol;
 class TrashStatusMonitor;
+class VolumeController;
+class WidgetMarketplace;
 
 // The services of a widget stack tile that its widget contents draw with; any may be missing,
 // and a content whose service is missing is not drawn.
@@ -30,11 +32,15 @@ struct WidgetContentServices {
     QPointer<TrashStatusMonitor> trashMonitor;
     std::shared_ptr<AudioDeviceServiceProtocol> audioService;
     QPointer<MagnificationCoordinator> magnificationCoordinator;
+    // The output volume the now-playing tile shows when idle and the stack's scrolling changes.
+    VolumeController* volume = nullptr;
     // The dock's own note of a drag over it, for contents that take drops.
     std::function<void(bool)> setDockDropTargeted;
     // The widget stack library the trash tile takes its custom images from, and the custom icons
     // the now-playing tile's source shows with.
     const DockProfileManager* profiles = nullptr;
+    // The loaded plug-ins, whose widgets draw their own contents.
+    WidgetMarketplace* marketplace = nullptr;
 
     // The quick actions tile's: the stack's action button settings, its long-press state and
     // the hovered button's name it shows as the tile's hover label.

@@ -44,7 +44,7 @@ struct MarketplaceManifest {
     // Manifests larger than this are refused unread.
     static constexpr qint64 maxEncodedBytes = qint64(4) * 1024 * 1024;
 
-    static platform::Result<MarketplaceManifest> decode(const QByteArray& json);
+    [[nodiscard]] static platform::Result<MarketplaceManifest> decode(const QByteArray& json);
     // The same keys; absent optional values are left out.
     QByteArray encode() const;
 

@@ -1,37 +1,14 @@
 #include "VaroMint_Pro/widgets/marketplace/WidgetMarketplace.h"
 
-#include "Platform/core/Platform.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/widgets/marketplace/MarketplaceKeys.h"
 #include "VaroMint_Pro/widgets/sdk/WidgetProvider.h"
 
-#include <cstdint>
-
 namespace varomint {
-
-namespace {
-
-struct SharedMarketplace {
-    std::unique_ptr<WidgetMarketplace> marketplace;
-    std::uint64_t platformId = 0;
-};
-
-}  // namespace
 
 WidgetMarketplace::WidgetMarketplace(Defaults& defaults, QObject* parent) : QObject(parent), defaults_(defaults) {}
 
 WidgetMarketplace::~WidgetMarketplace() = default;
-
-WidgetMarketplace& WidgetMarketplace::shared() {
-    static SharedMarketplace shared;
-    const std::uint64_t current = platform::Platform::current().id();
-    if (!shared.marketplace || shared.platformId != current) {
-        shared.marketplace.reset();
-        shared.platformId = current;
-        shared.marketplace = std::make_unique<WidgetMarketplace>(Defaults::standard());
-    }
-    return *shared.marketplace;
-}
 
 void WidgetMarketplace::registerWidget(const QString& widgetId, std::shared_ptr<WidgetProvider> provider,
                                        std::shared_ptr<LoadedWidgetBundle> bundle) {

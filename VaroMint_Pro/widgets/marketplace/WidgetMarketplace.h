@@ -36,9 +36,6 @@ public:
     explicit WidgetMarketplace(Defaults& defaults, QObject* parent = nullptr);
     ~WidgetMarketplace() override;
 
-    // One per installed platform: a test that installs a new one gets a fresh, empty registry.
-    static WidgetMarketplace& shared();
-
     // ---- Loading plug-ins (WidgetMarketplaceLoading.cpp)
     // The provider and bundle of one loaded plug-in.
     struct LoadedPlugin {

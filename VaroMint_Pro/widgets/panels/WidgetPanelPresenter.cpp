@@ -41,11 +41,11 @@ WidgetPanelPresenter::WidgetPanelPresenter(Tile tile, Services services)
 QString WidgetPanelPresenter::tileId(const QString& stackId) { return TrashPanelPresentation::tileId(stackId); }
 
 PanelCoordinator& WidgetPanelPresenter::panels() const {
-    return services_.panels ? *services_.panels : PanelCoordinator::shared();
+    return *services_.panels;
 }
 
-WidgetMarketplace& WidgetPanelPresenter::marketplace() const {
-    return services_.marketplace ? *services_.marketplace : WidgetMarketplace::shared();
+std::shared_ptr<WidgetProvider> WidgetPanelPresenter::loadedPlugin(const QString& typeId) const {
+    return services_.marketplace ? services_.marketplace->loadedProvider(typeId) : nullptr;
 }
 
 bool WidgetPanelPresenter::hasPanel(const std::optional<QString>& typeId) const {
@@ -54,16 +54,22 @@ bool WidgetPanelPresenter::hasPanel(const std::optional<QString>& typeId) const 
     if (alwaysHasPanel(*typeId)) return true;
     // A built-in id never reaches a plug-in registered under it.
     if (isBuiltInWidgetId(*typeId)) return false;
-    const std::shared_ptr<WidgetProvider> provider = marketplace().loadedProvider(*typeId);
+    const std::shared_ptr<WidgetProvider> provider = loadedPlugin(*typeId);
     if (!provider) return false;
     // Asked with a dismiss action that does nothing; the view itself is not kept.
     const std::unique_ptr<QWidget> probe(provider->makePanelView([] {}, nullptr));
     return probe != nullptr;
 }
 
-bool WidgetPanelPresenter::isTilePanelShown() const { return panels().currentlyDisplayedID() == tileId(); }
-bool WidgetPanelPresenter::isAnyPanelShown() const { return panels().currentlyDisplayedID().has_value(); }
-void WidgetPanelPresenter::hideSharedPanel() const { panels().hide(true); }
+bool WidgetPanelPresenter::isTilePanelShown() const {
+    return services_.panels && services_.panels->currentlyDisplayedID() == tileId();
+}
+bool WidgetPanelPresenter::isAnyPanelShown() const {
+    return services_.panels && services_.panels->currentlyDisplayedID().has_value();
+}
+void WidgetPanelPresenter::hideSharedPanel() const {
+    if (services_.panels) services_.panels->hide(true);
+}
 
 void WidgetPanelPresenter::openPanel(const std::optional<WidgetInstance>& active) const {
     if (!active) return;
@@ -108,7 +114,7 @@ WidgetPanelContext WidgetPanelPresenter::context(const WidgetInstance& instance)
 }
 
 void WidgetPanelPresenter::present(const Build& build) const {
-    if (!services_.panelScreen || !services_.expansionController || !services_.frameRegistry) return;
+    if (!services_.panels || !services_.panelScreen || !services_.expansionController || !services_.frameRegistry) return;
     const std::optional<QRectF> frame = services_.frameRegistry->screenFrame(tileId());
     if (!frame) return;
     std::optional<Presentation> built = build();
@@ -157,7 +163,7 @@ void WidgetPanelPresenter::openTrashPanel() const {
     const TrashPanelPresentation trash{.stackId = tile_.stackId,
                                        .frameKey = std::nullopt,
                                        .dockPosition = tile_.dockPosition,
-                                       .panels = &panels(),
+                                       .panels = services_.panels.data(),
                                        .frameRegistry = services_.frameRegistry,
                                        .screen = services_.panelScreen,
                                        .expansionController = services_.expansionController,
@@ -178,7 +184,7 @@ void WidgetPanelPresenter::openFileTrayPanel() const {
 }
 
 void WidgetPanelPresenter::openPluginPanel(const QString& typeId) const {
-    const std::shared_ptr<WidgetProvider> provider = marketplace().loadedProvider(typeId);
+    const std::shared_ptr<WidgetProvider> provider = loadedPlugin(typeId);
     if (!provider) return;
     present([&]() -> std::optional<Presentation> {
         QPointer<PanelCoordinator> coordinator(&panels());

@@ -23,6 +23,7 @@ class MagnificationCoordinator;
 class PanelCoordinator;
 class TrashStatusMonitor;
 class WidgetMarketplace;
+class WidgetProvider;
 
 // Opens the panel of a widget stack tile's active widget in the shared panel, anchored at the
 // tile under its tile id, and answers which widgets have a panel at all. Every missing object
@@ -39,7 +40,7 @@ public:
         std::function<void(const WidgetStackConfig&)> setStack;
     };
     struct Services {
-        QPointer<PanelCoordinator> panels;  // the shared panel when none is given
+        QPointer<PanelCoordinator> panels;  // none: no panel opens
         const DockFrameRegistry* frameRegistry = nullptr;
         // The screen the panel shows on, and the dock window's own.
         std::optional<platform::Screen> panelScreen;
@@ -52,7 +53,7 @@ public:
         bool hasMediaService = false;
         std::function<bool()> hasMedia;  // something plays now
         WidgetPanelBuilders builders;
-        WidgetMarketplace* marketplace = nullptr;  // the shared one when none is given
+        WidgetMarketplace* marketplace = nullptr;  // none: no plug-in widget is loaded
     };
 
     WidgetPanelPresenter(Tile tile, Services services);
@@ -84,9 +85,10 @@ private:
     using Build = std::function<std::optional<Presentation>()>;
 
     PanelCoordinator& panels() const;
-    WidgetMarketplace& marketplace() const;
+    // The loaded plug-in of `typeId`; none without a marketplace.
+    std::shared_ptr<WidgetProvider> loadedPlugin(const QString& typeId) const;
     WidgetPanelContext context(const WidgetInstance& instance) const;
-    // The common steps: the panel screen, the expansion controller and the tile's frame, then
+    // The common steps: the panel, its screen, the expansion controller and the tile's frame, then
     // `build`, then the show. Nothing when any is missing.
     void present(const Build& build) const;
 

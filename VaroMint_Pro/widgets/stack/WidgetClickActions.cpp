@@ -50,8 +50,9 @@ void WidgetClickActions::perform(const QString& typeId, const std::optional<Widg
         if (url) platform().workspace().openURL(*url);
         return;
     }
-    WidgetMarketplace& marketplace = services_.marketplace ? *services_.marketplace : WidgetMarketplace::shared();
-    if (const std::shared_ptr<WidgetProvider> provider = marketplace.loadedProvider(typeId)) provider->performClick();
+    if (!services_.marketplace) return;
+    if (const std::shared_ptr<WidgetProvider> provider = services_.marketplace->loadedProvider(typeId))
+        provider->performClick();
 }
 
 void WidgetClickActions::clickNowPlaying(const std::optional<WidgetInstance>& active) const {

@@ -28,7 +28,7 @@ public:
 
     struct Services {
         platform::Platform* platform = nullptr;  // the current one when none is given
-        WidgetMarketplace* marketplace = nullptr;  // the shared one when none is given
+        WidgetMarketplace* marketplace = nullptr;  // none: no plug-in widget is loaded
         std::optional<WidgetMediaAccess> media;  // none: the tile has no media service
         QPointer<DockExpansionController> expansionController;
         QPointer<DockPresenceMonitor> presenceMonitor;

@@ -7,8 +7,8 @@
 namespace varomint {
 
 WidgetStackContext WidgetStackContext::make(const WidgetStackConfig& stack, bool isVerticalDock,
-                                            qint64 requestedIndex) {
-    return of(displayableInstances(stack, isVerticalDock), requestedIndex);
+                                            qint64 requestedIndex, WidgetMarketplace& marketplace) {
+    return of(displayableInstances(stack, isVerticalDock, marketplace), requestedIndex);
 }
 
 WidgetStackContext WidgetStackContext::of(QList<WidgetInstance> instances, qint64 requestedIndex) {

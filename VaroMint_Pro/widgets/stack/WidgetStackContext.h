@@ -11,6 +11,8 @@
 
 namespace varomint {
 
+class WidgetMarketplace;
+
 // A widget stack's pages as they stand at one moment: the widgets that can show at the stack's
 // slot size and the dock's orientation, and the one a requested page index lands on.
 struct WidgetStackContext {
@@ -21,8 +23,10 @@ struct WidgetStackContext {
 
     bool operator==(const WidgetStackContext&) const = default;
 
-    // The context of `stack` for the page `requestedIndex`, out-of-range indices clamped.
-    static WidgetStackContext make(const WidgetStackConfig& stack, bool isVerticalDock, qint64 requestedIndex);
+    // The context of `stack` for the page `requestedIndex`, out-of-range indices clamped; the
+    // loaded plug-ins tell which of their widgets can show.
+    static WidgetStackContext make(const WidgetStackConfig& stack, bool isVerticalDock, qint64 requestedIndex,
+                                   WidgetMarketplace& marketplace);
     // The same for already filtered `instances`.
     static WidgetStackContext of(QList<WidgetInstance> instances, qint64 requestedIndex);
 

@@ -38,8 +38,8 @@ WidgetStackInteraction::~WidgetStackInteraction() {
 QString WidgetStackInteraction::tileID() const { return QStringLiteral("widgetStack-") + tile_.stackId; }
 QString WidgetStackInteraction::scrollOwnerID() const { return QStringLiteral("widgetStackScroll-") + tile_.stackId; }
 
-WidgetMarketplace& WidgetStackInteraction::marketplace() const {
-    return services_.marketplace ? *services_.marketplace : WidgetMarketplace::shared();
+std::shared_ptr<WidgetProvider> WidgetStackInteraction::loadedPlugin(const QString& typeId) const {
+    return services_.marketplace ? services_.marketplace->loadedProvider(typeId) : nullptr;
 }
 
 std::optional<WidgetInstance> WidgetStackInteraction::activeInstance() const {
@@ -229,7 +229,7 @@ void WidgetStackInteraction::prefetchWeather() {
 std::shared_ptr<WidgetProvider> WidgetStackInteraction::pluginScrollHandler() const {
     const QList<WidgetInstance> instances = tile_.displayableInstances ? tile_.displayableInstances() : QList<WidgetInstance>{};
     if (instances.size() != 1) return nullptr;
-    std::shared_ptr<WidgetProvider> provider = marketplace().loadedProvider(instances.front().typeId);
+    std::shared_ptr<WidgetProvider> provider = loadedPlugin(instances.front().typeId);
     return provider && provider->scrollHandling() ? provider : nullptr;
 }
 

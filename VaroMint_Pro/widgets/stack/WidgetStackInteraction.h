@@ -59,7 +59,7 @@ public:
         QPointer<MagnificationCoordinator> hoverIntentCoordinator;
         QPointer<MagnificationCoordinator> magnificationCoordinator;
         std::shared_ptr<WidgetVolumeScroll> volume;
-        WidgetMarketplace* marketplace = nullptr;  // the shared one when none is given
+        WidgetMarketplace* marketplace = nullptr;  // none: no plug-in widget is loaded
         // Whether a widget of the type has a panel; opens the active widget's panel.
         std::function<bool(const QString& typeId)> hasPanel;
         std::function<void()> openPanel;
@@ -130,7 +130,8 @@ private:
     void claimPagingScroll(int count);
     void endScrollRouting();
     void takeScrollInput();
-    WidgetMarketplace& marketplace() const;
+    // The loaded plug-in of `typeId`; none without a marketplace.
+    std::shared_ptr<WidgetProvider> loadedPlugin(const QString& typeId) const;
 
     Tile tile_;
     Services services_;

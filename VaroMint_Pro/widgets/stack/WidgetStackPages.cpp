@@ -6,21 +6,22 @@
 
 namespace varomint {
 
-WidgetStackPages::WidgetStackPages(Binding binding, bool isVerticalDock, Countdown countdown,
-                                   std::function<double()> animationSpeed)
+WidgetStackPages::WidgetStackPages(Binding binding, bool isVerticalDock, WidgetMarketplace& marketplace,
+                                   Countdown countdown, std::function<double()> animationSpeed)
     : binding_(std::move(binding)),
       isVerticalDock_(isVerticalDock),
+      marketplace_(marketplace),
       countdown_(std::move(countdown)),
       animationSpeed_(std::move(animationSpeed)),
       lastSeenIndex_(binding_.get().activeIndex) {}
 
 WidgetStackContext WidgetStackPages::makeContext(qint64 requestedIndex) const {
-    return WidgetStackContext::make(stack(), isVerticalDock_, requestedIndex);
+    return WidgetStackContext::make(stack(), isVerticalDock_, requestedIndex, marketplace_);
 }
 
 WidgetStackContext WidgetStackPages::context() const {
     const WidgetStackConfig s = stack();
-    return WidgetStackContext::make(s, isVerticalDock_, s.activeIndex);
+    return WidgetStackContext::make(s, isVerticalDock_, s.activeIndex, marketplace_);
 }
 
 std::optional<qint64> WidgetStackPages::primaryPage() const {
@@ -46,7 +47,7 @@ void WidgetStackPages::updateTransitionDirection(qint64 oldIndex, qint64 newInde
 
 void WidgetStackPages::setActiveIndex(qint64 index, bool animated) {
     WidgetStackConfig s = stack();
-    const qint64 n = WidgetStackContext::make(s, isVerticalDock_, 0).count();
+    const qint64 n = WidgetStackContext::make(s, isVerticalDock_, 0, marketplace_).count();
     const qint64 target = std::max<qint64>(0, std::min(index, n - 1));
     if (target == s.activeIndex) return;
     const qint64 from = s.activeIndex;

@@ -11,6 +11,8 @@
 
 namespace varomint {
 
+class WidgetMarketplace;
+
 // Which page a widget stack tile shows and how it gets there: the only writer of the stack's
 // `activeIndex`, the direction of the last page change, and the countdown back to the primary
 // page. The page itself lives in the stack binding; nothing here keeps one of its own. [main]
@@ -32,7 +34,8 @@ public:
     // Told of every page change, whoever wrote it, with the spring it animates on (none: at once).
     using PageChanged = std::function<void(qint64 from, qint64 to, std::optional<SpringCurve> spring)>;
 
-    WidgetStackPages(Binding binding, bool isVerticalDock, Countdown countdown,
+    // The pages are the stack's widgets that can show; the marketplace's plug-ins among them.
+    WidgetStackPages(Binding binding, bool isVerticalDock, WidgetMarketplace& marketplace, Countdown countdown,
                      std::function<double()> animationSpeed);
 
     void setAutoReturnDelay(double seconds) { autoReturnDelay_ = seconds; }
@@ -67,6 +70,7 @@ private:
 
     Binding binding_;
     bool isVerticalDock_;
+    WidgetMarketplace& marketplace_;
     Countdown countdown_;
     std::function<double()> animationSpeed_;
     double autoReturnDelay_ = 5;

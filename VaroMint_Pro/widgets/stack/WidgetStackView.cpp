@@ -139,7 +139,7 @@ public:
             dotLength_ = dot.iconSize;
         }
         // Plug-ins and the weather draw to the card's edge; the rest keep off it.
-        const bool flush = typeId == u"weather" || isPluginWidget(typeId, WidgetMarketplace::shared());
+        const bool flush = typeId == u"weather" || isPluginWidget(typeId, tile.marketplace_);
         padding_ = card_ && !flush ? WidgetStackGeometry::kCardPadding : 0;
         const QSizeF layout = tile.layoutSize();
         const QSizeF inner(layout.width() - 2 * padding_, layout.height() - 2 * padding_);
@@ -240,8 +240,10 @@ private:
     QString contentName_;
 };
 
-WidgetStackView::WidgetStackView(WidgetStackTileFields fields, Services services, QWidget* parent)
-    : QWidget(parent), fields_(std::move(fields)), services_(std::move(services)) {
+WidgetStackView::WidgetStackView(WidgetStackTileFields fields, Services services, WidgetMarketplace& marketplace,
+                                 QWidget* parent)
+    : QWidget(parent), fields_(std::move(fields)), services_(std::move(services)), marketplace_(marketplace) {
+    services_.content.marketplace = &marketplace_;
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_Hover);
     setMouseTracking(true);
@@ -256,7 +258,7 @@ WidgetStackView::WidgetStackView(WidgetStackTileFields fields, Services services
         services_.binding = {.get = [held] { return *held; }, .set = [held](const WidgetStackConfig& c) { *held = c; }};
     }
     pages_ = std::make_unique<WidgetStackPages>(
-        services_.binding, isVertical(fields_.dockPosition),
+        services_.binding, isVertical(fields_.dockPosition), marketplace_,
         WidgetStackPages::Countdown{.start = [timer = timer_](double s) { if (timer) timer->start(s); },
                                     .cancel = [timer = timer_] { if (timer) timer->cancel(); }},
         [] { return currentAnimationSpeed(); });
@@ -291,8 +293,10 @@ WidgetStackView::WidgetStackView(WidgetStackTileFields fields, Services services
                                        .trashMonitor = services_.content.trashMonitor,
                                        .hasMediaService = bool(services_.content.mediaService),
                                        .hasMedia = [media = services_.content.mediaService] { return media && media->hasMedia(); },
-                                       .builders = services_.builders});
+                                       .builders = services_.builders,
+                                       .marketplace = &marketplace_});
     auto clicks = std::make_shared<WidgetClickActions>(WidgetClickActions::Services{
+        .marketplace = &marketplace_,
         .media = WidgetMediaAccess::of(services_.content.mediaService),
         .expansionController = services_.content.expansionController,
         .openPanel = [this] { panel_->openPanel(context().activeInstance); },
@@ -314,7 +318,9 @@ WidgetStackView::WidgetStackView(WidgetStackTileFields fields, Services services
             .scrollRouter = services_.scrollRouter,
             .hoverState = hoverState_,
             .magnificationCoordinator = fields_.magnificationCoordinator,
-            .volume = std::make_shared<VolumeControllerScroll>(),
+            .volume = services_.content.volume ? std::make_shared<VolumeControllerScroll>(*services_.content.volume)
+                                               : nullptr,
+            .marketplace = &marketplace_,
             .hasPanel = [this](const QString& typeId) { return panel_->hasPanel(typeId); },
             .openPanel = [this] { panel_->openPanel(context().activeInstance); },
             .isTilePanelShown = [this] { return panel_->isTilePanelShown(); },
@@ -333,7 +339,8 @@ WidgetStackView::WidgetStackView(WidgetStackTileFields fields, Services services
     });
     connect(nearest_, &MagnificationNearestSignal::valueChanged, this, &WidgetStackView::tooltipChanged);
     // While the volume is scrolled the tooltip shows it.
-    connect(&VolumeController::shared(), &VolumeController::changed, this, &WidgetStackView::tooltipMayHaveChanged);
+    if (VolumeController* volume = services_.content.volume)
+        connect(volume, &VolumeController::changed, this, &WidgetStackView::tooltipMayHaveChanged);
     // A now-playing tile's tooltip shows the current track.
     if (MediaServiceProtocol* media = services_.content.mediaService.get())
         connect(media, &MediaServiceProtocol::currentMediaChanged, this, [this] {
@@ -341,7 +348,7 @@ WidgetStackView::WidgetStackView(WidgetStackTileFields fields, Services services
             if (context().activeTypeId() == u"nowPlaying") emit tooltipChanged();
         });
     // Installing or removing a plug-in changes what the stack can show.
-    connect(&WidgetMarketplace::shared(), &WidgetMarketplace::loadedProvidersChanged, this, [this] {
+    connect(&marketplace_, &WidgetMarketplace::loadedProvidersChanged, this, [this] {
         if (animator_) animator_->reloadPage();
         updateIndicator();
         contentChanged();
@@ -389,10 +396,9 @@ QString WidgetStackView::contentIdentity() const {
 namespace {
 
 // The volume the tooltip shows while it is being scrolled.
-std::optional<WidgetStackTooltip::VolumeScroll> volumeScrollTooltip() {
-    const VolumeController& volume = VolumeController::shared();
-    if (!volume.isScrollActive()) return std::nullopt;
-    return WidgetStackTooltip::VolumeScroll{volume.symbolName(), volume.volume()};
+std::optional<WidgetStackTooltip::VolumeScroll> volumeScrollTooltip(const VolumeController* volume) {
+    if (!volume || !volume->isScrollActive()) return std::nullopt;
+    return WidgetStackTooltip::VolumeScroll{volume->symbolName(), volume->volume()};
 }
 
 }  // namespace
@@ -400,12 +406,12 @@ std::optional<WidgetStackTooltip::VolumeScroll> volumeScrollTooltip() {
 QString WidgetStackView::tooltipText() const {
     const WidgetContentServices& content = services_.content;
     WidgetStackTooltip::Sources sources{
-        .volumeScroll = volumeScrollTooltip(),
+        .volumeScroll = volumeScrollTooltip(content.volume),
         .mediaHasTrack = content.mediaService && content.mediaService->hasMedia(),
         .controlPanelHoveredButton = controlPanelHoveredButton_,
         .hasAudioService = bool(content.audioService),
-        .definitionName = [](const QString& typeId) -> std::optional<QString> {
-            const std::optional<WidgetDefinition> definition = widgetDefinition(typeId, WidgetMarketplace::shared());
+        .definitionName = [this](const QString& typeId) -> std::optional<QString> {
+            const std::optional<WidgetDefinition> definition = widgetDefinition(typeId, marketplace_);
             return definition ? std::optional(definition->name) : std::nullopt;
         }};
     if (content.audioService)
@@ -425,7 +431,8 @@ std::optional<TooltipData> WidgetStackView::tooltip() const {
                                         .iconSize = fields_.iconSize,
                                         .maxScale = s.enableMagnification ? s.magnificationScale : 1.0,
                                         .mediaInfo = WidgetStackTooltip::mediaInfo(
-                                            context(), {.volumeScroll = volumeScrollTooltip()}, track),
+                                            context(), {.volumeScroll = volumeScrollTooltip(services_.content.volume)},
+                                            track),
                                         .isEnabled = true,
                                         .anchorId = tileID(),
                                         .isMagnified = [nearest = nearest_] { return nearest && nearest->value(); }};
@@ -624,8 +631,8 @@ void WidgetStackView::setPressed(bool pressed) {
         // Drawn on the pages' host, not on the tile, which its magnification draws a picture of
         // (Qt draws a widget's effect inside another's picture unreliably); a scaled tile draws
         // its host inside the scaler's own effect, so there the tile takes it.
-        QWidget& target = scaler_ ? static_cast<QWidget&>(*this) : *host_;
-        DockTileLookEffect::of(target).setLayer(DockTileLookEffect::Layer::press, {.scale = pressScale_});
+        QWidget& drawnOn = scaler_ ? static_cast<QWidget&>(*this) : *host_;
+        DockTileLookEffect::of(drawnOn).setLayer(DockTileLookEffect::Layer::press, {.scale = pressScale_});
     });
 }
 

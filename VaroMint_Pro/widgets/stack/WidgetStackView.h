@@ -38,6 +38,7 @@ class DropReceiverExclusionCapture;
 class DropReceiverExclusionStore;
 class EdgePressArea;
 class PanelCoordinator;
+class WidgetMarketplace;
 class WidgetPanelPresenter;
 class WidgetAutoReturnTimer;
 class WidgetPageAnimator;
@@ -72,7 +73,9 @@ public:
         std::function<bool()> isBeingDragged;
     };
 
-    WidgetStackView(WidgetStackTileFields fields, Services services, QWidget* parent = nullptr);
+    // The marketplace's loaded plug-ins are among the widgets the tile shows.
+    WidgetStackView(WidgetStackTileFields fields, Services services, WidgetMarketplace& marketplace,
+                    QWidget* parent = nullptr);
     ~WidgetStackView() override;
 
     // "widgetStack-" and "widgetStackScroll-" followed by the stack id.
@@ -161,6 +164,7 @@ private:
 
     WidgetStackTileFields fields_;
     Services services_;
+    WidgetMarketplace& marketplace_;
     std::unique_ptr<WidgetStackPages> pages_;
     QPointer<DockIconHoverState> hoverState_;
     QPointer<MagnificationNearestSignal> nearest_;

@@ -28,7 +28,7 @@ struct ControlPanelSection {
     // {"id", "isEnabled", "kind"}; "isEnabled" always written. Reading needs "id" and a known
     // "kind"; a missing "isEnabled" is true, one that is not a boolean fails.
     platform::Value toJson() const;
-    static JsonDecoded<ControlPanelSection> decode(const platform::Value& json);
+    [[nodiscard]] static JsonDecoded<ControlPanelSection> decode(const platform::Value& json);
     static std::optional<ControlPanelSection> fromJson(const platform::Value& json);
 };
 

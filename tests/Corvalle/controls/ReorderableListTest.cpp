@@ -184,15 +184,15 @@ TEST_F(ReorderableListTest, AnAskedSpringCarriesTheNextChangeOfTheIdsOnly) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         // A binding per list: a list follows its binding for its whole life.
-        const auto ids = localValue(abcd());
-        SettingsReorderableList list(ids, true, false, nullptr, rows);
+        const auto listIds = localValue(abcd());
+        SettingsReorderableList list(listIds, true, false, nullptr, rows);
         list.resize(300, 300);
         list.show();
         sim.processQtEvents();
         QWidget* row = list.rowFor(QString::fromLatin1(c.row));
         ASSERT_EQ(row->y(), c.from);
         list.springNextChange(kSpring);
-        ids->setValue(c.after);
+        listIds->setValue(c.after);
         EXPECT_EQ(list.restingTopOf(QString::fromLatin1(c.row)), c.to);
         sim.exec().advance(100ms);  // half the response
         EXPECT_GT(std::abs(row->y() - c.from), 4);
@@ -201,7 +201,7 @@ TEST_F(ReorderableListTest, AnAskedSpringCarriesTheNextChangeOfTheIdsOnly) {
         EXPECT_EQ(row->y(), c.to);
 
         // The spring was for that change alone.
-        ids->setValue(abcd());
+        listIds->setValue(abcd());
         EXPECT_EQ(row->y(), c.from);
     }
 }
@@ -214,13 +214,13 @@ TEST_F(ReorderableListTest, WithoutASpringOrOffScreenTheChangeLandsAtOnce) {
     };
     for (const Case& c : {Case{"no animation", std::nullopt, true}, Case{"off screen", SettingsSpring{0.2, 0.85}, false}}) {
         SCOPED_TRACE(c.name);
-        const auto ids = localValue(QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")});
-        SettingsReorderableList list(ids, true, false, nullptr, rows);
+        const auto listIds = localValue(QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")});
+        SettingsReorderableList list(listIds, true, false, nullptr, rows);
         list.resize(300, 300);
         if (c.shown) list.show();
         sim.processQtEvents();
         list.springNextChange(c.spring);
-        ids->setValue({QStringLiteral("A"), QStringLiteral("C")});
+        listIds->setValue({QStringLiteral("A"), QStringLiteral("C")});
         EXPECT_EQ(list.rowFor(QStringLiteral("C"))->y(), 52);
     }
 }

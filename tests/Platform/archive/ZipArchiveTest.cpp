@@ -132,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
                     for (int i = 0; i < 5; ++i) w.file(QStringLiteral("Clock.bundle/f%1").arg(i), "x");
                 },
                 {1024, 4}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST_F(Unpacking, AnswersLikeUnzipWhenTheArchiveIsMissingOrNotAZip) {
     EXPECT_EQ(platform::extractOverwriting(zip(), target()).status, 9);

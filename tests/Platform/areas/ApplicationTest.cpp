@@ -50,7 +50,7 @@ TEST_P(TerminationSignal, EndsTheEventLoopAfterTheWillTerminateHandlers) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, TerminationSignal, ::testing::Values(SIGTERM, SIGINT),
-                         [](const auto& info) { return info.param == SIGTERM ? "SIGTERM" : "SIGINT"; });
+                         [](const auto& paramInfo) { return paramInfo.param == SIGTERM ? "SIGTERM" : "SIGINT"; });
 
 TEST(QtApplication, TerminateFromInsideTheLoopEndsIt) {
     QtApplication app;

@@ -55,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
                   R"({"name":"Dock","size":64})"},
         WriteCase{"absentInList", Value(ValueList{1, Value()}), "[1,null]"},
         WriteCase{"empties", Value(ValueMap{{"l", ValueList{}}, {"m", ValueMap{}}, {"s", ""}}), R"({"l":[],"m":{},"s":""})"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST(Json, WriteRefusesValuesWithoutJsonForm) {
     const double nan = std::numeric_limits<double>::quiet_NaN();

@@ -186,7 +186,7 @@ INSTANTIATE_TEST_SUITE_P(
         DateCase{"before2001RoundsUp", utc(2000, 12, 31, 23, 59, 58, 600), utc(2000, 12, 31, 23, 59, 59), utc(2000, 12, 31, 23, 59, 59)},
         DateCase{"before2001RoundsDown", utc(1990, 6, 1, 12, 0, 0, 400), utc(1990, 6, 1, 12), utc(1990, 6, 1, 12)},
         DateCase{"early1933", utc(1933, 1, 1), utc(1933, 1, 1), utc(1933, 1, 1)}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST(Plist, EveryMillisecondOfASecondRoundTripsInBinary) {
     // The store keeps a double of seconds; truncating its microseconds would lose a millisecond.

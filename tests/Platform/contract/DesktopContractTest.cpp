@@ -244,7 +244,7 @@ TEST_P(DesktopContract, WindowsMoveToAnotherManagedSpaceAndTheConnectionIsTold) 
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, DesktopContract, ::testing::Values("simulated", "x11"),
-                         [](const auto& info) { return std::string(info.param); });
+                         [](const auto& paramInfo) { return std::string(paramInfo.param); });
 
 }  // namespace
 }  // namespace contract

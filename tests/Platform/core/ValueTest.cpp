@@ -53,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
         TypedReadCase{"minusTwoTo63", Value(-9223372036854775808.0), std::nullopt, kInt64Min, -9223372036854775808.0},
         TypedReadCase{"string", Value("1"), std::nullopt, std::nullopt, std::nullopt},
         TypedReadCase{"absent", Value(), std::nullopt, std::nullopt, std::nullopt}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST(Value, NotANumberReadsOnlyAsDouble) {
     const Value nan(std::numeric_limits<double>::quiet_NaN());

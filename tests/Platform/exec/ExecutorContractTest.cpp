@@ -247,7 +247,7 @@ TEST_P(ExecutorContract, ShutdownDestroysSuspendedTasksAndDropsLaterWork) {
 
 INSTANTIATE_TEST_SUITE_P(Executors, ExecutorContract,
                          ::testing::Values(ExecutorKind::virtualTime, ExecutorKind::realThreads),
-                         [](const auto& info) { return kindName(info.param); });
+                         [](const auto& paramInfo) { return kindName(paramInfo.param); });
 
 }  // namespace
 }  // namespace platform::testing

@@ -134,7 +134,7 @@ TEST_F(MprisNowPlayingTest, APlayerAppearsWithItsTrackAndApplication) {
     EXPECT_FALSE(r.artworkText);
 
     player->send("pause");
-    ASSERT_TRUE(waitForReport([](const auto& r) { return r && !r->playing; }));
+    ASSERT_TRUE(waitForReport([](const auto& report) { return report && !report->playing; }));
     EXPECT_EQ(last().playbackRate, 0.0) << "a paused track does not move, whatever rate the player keeps";
 }
 

@@ -77,13 +77,13 @@ TEST_F(X11AccessibilityTest, FocusReachesWindowsOnOtherDesktopsAndRaisesThoseTha
     EXPECT_TRUE(waitFor([&] { return clients().currentDesktop() == 1 && clients().activeWindow() == awayWindow->id; }, 10s))
         << "desktop " << clients().currentDesktop() << ", active window " << clients().activeWindow();
 
-    ChildProcess* clock = x.start(QStringLiteral("xclock"), {QStringLiteral("-geometry"), QStringLiteral("200x200+350+250")});
-    const auto clockWindow = windowOf(clock);
+    ChildProcess* xclock = x.start(QStringLiteral("xclock"), {QStringLiteral("-geometry"), QStringLiteral("200x200+350+250")});
+    const auto clockWindow = windowOf(xclock);
     ASSERT_TRUE(clockWindow) << "xclock (x11-apps) is installed";
     ASSERT_FALSE(clockWindow->acceptsFocus);
     ASSERT_TRUE(areas.session->raise(awayWindow->id));
     ASSERT_TRUE(waitFor([&] { return clients().windows().front().id == awayWindow->id; }));
-    const AXElement clockElement(qint32(clock->processId()), clockWindow->id);
+    const AXElement clockElement(qint32(xclock->processId()), clockWindow->id);
     EXPECT_EQ(ax().setAttributeValue(clockElement, "AXMain", AXValue(true)), AXError::success);
     EXPECT_TRUE(waitFor([&] { return clients().windows().front().id == clockWindow->id; })) << "raised";
     EXPECT_EQ(clients().activeWindow(), awayWindow->id) << "the focus stays where it was";

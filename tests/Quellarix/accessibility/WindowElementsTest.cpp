@@ -55,23 +55,25 @@ QSet<quint32> windowIDsOf(const QList<AXElement>& elements) {
 
 TEST(SweepTest, FindsAWindowThatAXWindowsLeavesOut) {
     platform::test::SimScope sim;  // Safari (523): window 1203 is not in "AXWindows"
+    RemoteTokenSweepCache cache{sim.platform()};
     const auto listed = quellarix::windows(quellarix::application(523));
     ASSERT_TRUE(listed && *listed);
     EXPECT_FALSE(windowIDsOf(**listed).contains(1203));
 
-    const QList<AXElement> all = quellarix::allWindowElements(523, {1201, 1202, 1203});
+    const QList<AXElement> all = quellarix::allWindowElements(523, {1201, 1202, 1203}, cache);
     EXPECT_EQ(windowIDsOf(all), (QSet<quint32>{1201, 1202, 1203}));
-    EXPECT_EQ(RemoteTokenSweepCache::shared().resumeToken(523), 0u);
-    EXPECT_EQ(RemoteTokenSweepCache::shared().recordedProcessCount(), 1);
+    EXPECT_EQ(cache.resumeToken(523), 0u);
+    EXPECT_EQ(cache.recordedProcessCount(), 1);
 }
 
 TEST(SweepTest, NothingMissingLeavesTheCacheUntouched) {
     platform::test::SimScope sim;
+    RemoteTokenSweepCache cache{sim.platform()};
     for (const QSet<quint32>& expected : {QSet<quint32>{}, QSet<quint32>{1201, 1202}}) {
-        const QList<AXElement> all = quellarix::allWindowElements(523, expected);
+        const QList<AXElement> all = quellarix::allWindowElements(523, expected, cache);
         EXPECT_EQ(windowIDsOf(all), (QSet<quint32>{1201, 1202}));
     }
-    EXPECT_EQ(RemoteTokenSweepCache::shared().recordedProcessCount(), 0);
+    EXPECT_EQ(cache.recordedProcessCount(), 0);
 }
 
 TEST(SweepTest, AStartTokenOutOfRangeStartsAtZero) {
@@ -84,10 +86,10 @@ TEST(SweepTest, AStartTokenOutOfRangeStartsAtZero) {
 
 TEST(SweepTest, EndsWhenEveryWantedWindowIsFound) {
     platform::test::SimScope sim(sweepScenario({3, 9, 40}));
-    RemoteTokenSweepCache& cache = RemoteTokenSweepCache::shared();
+    RemoteTokenSweepCache cache{sim.platform()};
     cache.recordSweep(kApp, std::nullopt, {77});  // one id known unreachable
     sim.exec().advance(61s);
-    const auto all = quellarix::allWindowElements(kApp, {5003, 5009, 77});
+    const auto all = quellarix::allWindowElements(kApp, {5003, 5009, 77}, cache);
     EXPECT_EQ(windowIDsOf(all), (QSet<quint32>{5003, 5009}));
     EXPECT_EQ(cache.resumeToken(kApp), 0u);
     EXPECT_EQ(cache.unreachableWindowIDs(kApp), QSet<quint32>{77});
@@ -99,35 +101,36 @@ TEST(SweepTest, PausesOnItsBudgetAndResumesAfterAMinute) {
     QList<quint64> ids;
     for (quint64 n = 1; n <= 300; ++n) ids.append(n);
     platform::test::SimScope sim(sweepScenario(ids, 5));
-    RemoteTokenSweepCache& cache = RemoteTokenSweepCache::shared();
+    RemoteTokenSweepCache cache{sim.platform()};
 
-    const auto first = quellarix::allWindowElements(kApp, {5290});
+    const auto first = quellarix::allWindowElements(kApp, {5290}, cache);
     EXPECT_FALSE(windowIDsOf(first).contains(5290));
     EXPECT_EQ(cache.resumeToken(kApp), 255u);
 
     sim.exec().advance(30s);
-    EXPECT_FALSE(windowIDsOf(quellarix::allWindowElements(kApp, {5290})).contains(5290));
+    EXPECT_FALSE(windowIDsOf(quellarix::allWindowElements(kApp, {5290}, cache)).contains(5290));
     EXPECT_EQ(cache.resumeToken(kApp), 255u);
 
     sim.exec().advance(31s);
-    EXPECT_TRUE(windowIDsOf(quellarix::allWindowElements(kApp, {5290})).contains(5290));
+    EXPECT_TRUE(windowIDsOf(quellarix::allWindowElements(kApp, {5290}, cache)).contains(5290));
     EXPECT_EQ(cache.resumeToken(kApp), 0u);
 }
 
 TEST(SweepTest, AnEndedSweepKeepsTheHighest128Unreached) {
     platform::test::SimScope sim(sweepScenario({1}));
+    RemoteTokenSweepCache cache{sim.platform()};
     QSet<quint32> missing;
     for (quint32 id = 100; id < 230; ++id) missing.insert(id);
-    quellarix::allWindowElements(kApp, missing);
+    quellarix::allWindowElements(kApp, missing, cache);
     QSet<quint32> highest;
     for (quint32 id = 102; id < 230; ++id) highest.insert(id);
-    EXPECT_EQ(RemoteTokenSweepCache::shared().unreachableWindowIDs(kApp), highest);
-    EXPECT_EQ(RemoteTokenSweepCache::shared().pendingWindowIDs(kApp, {100, 101, 150}), (QSet<quint32>{100, 101}));
+    EXPECT_EQ(cache.unreachableWindowIDs(kApp), highest);
+    EXPECT_EQ(cache.pendingWindowIDs(kApp, {100, 101, 150}), (QSet<quint32>{100, 101}));
 }
 
 TEST(SweepTest, PruningDropsDeadProcessesPast512) {
     platform::test::SimScope sim(platform::sim::Scenario{});
-    RemoteTokenSweepCache& cache = RemoteTokenSweepCache::shared();
+    RemoteTokenSweepCache cache{sim.platform()};
     for (qint32 pid = 10000; pid < 10513; ++pid) {
         if (pid % 2 == 0) sim.processInfo().setProcess(pid, QStringLiteral("/bin/app"));
         cache.recordSweep(pid, 7, {});

@@ -16,6 +16,7 @@
 #include "Quellarix/system/SystemPermissions.h"
 #include "Quellarix/tracking/WindowTracker.h"
 #include "tests/Quellarix/support/SimWindows.h"
+#include "support/WindowLibraryOnFirstUse.h"
 
 #include <gtest/gtest.h>
 
@@ -53,12 +54,12 @@ protected:
         });
     }
     ~FacadeTest() override {
-        Quellarix::resetSharedForTesting();
+        library.reset();
         quellarix::Logger::setHandler({});
         quellarix::Logger::setEnabled(false);
     }
 
-    Quellarix& facade() { return Quellarix::shared(); }
+    Quellarix& facade() { return library(); }
     quellarix::WindowRepository& store() { return facade().tracker().repository(); }
     void advance(platform::Duration d) { sim.exec().advance(d); }
     void settle() { sim.exec().runUntilIdle(); }
@@ -120,6 +121,7 @@ protected:
     }
 
     platform::test::SimScope sim{"default"};
+    varomint::test::WindowLibraryOnFirstUse library;
     std::vector<LogLine> logs;
 };
 

@@ -71,8 +71,8 @@ TEST_P(WindowOperationTest, PassesThroughToTheTrackerAndUpdatesTheStore) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Operations, WindowOperationTest, ::testing::ValuesIn(kOperations),
-                         [](const auto& info) {
-                             std::string name = info.param.name;
+                         [](const auto& paramInfo) {
+                             std::string name = paramInfo.param.name;
                              std::replace(name.begin(), name.end(), ' ', '_');
                              return name;
                          });

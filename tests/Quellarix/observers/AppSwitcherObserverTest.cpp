@@ -180,7 +180,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ProbeCase{"commandReleased", 250ms, 150ms, {}, std::nullopt, false},
                       ProbeCase{"secondPressRefills", 1150ms, {}, 450ms, 1200ms, false},
                       ProbeCase{"secondPressStillEnds", 1250ms, {}, 450ms, std::nullopt, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 struct UnansweredCase {
     const char* name;
@@ -225,7 +225,7 @@ TEST_P(AppSwitcherUnresponsiveDock, EndsTheSessionOnlyAfterThirtySixUnansweredRe
 INSTANTIATE_TEST_SUITE_P(Cases, AppSwitcherUnresponsiveDock,
                          ::testing::Values(UnansweredCase{"thirtyFiveKeepTheSession", 35, false},
                                            UnansweredCase{"thirtySixEndIt", 36, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST_F(AppSwitcherFixture, HungDockEndsTheSessionWithDismissed) {
     startObserver();

@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"INFO ScreenLock: screen unlocked"}},
         LockCase{"screensaverAlone", {&D::startScreensaver, &D::stopScreensaver}, false, {true, false},
                  {"DEBUG ScreenLock: screensaver started", "DEBUG ScreenLock: screensaver stopped"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST(ScreenLockObserver, EachSubscriberDropsOnlyItsOwnRepeats) {
     platform::test::SimScope sim;

@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DecodeCase{"twelveBytes", membershipData(12, 0x0102'0304), 0x0102'0304},
                       DecodeCase{"sixteenBytes", membershipData(16, 901), 901u},
                       DecodeCase{"highBitSet", membershipData(12, 0xFFFF'FFFE), 0xFFFF'FFFEu}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 struct EventCase {
     quint32 raw;

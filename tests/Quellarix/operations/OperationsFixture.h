@@ -58,10 +58,6 @@ platform::Task<R> drive(std::shared_ptr<CapturedWindow> window, std::function<pl
 
 class OperationsTest : public ::testing::Test {
 protected:
-    ~OperationsTest() override {
-        quellarix::Quellarix::resetSharedForTesting();
-    }
-
     // The window as discovery would hold it, without a stored close button.
     std::shared_ptr<CapturedWindow> captured(quint32 id) {
         auto window = std::make_shared<CapturedWindow>();
@@ -83,7 +79,7 @@ protected:
         EXPECT_TRUE(handle.isDone());
         return handle.value().value_or(R{});
     }
-    WindowOperationResult<> run(const std::shared_ptr<CapturedWindow>& window,
+    [[nodiscard]] WindowOperationResult<> run(const std::shared_ptr<CapturedWindow>& window,
                                 platform::Task<WindowOperationResult<>> (CapturedWindow::*op)()) {
         return run<WindowOperationResult<>>(window, [op](CapturedWindow& w) { return (w.*op)(); });
     }

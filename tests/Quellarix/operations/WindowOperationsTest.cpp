@@ -305,11 +305,11 @@ TEST_F(OperationsTest, FailedFullScreenWriteIsReported) {
 }
 
 
-// The facade's tracker holds the window, so focus can announce it there.
+// The facade's tracker holds the window, so a focus through it can announce it there.
 class FocusAnnouncementTest : public OperationsTest {
 protected:
     FocusAnnouncementTest() {
-        quellarix::WindowTracker& tracker = quellarix::Quellarix::shared().tracker();
+        quellarix::WindowTracker& tracker = library->tracker();
         stored = *captured(kInbox);
         stored.lastInteractionTime = sim.platform().clock().now().addSecs(-60);
         tracker.repository().merge(kMail, quellarix::WindowSet{stored});
@@ -321,6 +321,12 @@ protected:
         });
     }
 
+    // The focus the facade's views and commands ask for.
+    WindowOperationResult<> focus(const std::shared_ptr<CapturedWindow>& window) {
+        return run<WindowOperationResult<>>(window, [this](CapturedWindow& w) { return library->tracker().focusWindow(w); });
+    }
+
+    const std::shared_ptr<quellarix::Quellarix> library = quellarix::Quellarix::create(sim.platform());
     CapturedWindow stored;
     platform::Subscription subscription;
     std::vector<quint32> changedIDs;
@@ -328,11 +334,11 @@ protected:
 };
 
 TEST_F(FocusAnnouncementTest, SuccessfulFocusAnnouncesTheWindowThroughTheTracker) {
-    const auto result = run(captured(kInbox), &CapturedWindow::focus);
+    const auto result = focus(captured(kInbox));
     ASSERT_TRUE(result.has_value());
     EXPECT_EQ(changedIDs, (std::vector<quint32>{kInbox}));
     EXPECT_EQ(otherEvents, 0);
-    const auto windows = quellarix::Quellarix::shared().tracker().repository().windows(kMail);
+    const auto windows = library->tracker().repository().windows(kMail);
     ASSERT_EQ(windows.size(), 1u);
     EXPECT_GT(windows.front().lastInteractionTime, stored.lastInteractionTime);
 }
@@ -340,11 +346,11 @@ TEST_F(FocusAnnouncementTest, SuccessfulFocusAnnouncesTheWindowThroughTheTracker
 TEST_F(FocusAnnouncementTest, FailedFocusAnnouncesNothing) {
     failAction(sim, "AXRaise", -25204);
     const auto window = captured(kInbox);
-    EXPECT_FALSE(run(window, &CapturedWindow::focus).has_value());
+    EXPECT_FALSE(focus(window).has_value());
     ASSERT_TRUE(sim.desktop().crashApplication(kMail));
-    EXPECT_FALSE(run(window, &CapturedWindow::focus).has_value());
+    EXPECT_FALSE(focus(window).has_value());
     EXPECT_TRUE(changedIDs.empty());
-    const auto windows = quellarix::Quellarix::shared().tracker().repository().windows(kMail);
+    const auto windows = library->tracker().repository().windows(kMail);
     ASSERT_EQ(windows.size(), 1u);
     EXPECT_EQ(windows.front().lastInteractionTime, stored.lastInteractionTime);
 }

@@ -8,7 +8,6 @@
 #include "Platform/test/SimScope.h"
 #include "Quellarix/overlay/OverlayManager.h"
 #include "Quellarix/overlay/TopmostWindow.h"
-#include "Quellarix/spaces/SkyLightSpaceOperator.h"
 #include "Quellarix/system/ScreenLockObserver.h"
 #include "Quellarix/windowserver/ScreenCoordinates.h"
 
@@ -153,7 +152,7 @@ namespace {
 TEST_F(OverlayManagerTest, AShownOverlayJoinsTheOperatorsSpaceAtLevel400) {
     manager.enable(sized({300, 100}), OverlayAnchor::center(), OverlayVisibility::always);
     ASSERT_TRUE(manager.isShowing());
-    const auto space = SkyLightSpaceOperator::shared().spaceID();
+    const auto space = manager.overlaySpaceID();
     ASSERT_TRUE(space.has_value());
     EXPECT_EQ(sim.skyLight().spaceLevel(*space), 400);
 }

@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {1470, 40, 300, 100}},
         PlacementCase{"frameIgnoresContentSize", OverlayAnchor::frame({10, 20, 500, 60}), kScreen, kContent,
                       {10, 20, 500, 60}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 struct VisibilityCase {
     OverlayVisibility visibility;

@@ -29,7 +29,7 @@ protected:
         auto view = std::make_unique<SizedView>();
         overlayView = view.get();
         return std::make_unique<SkyOverlayModifier>(&host, enabled, OverlayAnchor::center(), OverlayVisibility::always,
-                                                    std::nullopt, std::move(view), &manager);
+                                                    std::nullopt, std::move(view), manager);
     }
 
     platform::test::SimScope sim;

@@ -56,13 +56,13 @@ protected:
 
 TEST_F(SystemPermissionsTest, StartsFromTheSystemsAnswers) {
     setPermissions(Status::granted, Status::denied);
-    const SystemPermissions permissions;
+    const SystemPermissions permissions(sim.platform());
     EXPECT_EQ(permissions.currentState(), (PermissionState{true, false}));
     EXPECT_FALSE(permissions.currentState().allGranted());
 }
 
 TEST_F(SystemPermissionsTest, RefreshPublishesOnlyChanges) {
-    SystemPermissions permissions;
+    SystemPermissions permissions(sim.platform());
     EXPECT_TRUE(published(permissions).empty());
 
     setPermissions(Status::granted, Status::denied);
@@ -76,7 +76,7 @@ TEST_F(SystemPermissionsTest, RefreshPublishesOnlyChanges) {
 }
 
 TEST_F(SystemPermissionsTest, NothingIsPublishedToAnObjectThatIsGone) {
-    auto permissions = std::make_unique<SystemPermissions>();
+    auto permissions = std::make_unique<SystemPermissions>(sim.platform());
     setPermissions(Status::denied, Status::denied);
     permissions->refresh();
     permissions.reset();
@@ -88,10 +88,10 @@ TEST_F(SystemPermissionsTest, NothingIsPublishedToAnObjectThatIsGone) {
 TEST_F(SystemPermissionsTest, HeadlessCountsScreenCaptureAsNotGranted) {
     quellarix::globalHeadless.store(true);
     EXPECT_FALSE(SystemPermissions::screenCaptureAllowed());
-    SystemPermissions permissions;
+    SystemPermissions permissions(sim.platform());
     EXPECT_FALSE(permissions.currentState().screenCaptureGranted);
     quellarix::globalHeadless.store(false);
-    SystemPermissions later;
+    SystemPermissions later(sim.platform());
     quellarix::globalHeadless.store(true);
     const auto states = published(later);
     ASSERT_EQ(states.size(), 1u);

@@ -2,6 +2,8 @@
 #include "Platform/sim/Faults.h"
 #include "Platform/test/SimScope.h"
 #include "Quellarix/accessibility/RemoteTokenSweepCache.h"
+#include "Quellarix/discovery/WindowDiscovery.h"
+#include "Quellarix/store/WindowRepository.h"
 #include "Quellarix/system/CachedScreenCaptureGranted.h"
 #include "Quellarix/windowserver/SkyLightSymbols.h"
 
@@ -25,18 +27,25 @@ TEST(PlatformBindingTest, SkyLightTableIsLoadedAgainUnderANewPlatform) {
     EXPECT_TRUE(quellarix::SkyLightSymbols::current().SLSShowSpaces);
 }
 
+// The sweeps belong to the discovery of one desktop, not to the process.
 TEST(PlatformBindingTest, SweepPositionsAndUnreachableIdsStartEmptyUnderANewPlatform) {
+    const auto discoveryOn = [](platform::Platform& platform) {
+        return quellarix::WindowDiscovery(std::make_shared<quellarix::WindowRepository>(), platform);
+    };
     {
         platform::test::SimScope sim;
-        RemoteTokenSweepCache::shared().recordSweep(412, 300, {});
-        RemoteTokenSweepCache::shared().recordSweep(523, std::nullopt, {1203});
-        ASSERT_EQ(RemoteTokenSweepCache::shared().resumeToken(412), 300u);
-        ASSERT_FALSE(RemoteTokenSweepCache::shared().isSweepDue(412));
+        const quellarix::WindowDiscovery discovery = discoveryOn(sim.platform());
+        discovery.sweeps().recordSweep(412, 300, {});
+        discovery.sweeps().recordSweep(523, std::nullopt, {1203});
+        ASSERT_EQ(discovery.sweeps().resumeToken(412), 300u);
+        ASSERT_FALSE(discovery.sweeps().isSweepDue(412));
     }
     platform::test::SimScope sim;
-    EXPECT_EQ(RemoteTokenSweepCache::shared().resumeToken(412), 0u);
-    EXPECT_TRUE(RemoteTokenSweepCache::shared().isSweepDue(412));
-    EXPECT_TRUE(RemoteTokenSweepCache::shared().unreachableWindowIDs(523).isEmpty());
+    const quellarix::WindowDiscovery discovery = discoveryOn(sim.platform());
+    RemoteTokenSweepCache& sweeps = discovery.sweeps();
+    EXPECT_EQ(sweeps.resumeToken(412), 0u);
+    EXPECT_TRUE(sweeps.isSweepDue(412));
+    EXPECT_TRUE(sweeps.unreachableWindowIDs(523).isEmpty());
 }
 
 TEST(PlatformBindingTest, ScreenCaptureGrantIsAskedAgainUnderANewPlatform) {

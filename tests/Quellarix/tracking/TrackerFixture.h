@@ -2,6 +2,8 @@
 
 #include "Platform/core/Platform.h"
 #include "Platform/exec/Clock.h"
+#include "Platform/exec/Executor.h"
+#include "Platform/exec/TaskHandle.h"
 #include "Platform/exec/VirtualExecutor.h"
 #include "Platform/sim/Desktop.h"
 #include "Platform/sim/Scenario.h"
@@ -69,8 +71,6 @@ public:
     }
     ~TrackerTest() override {
         tracker->stopTracking();
-        // Focus announces through the facade, which must not outlive this platform.
-        quellarix::Quellarix::resetSharedForTesting();
         quellarix::Logger::setHandler({});
         quellarix::Logger::setEnabled(false);
     }
@@ -156,5 +156,16 @@ public:
     std::vector<std::chrono::milliseconds> eventTimes;  // when each of `events` was sent
     std::vector<LogLine> logs;
 };
+
+// Runs the task on the main queue for two seconds; its result, when it ended by then.
+template <typename T>
+std::optional<T> runToEnd(TrackerTest* test, platform::Task<T> task) {
+    auto handle = platform::spawn(platform::Platform::current().executor().main(), std::move(task));
+    test->sim.exec().advance(2s);
+    return handle.isDone() ? handle.value() : std::nullopt;
+}
+
+// The suite of the window operations and the minimized-state reconciliation.
+class TrackerOperationsTest : public TrackerTest {};
 
 }  // namespace tracking_test

@@ -158,8 +158,8 @@ TEST_P(WatchRetryTest, RetriesAfterOneTwoFourEightAndSixteenSeconds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Attempts, WatchRetryTest, ::testing::Values(1, 2, 3, 4, 5, 0),
-                         [](const auto& info) {
-                             return info.param ? "acceptsAtRetry" + std::to_string(info.param) : std::string("never");
+                         [](const auto& paramInfo) {
+                             return paramInfo.param ? "acceptsAtRetry" + std::to_string(paramInfo.param) : std::string("never");
                          });
 
 // Accessibility events as the tracker merges them: one window moved three times, 150 ms apart

@@ -8,6 +8,7 @@
 #include "fixtures/x11/X11DefaultPlatform.h"
 #include "fixtures/x11/MainLoop.h"
 #include "fixtures/x11/XSession.h"
+#include "support/WindowLibraryOnFirstUse.h"
 
 #include <QColor>
 
@@ -40,11 +41,11 @@ protected:
     }
     void TearDown() override {
         subscription_.cancel();
-        Quellarix::resetSharedForTesting();
+        library_.reset();
         platform_.reset();
     }
 
-    Quellarix& facade() { return Quellarix::shared(); }
+    Quellarix& facade() { return library_(); }
     quellarix::WindowRepository& store() { return facade().tracker().repository(); }
 
     // The deadline only ends a wait that would fail: a loaded machine may take its time.
@@ -78,6 +79,7 @@ protected:
 
     XSession x;
     std::optional<varomint::test::X11DefaultPlatform> platform_;
+    varomint::test::WindowLibraryOnFirstUse library_;
     std::mutex mutex_;
     std::vector<WindowEvent> events_;
     platform::Subscription subscription_;

@@ -161,7 +161,7 @@ TEST_F(AboutUpdatesProgramTest, APermissionRowAsksTheDesktopForItsOwnSettingsPag
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.desktop) + " " + c.row);
         sim.workspace().setCurrentDesktop(QString::fromLatin1(c.desktop));
-        varomint::PermissionsOverview overview;
+        varomint::PermissionsOverview overview(permissions());
         overview.setAttribute(Qt::WA_DontShowOnScreen);
         overview.resize(620, 300);
         overview.show();

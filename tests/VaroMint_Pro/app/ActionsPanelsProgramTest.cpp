@@ -96,8 +96,8 @@ protected:
     }
     QList<varomint::DrawerActionRow*> rows() {
         QList<varomint::DrawerActionRow*> shown;
-        for (auto* row : varomint::PanelCoordinator::shared().window().findChildren<varomint::DrawerActionRow*>())
-            if (row->isVisibleTo(&varomint::PanelCoordinator::shared().window())) shown << row;
+        for (auto* row : panels().window().findChildren<varomint::DrawerActionRow*>())
+            if (row->isVisibleTo(&panels().window())) shown << row;
         return shown;
     }
     QStringList titles() {
@@ -149,7 +149,7 @@ protected:
 };
 
 INSTANTIATE_TEST_SUITE_P(FileManagers, LinuxFileManagerActionsProgramTest, ::testing::Bool(),
-                         [](const auto& info) { return info.param ? std::string("Capable") : std::string("Plain"); });
+                         [](const auto& paramInfo) { return paramInfo.param ? std::string("Capable") : std::string("Plain"); });
 
 TEST_P(LinuxFileManagerActionsProgramTest, ShowInTheFileManagerSelectsTheItemWhereTheFileManagerTakesThatRequest) {
     start();
@@ -213,13 +213,13 @@ TEST_F(ActionsPanelsProgramTest, APinnedFoldersRightClickOffersItsActionsAndRemo
     varomint::DockIcon* icon = folderTile();
     ASSERT_TRUE(icon);
     rightClick(*icon);
-    ASSERT_TRUE(varomint::PanelCoordinator::shared().currentlyDisplayedID().value_or(QString()).endsWith("-actions"));
+    ASSERT_TRUE(panels().currentlyDisplayedID().value_or(QString()).endsWith("-actions"));
     EXPECT_EQ(titles(), (QStringList{"Open", "Show Contents", "Show in Finder", "Copy Path", "Remove from Dock"}));
 
     sim.modal().answer(1001);  // cancelled: the folder stays, and so does the panel
     press("Remove from Dock");
     EXPECT_TRUE(folderPinned());
-    EXPECT_TRUE(varomint::PanelCoordinator::shared().currentlyDisplayedID().has_value());
+    EXPECT_TRUE(panels().currentlyDisplayedID().has_value());
 
     sim.modal().answer(1000);
     press("Remove from Dock");
@@ -241,7 +241,7 @@ TEST_F(ActionsPanelsProgramTest, TheActionsPanelStandsAGapAboveTheDocksBackgroun
     varomint::DockIcon* icon = folderTile();
     ASSERT_TRUE(icon);
     rightClick(*icon);
-    varomint::PanelCoordinator& panel = varomint::PanelCoordinator::shared();
+    varomint::PanelCoordinator& panel = panels();
     ASSERT_TRUE(panel.currentlyDisplayedID().value_or(QString()).endsWith("-actions"));
     const QRectF dock = panel.dockBackgroundFrames.value(mainKey());
     ASSERT_FALSE(dock.isEmpty()) << "the dock window filed its background";
@@ -323,12 +323,12 @@ TEST_F(ActionsPanelsProgramTest, ShowContentsClosesTheActionsAndThenShowsTheFold
     press("Show Contents");
     sim.exec().advance(100ms);
     settle();
-    EXPECT_FALSE(varomint::PanelCoordinator::shared().currentlyDisplayedID().value_or(QString()).endsWith("-actions"));
+    EXPECT_FALSE(panels().currentlyDisplayedID().value_or(QString()).endsWith("-actions"));
     sim.exec().advance(200ms);
     settle();
     const auto* tile = icon->findChild<varomint::PinnedItemIcon*>();
     ASSERT_TRUE(tile);
-    EXPECT_EQ(varomint::PanelCoordinator::shared().currentlyDisplayedID(), tile->panelID());
+    EXPECT_EQ(panels().currentlyDisplayedID(), tile->panelID());
 }
 
 TEST_F(ActionsPanelsProgramTest, TheTrashsRightClickOpensItsActionsAndEmptiesIt) {
@@ -341,14 +341,14 @@ TEST_F(ActionsPanelsProgramTest, TheTrashsRightClickOpensItsActionsAndEmptiesIt)
     varomint::WidgetStackView* icon = trashTile();
     ASSERT_TRUE(icon);
     rightClick(*icon);
-    EXPECT_EQ(varomint::PanelCoordinator::shared().currentlyDisplayedID(), QStringLiteral("widgetStack-default-trash"));
+    EXPECT_EQ(panels().currentlyDisplayedID(), QStringLiteral("widgetStack-default-trash"));
     EXPECT_EQ(titles(), (QStringList{"Open Trash", "Empty Trash"}));
 
     press("Empty Trash");
     sim.exec().advance(2s);
     settle();
     EXPECT_EQ(trash.itemCount(trash.homeTrash()), 0);
-    EXPECT_FALSE(varomint::PanelCoordinator::shared().currentlyDisplayedID().has_value());
+    EXPECT_FALSE(panels().currentlyDisplayedID().has_value());
 
     // The recount after emptying reached the dock: the panel no longer offers emptying.
     ASSERT_TRUE(trashTile());
@@ -386,7 +386,7 @@ TEST_F(ActionsPanelsProgramTest, AnEmptyTrashConfirmationSentAwayWithoutAChoiceK
         EXPECT_EQ(asked, QStringLiteral("Empty Trash?"));
         EXPECT_FALSE(dismiss.stayedOpen()) << "the confirmation ends without a choice";
         EXPECT_EQ(trash.itemCount(trash.homeTrash()), 1) << "the trash is not emptied";
-        varomint::PanelCoordinator::shared().hide(false);
+        panels().hide(false);
         settle();
     }
 }

@@ -1,7 +1,5 @@
 #include "VaroMint_Pro/app/AppDelegate.h"
-#include "VaroMint_Pro/app/UpdaterState.h"
 
-#include "Quellarix/Quellarix.h"
 
 #include "Platform/app/Application.h"
 #include "Platform/sim/Journal.h"
@@ -48,10 +46,8 @@ TEST(AppDelegate, LaunchMakesAnAccessoryApplication) {
         const auto entries = sim.journal().entries(QStringLiteral("application.activationPolicy"));
         ASSERT_EQ(entries.size(), 1);
         EXPECT_EQ(entries[0].fields.value(QStringLiteral("policy")), platform::Value(1));  // accessory
-        // The launch may have started the library and the updater on this platform.
+        // The launch may have started the updater on this platform.
         delegate.reset();
-        quellarix::Quellarix::resetSharedForTesting();
-        varomint::UpdaterState::resetSharedForTesting();
     }
 }
 

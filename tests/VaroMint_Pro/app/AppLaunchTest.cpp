@@ -240,7 +240,7 @@ TEST_F(AppShellTest, WithNoSettingsWindowToOnboardInTheServicesStartAtOnce) {
 TEST_F(AppShellTest, QuittingHidesAnOpenSharedPanelFirst) {
     set(K::hasCompletedOnboarding(), true);
     launch();
-    varomint::PanelCoordinator& panel = varomint::PanelCoordinator::shared();
+    varomint::PanelCoordinator& panel = panels();
     varomint::PanelCoordinator::Show request;
     request.id = QStringLiteral("open-at-quit");
     request.anchorRect = QRectF(700, 10, 40, 40);

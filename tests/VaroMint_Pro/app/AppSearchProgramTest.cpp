@@ -2,6 +2,7 @@
 #include "Platform/core/Platform.h"
 #include "Platform/metadata/DesktopEntryMetadataIndex.h"
 #include "Platform/test/ScopedEnvironmentVariable.h"
+#include "VaroMint_Pro/folders/DockItemIconMemo.h"
 #include "VaroMint_Pro/systemwidgets/appsearch/AppSearchService.h"
 
 #include <QCoreApplication>
@@ -63,7 +64,8 @@ bool waitForResults(const AppSearchService& service, std::chrono::milliseconds l
 TEST(AppSearchProgram, TheProgramFindsTheDesktopsApplicationsByTheirShownNames) {
     ProgramPlatform program;
     ASSERT_NE(dynamic_cast<platform::DesktopEntryMetadataIndex*>(&platform::Platform::current().metadataIndex()), nullptr);
-    AppSearchService service;
+    varomint::DockItemIconMemo iconMemo;
+    AppSearchService service(platform::Platform::current(), &iconMemo);
 
     service.search(u"  EDITOR "_s, false);
     ASSERT_TRUE(waitForResults(service, std::chrono::seconds(20)));

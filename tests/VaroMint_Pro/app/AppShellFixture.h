@@ -7,8 +7,10 @@
 #include "VaroMint_Pro/filetray/FileTrayStorage.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
 #include "VaroMint_Pro/settings/Defaults.h"
+#include "VaroMint_Pro/widgets/marketplace/WidgetMarketplace.h"
 
 #include "Quellarix/Quellarix.h"
+#include "Quellarix/system/SystemPermissions.h"
 
 #include "Platform/exec/VirtualExecutor.h"
 #include "Platform/core/Platform.h"
@@ -37,10 +39,6 @@ protected:
         : sim(scenario, options) {}
     ~AppShellTest() override {
         delegate.reset();
-        varomint::PanelCoordinator::resetSharedForTesting();
-        quellarix::Quellarix::resetSharedForTesting();
-        varomint::UpdaterState::resetSharedForTesting();
-        varomint::FileTrayStorage::resetSharedForTesting();
         const QStringList warned = qtWarnings.messages();
         EXPECT_TRUE(warned.isEmpty()) << "Qt warned while the program ran:\n" << qPrintable(warned.join(u'\n'));
     }
@@ -72,6 +70,18 @@ protected:
 
     // The program's dock profiles, once it is made.
     varomint::DockProfileManager& profiles() { return *delegate->container().dockProfiles; }
+    // The program's window library, once it is made.
+    quellarix::Quellarix& windowLibrary() { return *delegate->container().windowLibrary; }
+    // The program's shared panel, once it is made.
+    varomint::PanelCoordinator& panels() { return *delegate->container().panels; }
+    // The program's file tray, once it is made.
+    varomint::FileTrayStorage& fileTray() { return *delegate->container().fileTray; }
+    // The program's plug-in widgets, once it is made.
+    varomint::WidgetMarketplace& widgetMarketplace() { return *delegate->container().widgetMarketplace; }
+    // The grants the program's settings window shows, once it is made.
+    quellarix::SystemPermissions& permissions() { return *delegate->container().permissions; }
+    // The program's update state, once it is made.
+    varomint::UpdaterState& updaterState() { return *delegate->container().updaterState; }
     // Edits the program's dock profiles: at once while there is a program, else as soon as one is
     // made, before it launches.
     void withProfiles(std::function<void(varomint::DockProfileManager&)> edit) {

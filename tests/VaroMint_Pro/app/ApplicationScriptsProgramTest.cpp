@@ -39,7 +39,7 @@ protected:
     }
 
     WindowSwitcherController& switcher() { return delegate->windowSwitcherController(); }
-    std::optional<QString> shownPanel() { return PanelCoordinator::shared().currentlyDisplayedID(); }
+    std::optional<QString> shownPanel() { return panels().currentlyDisplayedID(); }
     QSet<qint64> sessionWindows() { return {switcher().sessionWindowIDs().begin(), switcher().sessionWindowIDs().end()}; }
     static QVariantList previewOf(const QString& specifier, const QVariantMap& by = {}) { return {value(specifier), named(by)}; }
 };

@@ -40,7 +40,7 @@ protected:
         EXPECT_TRUE(stack);
         if (!stack) return;
         withProfiles([=, this](varomint::DockProfileManager& profiles) {
-            profiles.addWidgetStack(*stack);
+            profiles.stackEdits().addWidgetStack(*stack);
             profiles.setProfiles({profile("home", {app("com.apple.mail", "Mail"),
                                                    varomint::DockItem::WidgetStackReference{stack->id}})});
             profiles.setActiveProfile(QStringLiteral("home"));
@@ -107,7 +107,7 @@ TEST_F(AudioProgramTest, AWheelOverTheNowPlayingStackStepsTheSystemVolumeAndTheT
 
     // Muted elsewhere: the tooltip says so while scrolling down, and scrolling up unmutes.
     ASSERT_TRUE(server.pactl({QStringLiteral("set-sink-mute"), QStringLiteral("speakers"), QStringLiteral("1")}));
-    ASSERT_TRUE(pumpUntil([] { return varomint::VolumeController::shared().isMuted(); }));
+    ASSERT_TRUE(pumpUntil([this] { return delegate->container().volume->isMuted(); }));
     turnWheelOverTile(-120);
     EXPECT_EQ(tooltipName(), QStringLiteral("Muted"));
     turnWheelOverTile(120);

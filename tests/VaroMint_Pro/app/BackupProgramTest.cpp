@@ -94,7 +94,7 @@ TEST_F(BackupProgramTest, TheBackupPanelsShowBackupFilesOnly) {
 TEST_F(BackupProgramTest, ABackupMadeAndRestoredOnAFreshHomeReproducesTheSettings) {
     set(K::dockIconSize(), 61.0);
     set(K::automaticBackupsEnabled(), false);
-    withProfiles([](varomint::DockProfileManager& profiles) { profiles.createProfile(QStringLiteral("Work"), {}); });
+    withProfiles([](varomint::DockProfileManager& profiles) { profiles.profileEdits().createProfile(QStringLiteral("Work"), {}); });
     settle();
     const QStringList profilesBefore = profileNames();
     ASSERT_TRUE(profilesBefore.contains("Work"));

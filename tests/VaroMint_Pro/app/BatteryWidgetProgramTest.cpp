@@ -38,7 +38,7 @@ protected:
         stack.slotSize = varomint::WidgetStackSlotSize::double_;
         stack.widgetInstances.append({.id = u"battery-1"_s, .typeId = u"battery"_s});
         withProfiles([=, this](varomint::DockProfileManager& profiles) {
-            profiles.addWidgetStack(stack);
+            profiles.stackEdits().addWidgetStack(stack);
             profiles.setProfiles({profile("home", {app("com.apple.mail", "Mail"), varomint::DockItem::WidgetStackReference{stack.id}})});
             profiles.setActiveProfile(u"home"_s);
         });

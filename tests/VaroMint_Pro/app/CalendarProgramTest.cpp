@@ -72,7 +72,7 @@ protected:
         stack.slotSize = varomint::WidgetStackSlotSize::triple;
         stack.widgetInstances.append({.id = QStringLiteral("calendar-1"), .typeId = QStringLiteral("calendar")});
         withProfiles([=, this](varomint::DockProfileManager& profiles) {
-            profiles.addWidgetStack(stack);
+            profiles.stackEdits().addWidgetStack(stack);
             profiles.setProfiles({profile("home", {app("com.apple.mail", "Mail"), varomint::DockItem::WidgetStackReference{stack.id}})});
             profiles.setActiveProfile(QStringLiteral("home"));
         });
@@ -126,7 +126,7 @@ protected:
         return view ? view->findChild<varomint::CalendarWidgetContent*>() : nullptr;
     }
     varomint::CalendarPanel* panel() {
-        auto& panels = varomint::PanelCoordinator::shared();
+        auto& panels = this->panels();
         return panels.currentlyDisplayedID() ? panels.window().findChild<varomint::CalendarPanel*>() : nullptr;
     }
     // The pointer rests on the tile and holds the button down until the panel opens.
@@ -159,8 +159,8 @@ protected:
         const auto write = [&](QWidget& widget, const QString& part) { savePicture(widget, name + part); };
         if (varomint::DockContainerView* c = container(mainKey())) write(*c->window(), QStringLiteral("-dock"));
         if (tile()) write(*tile(), QStringLiteral("-tile"));
-        if (varomint::PanelCoordinator::shared().currentlyDisplayedID())
-            write(varomint::PanelCoordinator::shared().window(), QStringLiteral("-panel"));
+        if (panels().currentlyDisplayedID())
+            write(panels().window(), QStringLiteral("-panel"));
     }
     void appendEvent(const QString& path, const QString& event) {
         QFile file(path);
@@ -254,7 +254,7 @@ TEST_F(CalendarProgramTest, ASecondTapOnTheSelectedDayClosesThePanelAndOpensTheC
     const QPointF at = QRectF(day->rect()).center();
     pointer::click(*day, at);
     advance(1s);
-    EXPECT_EQ(varomint::PanelCoordinator::shared().currentlyDisplayedID(), std::nullopt);
+    EXPECT_EQ(panels().currentlyDisplayedID(), std::nullopt);
     EXPECT_EQ(openedApplications(), QStringList{kCalendarEntry});
     EXPECT_TRUE(scripts().isEmpty()) << "no script tool of another system is run";
 }

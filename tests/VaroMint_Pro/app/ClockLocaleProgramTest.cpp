@@ -61,7 +61,7 @@ protected:
             stack.id = QString::fromLatin1(id);
             stack.slotSize = slot;
             stack.widgetInstances.append({.id = stack.id + u"-1"_s, .typeId = QString::fromLatin1(type)});
-            withProfiles([stack](varomint::DockProfileManager& profiles) { profiles.addWidgetStack(stack); });
+            withProfiles([stack](varomint::DockProfileManager& profiles) { profiles.stackEdits().addWidgetStack(stack); });
             pinned.append(varomint::DockItem::WidgetStackReference{stack.id});
         }
         withProfiles([=, this](varomint::DockProfileManager& profiles) {

@@ -69,7 +69,7 @@ protected:
         stack.slotSize = slot;
         stack.widgetInstances.append(
             {.id = stack.id + "-1", .typeId = QString::fromLatin1(type), .builtInSettings = std::move(settings)});
-        withProfiles([stack](varomint::DockProfileManager& profiles) { profiles.addWidgetStack(stack); });
+        withProfiles([stack](varomint::DockProfileManager& profiles) { profiles.stackEdits().addWidgetStack(stack); });
         pinned.append(varomint::DockItem::WidgetStackReference{stack.id});
     }
 
@@ -109,12 +109,12 @@ protected:
         mouse(widget, QEvent::MouseButtonRelease, Qt::LeftButton);
         advance(100ms);
     }
-    std::optional<QString> shownPanel() { return varomint::PanelCoordinator::shared().currentlyDisplayedID(); }
+    std::optional<QString> shownPanel() { return panels().currentlyDisplayedID(); }
     qsizetype dockNotifications() { return sim.journal().count(QStringLiteral("skylight.dockNotification")); }
 
     void save(const QString& name) {
         if (varomint::DockContainerView* c = container(mainKey())) savePicture(*c->window(), name);
-        if (shownPanel()) savePicture(varomint::PanelCoordinator::shared().window(), name + QStringLiteral("-panel"));
+        if (shownPanel()) savePicture(panels().window(), name + QStringLiteral("-panel"));
     }
 
 private:
@@ -192,7 +192,7 @@ TEST_F(ClockWidgetProgramTest, HoldingAClockOpensTheCalendarPanel) {
     ASSERT_TRUE(view);
     hold(*view);
     EXPECT_EQ(shownPanel(), QStringLiteral("widgetStack-clock-plain"));
-    EXPECT_TRUE(varomint::PanelCoordinator::shared().window().findChild<varomint::CalendarPanel*>());
+    EXPECT_TRUE(panels().window().findChild<varomint::CalendarPanel*>());
     save(QStringLiteral("clock-held"));
 }
 

@@ -30,9 +30,9 @@ protected:
         this->settle();
     }
     // The drawer the shared panel shows, if any.
-    static varomint::ControlPanelDrawer* shownDrawer() {
-        if (!varomint::PanelCoordinator::shared().currentlyDisplayedID()) return nullptr;
-        QWidget& window = varomint::PanelCoordinator::shared().window();
+    varomint::ControlPanelDrawer* shownDrawer() {
+        if (!this->panels().currentlyDisplayedID()) return nullptr;
+        QWidget& window = this->panels().window();
         for (varomint::ControlPanelDrawer* d : window.findChildren<varomint::ControlPanelDrawer*>())
             if (d->isVisibleTo(&window)) return d;
         return nullptr;

@@ -53,7 +53,7 @@ protected:
             varomint::WidgetStackConfig stack;
             stack.id = QStringLiteral("quick");
             stack.widgetInstances.append({.id = QStringLiteral("quick-1"), .typeId = QStringLiteral("controlPanelActions")});
-            profiles.addWidgetStack(stack);
+            profiles.stackEdits().addWidgetStack(stack);
             profiles.setProfiles({profile("home", {app("com.apple.mail", "Mail"), varomint::DockItem::WidgetStackReference{stack.id}}),
                                   profile("work", {app("com.apple.Safari", "Safari")})});
             profiles.setActiveProfile(QStringLiteral("home"));
@@ -94,8 +94,8 @@ TEST_F(ControlPanelDrawerProgramTest, TheProfileButtonTheNavigationCommandAndAQu
     settle();
     ControlPanelDrawer* fromKeyboard = shownDrawer();
     ASSERT_TRUE(fromKeyboard);
-    EXPECT_EQ(varomint::PanelCoordinator::shared().currentlyDisplayedID(), QStringLiteral("profileButton"));
-    varomint::PanelCoordinator::shared().hide(false);
+    EXPECT_EQ(panels().currentlyDisplayedID(), QStringLiteral("profileButton"));
+    panels().hide(false);
     settle();
 
     varomint::WidgetStackView* quick = nullptr;
@@ -106,7 +106,7 @@ TEST_F(ControlPanelDrawerProgramTest, TheProfileButtonTheNavigationCommandAndAQu
     const QPointF at = QRectF(quick->rect()).center();
     pointer::press(*quick, at);
     letTimePass();
-    EXPECT_EQ(varomint::PanelCoordinator::shared().currentlyDisplayedID(), QStringLiteral("widgetStack-quick"));
+    EXPECT_EQ(panels().currentlyDisplayedID(), QStringLiteral("widgetStack-quick"));
     ControlPanelDrawer* fromStack = shownDrawer();
     ASSERT_TRUE(fromStack);
     EXPECT_EQ(fromStack->inputs().expansionController, dock().services().expansionController);
@@ -157,7 +157,7 @@ TEST_F(ControlPanelDrawerProgramTest, AnUpdateFoundMarksTheProfileButtonWithTheA
     };
     ASSERT_TRUE(button());
     EXPECT_FALSE(dot());
-    varomint::UpdaterState::shared().setUpdateStatus(varomint::UpdateStatus::available(QStringLiteral("9.1"), {}, {}));
+    updaterState().setUpdateStatus(varomint::UpdateStatus::available(QStringLiteral("9.1"), {}, {}));
     settle();
     ASSERT_TRUE(dot()) << "the dot shows while the update waits";
     varomint::DockProfileButton& b = *button();
@@ -168,7 +168,7 @@ TEST_F(ControlPanelDrawerProgramTest, AnUpdateFoundMarksTheProfileButtonWithTheA
     EXPECT_NEAR(centre.redF(), 0, 0.03);
     EXPECT_NEAR(centre.greenF(), 0.5, 0.03);
     EXPECT_NEAR(centre.blueF(), 1, 0.03);
-    varomint::UpdaterState::shared().setUpdateStatus(varomint::UpdateStatus::of(varomint::UpdateStatus::Kind::noUpdates));
+    updaterState().setUpdateStatus(varomint::UpdateStatus::of(varomint::UpdateStatus::Kind::noUpdates));
     settle();
     EXPECT_FALSE(dot()) << "no dot once nothing waits";
 }
@@ -178,7 +178,7 @@ TEST_F(ControlPanelDrawerProgramTest, AnUpdateFoundWhileOpenShowsItsBannerWhichC
     ControlPanelDrawer* d = openFromProfileButton();
     ASSERT_TRUE(d);
     EXPECT_FALSE(d->updateBanner());
-    varomint::UpdaterState::shared().setUpdateStatus(varomint::UpdateStatus::available(QStringLiteral("9.1"), {}, {}));
+    updaterState().setUpdateStatus(varomint::UpdateStatus::available(QStringLiteral("9.1"), {}, {}));
     settle();
     auto* banner = qobject_cast<varomint::DrawerActionRow*>(d->updateBanner());
     ASSERT_TRUE(banner);
@@ -236,7 +236,7 @@ TEST_F(ControlPanelDrawerProgramTest, ChoosingAProfileSwitchesThisDisplayAloneAn
     settle();
     ASSERT_EQ(profiles->rows().size(), 1);
     // The pointer is on the drawer as it chooses.
-    sim.input().moveTo(varomint::PanelCoordinator::shared().frame().center());
+    sim.input().moveTo(panels().frame().center());
     click(*profiles->rows().front());
     EXPECT_FALSE(d->showDockSets()->value()) << "the card folds after the choice";
     settle();
@@ -291,8 +291,8 @@ TEST_F(ControlPanelDrawerProgramTest, ThePanelShowsTheWholeDrawer) {
     sim.processQtEvents();
     settle();
     ControlPanelDrawer* d = shownDrawer();
-    ASSERT_TRUE(d) << varomint::PanelCoordinator::shared().currentlyDisplayedID().value_or("none").toStdString();
-    QWidget& window = varomint::PanelCoordinator::shared().window();
+    ASSERT_TRUE(d) << panels().currentlyDisplayedID().value_or("none").toStdString();
+    QWidget& window = panels().window();
     const int drawerWidth = int(ControlPanelDrawer::kWidth + 2 * ControlPanelDrawer::kPadding);
     EXPECT_EQ(d->width(), drawerWidth);
     EXPECT_GE(window.width(), drawerWidth);
@@ -324,7 +324,7 @@ TEST_F(ControlPanelDrawerProgramTest, Pictures) {
             set(K::controlPanelSections(),
                 full ? ControlPanelSection::defaultSections()
                      : QList<ControlPanelSection>{{"system", Kind::system, true}, {"power", Kind::power, true}});
-            varomint::UpdaterState::shared().setUpdateStatus(
+            updaterState().setUpdateStatus(
                 varomint::UpdateStatus::available(QStringLiteral("9.1"), {}, {}));
             settle();
             ControlPanelDrawer* d = openFromProfileButton();
@@ -332,7 +332,7 @@ TEST_F(ControlPanelDrawerProgramTest, Pictures) {
             EXPECT_TRUE(d->updateBanner());
             sim.exec().advance(200ms);
             // The launch's background check has answered by now; the banner shows again.
-            varomint::UpdaterState::shared().setUpdateStatus(
+            updaterState().setUpdateStatus(
                 varomint::UpdateStatus::available(QStringLiteral("9.1"), {}, {}));
             settle();
             ASSERT_EQ(shownDrawer(), d);

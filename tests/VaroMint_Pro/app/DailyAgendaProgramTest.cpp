@@ -67,7 +67,7 @@ protected:
         stack.slotSize = varomint::WidgetStackSlotSize::double_;
         stack.widgetInstances.append({.id = QStringLiteral("agenda-1"), .typeId = QStringLiteral("dailyAgenda")});
         withProfiles([=, this](varomint::DockProfileManager& profiles) {
-            profiles.addWidgetStack(stack);
+            profiles.stackEdits().addWidgetStack(stack);
             profiles.setProfiles({profile("home", {app("com.apple.mail", "Mail"), varomint::DockItem::WidgetStackReference{stack.id}})});
             profiles.setActiveProfile(QStringLiteral("home"));
         });
@@ -121,7 +121,7 @@ protected:
         }
     }
     varomint::DailyAgendaPanel* panel() {
-        varomint::PanelCoordinator& panels = varomint::PanelCoordinator::shared();
+        varomint::PanelCoordinator& panels = this->panels();
         return panels.currentlyDisplayedID() ? panels.window().findChild<varomint::DailyAgendaPanel*>() : nullptr;
     }
     QStringList journalled(const char* kind, const char* field) {
@@ -154,7 +154,7 @@ TEST_F(DailyAgendaProgramTest, TheTileAndPanelShowTodayFromTheCalendarFileAndFol
     hoverTile();
     varomint::DailyAgendaPanel* shown = panel();
     ASSERT_TRUE(shown);
-    EXPECT_EQ(varomint::PanelCoordinator::shared().currentlyDisplayedID(), QStringLiteral("widgetStack-agenda"));
+    EXPECT_EQ(panels().currentlyDisplayedID(), QStringLiteral("widgetStack-agenda"));
     EXPECT_EQ(shown->summaryLabel()->text(), QStringLiteral("3 of 4 events left"));
     const auto eventRows = shown->findChildren<varomint::CalendarEventRow*>();
     ASSERT_EQ(eventRows.size(), 4);
@@ -273,7 +273,7 @@ TEST_F(DailyAgendaUnreadableProgramTest, TheAccessRowNamesTheUnreadableFileAndSh
     EXPECT_FALSE(denied.front()->detailLabel()->text().contains(u"System Settings"));
     // A section added to the shown panel appears with the next turn of the event loop.
     sim.processQtEvents();
-    EXPECT_TRUE(denied.front()->isVisibleTo(&varomint::PanelCoordinator::shared().window())) << "the row shows in the open panel";
+    EXPECT_TRUE(denied.front()->isVisibleTo(&panels().window())) << "the row shows in the open panel";
     savePicture(*denied.front(), QStringLiteral("calendar-access-row-unreadable-file"));
     sim.journal().clear();
     click(*denied.front());

@@ -51,7 +51,7 @@ TEST_F(DockAppearProgramTest, SettingsReachTheRunningDockAndAutoHideInstallsTheD
     launch();
     varomint::DockContainerView* c = container(mainKey());
     ASSERT_NE(c, nullptr);
-    EXPECT_FALSE(c->isDragMonitorInstalled());
+    EXPECT_FALSE(c->dragMonitor().isInstalled());
     const bool tooltips = c->dockSettings().enableTooltips;
 
     set(K::enableTooltips(), !tooltips);
@@ -59,11 +59,11 @@ TEST_F(DockAppearProgramTest, SettingsReachTheRunningDockAndAutoHideInstallsTheD
     set(K::dockAutoHideMode(), varomint::DockAutoHideMode::always);
     settle();
     EXPECT_EQ(c->dockSettings().enableTooltips, !tooltips);
-    EXPECT_TRUE(c->isDragMonitorInstalled());
+    EXPECT_TRUE(c->dragMonitor().isInstalled());
 
     set(K::enableAutoHide(), false);
     settle();
-    EXPECT_FALSE(c->isDragMonitorInstalled());
+    EXPECT_FALSE(c->dragMonitor().isInstalled());
 }
 
 // "hideInFullscreen" is on by default: a window covering the main display parks that display's

@@ -59,7 +59,7 @@ TEST_F(DockAutoHideProgramTest, AFileDraggedToTheHiddenDocksEdgeRevealsIt) {
     varomint::DockContainerView* c = container(mainKey());
     ASSERT_NE(c, nullptr);
     ASSERT_FALSE(c->autoHideState().isVisible());
-    ASSERT_TRUE(c->isDragMonitorInstalled());
+    ASSERT_TRUE(c->dragMonitor().isInstalled());
     QWidget* window = c->window();
     const QPointF nearEdge(window->width() / 2.0, window->height() - 12.0);
 
@@ -67,7 +67,7 @@ TEST_F(DockAutoHideProgramTest, AFileDraggedToTheHiddenDocksEdgeRevealsIt) {
     sim.input().press();
     sim.input().dragTo(QPointF(window->width() / 2.0, 12));
     settle();
-    ASSERT_TRUE(c->isDragActive());
+    ASSERT_TRUE(c->dragMonitor().isDragActive());
 
     QMimeData data;
     data.setUrls({QUrl::fromLocalFile(QStringLiteral("/Users/tester/Documents/Report.pdf"))});
@@ -75,12 +75,12 @@ TEST_F(DockAutoHideProgramTest, AFileDraggedToTheHiddenDocksEdgeRevealsIt) {
     QCoreApplication::sendEvent(window->windowHandle(), &enter);
     settle();
     EXPECT_TRUE(c->autoHideState().isVisible());
-    EXPECT_TRUE(c->isDropTargeted());
+    EXPECT_TRUE(c->dragMonitor().isDropTargeted());
 
     sim.input().release();
     settle();
-    EXPECT_FALSE(c->isDragActive());
-    EXPECT_FALSE(c->isDropTargeted());
+    EXPECT_FALSE(c->dragMonitor().isDragActive());
+    EXPECT_FALSE(c->dragMonitor().isDropTargeted());
 }
 
 // Without a compositing manager the window is cut to what it draws; a hidden dock draws nothing

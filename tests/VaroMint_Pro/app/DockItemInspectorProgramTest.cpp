@@ -201,7 +201,7 @@ TEST_F(DockItemInspectorProgramTest, ALinksNameAndAddressAndAGroupsNameAndUngrou
 TEST_F(DockItemInspectorProgramTest, AnAddressTypedEqualToAnotherLinksMovesTheInspectorToTheFirstOfThem) {
     const DockItem other = DockItem::Url{.urlString = "https://other.example", .name = "Other"};
     withProfiles([other](varomint::DockProfileManager& profiles) {
-        profiles.updateConfiguration(QStringLiteral("desk"),
+        profiles.itemEdits().updateConfiguration(QStringLiteral("desk"),
                                      [&](varomint::DockConfiguration& c) { c.pinnedItems.append(other); });
     });
     start();
@@ -232,7 +232,7 @@ TEST_F(DockItemInspectorProgramTest, AnAddressTypedEqualToAnotherLinksMovesTheIn
 TEST_F(DockItemInspectorProgramTest, ConfigureInWidgetsOpensTheStacksTabOnThatStack) {
     const DockItem weather = DockItem::WidgetStackReference{.id = QString(varomint::kDefaultWeatherStackId)};
     withProfiles([weather](varomint::DockProfileManager& profiles) {
-        profiles.updateConfiguration(QStringLiteral("desk"),
+        profiles.itemEdits().updateConfiguration(QStringLiteral("desk"),
                                      [&](varomint::DockConfiguration& c) { c.pinnedItems.append(weather); });
     });
     start();

@@ -81,9 +81,9 @@ class DockFillProgramTest : public DockOverfullProgramTest, public ::testing::Wi
 
 INSTANTIATE_TEST_SUITE_P(Fills, DockFillProgramTest,
                          ::testing::Values(Fill{30, false}, Fill{90, false}, Fill{30, true}, Fill{90, true}),
-                         [](const auto& info) {
-                             return std::to_string(info.param.pinned) + "pinned" +
-                                    (info.param.keepIdealSize ? "KeptAtIdealSize" : "Shrinking");
+                         [](const auto& paramInfo) {
+                             return std::to_string(paramInfo.param.pinned) + "pinned" +
+                                    (paramInfo.param.keepIdealSize ? "KeptAtIdealSize" : "Shrinking");
                          });
 
 // Icons shrink to fit the screen however many there are; with "Keep icons at ideal size" they

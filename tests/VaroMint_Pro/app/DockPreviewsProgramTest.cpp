@@ -78,7 +78,7 @@ protected:
         return nullptr;
     }
     varomint::DockNavController& nav() { return *dock()->inputs().keyboardNavController; }
-    static varomint::PanelCoordinator& panel() { return varomint::PanelCoordinator::shared(); }
+    varomint::PanelCoordinator& panel() { return panels(); }
 
     // Option held with `key`; Option stays down.
     void optionKey(std::uint16_t key) {

@@ -79,7 +79,7 @@ protected:
 // they happen, and the restarted program's dock has the same list.
 TEST_F(DockProfileDetailProgramTest, TheEditorsReorderAndDeleteReachTheDockAndSurviveARestart) {
     withProfiles([](varomint::DockProfileManager& profiles) {
-        profiles.replaceConfiguration(
+        profiles.itemEdits().replaceConfiguration(
             QStringLiteral("desk"),
             varomint::DockConfiguration{{app("com.apple.mail", "Mail"), app("com.apple.Safari", "Safari"),
                                          app("com.apple.Terminal", "Terminal")}});
@@ -125,7 +125,7 @@ TEST_F(DockProfileDetailProgramTest, TheDetailsEditsReachTheDockAtOnceAndSurvive
         ASSERT_TRUE(image.save(path));
     }
     withProfiles(
-        [icon](varomint::DockProfileManager& profiles) { profiles.setProfileCustomIcon(QStringLiteral("desk"), icon); });
+        [icon](varomint::DockProfileManager& profiles) { profiles.profileEdits().setProfileCustomIcon(QStringLiteral("desk"), icon); });
     ProfileDetailView* shown = openDetail();
     ASSERT_NE(shown, nullptr);
     savePicture("program-profile-detail");

@@ -85,6 +85,6 @@ INSTANTIATE_TEST_SUITE_P(Timings, DockReorderTimingTest,
                                            Timing{"SlowStepsAfterTheHold", 700ms, 120ms, false},
                                            Timing{"ALongHold", 2500ms, 40ms, false},
                                            Timing{"LetGoBeforeTheDelay", 100ms, 16ms, true}),
-                         [](const ::testing::TestParamInfo<Timing>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<Timing>& paramInfo) { return std::string(paramInfo.param.name); });
 
 }  // namespace

@@ -219,7 +219,7 @@ TEST_F(DockRowTilesProgramTest, TheProfileButtonsStyledImageIsADockIconThatOpens
     ASSERT_EQ(icons.size(), 1) << "the image is shown by a dock icon";
     varomint::DockIcon& icon = *icons.front();
     EXPECT_TRUE(icon.isVisible());
-    EXPECT_EQ(icon.inputs().indicatorStyle, varomint::RunningAppIndicatorStyle::card);
+    EXPECT_EQ(icon.inputs().appearance.indicatorStyle, varomint::RunningAppIndicatorStyle::card);
     EXPECT_EQ(QPointF(icon.geometry().topLeft()), button.tileRect().topLeft()) << "laid on the tile";
     EXPECT_EQ(icon.width(), int(button.tileRect().width()));
     // A full-size tile, which the row gives its full length though the button is compact.
@@ -231,7 +231,7 @@ TEST_F(DockRowTilesProgramTest, TheProfileButtonsStyledImageIsADockIconThatOpens
     const QPointF at = QRectF(icon.rect()).center();
     pointer::click(icon, at);
     advance(100ms);
-    EXPECT_EQ(varomint::PanelCoordinator::shared().currentlyDisplayedID(), QStringLiteral("profileButton"))
+    EXPECT_EQ(panels().currentlyDisplayedID(), QStringLiteral("profileButton"))
         << "the button's drawer opens";
 }
 

@@ -181,7 +181,7 @@ TEST_F(DockSettingsProgramTest, AnExportImportedOnAFreshHomeReproducesTheProfile
     DockSettingsPage* page = openPage();
     ASSERT_NE(page, nullptr);
     varomint::DockProfileManager& store = profiles();
-    store.createProfile(QStringLiteral("Work"), {.pinnedItems = {app("com.apple.mail", "Mail")}});
+    store.profileEdits().createProfile(QStringLiteral("Work"), {.pinnedItems = {app("com.apple.mail", "Mail")}});
     settle();
     const QList<DockProfile> exported = store.profiles();
     sim.modal().answerSavePanel(file("profiles.json"));

@@ -52,7 +52,7 @@ protected:
             stack.id = QStringLiteral("audio");
             stack.slotSize = varomint::WidgetStackSlotSize::double_;
             stack.widgetInstances.append({.id = QStringLiteral("audio-1"), .typeId = QStringLiteral("audioDevice")});
-            profiles.addWidgetStack(stack);
+            profiles.stackEdits().addWidgetStack(stack);
             profiles.setProfiles(
                 {profile("home", {app("com.apple.mail", "Mail"), varomint::DockItem::WidgetStackReference{stack.id}})});
             profiles.setActiveProfile(QStringLiteral("home"));
@@ -109,8 +109,8 @@ protected:
         mouse(widget, QEvent::MouseButtonRelease, at);
         settle();
     }
-    QWidget& panelWindow() { return varomint::PanelCoordinator::shared().window(); }
-    std::optional<QString> shownPanel() { return varomint::PanelCoordinator::shared().currentlyDisplayedID(); }
+    QWidget& panelWindow() { return panels().window(); }
+    std::optional<QString> shownPanel() { return panels().currentlyDisplayedID(); }
 
     // Opens the drawer from the dock's profile button; its audio section, if it shows one.
     varomint::DrawerAudioSection* openDrawer() {
@@ -122,14 +122,14 @@ protected:
         click(*button);
         if (shownPanel() != QStringLiteral("profileButton")) ADD_FAILURE() << "the drawer is not shown";
         // The pointer moves on into the drawer, which keeps it open.
-        sim.input().moveTo(varomint::PanelCoordinator::shared().frame().center());
+        sim.input().moveTo(panels().frame().center());
         const auto sections = panelWindow().findChildren<varomint::DrawerAudioSection*>();
         for (varomint::DrawerAudioSection* section : sections)
             if (section->isVisibleTo(&panelWindow())) return section;
         return nullptr;
     }
     void closeDrawer() {
-        varomint::PanelCoordinator::shared().hide(false);
+        panels().hide(false);
         sim.exec().advance(1s);
         settle();
     }

@@ -115,7 +115,7 @@ TEST_F(ExpandedFolderProgramTest, TheDockShowsTheFoldersItemsInlineAndFollowsThe
     ASSERT_TRUE(slot);
     ASSERT_TRUE(slot->isExpanded());
     EXPECT_EQ(names(*slot), (QStringList{"newer.txt", "older.txt"}));
-    const double icon = slot->controller().fields().iconSize;
+    const double icon = slot->controller().fields().appearance.iconSize;
     EXPECT_DOUBLE_EQ(slot->width(), varomint::ExpandedFolderContentsRow::length(2, icon));
     // The row made room: the next tile stands after both items.
     QWidget* after = notesTile();
@@ -189,7 +189,7 @@ TEST_F(ExpandedFolderProgramTest, InlineItemsStandOnTheShelfAndEachIsAPlaceInKey
     };
     varomint::PinnedItemTileContent* slot = folderSlot();
     ASSERT_TRUE(slot && slot->isExpanded());
-    const double icon = slot->controller().fields().iconSize;
+    const double icon = slot->controller().fields().appearance.iconSize;
     const std::optional<varomint::MagnificationLayerReflection> shelf = varomint::dockIconReflection(true, icon);
     ASSERT_TRUE(shelf);
     EXPECT_EQ(reflections(), (QList<std::optional<varomint::MagnificationLayerReflection>>(2, shelf)));
@@ -273,7 +273,7 @@ TEST_F(ExpandedFolderProgramTest, InlineItemsMirrorAndGrowBeyondTheirSlotAsTheDo
     settle();
     varomint::PinnedItemTileContent* slot = folderSlot();
     ASSERT_TRUE(slot && slot->isExpanded());
-    const double icon = slot->controller().fields().iconSize;
+    const double icon = slot->controller().fields().appearance.iconSize;
     const double depth = varomint::dockIconReflectionDepth(true, icon);
     ASSERT_GT(depth, 4);
     // Mail's tile, the inline items and the file's tile, as the dock draws them.

@@ -29,14 +29,11 @@ protected:
     }
     void restart() {
         delegate.reset();
-        quellarix::Quellarix::resetSharedForTesting();
-        varomint::UpdaterState::resetSharedForTesting();
-        FileTrayStorage::resetSharedForTesting();
         launch();
     }
     QList<QUrl> tray() {
         QList<QUrl> urls;
-        for (const FileItem& item : FileTrayStorage::shared().storedFiles()) urls.append(item.originalURL());
+        for (const FileItem& item : fileTray().storedFiles()) urls.append(item.originalURL());
         return urls;
     }
     // What a drop in an earlier run left: a copy, a copy cut short, and the Shelf's entries.
@@ -69,8 +66,8 @@ TEST_F(FileTrayLaunchProgramTest, APersistentTrayComesBackWithoutTheCopiesCutSho
 
     // What the user adds now is there after the next restart; what they remove is not.
     const QUrl link(QStringLiteral("https://example.com/page"));
-    FileTrayStorage::shared().addFile(FileItem(QUuid::createUuid(), link, QDateTime::currentDateTimeUtc(), sim.platform()));
-    FileTrayStorage::shared().removeFile(FileTrayStorage::shared().storedFiles().back().id());
+    fileTray().addFile(FileItem(QUuid::createUuid(), link, QDateTime::currentDateTimeUtc(), sim.platform()));
+    fileTray().removeFile(fileTray().storedFiles().back().id());
     const QList<QUrl> before = tray();
     restart();
     EXPECT_EQ(tray(), before);

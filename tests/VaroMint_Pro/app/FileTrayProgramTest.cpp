@@ -41,8 +41,6 @@ namespace {
 // The whole program with the footer zone open on the main display's dock.
 class FileTrayProgramTest : public DockProgramTest {
 protected:
-    FileTrayProgramTest() { varomint::FileTrayStorage::resetSharedForTesting(); }
-
     varomint::FileTrayView* tray() {
         varomint::DockContainerView* c = container(mainKey());
         return c ? c->window()->findChild<varomint::FileTrayView*>() : nullptr;
@@ -57,7 +55,6 @@ protected:
         sim.platform().application().terminate();
         delegate.reset();
         settle();
-        varomint::FileTrayStorage::resetSharedForTesting();
         launch();
     }
     QString userFile(const QString& name) {
@@ -151,7 +148,7 @@ TEST_F(FileTrayProgramTest, ADroppedImageDraggedOutAndTakenByNothingStaysInTheTr
     settle();
     ASSERT_EQ(view->tiles().size(), 1);
     const varomint::FileItem item = view->tiles().first()->fields().file;
-    ASSERT_TRUE(varomint::FileTrayStorage::shared().isInsideTrayStorage(item.originalURL())) << "the tray holds a copy";
+    ASSERT_TRUE(fileTray().isInsideTrayStorage(item.originalURL())) << "the tray holds a copy";
 
     const std::unique_ptr<QMimeData> carried = view->startDrag(item);
     QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, carried.get(), Qt::LeftButton, {});
@@ -280,7 +277,7 @@ TEST_F(FileTrayProgramTest, ARightClickOnATrayTileOpensItsActions) {
     send(*c, QEvent::MouseButtonRelease, at, Qt::RightButton, {});
     sim.exec().advance(300ms);
     settle();
-    varomint::PanelCoordinator& panel = varomint::PanelCoordinator::shared();
+    varomint::PanelCoordinator& panel = panels();
     ASSERT_EQ(panel.currentlyDisplayedID(), view->tiles().first()->fields().iconId + QStringLiteral("-actions"));
     QStringList titles;
     for (auto* row : panel.window().findChildren<varomint::DrawerActionRow*>())
@@ -298,7 +295,7 @@ TEST_F(FileTrayProgramTest, ARightClickOnATrayTileOpensItsActions) {
 class FileTrayDragOpenTest : public FileTrayProgramTest, public ::testing::WithParamInterface<bool> {};
 
 INSTANTIATE_TEST_SUITE_P(Dock, FileTrayDragOpenTest, ::testing::Bool(),
-                         [](const auto& info) { return info.param ? std::string("AutoHidden") : std::string("Shown"); });
+                         [](const auto& paramInfo) { return paramInfo.param ? std::string("AutoHidden") : std::string("Shown"); });
 
 TEST_P(FileTrayDragOpenTest, AFileDraggedToTheClosedDockOpensTheTray) {
     set(K::dockExternalDropBehavior(), varomint::DockExternalDropBehavior::fileTray);
@@ -314,7 +311,7 @@ TEST_P(FileTrayDragOpenTest, AFileDraggedToTheClosedDockOpensTheTray) {
     sim.input().press();
     sim.input().dragTo(QPointF(window->width() / 2.0, 12));
     settle();
-    ASSERT_TRUE(c->isDragActive());
+    ASSERT_TRUE(c->dragMonitor().isDragActive());
 
     QMimeData data;
     data.setUrls({QUrl::fromLocalFile(userFile(QStringLiteral("Report.pdf")))});

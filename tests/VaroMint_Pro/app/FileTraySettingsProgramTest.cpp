@@ -177,12 +177,12 @@ TEST_F(FileTraySettingsProgramTest, AFolderPinnedOnThePageShowsBesideTheTrayInIt
 // folder at once, so the file is in the tray again after a restart.
 TEST_F(FileTraySettingsProgramTest, KeepFilesTurnedOnFromThePageKeepsTheTrayAcrossARestart) {
     start();
-    const std::optional<QUrl> drops = varomint::FileTrayStorage::shared().dropsDirectory();
+    const std::optional<QUrl> drops = fileTray().dropsDirectory();
     ASSERT_TRUE(drops);
     QDir().mkpath(drops->toLocalFile());
     const QString copy = drops->toLocalFile() + "/dropped.pdf";
     write(copy, "pdf");
-    varomint::FileTrayStorage::shared().addFile(
+    fileTray().addFile(
         varomint::FileItem(QUuid::createUuid(), QUrl::fromLocalFile(copy), QDateTime::currentDateTimeUtc(), sim.platform()));
     settleAll();
 
@@ -193,14 +193,14 @@ TEST_F(FileTraySettingsProgramTest, KeepFilesTurnedOnFromThePageKeepsTheTrayAcro
     keep->toggle()->click();
     settleAll();
     ASSERT_TRUE(get(K::fileTrayPersistItems()));
-    ASSERT_EQ(varomint::FileTrayStorage::shared().storedFiles().size(), 1);
-    const QUrl kept = varomint::FileTrayStorage::shared().storedFiles().front().originalURL();
+    ASSERT_EQ(fileTray().storedFiles().size(), 1);
+    const QUrl kept = fileTray().storedFiles().front().originalURL();
     EXPECT_NE(kept, QUrl::fromLocalFile(copy)) << "the copy left the drop folder";
     EXPECT_TRUE(QFile::exists(kept.toLocalFile()));
 
     restart();
-    ASSERT_EQ(varomint::FileTrayStorage::shared().storedFiles().size(), 1);
-    EXPECT_EQ(varomint::FileTrayStorage::shared().storedFiles().front().originalURL(), kept);
+    ASSERT_EQ(fileTray().storedFiles().size(), 1);
+    EXPECT_EQ(fileTray().storedFiles().front().originalURL(), kept);
 }
 
 // The shelf page symbols, picked on the page as a user picks them: the dock's page switcher

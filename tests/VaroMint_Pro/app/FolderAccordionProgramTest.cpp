@@ -144,7 +144,7 @@ TEST_F(FolderAccordionProgramTest, AnItemOpensAndTheFanCloses) {
     varomint::FolderAccordionFanOutView* view = shownAccordion();
     ASSERT_TRUE(view);
     // The fan's icons were drawn through the memo, which it empties when it goes.
-    ASSERT_GT(varomint::DockItemIconMemo::shared().count(), 0);
+    ASSERT_GT(delegate->container().dockItemIcons->count(), 0);
     const varomint::DockItem first = view->displayItems().front();
     const qsizetype before = sim.journal().entries("workspace.openURL").size();
     view->openItem(first);
@@ -155,7 +155,7 @@ TEST_F(FolderAccordionProgramTest, AnItemOpensAndTheFanCloses) {
     ASSERT_EQ(opened.size(), before + 1);
     EXPECT_EQ(opened.last().fields.value("url").toString().value_or(QString()), first.resolvedURL()->toString());
     EXPECT_EQ(shownAccordion(), nullptr);
-    EXPECT_EQ(varomint::DockItemIconMemo::shared().count(), 0);
+    EXPECT_EQ(delegate->container().dockItemIcons->count(), 0);
 }
 
 }  // namespace

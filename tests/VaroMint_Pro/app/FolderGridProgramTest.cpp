@@ -147,7 +147,7 @@ TEST_F(FolderGridProgramTest, AFolderInGridStyleShowsItsItemsAsCellsThatAnchorTh
         const QPoint inWindow = cell->mapTo(cell->window(), QPoint(0, 0));
         const QRectF expected(window.x() + inWindow.x(), window.y() + window.height() - inWindow.y() - 60, 64, 60);
         EXPECT_EQ(registry->screenFrame(id), expected);
-        EXPECT_TRUE(varomint::PanelCoordinator::shared().frame().contains(expected));
+        EXPECT_TRUE(panels().frame().contains(expected));
     }
 
     // A right click on the third cell shows its actions beside it, at the cell's height.
@@ -155,7 +155,7 @@ TEST_F(FolderGridProgramTest, AFolderInGridStyleShowsItsItemsAsCellsThatAnchorTh
     const QPointF at(10, 10);
     pointer::press(*third, at, Qt::RightButton);
     settle();
-    varomint::PanelCoordinator& panel = varomint::PanelCoordinator::shared();
+    varomint::PanelCoordinator& panel = panels();
     ASSERT_TRUE(panel.isChildPanelVisible(0));
     const auto cellOnScreen = registry->screenFrame(grid->grid().items().at(2).id());
     ASSERT_TRUE(cellOnScreen);

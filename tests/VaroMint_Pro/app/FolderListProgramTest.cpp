@@ -161,7 +161,7 @@ TEST_F(FolderListProgramTest, TheListSortsByEveryKeyOpensSubfoldersInsideAndClos
     EXPECT_EQ(rowNames(*view), (QStringList{"Sub", "b-picture.png", "notes.txt", "Archive.zip"}));
 
     // One program per test: the shared panel keeps the platform of the test that first showed it.
-    const std::optional<QString> shownID = varomint::PanelCoordinator::shared().currentlyDisplayedID();
+    const std::optional<QString> shownID = panels().currentlyDisplayedID();
     ASSERT_TRUE(shownID);
 
     for (auto* row : view->findChildren<varomint::FilePreviewRow*>())
@@ -169,7 +169,7 @@ TEST_F(FolderListProgramTest, TheListSortsByEveryKeyOpensSubfoldersInsideAndClos
     settleAll();
     EXPECT_EQ(rowNames(*view), QStringList{"inside.txt"});
     EXPECT_EQ(view->findChild<varomint::DrawerActionRow*>("folderHeaderRow")->options().title, "Sub");
-    EXPECT_EQ(varomint::PanelCoordinator::shared().currentlyDisplayedID(), shownID);
+    EXPECT_EQ(panels().currentlyDisplayedID(), shownID);
 
     const qsizetype before = sim.journal().entries(QStringLiteral("workspace.openURL")).size();
     view->findChildren<varomint::FilePreviewRow*>().first()->fields().onAction();
@@ -179,7 +179,7 @@ TEST_F(FolderListProgramTest, TheListSortsByEveryKeyOpensSubfoldersInsideAndClos
     ASSERT_EQ(opened.size(), before + 1);
     EXPECT_EQ(opened.last().fields.value("url").toString().value_or(QString()),
               QUrl::fromLocalFile(folder + "/Sub/inside.txt").toString());
-    EXPECT_FALSE(varomint::PanelCoordinator::shared().currentlyDisplayedID());
+    EXPECT_FALSE(panels().currentlyDisplayedID());
 }
 
 }  // namespace

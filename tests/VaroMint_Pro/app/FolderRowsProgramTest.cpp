@@ -209,7 +209,7 @@ TEST_F(FolderRowsProgramTest, ARightClickedRowOffersItsActionsAndCopyPathLeavesT
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     ASSERT_TRUE(data);
     EXPECT_EQ(data->text(), downloads + "/a.txt");
-    EXPECT_FALSE(varomint::PanelCoordinator::shared().currentlyDisplayedID()) << "the folder view is dismissed";
+    EXPECT_FALSE(panels().currentlyDisplayedID()) << "the folder view is dismissed";
     EXPECT_FALSE(shown<varomint::FolderItemActionsPanel>());
 }
 
@@ -238,7 +238,7 @@ TEST_F(FolderRowsProgramTest, ARowHoveredAWhileShowsItsThumbnailBesideTheListUnt
     press(*preview->closeRow(), Qt::LeftButton);
     step();
     EXPECT_FALSE(shown<varomint::FolderItemPreviewPanel>());
-    EXPECT_TRUE(varomint::PanelCoordinator::shared().currentlyDisplayedID()) << "the folder view stays";
+    EXPECT_TRUE(panels().currentlyDisplayedID()) << "the folder view stays";
 }
 
 TEST_F(FolderRowsProgramTest, ARowWhoseTypeTheDesktopCannotThumbnailOpensNoPreview) {

@@ -47,7 +47,7 @@ protected:
         return {id, folder(name), std::nullopt, name, std::nullopt};
     }
     std::shared_ptr<varomint::FileTrayFolderScanner> scannerOf(const QString& id) {
-        varomint::FileTrayPinnedFolderContentStore& store = varomint::FileTrayPinnedFolderContentStore::shared();
+        const varomint::FileTrayPinnedFolderContentStore& store = *delegate->container().pinnedFolderContents;
         for (const varomint::FileTrayPinnedFolderContentKey& key : store.keys())
             if (key.folderID == id) return store.existingScanner(key);
         return nullptr;

@@ -22,7 +22,6 @@
 #include "VaroMint_Pro/panels/DockFrameRegistry.h"
 
 #include "Platform/sim/SimInput.h"
-#include "Quellarix/Quellarix.h"
 #include "support/PointerEvents.h"
 
 #include <QImage>
@@ -72,7 +71,6 @@ protected:
     void restart() {
         sim.platform().application().terminate();
         delegate.reset();
-        quellarix::Quellarix::resetSharedForTesting();
         launch();
     }
 };
@@ -156,7 +154,7 @@ TEST_F(FooterZoneProgramTest, ScrollingOverTheIndicatorOpensItsPickerAndKeepsThe
     ASSERT_TRUE(indicator->pager().isRegistered());
     pointer::wheelInWindow(*dock().window(), at, QPoint(0, -120));
     settle();
-    EXPECT_EQ(varomint::PanelCoordinator::shared().currentlyDisplayedID(),
+    EXPECT_EQ(panels().currentlyDisplayedID(),
               std::optional(QStringLiteral("shelfPageIndicator-pagedPicker")));
     EXPECT_EQ(expansion().state(), varomint::DockExpansionState::superExpanded)
         << "the indicator takes the scroll, not the tier";

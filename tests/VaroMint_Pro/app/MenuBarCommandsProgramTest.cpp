@@ -39,7 +39,7 @@ protected:
         settle(3s);
     }
     varomint::MenuBarService& menuBar() { return *delegate->container().menuBarService; }
-    static varomint::PanelCoordinator& panel() { return varomint::PanelCoordinator::shared(); }
+    varomint::PanelCoordinator& panel() { return panels(); }
 
     // A right click on the tile, as the window system hands it over.
     void rightClick(varomint::AppStateIconView& view) {

@@ -35,7 +35,7 @@ protected:
         settle(std::chrono::seconds(3));
     }
     varomint::MenuBarService& menuBar() { return *delegate->container().menuBarService; }
-    static varomint::PanelCoordinator& panel() { return varomint::PanelCoordinator::shared(); }
+    varomint::PanelCoordinator& panel() { return panels(); }
     bool actionsPanelShown() { return panel().currentlyDisplayedID().has_value(); }
 
     // The pointer on the widget, in the desktop's coordinates (origin bottom left).

@@ -13,6 +13,8 @@
 #include "VaroMint_Pro/nowplaying/controls/MediaProgressBar.h"
 #include "VaroMint_Pro/nowplaying/fanout/NowPlayingMediaSourceFanOutView.h"
 #include "VaroMint_Pro/nowplaying/lyrics/MediaLyricsView.h"
+#include "VaroMint_Pro/nowplaying/panel/NowPlayingPinMenu.h"
+#include "VaroMint_Pro/nowplaying/panel/NowPlayingPinState.h"
 #include "VaroMint_Pro/nowplaying/panel/NowPlayingPopover.h"
 #include "VaroMint_Pro/nowplaying/tile/AnimatedNowPlayingArtwork.h"
 #include "VaroMint_Pro/nowplaying/tile/NowPlayingWidgetContent.h"
@@ -76,7 +78,7 @@ protected:
         if (stack) {
             stack->slotSize = varomint::WidgetStackSlotSize::double_;
             withProfiles([=, this](varomint::DockProfileManager& profiles) {
-                profiles.addWidgetStack(*stack);
+                profiles.stackEdits().addWidgetStack(*stack);
                 profiles.setProfiles({profile("home", {app("com.apple.mail", "Mail"),
                                                        varomint::DockItem::WidgetStackReference{stack->id}})});
                 profiles.setActiveProfile(QStringLiteral("home"));
@@ -205,7 +207,6 @@ protected:
         advance(300ms);
     }
 
-    varomint::PanelCoordinator& panels() { return varomint::PanelCoordinator::shared(); }
     template <typename View>
     View* inPanel() {
         return panels().currentlyDisplayedID() ? panels().window().template findChild<View*>() : nullptr;
@@ -358,6 +359,34 @@ TEST_F(NowPlayingProgramTest, ALyricWhoseFractionHasASignKeepsItsPlaceInTime) {
     EXPECT_EQ(card->lyricsView()->shownCurrentLine(), "Second line");
 }
 
+// The dock's card pins a card of the same track above every window, on the program's one pin
+// state, and the card's menu then offers only to unpin it.
+TEST_F(NowPlayingProgramTest, TheDocksCardPinsAndUnpinsThroughTheProgramsPinState) {
+    const auto player = startPlayer(QStringLiteral("aurora"), QStringLiteral("Aurora Player"));
+    player->track(QStringLiteral("Northern Lights"), QStringLiteral("Aurora Band"), QStringLiteral("Polar"),
+                  QStringLiteral("200"), cover(QStringLiteral("northern"), Qt::red));
+    player->send("play");
+    start();
+    ASSERT_TRUE(pumpUntil([&] { return shownTitle() == u"Northern Lights"; }));
+    clickCover(Qt::RightButton);
+    varomint::NowPlayingPopover* card = inPanel<varomint::NowPlayingPopover>();
+    ASSERT_TRUE(card);
+    const varomint::NowPlayingPinState& pins = *delegate->container().nowPlayingPins;
+
+    QList<varomint::NowPlayingPinMenuEntry> entries = card->pinMenuEntries();
+    ASSERT_EQ(entries.size(), 2) << "on the screen or on the lock screen";
+    entries.first().action();
+    settle();
+    EXPECT_EQ(pins.activeMode(), varomint::NowPlayingPinState::Mode::screen);
+
+    entries = card->pinMenuEntries();
+    ASSERT_EQ(entries.size(), 1);
+    EXPECT_EQ(entries.first().symbolName, QStringLiteral("pin.slash.fill"));
+    entries.first().action();
+    settle();
+    EXPECT_FALSE(pins.activeMode());
+}
+
 // Any program on the bus can name a cover: one on this machine is not fetched, one elsewhere is.
 TEST_F(NowPlayingProgramTest, APlayersCoverOnThisMachineIsNotFetched) {
     const auto png = [](QColor color) {
@@ -474,7 +503,7 @@ protected:
         if (!stack) return;
         stack->slotSize = varomint::WidgetStackSlotSize::double_;
         stack->widgetInstances = {varomint::WidgetInstance::make(QStringLiteral("nowPlaying"), varomint::systemApplicationLocator())};
-        withProfiles([stack = *stack](varomint::DockProfileManager& profiles) { profiles.addWidgetStack(stack); });
+        withProfiles([stack = *stack](varomint::DockProfileManager& profiles) { profiles.stackEdits().addWidgetStack(stack); });
     }
 };
 

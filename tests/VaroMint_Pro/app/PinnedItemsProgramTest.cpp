@@ -152,7 +152,7 @@ TEST_F(PinnedItemsProgramTest, AFolderClickShowsItsViewWhichFollowsTheFolder) {
         sim.input().moveTo(anchor->center());
         sim.exec().advance(300ms);
         settle();
-        EXPECT_EQ(varomint::PanelCoordinator::shared().currentlyDisplayedID(), folderTile->panelID());
+        EXPECT_EQ(panels().currentlyDisplayedID(), folderTile->panelID());
         auto* list = shown<varomint::FolderFanOutView>();
         auto* accordion = shown<varomint::FolderAccordionFanOutView>();
         ASSERT_TRUE(c.style == varomint::FolderViewStyle::accordion ? accordion && !list : list && !accordion);
@@ -186,10 +186,10 @@ TEST_F(PinnedItemsProgramTest, AFolderClickShowsItsViewWhichFollowsTheFolder) {
         sim.exec().advance(500ms);
         settle();
         EXPECT_EQ(names(), (QStringList{"a.txt", "b.txt"}));
-        EXPECT_EQ(varomint::PanelCoordinator::shared().currentlyDisplayedID(), folderTile->panelID());
+        EXPECT_EQ(panels().currentlyDisplayedID(), folderTile->panelID());
         EXPECT_TRUE(opened().isEmpty());
 
-        varomint::PanelCoordinator::shared().hide(false, true);
+        panels().hide(false, true);
         sim.exec().advance(1s);
         settle();
     }

@@ -189,7 +189,7 @@ TEST_F(PreviewSettingsProgramTest, DockPreviewsTurnedOnFromTheirPageShowAtOnceWi
     ASSERT_NE(safari, nullptr);
     hover(*safari, true);
     settle(2s);
-    EXPECT_NE(varomint::PanelCoordinator::shared().currentlyDisplayedID(), safari->iconId()) << "previews are off";
+    EXPECT_NE(panels().currentlyDisplayedID(), safari->iconId()) << "previews are off";
     hover(*safari, false);
     settle(2s);
 
@@ -204,7 +204,7 @@ TEST_F(PreviewSettingsProgramTest, DockPreviewsTurnedOnFromTheirPageShowAtOnceWi
     ASSERT_NE(safari, nullptr);
     hover(*safari, true);
     settle(2s);
-    ASSERT_EQ(varomint::PanelCoordinator::shared().currentlyDisplayedID(), safari->iconId());
+    ASSERT_EQ(panels().currentlyDisplayedID(), safari->iconId());
     const varomint::WindowPreviewPanelContent* panel = shownPanel();
     ASSERT_NE(panel, nullptr);
     EXPECT_FALSE(panel->configuration().showTitle);

@@ -33,7 +33,7 @@ protected:
         stack.slotSize = varomint::WidgetStackSlotSize::double_;
         stack.widgetInstances.append({.id = QStringLiteral("quick-1"), .typeId = QStringLiteral("controlPanelActions")});
         withProfiles([=, this](varomint::DockProfileManager& profiles) {
-            profiles.addWidgetStack(stack);
+            profiles.stackEdits().addWidgetStack(stack);
             profiles.setProfiles({profile("home", {app("com.apple.mail", "Mail"),
                                                    varomint::DockItem::WidgetStackReference{stack.id}})});
             profiles.setActiveProfile(QStringLiteral("home"));

@@ -21,6 +21,7 @@
 #include "VaroMint_Pro/switcher/WindowSwitcherKeys.h"
 #include "VaroMint_Pro/settingspages/search/SearchRows.h"
 #include "VaroMint_Pro/settingspages/search/SettingsSearchCatalog.h"
+#include "VaroMint_Pro/ui/background/LiquidGlass.h"
 
 #include <QDir>
 #include <QSet>
@@ -122,10 +123,10 @@ protected:
     }
 
     // The ids of the entries the search offers now.
-    static QSet<QString> offeredEntries() {
+    QSet<QString> offeredEntries() {
         QSet<QString> offered;
         for (const corvalle::SettingsSearchItem& item : varomint::SettingsSearchCatalog::allItems())
-            if (varomint::SettingsSearchCatalog::isAvailable(item)) offered.insert(item.id);
+            if (varomint::SettingsSearchCatalog::isAvailable(item, permissions(), *delegate->container().liquidGlass)) offered.insert(item.id);
         return offered;
     }
 
@@ -135,7 +136,7 @@ protected:
     int chooseEveryOfferedEntryOf(int tab, const QSet<QString>& hiddenOnThePage = {}) {
         int checked = 0;
         for (const corvalle::SettingsSearchItem& item : varomint::SettingsSearchCatalog::allItems()) {
-            if (item.tab != tab || !varomint::SettingsSearchCatalog::isAvailable(item)) continue;
+            if (item.tab != tab || !varomint::SettingsSearchCatalog::isAvailable(item, permissions(), *delegate->container().liquidGlass)) continue;
             ++checked;
             const std::optional<corvalle::SettingsSearchResult> result = searchFor(item);
             if (!result) {

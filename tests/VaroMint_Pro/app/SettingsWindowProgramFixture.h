@@ -43,9 +43,7 @@ protected:
         closeSettings();
         this->sim.platform().application().terminate();
         this->delegate.reset();
-        quellarix::Quellarix::resetSharedForTesting();
         quellarix::SystemPermissions::resetProcessStateForTesting();
-        varomint::FileTrayStorage::resetSharedForTesting();
     }
     void restart() {
         quit();

@@ -116,7 +116,8 @@ TEST_F(SettingsWindowProgramTest, EachPageChangesTheRunningDockAtOnce) {
     const QList<varomint::AppStateIconView*> tiles = dock->findChildren<varomint::AppStateIconView*>();
     ASSERT_FALSE(tiles.isEmpty());
     for (const varomint::AppStateIconView* tile : tiles)
-        EXPECT_EQ(tile->dockIcon().inputs().indicatorStyle, varomint::RunningAppIndicatorStyle::dot) << "indicator style";
+        EXPECT_EQ(tile->dockIcon().inputs().appearance.indicatorStyle, varomint::RunningAppIndicatorStyle::dot)
+            << "indicator style";
 
     pickCard(appearance, QStringLiteral("appearance.backgroundStyle"), 1);  // Solid
     bool solid = false;

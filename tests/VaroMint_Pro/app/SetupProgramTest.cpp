@@ -50,7 +50,7 @@ protected:
     }
     void finishSheet(SetupSettingsPage& page) {
         ASSERT_TRUE(sheetShown(page));
-        for (std::size_t i = 0; i < varomint::permissionPreflightItems().size(); ++i) page.preflight()->primaryButton()->click();
+        for (std::size_t i = 0; i < varomint::permissionPreflightItems(permissions()).size(); ++i) page.preflight()->primaryButton()->click();
         pass();
     }
     QList<varomint::DockItem> activeItems() {

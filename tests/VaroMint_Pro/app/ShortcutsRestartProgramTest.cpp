@@ -15,8 +15,6 @@ class ShortcutsRestartProgramTest : public AppShellTest {
 protected:
     void restart() {
         delegate.reset();
-        quellarix::Quellarix::resetSharedForTesting();
-        varomint::UpdaterState::resetSharedForTesting();
         launch();
     }
     varomint::ShortcutContext context() { return {varomint::Defaults::standard(), sim.platform().shortcuts(), {}}; }

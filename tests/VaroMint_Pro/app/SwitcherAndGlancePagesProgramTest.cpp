@@ -70,7 +70,7 @@ TEST_F(SwitcherAndGlancePagesProgramTest, GlancesSwitchAddsAndRemovesTheProbeOfT
     ASSERT_NE(container.glanceController, nullptr);
     EXPECT_FALSE(container.glanceController->hasProbe());
     const qsizetype handlers = container.keyboardInputRouter->handlers().size();
-    show(std::make_unique<varomint::GlanceSettingsPage>(delegate->varoMintService(), delegate.get()));
+    show(std::make_unique<varomint::GlanceSettingsPage>(delegate->varoMintService(), delegate.get(), permissions()));
 
     click(QStringLiteral("glance.enable"));
     EXPECT_TRUE(get(K::enableGlance()));

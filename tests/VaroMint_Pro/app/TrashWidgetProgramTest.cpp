@@ -42,13 +42,12 @@ namespace {
 class TrashWidgetProgramTest : public DockProgramTest {
 protected:
     TrashWidgetProgramTest() {
-        varomint::FileTrayStorage::resetSharedForTesting();
         withProfiles([=, this](varomint::DockProfileManager& profiles) {
             varomint::WidgetStackConfig stack;
             stack.id = QStringLiteral("wide-trash");
             stack.slotSize = varomint::WidgetStackSlotSize::triple;
             stack.widgetInstances.append({.id = QStringLiteral("trash-1"), .typeId = QStringLiteral("trash")});
-            profiles.addWidgetStack(stack);
+            profiles.stackEdits().addWidgetStack(stack);
             profiles.setProfiles({profile("home", {app("com.apple.mail", "Mail"), varomint::DockItem::WidgetStackReference{stack.id}})});
             profiles.setActiveProfile(QStringLiteral("home"));
         });
@@ -67,7 +66,7 @@ protected:
             ASSERT_FALSE(stack.widgetInstances.isEmpty());
             for (varomint::WidgetInstance& instance : stack.widgetInstances)
                 if (instance.typeId == u"trash") instance.builtInSettings = varomint::BuiltInWidgetSettings(paths);
-            profiles.addWidgetStack(stack);
+            profiles.stackEdits().addWidgetStack(stack);
         });
     }
 
@@ -224,12 +223,12 @@ TEST_F(TrashWidgetProgramTest, FilesDroppedOnTheTileGoToTheTrashTheTraysOwnCopie
     const QString report = userFile(QStringLiteral("Report.pdf"));
     const varomint::FileItem item(QUuid::createUuid(), QUrl::fromLocalFile(report), QDateTime::currentDateTimeUtc(),
                                   sim.platform());
-    varomint::FileTrayStorage::shared().addFile(item);
+    fileTray().addFile(item);
     settle();
     container(mainKey())->services().fileTrayState->beginDrag(item.id());
     const std::unique_ptr<QMimeData> carried = varomint::FileTrayItemDrag::mimeData(item);
     EXPECT_TRUE(dropOn(*tile(), *carried));
-    EXPECT_FALSE(varomint::FileTrayStorage::shared().item(item.id()));
+    EXPECT_FALSE(fileTray().item(item.id()));
     EXPECT_FALSE(QFileInfo::exists(report));
     EXPECT_EQ(trashed(), 2);
 }

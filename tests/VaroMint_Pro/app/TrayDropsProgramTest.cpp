@@ -6,14 +6,12 @@
 #include "VaroMint_Pro/filetray/FileTrayState.h"
 #include "VaroMint_Pro/filetray/FileTrayStorage.h"
 #include "VaroMint_Pro/filetray/TrayDropIngestion.h"
-#include "VaroMint_Pro/app/UpdaterState.h"
 #include "VaroMint_Pro/filetray/FileTrayKeys.h"
 
 #include "Platform/files/Locations.h"
 #include "Platform/files/NativePath.h"
 #include "Platform/sim/Journal.h"
 #include "Platform/sim/SimWorkspace.h"
-#include "Quellarix/Quellarix.h"
 
 #include "fixtures/files/NativeNames.h"
 
@@ -44,14 +42,11 @@ protected:
     }
     void restart() {
         delegate.reset();
-        quellarix::Quellarix::resetSharedForTesting();
-        varomint::UpdaterState::resetSharedForTesting();
-        varomint::FileTrayStorage::resetSharedForTesting();
         launch();
     }
     QList<QUrl> trayURLs() {
         QList<QUrl> urls;
-        for (const varomint::FileItem& item : varomint::FileTrayStorage::shared().storedFiles()) urls.push_back(item.originalURL());
+        for (const varomint::FileItem& item : fileTray().storedFiles()) urls.push_back(item.originalURL());
         return urls;
     }
     static QByteArray png() {
@@ -91,7 +86,7 @@ TEST_F(TrayDropsProgramTest, FilesLinksAndImagesDroppedOnOneDisplaysTrayAreEvery
     EXPECT_TRUE(copy.fileName().startsWith("DroppedImage-"));
 
     // Selections belong to their window.
-    second->toggleSelection(varomint::FileTrayStorage::shared().storedFiles().front().id());
+    second->toggleSelection(fileTray().storedFiles().front().id());
     EXPECT_TRUE(first->selectedFileIds().isEmpty());
 
     restart();

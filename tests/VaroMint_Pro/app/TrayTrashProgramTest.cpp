@@ -34,7 +34,6 @@ namespace {
 // trash, dropped there as the window system hands the drop over.
 class TrayTrashProgramTest : public DockProgramTest {
 protected:
-    TrayTrashProgramTest() { varomint::FileTrayStorage::resetSharedForTesting(); }
 
     void start() {
         launch();
@@ -86,7 +85,7 @@ protected:
         return accepted;
     }
     std::optional<varomint::FileItem> trayItem(const std::function<bool(const varomint::FileItem&)>& matches) {
-        for (const varomint::FileItem& item : varomint::FileTrayStorage::shared().storedFiles())
+        for (const varomint::FileItem& item : fileTray().storedFiles())
             if (matches(item)) return item;
         return std::nullopt;
     }
@@ -106,7 +105,7 @@ TEST_F(TrayTrashProgramTest, TrayItemsDroppedOnTheTrashLeaveTheTrayTheUsersFileG
     QMimeData image;
     image.setImageData(picture);
     ASSERT_TRUE(dropOn(*tray(), image));
-    ASSERT_EQ(varomint::FileTrayStorage::shared().storedFiles().size(), 2);
+    ASSERT_EQ(fileTray().storedFiles().size(), 2);
     const varomint::TrayStorageFolders folders(sim.platform());
     const std::optional<varomint::FileItem> reportItem =
         trayItem([&](const varomint::FileItem& i) { return i.originalURL().toLocalFile() == report; });
@@ -118,12 +117,12 @@ TEST_F(TrayTrashProgramTest, TrayItemsDroppedOnTheTrashLeaveTheTrayTheUsersFileG
     const qint64 before = trashed();
 
     EXPECT_TRUE(dragToTrash(*reportItem, 0ms));
-    EXPECT_FALSE(varomint::FileTrayStorage::shared().item(reportItem->id())) << "the item left the tray";
+    EXPECT_FALSE(fileTray().item(reportItem->id())) << "the item left the tray";
     EXPECT_FALSE(QFileInfo::exists(report)) << "the user's file went to the trash";
     EXPECT_EQ(trashed(), before + 1);
 
     EXPECT_TRUE(dragToTrash(*copy, 400ms));
-    EXPECT_TRUE(varomint::FileTrayStorage::shared().storedFiles().isEmpty());
+    EXPECT_TRUE(fileTray().storedFiles().isEmpty());
     EXPECT_FALSE(QFileInfo::exists(copy->originalURL().toLocalFile())) << "the tray's copy is deleted";
     EXPECT_EQ(trashed(), before + 1) << "a copy the tray made does not go to the trash";
 }

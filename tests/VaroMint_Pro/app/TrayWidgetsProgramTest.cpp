@@ -38,7 +38,7 @@ protected:
     }
     QList<QUrl> trayURLs() {
         QList<QUrl> urls;
-        for (const varomint::FileItem& item : varomint::FileTrayStorage::shared().storedFiles()) urls.append(item.originalURL());
+        for (const varomint::FileItem& item : fileTray().storedFiles()) urls.append(item.originalURL());
         return urls;
     }
 };
@@ -68,7 +68,7 @@ TEST_F(TrayWidgetsProgramTest, AFileDroppedOnTheWidgetJoinsTheDocksTrayAndThePan
 
     // "Open Tray" opens the running dock's footer zone.
     varomint::DockExpansionController& expansion = *window()->services().expansionController;
-    const auto panel = varomint::makeFileTrayWidgetPanel(slot().fileTrayState, &expansion, &varomint::PanelCoordinator::shared());
+    const auto panel = varomint::makeFileTrayWidgetPanel(slot().fileTrayState, &expansion, &panels());
     ASSERT_EQ(panel->rows().size(), 2);
     panel->resize(panel->sizeHint());
     pointer::click(*panel->rows()[0]);

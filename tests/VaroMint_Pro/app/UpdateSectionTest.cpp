@@ -83,7 +83,7 @@ TEST(DockUpdateFill, CoversTheDockByStatusAndGrowsFromItsLeadingOrBottomEdge) {
 TEST(UpdateSection, CheckNowShowsItsLoadingStateForTwoSecondsAndNeedsAnUpdater) {
     platform::test::SimScope sim{platform::sim::Scenario{}};
     auto state = std::make_shared<varomint::UpdaterState>(sim.platform());
-    varomint::UpdateSection section(state.get(), nullptr, &sim.platform());
+    varomint::UpdateSection section(*state, nullptr, &sim.platform());
     EXPECT_FALSE(section.isCheckNowEnabled());  // no updater started
     // Each control's description is shown under its title, not only as a tooltip.
     QStringList shown;
@@ -147,7 +147,7 @@ public:
 TEST(UpdateSection, ABuildThatDoesNotUpdateItselfSaysWhyAndOffersNoChecks) {
     platform::test::SimScope sim{platform::sim::Scenario{}};
     PackagedUpdateService service;
-    varomint::UpdateSection section(&service, nullptr, &sim.platform());
+    varomint::UpdateSection section(service, nullptr, &sim.platform());
     QStringList shown;
     for (const QLabel* label : section.findChildren<QLabel*>()) shown.append(label->text());
     EXPECT_TRUE(shown.contains(QStringLiteral("Updated by your package manager.")));

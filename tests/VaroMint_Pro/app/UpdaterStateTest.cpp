@@ -271,14 +271,14 @@ TEST_F(UpdaterStateTest, TheDocksSeeTheUpdatesStepAndProgress) {
 }
 
 TEST(LinuxUpdates, TheUpdaterNeverStartsAndSaysWhatIsTrueForTheBuild) {
-    using Kind = platform::LinuxSoftwareUpdate::BuildKind;
+    using BuildKind = platform::LinuxSoftwareUpdate::BuildKind;
     const struct {
-        Kind kind;
+        BuildKind kind;
         QString says;
         QString neverSays;
     } cases[] = {
-        {Kind::package, QStringLiteral("package manager"), QStringLiteral("source")},
-        {Kind::source, QStringLiteral("built from source"), QStringLiteral("package manager")},
+        {BuildKind::package, QStringLiteral("package manager"), QStringLiteral("source")},
+        {BuildKind::source, QStringLiteral("built from source"), QStringLiteral("package manager")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.says.toStdString());

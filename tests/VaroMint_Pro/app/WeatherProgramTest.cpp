@@ -67,7 +67,7 @@ protected:
                                                   .locationLat = latitude,
                                                   .locationLon = 13.405,
                                                   .locationName = QStringLiteral("Berlin")}});
-                profiles.addWidgetStack(stack);
+                profiles.stackEdits().addWidgetStack(stack);
                 pinned.append(varomint::DockItem::WidgetStackReference{stack.id});
             }
             profiles.setProfiles({profile("home", pinned)});
@@ -147,11 +147,11 @@ protected:
         const QPointF at(view->width() / 2.0, view->height() / 2.0);
         pointer::click(*view, at, Qt::RightButton);
         settle();
-        varomint::PanelCoordinator& panels = varomint::PanelCoordinator::shared();
+        varomint::PanelCoordinator& panels = this->panels();
         return panels.currentlyDisplayedID() ? panels.window().findChild<varomint::WeatherPanel*>() : nullptr;
     }
     void closePanel() {
-        varomint::PanelCoordinator::shared().hide(false);
+        panels().hide(false);
         settle();
     }
 
@@ -201,9 +201,11 @@ TEST_F(WeatherProgramTest, AServiceErrorIsRetriedByTheTileOnItsBackOffAndByThePa
     server.serve(kPath, QByteArrayLiteral(R"({"error": "Quota <i>exceeded</i>"})"), 503, "application/json");
     launch();
     ASSERT_TRUE(pumpUntil([&] { return server.count(kPath) == 1; }));
-    // The failed answer is in before the panel opens: a panel opened while the tiles' request
-    // still runs shares it.
-    pumpUntil([] { return false; }, 500);
+    // The server counts a request before its answer reaches the program: each failed answer is
+    // let in before virtual time moves on, as the back-off starts from it. The first one is in
+    // before the panel opens, too: a panel opened while the tiles' request still runs shares it.
+    const auto letTheAnswerIn = [&] { pumpUntil([] { return false; }, 1000); };
+    letTheAnswerIn();
     advance(1s);
     EXPECT_EQ(server.count(kPath), 1) << "the two tiles shared the failed request";
     ASSERT_TRUE(content("weather-a"));
@@ -216,8 +218,10 @@ TEST_F(WeatherProgramTest, AServiceErrorIsRetriedByTheTileOnItsBackOffAndByThePa
     EXPECT_EQ(panel->loadErrorMessage(), QStringLiteral("Quota <i>exceeded</i>"));
     advance(2s);
     ASSERT_TRUE(pumpUntil([&] { return server.count(kPath) == 3; }));
+    letTheAnswerIn();
     advance(2s);
     ASSERT_TRUE(pumpUntil([&] { return server.count(kPath) == 4; }));
+    letTheAnswerIn();
     advance(10s);
     EXPECT_EQ(server.count(kPath), 4) << "three attempts, then the card waits";
     EXPECT_TRUE(panel->isVisible());
@@ -442,7 +446,7 @@ protected:
             stack.id = QStringLiteral("weather-here");
             stack.widgetInstances.append(
                 {.id = QStringLiteral("weather-here-1"), .typeId = QStringLiteral("weather"), .builtInSettings = varomint::WeatherSettings{}});
-            profiles.addWidgetStack(stack);
+            profiles.stackEdits().addWidgetStack(stack);
             profiles.setProfiles({profile("home", {app("com.apple.mail", "Mail"), varomint::DockItem::WidgetStackReference{stack.id}})});
             profiles.setActiveProfile(QStringLiteral("home"));
         });

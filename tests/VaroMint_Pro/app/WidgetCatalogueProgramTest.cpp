@@ -27,7 +27,7 @@ protected:
     void pinStack(varomint::WidgetStackSlotSize size, const QString& typeId) {
         withProfiles([=, this](varomint::DockProfileManager& profiles) {
             const QString id = QStringLiteral("probe-%1").arg(++pinned);
-            profiles.addWidgetStack({id, std::nullopt, size, {{"I1", typeId}}});
+            profiles.stackEdits().addWidgetStack({id, std::nullopt, size, {{"I1", typeId}}});
             profiles.setProfiles({profile("home", {app("com.apple.mail", "Mail"),
                                                    varomint::DockItem(varomint::DockItem::WidgetStackReference{id})})});
             profiles.setActiveProfile(QStringLiteral("home"));
@@ -63,14 +63,21 @@ TEST_F(WidgetCatalogueProgramTest, TheDockCountsOnlyStacksWithAWidgetThatCanShow
         {"a horizontal plug-in on a bottom dock", S::single, "com.example.wide", true, {WidgetOrientation::horizontal},
          varomint::DockPosition::bottom, 1},
     };
+    // The program is made first, so its marketplace is there to load the plug-ins into; it
+    // launches with the first stack pinned.
+    make();
+    bool launched = false;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         set(K::dockPosition(), c.position);
-        varomint::WidgetMarketplace& marketplace = varomint::WidgetMarketplace::shared();
+        varomint::WidgetMarketplace& marketplace = widgetMarketplace();
         for (const QString& id : marketplace.loadedProviders().keys()) marketplace.unregisterWidget(id);
         if (c.loaded) varomint::test::FakeWidgetProvider::registered(c.typeId, {.orientations = c.orientations}, marketplace);
         pinStack(c.size, c.typeId);
-        if (!delegate) launch();
+        if (!std::exchange(launched, true)) {
+            delegate->applicationDidFinishLaunching();
+            sim.exec().runUntilIdle();
+        }
         sim.exec().advance(1s);
         settle();
         EXPECT_EQ(counts().widgetStackCount, c.stacks);

@@ -70,7 +70,7 @@ protected:
         return e;
     }
 
-    WidgetMarketplace& marketplace() { return WidgetMarketplace::shared(); }
+    WidgetMarketplace& marketplace() { return widgetMarketplace(); }
     QStringList installedFolders() {
         return QDir(WidgetMarketplace::widgetsDirectory()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
     }
@@ -162,7 +162,7 @@ TEST_F(WidgetMarketplaceProgramTest, AnInstalledPlugInDrawsItsDockStackAndItsRem
     stack.id = QStringLiteral("sample-stack");
     stack.widgetInstances.append({.id = QStringLiteral("sample-1"), .typeId = kSampleId});
     withProfiles([this, stack](varomint::DockProfileManager& profiles) {
-        profiles.addWidgetStack(stack);
+        profiles.stackEdits().addWidgetStack(stack);
         profiles.setProfiles(
             {profile("home", {app("com.apple.mail", "Mail"), varomint::DockItem::WidgetStackReference{stack.id}})});
         profiles.setActiveProfile(QStringLiteral("home"));
@@ -241,6 +241,6 @@ INSTANTIATE_TEST_SUITE_P(
     Launch, LaunchUpdateCheckProgramTest,
     ::testing::Values(LaunchCheckCase{"nothingInstalled", {}, 0, {}},
                       LaunchCheckCase{"anOlderBuildInstalled", {{kSampleId, QStringLiteral("0000")}}, 1, {kSampleId}}),
-    [](const ::testing::TestParamInfo<LaunchCheckCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<LaunchCheckCase>& paramInfo) { return std::string(paramInfo.param.name); });
 
 }  // namespace

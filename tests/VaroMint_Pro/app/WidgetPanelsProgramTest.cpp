@@ -36,14 +36,16 @@ protected:
                 varomint::WidgetStackConfig stack;
                 stack.id = QStringLiteral("panels-") + type;
                 stack.widgetInstances.append({.id = type + "-1", .typeId = type});
-                profiles.addWidgetStack(stack);
+                profiles.stackEdits().addWidgetStack(stack);
                 pinned.append(varomint::DockItem::WidgetStackReference{stack.id});
             }
             profiles.setProfiles({profile("home", pinned)});
             profiles.setActiveProfile(QStringLiteral("home"));
         });
     }
-    ~WidgetPanelsProgramTest() override { varomint::WidgetMarketplace::shared().unregisterWidget(plugin->widgetId()); }
+    ~WidgetPanelsProgramTest() override {
+        if (delegate) widgetMarketplace().unregisterWidget(plugin->widgetId());
+    }
 
     varomint::WidgetStackView* tile(const QString& type) {
         varomint::DockContainerView* c = container(mainKey());
@@ -66,8 +68,8 @@ protected:
         mouse(widget, QEvent::MouseButtonPress, button);
         mouse(widget, QEvent::MouseButtonRelease, button);
     }
-    std::optional<QString> shownPanel() { return varomint::PanelCoordinator::shared().currentlyDisplayedID(); }
-    QWidget& panelWindow() { return varomint::PanelCoordinator::shared().window(); }
+    std::optional<QString> shownPanel() { return panels().currentlyDisplayedID(); }
+    QWidget& panelWindow() { return panels().window(); }
 
     std::shared_ptr<varomint::test::FakeWidgetProvider> plugin =
         std::make_shared<varomint::test::FakeWidgetProvider>(QStringLiteral("com.example.notes"));
@@ -111,7 +113,7 @@ TEST_F(WidgetPanelsProgramTest, HoldingTheFileTrayStackOpensItsPanelAndItsReleas
 TEST_F(WidgetPanelsProgramTest, APlugInStackClicksThroughItsProviderAndShowsItsPanel) {
     launch();
     // Launch loads what the Widgets folder holds; the plug-in joins afterwards, as an install does.
-    varomint::WidgetMarketplace::shared().registerWidget(plugin->widgetId(), plugin, nullptr);
+    widgetMarketplace().registerWidget(plugin->widgetId(), plugin, nullptr);
     set(varomint::SettingsKeys::marketplaceWidgetGeneration(), qint64(1));
     sim.exec().advance(1s);
     settle();

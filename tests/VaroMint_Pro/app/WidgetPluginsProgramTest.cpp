@@ -46,7 +46,7 @@ TEST_F(WidgetPluginsProgramTest, AtStartUpCurrentPluginsLoadAndOlderOnesAreRemov
 
     launch();
 
-    varomint::WidgetMarketplace& marketplace = varomint::WidgetMarketplace::shared();
+    varomint::WidgetMarketplace& marketplace = widgetMarketplace();
     ASSERT_TRUE(marketplace.isLoaded("com.example.samplewidget"));
     EXPECT_EQ(marketplace.loadedProvider("com.example.samplewidget")->name(), "Sample Widget");
     EXPECT_FALSE(marketplace.isLoaded("com.example.oldsample"));
@@ -91,7 +91,7 @@ TEST_F(WidgetPluginsProgramTest, AtStartUpWhatInterruptedInstallsLeftIsGoneAndOn
 
     EXPECT_EQ(QDir(widgets()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
               (QStringList{"BenchWidget0.bundle", "SampleWidget.bundle"}));
-    varomint::WidgetMarketplace& marketplace = varomint::WidgetMarketplace::shared();
+    varomint::WidgetMarketplace& marketplace = widgetMarketplace();
     EXPECT_TRUE(marketplace.isLoaded("com.example.samplewidget"));
     EXPECT_TRUE(marketplace.isLoaded("com.example.bench0"));
     QStringList listed;
@@ -104,7 +104,7 @@ TEST_F(WidgetPluginsProgramTest, AtStartUpWhatInterruptedInstallsLeftIsGoneAndOn
 TEST_F(WidgetPluginsProgramTest, WithoutAWidgetsFolderTheProgramStartsWithNoPluginsAndMakesNoFolder) {
     set(varomint::SettingsKeys::installedMarketplaceWidgetHashes(), {{"com.example.samplewidget", "aa"}});
     launch();
-    EXPECT_TRUE(varomint::WidgetMarketplace::shared().loadedProviders().isEmpty());
+    EXPECT_TRUE(widgetMarketplace().loadedProviders().isEmpty());
     EXPECT_FALSE(QFileInfo::exists(widgets()));
     EXPECT_TRUE(get(varomint::SettingsKeys::installedMarketplaceWidgetHashes()).isEmpty());
     EXPECT_TRUE(sim.journal().entries(QStringLiteral("modal.alert")).isEmpty());

@@ -37,7 +37,7 @@ protected:
             stack.widgetInstances.append({.id = QString::fromLatin1(type) + "-1", .typeId = QString::fromLatin1(type)});
         stack.primaryIndex = 0;
         withProfiles([=, this](varomint::DockProfileManager& profiles) {
-            profiles.addWidgetStack(stack);
+            profiles.stackEdits().addWidgetStack(stack);
             profiles.setProfiles({profile("home", {app("com.apple.mail", "Mail"),
                                                    varomint::DockItem::WidgetStackReference{stack.id}})});
             profiles.setActiveProfile(QStringLiteral("home"));
@@ -106,7 +106,7 @@ protected:
         for (const char* type : {"trash", "clock"})
             stack.widgetInstances.append({.id = QString::fromLatin1(type) + "-1", .typeId = QString::fromLatin1(type)});
         withProfiles([=, this](varomint::DockProfileManager& profiles) {
-            profiles.addWidgetStack(stack);
+            profiles.stackEdits().addWidgetStack(stack);
             profiles.setProfiles({profile("home", {app("com.apple.mail", "Mail"), varomint::DockItem::WidgetStackReference{stack.id},
                                                    app("com.apple.Safari", "Safari")})});
             profiles.setActiveProfile(QStringLiteral("home"));
@@ -180,7 +180,7 @@ TEST_F(WidgetStackProgramTest, APressJustBelowTheTileTowardsTheScreenEdgeReaches
     settle();
     sim.exec().advance(1s);
     settle();
-    EXPECT_EQ(varomint::PanelCoordinator::shared().currentlyDisplayedID(), view->tileID()) << "the clock's panel opens";
+    EXPECT_EQ(panels().currentlyDisplayedID(), view->tileID()) << "the clock's panel opens";
 }
 
 namespace {
@@ -210,7 +210,7 @@ TEST_F(WidgetStackProgramTest, AWidgetsContentScaleDrawsItSmallerOrLargerInAFram
         withProfiles([=, this](varomint::DockProfileManager& profiles) {
             varomint::WidgetStackConfig stack = *profiles.widgetStackConfig(QStringLiteral("stack-home"));
             stack.widgetInstances[0].contentScale = scale;
-            profiles.addWidgetStack(stack);
+            profiles.stackEdits().addWidgetStack(stack);
         });
         sim.exec().advance(1s);
         settle();

@@ -35,8 +35,10 @@
 #include "VaroMint_Pro/widgets/catalogue/WidgetCatalogue.h"
 #include "VaroMint_Pro/widgets/marketplace/WidgetMarketplace.h"
 #include "VaroMint_Pro/widgets/stack/WidgetStackView.h"
+#include "VaroMint_Pro/dock/window/DockContainerView.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -45,6 +47,7 @@
 #include <QPointer>
 #include <QToolButton>
 
+#include <algorithm>
 #include <chrono>
 
 namespace K = varomint::SettingsKeys;
@@ -412,6 +415,24 @@ TEST_F(WidgetStacksSettingsProgramTest, TheTrashSwitchesAreStoredAndTheLinkFollo
 
 // Every widget's own options open under it in the editor: the built-in ones bound to the widget,
 // the quick actions and calendar options, and a loaded plug-in's declared settings.
+// The dock's windows and their widget stacks go with the program they belong to, not a turn
+// later: a stack left behind would still answer the next start's widget loading, reading dock
+// profiles that are gone.
+TEST_F(WidgetStacksSettingsProgramTest, QuittingTakesTheDocksWindowsAndStacksWithIt) {
+    varomint::WidgetsSettingsSection* tab = stacksTab();
+    ASSERT_NE(tab, nullptr);
+    ASSERT_TRUE(newStack(*tab));
+    flush();
+    QList<QPointer<QWidget>> left;
+    for (QWidget* widget : QApplication::allWidgets())
+        if (qobject_cast<varomint::DockContainerView*>(widget) || qobject_cast<varomint::WidgetStackView*>(widget))
+            left.append(widget);
+    ASSERT_TRUE(std::ranges::any_of(left, [](const QPointer<QWidget>& w) { return qobject_cast<varomint::WidgetStackView*>(w); }))
+        << "the new stack is on the dock";
+    quit();
+    for (const QPointer<QWidget>& widget : left) EXPECT_TRUE(widget.isNull()) << widget->metaObject()->className();
+}
+
 TEST_F(WidgetStacksSettingsProgramTest, AnOpenedWidgetShowsTheOptionsOfItsKind) {
     const QString widgets = sim.platform().locations().applicationSupport() + "/Widgets";
     const auto copyTree = [](const auto& self, const QString& from, const QString& to) -> void {
@@ -425,14 +446,14 @@ TEST_F(WidgetStacksSettingsProgramTest, AnOpenedWidgetShowsTheOptionsOfItsKind) 
     };
     copyTree(copyTree, QStringLiteral(VAROMINT_WIDGET_BUNDLES_DIR "/SampleWidget.bundle"), widgets + "/SampleWidget.bundle");
     restart();
-    ASSERT_TRUE(varomint::WidgetMarketplace::shared().isLoaded("com.example.samplewidget"));
+    ASSERT_TRUE(widgetMarketplace().isLoaded("com.example.samplewidget"));
 
     varomint::WidgetsSettingsSection* tab = stacksTab();
     ASSERT_NE(tab, nullptr);
     tab->createStack();
     flush();
     const std::optional<varomint::WidgetDefinition> plugin =
-        varomint::widgetDefinition(QStringLiteral("com.example.samplewidget"), varomint::WidgetMarketplace::shared());
+        varomint::widgetDefinition(QStringLiteral("com.example.samplewidget"), widgetMarketplace());
     ASSERT_TRUE(plugin);
     for (const varomint::WidgetDefinition& each :
          {definition(QStringLiteral("clock")), definition(QStringLiteral("controlPanelActions")),

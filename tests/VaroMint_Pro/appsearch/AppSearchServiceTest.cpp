@@ -41,12 +41,10 @@ QStringList namesOf(const QList<AppLauncherResult>& results) {
 class AppSearchServiceTest : public ::testing::Test {
 protected:
     AppSearchServiceTest() {
-        varomint::DockItemIconMemo::shared().removeAll();
         index().setItems({app(u"Safari.app"_s, u"/Applications/Safari.app"_s, u"com.apple.Safari"_s),
                           app(u"Mail.app"_s, u"/System/Applications/Mail.app"_s, u"com.apple.mail"_s),
                           app(u"Finder.app"_s, u"/System/Library/CoreServices/Finder.app"_s, u"com.apple.finder"_s)});
     }
-    ~AppSearchServiceTest() override { varomint::DockItemIconMemo::shared().removeAll(); }
 
     platform::sim::SimMetadataIndex& index() { return sim.metadataIndex(); }
     qsizetype gatherings() { return sim.journal().count(u"metadata.gather"_s); }
@@ -81,7 +79,9 @@ protected:
     }
 
     platform::test::SimScope sim;
-    AppSearchService service{sim.platform()};
+    // The icons the services share, for this test alone.
+    varomint::DockItemIconMemo iconMemo;
+    AppSearchService service{sim.platform(), &iconMemo};
 };
 
 TEST_F(AppSearchServiceTest, TypingWithinTheDelayStartsOneQueryForTheLastText) {
@@ -182,13 +182,13 @@ TEST_F(AppSearchServiceTest, AnEarlierBuildIsPublishedUntilTheNextQueryHasGather
 }
 
 TEST_F(AppSearchServiceTest, ABuildEndingAfterTheServiceIsGoneIsDropped) {
-    auto owned = std::make_unique<AppSearchService>(sim.platform());
+    auto owned = std::make_unique<AppSearchService>(sim.platform(), &iconMemo);
     owned->search(u"saf"_s, false);
     betweenGatheringAndPublishing([&owned] { owned.reset(); });
     sim.exec().advance(150ms);
     sim.exec().runUntilIdle();
     EXPECT_EQ(owned, nullptr);
-    EXPECT_EQ(varomint::DockItemIconMemo::shared().count(), 0) << "a dropped build stores no icons";
+    EXPECT_EQ(iconMemo.count(), 0) << "a dropped build stores no icons";
 }
 
 TEST_F(AppSearchServiceTest, OnlyALowerCaseDotAppEndingIsRemovedFromNames) {
@@ -254,7 +254,7 @@ TEST_F(AppSearchServiceTest, ResultsAreOrderedByNameWhereverTheyWereFound) {
 }
 
 TEST_F(AppSearchServiceTest, IconsAreSharedThroughTheMemo) {
-    varomint::DockItemIconMemo& memo = varomint::DockItemIconMemo::shared();
+    varomint::DockItemIconMemo& memo = iconMemo;
     const varomint::ColorScheme scheme = varomint::systemColorScheme();
     QImage marked(64, 64, QImage::Format_ARGB32_Premultiplied);
     marked.fill(Qt::magenta);

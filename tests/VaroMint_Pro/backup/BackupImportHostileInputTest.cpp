@@ -1,6 +1,7 @@
 // Backup files come from anywhere: an import either refuses the file and changes nothing, or
 // writes only values that fit their keys; either way, exporting keeps working afterwards.
 #include "VaroMint_Pro/settings/SettingsBackupManager.h"
+#include "VaroMint_Pro/settings/SettingsCatalogue.h"
 
 #include "Platform/bundle/Bundle.h"
 #include "Platform/codec/Plist.h"
@@ -32,6 +33,7 @@ QByteArray fixture(const char* name) {
 
 TEST(BackupImportHostileInput, MutatedBackupsAreRefusedOrImportedAndExportStillWorks) {
     platform::test::SimScope sim{platform::sim::Scenario{}};
+    const varomint::SettingsCatalogue catalogue;
     sim.bundles().setMainBundle(platform::Bundle(QStringLiteral("/Applications/VaroMint Pro.app"),
                                                  {{"CFBundleIdentifier", "com.varomintpro.VaroMintPro"}}));
     platform::DefaultsDomain& domain = sim.platform().defaults().standard();
@@ -55,7 +57,7 @@ TEST(BackupImportHostileInput, MutatedBackupsAreRefusedOrImportedAndExportStillW
         const QByteArray input = mutator.next();
         const ValueMap before = domain.persistentDomain();
         platform::codec::ValuesBuiltMeter meter;
-        const auto result = SettingsBackupManager::importSettings(input, {});
+        const auto result = SettingsBackupManager::importSettings(input, catalogue, {});
         EXPECT_LE(meter.count(), std::min<qint64>(1'000'000, 64 * std::max<qint64>(1, input.size())) + 1);
         if (!result) {
             EXPECT_EQ(domain.persistentDomain(), before);
@@ -72,6 +74,7 @@ TEST(BackupImportHostileInput, MutatedBackupsAreRefusedOrImportedAndExportStillW
 
 TEST(BackupImportHostileInput, ABackupThatExpandsPastItsBytesIsRefusedWhole) {
     platform::test::SimScope sim{platform::sim::Scenario{}};
+    const varomint::SettingsCatalogue catalogue;
     sim.bundles().setMainBundle(platform::Bundle(QStringLiteral("/Applications/VaroMint Pro.app"),
                                                  {{"CFBundleIdentifier", "com.varomintpro.VaroMintPro"}}));
     platform::DefaultsDomain& domain = sim.platform().defaults().standard();
@@ -83,7 +86,7 @@ TEST(BackupImportHostileInput, ABackupThatExpandsPastItsBytesIsRefusedWhole) {
     domain.set("hiddenRunningApps", ValueList{"com.apple.mail"});
     const ValueMap before = domain.persistentDomain();
 
-    const auto result = SettingsBackupManager::importSettings(*backup, {});
+    const auto result = SettingsBackupManager::importSettings(*backup, catalogue, {});
     ASSERT_FALSE(result);
     EXPECT_EQ(result.error().kind(), varomint::SettingsBackupError::Kind::propertyList);
     EXPECT_TRUE(result.error().propertyListError().text.contains(QStringLiteral("bytes")));

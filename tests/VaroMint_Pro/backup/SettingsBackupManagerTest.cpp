@@ -1,4 +1,5 @@
 #include "VaroMint_Pro/settings/SettingsBackupManager.h"
+#include "VaroMint_Pro/settings/SettingsCatalogue.h"
 
 #include "Platform/bundle/Bundle.h"
 #include "Platform/codec/Plist.h"
@@ -63,6 +64,7 @@ protected:
     }
 
     platform::test::SimScope sim;
+    const varomint::SettingsCatalogue catalogue;
     QStringList calls;
 };
 
@@ -159,7 +161,7 @@ TEST_F(SettingsBackupManagerTest, ExportThenImportThroughAFileRestoresTheSavedSe
 
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const auto result = SettingsBackupManager::importSettings(file.readAll(), recordingHooks(3));
+    const auto result = SettingsBackupManager::importSettings(file.readAll(), catalogue, recordingHooks(3));
     ASSERT_TRUE(result.has_value());
 
     EXPECT_EQ(domain().object("dockIconSize"), Value(64.0));
@@ -182,7 +184,7 @@ TEST_F(SettingsBackupManagerTest, ImportSkipsExcludedKeysAndPrefixes) {
                                                               {"NSStatusItemVisible", true},
                                                               {"dockIconSize", 30.0}}}});
 
-    const auto result = SettingsBackupManager::importSettings(file, recordingHooks());
+    const auto result = SettingsBackupManager::importSettings(file, catalogue, recordingHooks());
     ASSERT_TRUE(result.has_value());
     EXPECT_EQ(result->keyCount, 2);
     EXPECT_EQ(domain().persistentDomain(), (ValueMap{{"hasCompletedOnboarding", false},
@@ -205,7 +207,7 @@ TEST_F(SettingsBackupManagerTest, ImportSkipsAndCountsValuesThatDoNotFitTheirKey
                                {"enableMagnification", true},         // fits
                                {"dockScreenMargin", 1},               // an integer for a real: fits
                                {"someFutureSetting", ValueMap{{"x", 1}}}}}});
-    const auto result = SettingsBackupManager::importSettings(file, recordingHooks());
+    const auto result = SettingsBackupManager::importSettings(file, catalogue, recordingHooks());
     ASSERT_TRUE(result.has_value());
     EXPECT_EQ(result->mismatchedKeyCount, 4);
     EXPECT_EQ(result->keyCount, 3);
@@ -225,7 +227,7 @@ TEST_F(SettingsBackupManagerTest, BackupsHoldingTextNoPropertyListCanHoldAreRefu
         SCOPED_TRACE(name);
         QFile fixture(QStringLiteral(VAROMINT_FIXTURES_DIR "/outside-input/") + QLatin1String(name));
         ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
-        const auto result = SettingsBackupManager::importSettings(fixture.readAll(), recordingHooks());
+        const auto result = SettingsBackupManager::importSettings(fixture.readAll(), catalogue, recordingHooks());
         ASSERT_FALSE(result.has_value());
         EXPECT_EQ(result.error().kind(), SettingsBackupError::Kind::propertyList);
         EXPECT_EQ(domain().persistentDomain(), before);
@@ -240,7 +242,7 @@ TEST_F(SettingsBackupManagerTest, ADomainOfExcludedKeysOnlyExportsNoSettings) {
     ASSERT_TRUE(bytes.has_value());
     EXPECT_EQ(exportedRoot().value("defaults"), Value(ValueMap()));
 
-    const auto result = SettingsBackupManager::importSettings(*bytes, {});
+    const auto result = SettingsBackupManager::importSettings(*bytes, catalogue, {});
     ASSERT_TRUE(result.has_value());
     EXPECT_EQ(result->keyCount, 0);
     EXPECT_EQ(result->profileCount, 0);
@@ -267,7 +269,7 @@ TEST_F(SettingsBackupManagerTest, VersionFactsComeFromTheFile) {
         ValueMap root{{"defaults", ValueMap{{"dockIconSize", 40.0}}}};
         if (c.formatVersion.isValid()) root.insert("formatVersion", c.formatVersion);
         if (c.appVersion.isValid()) root.insert("appVersion", c.appVersion);
-        const auto result = SettingsBackupManager::importSettings(backupFile(root), {});
+        const auto result = SettingsBackupManager::importSettings(backupFile(root), catalogue, {});
         ASSERT_TRUE(result.has_value());
         EXPECT_EQ(result->versionMismatch, c.mismatch);
         EXPECT_EQ(result->exportedAppVersion, c.exportedVersion);
@@ -291,7 +293,7 @@ TEST_F(SettingsBackupManagerTest, MalformedFilesAreRejectedAndWriteNothing) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto result = SettingsBackupManager::importSettings(c.bytes, recordingHooks());
+        const auto result = SettingsBackupManager::importSettings(c.bytes, catalogue, recordingHooks());
         ASSERT_FALSE(result.has_value());
         EXPECT_EQ(result.error().kind(), c.kind);
         EXPECT_FALSE(result.error().localizedDescription().isEmpty());

@@ -77,7 +77,7 @@ TEST(DockWindowThickness, ReflectiveShelfThickensTheWindowByTheDocksChin) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.iconSize);
         varomint::DockSettings settings;
-        settings.iconSize = c.iconSize;
+        settings.appearance.iconSize = c.iconSize;
         const double plain = varomint::dockWindowThickness(settings, varomint::DockPosition::bottom);
         settings.reflectiveShelf = true;
         EXPECT_DOUBLE_EQ(varomint::dockWindowThickness(settings, varomint::DockPosition::bottom) - plain, c.extra);

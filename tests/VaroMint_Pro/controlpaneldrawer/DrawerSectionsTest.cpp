@@ -1,6 +1,7 @@
 // The drawer's profile card, app list, strip and power row, each built the way the drawer
 // builds it.
 
+#include "VaroMint_Pro/filetray/FileTrayPinnedFolderContentStore.h"
 #include "VaroMint_Pro/dockmodel/CustomIconManager.h"
 #include "VaroMint_Pro/dockmodel/ActionButtonConfiguration.h"
 #include "VaroMint_Pro/filetray/FileItem.h"
@@ -186,8 +187,10 @@ TEST_F(DrawerSectionsTest, TheStripShowsTheListedButtonsWithTheirLooksAndCountsT
                        .sfSymbol = QStringLiteral("xmark"), .showsInControlPanel = false},
                       {.id = QStringLiteral("tray"), .action = varomint::ActionButtonAction::FileTrayInfo{},
                        .sfSymbol = QStringLiteral("tray.full"), .iconScale = 1.5}};
-    {  // the tray and the strip go before the shared storage is reset
-        varomint::FileTrayState tray(varomint::FileTrayStorage::shared(), sim.platform());
+    {  // the tray and the strip go before the storage
+        varomint::FileTrayStorage storage(sim.platform());
+        varomint::FileTrayPinnedFolderContentStore folderContents;
+        varomint::FileTrayState tray(storage, folderContents, sim.platform());
         const varomint::DrawerActionStrip strip({.buttons = config.controlPanelButtons(), .fileTrayState = &tray});
         ASSERT_EQ(strip.buttons().size(), 2);
         EXPECT_EQ(strip.buttons()[0]->glyphName(), QStringLiteral("questionmark"));
@@ -197,12 +200,11 @@ TEST_F(DrawerSectionsTest, TheStripShowsTheListedButtonsWithTheirLooksAndCountsT
         EXPECT_EQ(strip.buttons()[1]->options().infoCount, 0);
         EXPECT_EQ(strip.buttons()[1]->options().iconScale, 1.5);
         // The count follows the tray while the strip shows.
-        varomint::FileTrayStorage::shared().addFile(
+        storage.addFile(
             varomint::FileItem(QUuid::createUuid(), QUrl::fromLocalFile(QStringLiteral("/tmp/a.txt")),
                                QDateTime::currentDateTime(), sim.platform()));
         EXPECT_EQ(strip.buttons()[1]->options().infoCount, 1);
     }
-    varomint::FileTrayStorage::resetSharedForTesting();
 }
 
 TEST_F(DrawerSectionsTest, ThePowerRowHoldsLockRestartAndPowerOffInOrder) {

@@ -83,7 +83,7 @@ TEST_F(AppStateIconPictures, EveryIndicatorStyleLightAndDark) {
                 f.state.bundleIdentifier = QString::fromLatin1(a.bundle);
                 f.state.iconPresentation.content =
                     varomint::DockItemIconPresentation::Content::fromImage(iconImage(a.top, a.bottom));
-                f.indicatorStyle = style;
+                f.appearance.indicatorStyle = style;
                 f.showSingleWindowDot = true;
                 varomint::DockIconEnvironment env;
                 env.suppression = &suppression;

@@ -120,9 +120,9 @@ TEST_F(AppStateIconRules, NameChipLongPressAndMiddleClick) {
     EXPECT_FALSE(AppStateIconView::showsTitleChip(f));
     f.state.windowID = kInbox;
     EXPECT_TRUE(AppStateIconView::showsTitleChip(f));
-    f.iconSize = 39.5;
+    f.appearance.iconSize = 39.5;
     EXPECT_FALSE(AppStateIconView::showsTitleChip(f));
-    f.iconSize = 40;
+    f.appearance.iconSize = 40;
     EXPECT_TRUE(AppStateIconView::showsTitleChip(f));
 
     // Previews and the middle button only for a running application.
@@ -228,8 +228,8 @@ TEST_F(AppStateIconDesk, AWindowTileCarriesItsTitleChipFromAnIconSizeOf40) {
                          : DockAppState::fromRunningApp(app, {}, false);
         f.state.name = QStringLiteral("Safari");
         f.showWindowTitleLabels = labels;
-        f.iconSize = iconSize;
-        f.dockPosition = position;
+        f.appearance.iconSize = iconSize;
+        f.appearance.dockPosition = position;
         auto view = std::make_unique<AppStateIconView>(std::move(f), varomint::AppStateIconUnits{}, facade(),
                                                        sim.exec().main(), varomint::DockIconEnvironment{});
         settle();

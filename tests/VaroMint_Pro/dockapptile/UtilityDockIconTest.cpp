@@ -66,11 +66,11 @@ TEST(UtilityDockIcon, MagnifiesOnlyInACoordinatorAndOnlyWhenSwitchedOn) {
     };
     for (const auto& c : cases) {
         UtilityDockIcon::Fields f;
-        f.enableMagnification = c.enable;
-        f.magnificationScale = 1.8;
+        f.appearance.enableMagnification = c.enable;
+        f.appearance.magnificationScale = 1.8;
         if (c.withCoordinator) f.magnificationCoordinator = &coordinator;
         const auto in = UtilityDockIcon::inputs(f);
-        EXPECT_EQ(in.enableMagnification, c.magnifies) << c.enable << c.withCoordinator;
+        EXPECT_EQ(in.appearance.enableMagnification, c.magnifies) << c.enable << c.withCoordinator;
         EXPECT_DOUBLE_EQ(DockIconDerivedValues::of(in, false, false, 0).tileScale, c.scale)
             << c.enable << c.withCoordinator;
         // Still hosted in the coordinator's container when it does not magnify.
@@ -96,12 +96,12 @@ TEST(UtilityDockIcon, DotStyleIndicatorShowsTheWindowIndicatorOfNoWindows) {
     for (const auto& c : cases) {
         UtilityDockIcon::Fields f;
         f.state = c.state;
-        f.indicatorStyle = RunningAppIndicatorStyle::dot;
+        f.appearance.indicatorStyle = RunningAppIndicatorStyle::dot;
         f.enhancedRunningIndicators = c.enhanced;
         const auto in = UtilityDockIcon::inputs(f);
-        const auto indicator =
-            DockIndicator::forTile(in.pinnedIndex.has_value(), c.hovered, in.state, in.windowCount,
-                                   in.enhancedRunningIndicators, in.iconSize, in.dockPosition, in.focusedAppHandleBar);
+        const auto indicator = DockIndicator::forTile(in.pinnedIndex.has_value(), c.hovered, in.state, in.windowCount,
+                                                      in.enhancedRunningIndicators, in.appearance.iconSize,
+                                                      in.appearance.dockPosition, in.focusedAppHandleBar);
         EXPECT_EQ(indicator.style, DockIndicator::Style::windowIndicator);
         const auto layout = indicator.layout(DockIndicatorColors::current(ColorScheme::light));
         const bool visible = layout.opacity > 0;

@@ -286,7 +286,7 @@ TEST_P(AutoHideTransitionTest, Row) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, AutoHideTransitionTest, ::testing::ValuesIn(kTransitions),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST_F(AutoHideFixture, AppliesFollowsModeAndOverlapOfThisDisplay) {
     host.settings.autoHideMode = DockAutoHideMode::windowOverlap;

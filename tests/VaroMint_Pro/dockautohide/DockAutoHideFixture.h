@@ -44,9 +44,9 @@ public:
         settings.autoHideShowDelay = 0.2;
         settings.autoHideAnimationDuration = 0.25;
         settings.autoHideRevealOnlyInDockArea = true;
-        settings.iconSize = 48;
+        settings.appearance.iconSize = 48;
         settings.edgePadding = 4;
-        settings.dockPosition = DockPosition::bottom;
+        settings.appearance.dockPosition = DockPosition::bottom;
     }
 
     const DockSettings& dockSettings() const override { return settings; }

@@ -271,7 +271,7 @@ TEST_P(FullscreenPhaseTransitionTest, Row) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, FullscreenPhaseTransitionTest, ::testing::ValuesIn(kPhaseRows),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 // Dismiss, reveal and dismiss again within one slide: the first dismissal's completion comes
 // while a dismissal runs, but not its own.

@@ -1,4 +1,5 @@
 #include "fixtures/DebugLogLines.h"
+#include "Quellarix/Quellarix.h"
 #include "tests/VaroMint_Pro/docklaunch/DockDeskFixture.h"
 
 #include "Platform/sim/Desktop.h"
@@ -12,6 +13,7 @@
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
 #include "VaroMint_Pro/previews/ActiveWindowHider.h"
 #include "VaroMint_Pro/settings/keys/DockContentKeys.h"
+#include "support/WindowLibraryOnFirstUse.h"
 
 #include <QStringList>
 
@@ -95,7 +97,7 @@ public:
     }
 
     std::unique_ptr<varomint::test::DebugLogLines> log;
-    varomint::ActiveWindowHider hider;
+    varomint::ActiveWindowHider hider{windowLibrary()};
     varomint::DockSelectionState selection;
     varomint::DockExpansionController expansion;
     varomint::PanelCoordinator panels;
@@ -315,7 +317,7 @@ TEST_P(TapDecisionTable, DecidesInOrderAndLogsEachDecision) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TapDecisionTable, ::testing::ValuesIn(tapCases()),
-                         [](const auto& info) { return std::to_string(info.index); });
+                         [](const auto& paramInfo) { return std::to_string(paramInfo.index); });
 
 TEST_F(ClickFixture, ACommandClickTogglesTheSelectionAndDoesNothingElse) {
     const DockAppState safariTile = safari(*this);

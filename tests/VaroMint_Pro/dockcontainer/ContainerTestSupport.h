@@ -30,13 +30,13 @@ inline platform::Screen sideScreen() {
 // The settings defaults as far as placement reads them.
 inline varomint::DockSettings defaults() {
     varomint::DockSettings s;
-    s.dockPosition = varomint::DockPosition::bottom;
-    s.iconSize = 48;
-    s.adornmentTextSize = 11;
+    s.appearance.dockPosition = varomint::DockPosition::bottom;
+    s.appearance.iconSize = 48;
+    s.appearance.adornmentTextSize = 11;
     s.edgePadding = 4;
     s.screenMargin = 0;
     s.pinOffset = 100;
-    s.magnificationScale = 1.6;
+    s.appearance.magnificationScale = 1.6;
     s.enableTooltips = true;
     s.dockBackgroundRadius = 22;
     return s;

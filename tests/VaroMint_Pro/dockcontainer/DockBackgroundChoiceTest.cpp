@@ -11,14 +11,14 @@ namespace {
 TEST(DockBackgroundChoice, TaskbarAlwaysAndCrestOnlyWithEverythingInPlace) {
     DockSettings crest = dockcontainertest::defaults();
     crest.dockLiquidCrestEnabled = true;
-    crest.enableMagnification = true;
+    crest.appearance.enableMagnification = true;
     crest.dockBackgroundStyle = DockBackgroundStyle::liquidGlass;
     EXPECT_EQ(chooseDockBackground(crest, true, true), DockBackgroundKind::liquidCrest);
     EXPECT_EQ(chooseDockBackground(crest, true, false), DockBackgroundKind::elastic);
     EXPECT_EQ(chooseDockBackground(crest, false, true), DockBackgroundKind::elastic);
 
     DockSettings noMagnification = crest;
-    noMagnification.enableMagnification = false;
+    noMagnification.appearance.enableMagnification = false;
     EXPECT_EQ(chooseDockBackground(noMagnification, true, true), DockBackgroundKind::elastic);
 
     DockSettings taskbar = crest;

@@ -1,5 +1,7 @@
 #include "ContainerTestSupport.h"
+#include "tests/VaroMint_Pro/dockbackgrounds/GlassSystem.h"
 
+#include "Quellarix/Quellarix.h"
 #include "VaroMint_Pro/dock/window/DockContainerView.h"
 #include "VaroMint_Pro/dock/window/LiquidCrestDockBackground.h"
 #include "VaroMint_Pro/dock/window/ElasticDockBackground.h"
@@ -121,7 +123,7 @@ protected:
 
     std::unique_ptr<Host> make(const platform::Screen& screen, const QString& id, const DockSettings& settings,
                                const QRectF& windowFrame, DockContainerView::BackgroundFactory background = {},
-                               DockUpdateStatus* updateStatus = nullptr) {
+                               DockUpdateStatus* updateStatus = nullptr, LiquidGlass* glass = nullptr) {
         auto host = std::make_unique<Host>();
         DockContainerServices services{.screen = screen,
                                        .screenIdentifier = id,
@@ -131,7 +133,8 @@ protected:
                                        .dockNavController = &nav,
                                        .updateStatus = updateStatus,
                                        .panelCoordinator = &panel,
-                                       .profiles = &profiles};
+                                       .profiles = &profiles,
+                                       .liquidGlass = glass};
         services.intellihide.updateDockFrame = [this](const QString& key, const QRectF& strip) { strips[key] = strip; };
         services.intellihide.removeScreen = [this](const QString& key) { strips.remove(key); };
         host->container = new DockContainerView(std::move(services), settings, {}, std::move(background), host->tracker);
@@ -151,7 +154,8 @@ protected:
     }
 
     platform::test::SimScope sim;
-    PreviewService previews;
+    const std::shared_ptr<quellarix::Quellarix> facade = quellarix::Quellarix::create(sim.platform());
+    PreviewService previews{*facade};
     PanelCoordinator panel;
     DockProfileManager profiles{Defaults::standard()};
     DockExpansionController expansion;
@@ -188,7 +192,7 @@ TEST_F(DockContainerTest, FramesOnEveryEdgeAndStyleOnTwoDisplays) {
     };
     for (const Case& c : cases) {
         DockSettings s = defaults();
-        s.dockPosition = c.edge;
+        s.appearance.dockPosition = c.edge;
         s.dockStyle = c.style;
         s.pinEnabled = c.pinned;
         s.pinEnd = DockPinEnd::footer;
@@ -219,7 +223,7 @@ TEST_F(DockContainerTest, TwoDisplaysReportUnderTheirOwnKeys) {
 
 TEST_F(DockContainerTest, HitRegionOfTheWindow) {
     DockSettings s = defaults();
-    s.enableMagnification = true;
+    s.appearance.enableMagnification = true;
     auto host = make(mainScreen(), kMain, s, {0, 0, 1512, 140});
     WindowMouseTracker& t = *host->tracker;
     EXPECT_EQ(t.edgeGuardRect, QRectF(504.5, 78, 503, 78.5));
@@ -397,7 +401,7 @@ TEST_F(DockContainerTest, PlainAndStructuralSettingsChanges) {
     set(K::dockIconSize(), 64);
     ASSERT_EQ(changes.size(), 2);
     EXPECT_EQ(changes.at(1), DockSettingsChange::structural);
-    EXPECT_EQ(c.dockSettings().iconSize, 64);
+    EXPECT_EQ(c.dockSettings().appearance.iconSize, 64);
     EXPECT_TRUE(c.magnificationCoordinator().isStructuralSlideActive());
     EXPECT_TRUE(c.magnificationCoordinator().pauseReasons().contains(
         MagnificationPauseReason::of(MagnificationPauseReason::Kind::structuralSlide)));
@@ -422,7 +426,7 @@ TEST_F(DockContainerTest, DragMonitorFollowsWhetherADragCanMatter) {
     auto host = make(mainScreen(), kMain, s, {0, 0, 1512, 140});
     DockContainerView& c = *host->container;
     c.appear();
-    EXPECT_FALSE(c.isDragMonitorInstalled());
+    EXPECT_FALSE(c.dragMonitor().isInstalled());
 
     DockSettings next = c.dockSettings();
     next.enableAutoHide = true;
@@ -430,30 +434,30 @@ TEST_F(DockContainerTest, DragMonitorFollowsWhetherADragCanMatter) {
     next.externalDropBehavior = DockExternalDropBehavior::fileTray;
     next.enableFileTray = true;
     c.receiveSettings(next);
-    EXPECT_TRUE(c.isDragMonitorInstalled());
+    EXPECT_TRUE(c.dragMonitor().isInstalled());
 
-    c.handleDragMonitorEvent({.type = platform::kNSEventTypeLeftMouseDragged});
-    EXPECT_TRUE(c.isDragActive());
-    c.setDropTargeted(true);
-    c.handleDragMonitorEvent({.type = platform::kNSEventTypeLeftMouseUp});
-    EXPECT_FALSE(c.isDragActive());
-    EXPECT_FALSE(c.isDropTargeted());
+    c.dragMonitor().handleEvent({.type = platform::kNSEventTypeLeftMouseDragged});
+    EXPECT_TRUE(c.dragMonitor().isDragActive());
+    c.dragMonitor().setDropTargeted(true);
+    c.dragMonitor().handleEvent({.type = platform::kNSEventTypeLeftMouseUp});
+    EXPECT_FALSE(c.dragMonitor().isDragActive());
+    EXPECT_FALSE(c.dragMonitor().isDropTargeted());
 
     // Auto-hide off while drops go to the file tray keeps it; both off removes it.
     next.enableAutoHide = false;
     c.receiveSettings(next);
-    EXPECT_TRUE(c.isDragMonitorInstalled());
-    c.handleDragMonitorEvent({.type = platform::kNSEventTypeLeftMouseDragged});
+    EXPECT_TRUE(c.dragMonitor().isInstalled());
+    c.dragMonitor().handleEvent({.type = platform::kNSEventTypeLeftMouseDragged});
     next.enableFileTray = false;
     c.receiveSettings(next);
-    EXPECT_FALSE(c.isDragMonitorInstalled());
-    EXPECT_FALSE(c.isDragActive());
+    EXPECT_FALSE(c.dragMonitor().isInstalled());
+    EXPECT_FALSE(c.dragMonitor().isDragActive());
 
     // The hand hide needs it too, from the next check on.
     nav.setDockManuallyHidden(true);
     next.enableTooltips = !next.enableTooltips;
     c.receiveSettings(next);
-    EXPECT_TRUE(c.isDragMonitorInstalled());
+    EXPECT_TRUE(c.dragMonitor().isInstalled());
 }
 
 TEST_F(DockContainerTest, ShortcutsRegisterNavigationOnce) {
@@ -511,7 +515,7 @@ TEST_F(DockContainerTest, RendersTheDockOnItsEdge) {
                                       std::pair{DockPosition::left, DockStyle::floating},
                                       std::pair{DockPosition::right, DockStyle::taskbar}}) {
         DockSettings s = defaults();
-        s.dockPosition = edge;
+        s.appearance.dockPosition = edge;
         s.dockStyle = style;
         const QRectF frame = edge == DockPosition::bottom ? QRectF(0, 0, 1000, 140) : QRectF(1372, 0, 140, 700);
         auto host = make(mainScreen(), kMain, s, frame);
@@ -529,6 +533,31 @@ TEST_F(DockContainerTest, RendersTheDockOnItsEdge) {
                                                           : QPoint(qRound(dock.center().x()), qRound(dock.top() + 3));
         EXPECT_NE(image.pixel(between), QColor(70, 110, 160).rgb());
         EXPECT_EQ(image.pixel(5, 5), QColor(70, 110, 160).rgb());
+    }
+}
+
+// The liquid crest is drawn only with the system's glass the container is handed, and only where
+// that glass offers the chosen flavour; otherwise the floating dock keeps its elastic background.
+TEST_F(DockContainerTest, DrawsTheLiquidCrestOnlyWithTheSystemGlassItIsGiven) {
+    DockSettings s = defaults();
+    s.dockLiquidCrestEnabled = true;
+    s.appearance.enableMagnification = true;
+    s.dockBackgroundStyle = DockBackgroundStyle::liquidGlass;
+    s.dockLiquidGlassFlavor = DockLiquidGlassFlavor::regular;
+    test::GlassSystem offering;
+    offering.offerPrivate({DockLiquidGlassFlavor::regular});
+    LiquidGlass offered(offering.resolver);
+    const test::GlassSystem bare;
+    LiquidGlass none(bare.resolver);
+    const struct Case {
+        const char* name;
+        LiquidGlass* glass;
+        bool crest;
+    } cases[] = {{"no glass handed", nullptr, false}, {"glass the system lacks", &none, false}, {"the system's glass", &offered, true}};
+    for (const Case& c : cases) {
+        auto host = make(mainScreen(), kMain, s, {0, 0, 1000, 140}, {}, nullptr, c.glass);
+        EXPECT_EQ(host->container->findChild<LiquidCrestDockBackground*>() != nullptr, c.crest) << c.name;
+        EXPECT_EQ(host->container->findChild<ElasticDockBackground*>() != nullptr, !c.crest) << c.name;
     }
 }
 
@@ -597,12 +626,12 @@ TEST_F(DockContainerTest, DrawsTheStretchedBackgroundWholeAroundTheDock) {
 // and inward by its cross headroom, the dock's frame staying where it was.
 TEST_F(DockContainerTest, LaysTheLiquidCrestOverTheDockWithItsOverhang) {
     DockSettings s = defaults();
-    s.enableMagnification = true;
-    s.magnificationScale = 1.6;
+    s.appearance.enableMagnification = true;
+    s.appearance.magnificationScale = 1.6;
     LiquidCrestDockBackground* crest = nullptr;
     auto host = make(mainScreen(), kMain, s, {0, 0, 1512, 140}, [&](const DockSettings& settings, QWidget* parent) {
         auto* container = static_cast<DockContainerView*>(parent);
-        crest = new LiquidCrestDockBackground({.position = settings.dockPosition,
+        crest = new LiquidCrestDockBackground({.position = settings.appearance.dockPosition,
                                                .config = container->magnificationConfig(),
                                                .cornerRadius = settings.dockBackgroundRadius},
                                               container->magnificationCoordinator(), parent);

@@ -48,7 +48,7 @@ TEST(DockPlacement, AvailableRowLengthByStyleAndPinning) {
     };
     for (const Case& c : cases) {
         DockSettings s = defaults();
-        s.dockPosition = c.edge;
+        s.appearance.dockPosition = c.edge;
         s.dockStyle = c.style;
         s.pinEnabled = c.pinned;
         s.screenMargin = c.margin;
@@ -69,7 +69,7 @@ TEST(DockPlacement, PinOffsetIsCutToHalfTheVisibleLengthAndNeverNegative) {
     EXPECT_DOUBLE_EQ(placement::effectivePinOffset(s, kMain, withVisible(1440, 800)), 250);
     EXPECT_DOUBLE_EQ(placement::effectivePinOffset(s, QStringLiteral("other"), withVisible(1440, 800)), 100);
     // A side dock is cut by the visible height.
-    s.dockPosition = DockPosition::left;
+    s.appearance.dockPosition = DockPosition::left;
     s.displayDockPinOffsetMapping = {{kMain, 600}};
     EXPECT_DOUBLE_EQ(placement::effectivePinOffset(s, kMain, withVisible(1440, 800)), 400);
 }

@@ -6,6 +6,7 @@
 #include "VaroMint_Pro/dock/interaction/DockLongPressModifier.h"
 #include "VaroMint_Pro/dock/hover/DockIconHoverState.h"
 #include "VaroMint_Pro/panels/DockFrameRegistry.h"
+#include "VaroMint_Pro/panels/PanelCoordinator.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
 #include "support/PointerEvents.h"
@@ -199,7 +200,8 @@ TEST_F(DockTileTest, ReportsItsFrameUnderItsId) {
     QWidget window;
     auto* tile = new DockTile(fields(), &window);
     tile->move(30, 4);
-    DockFrameRegistry registry;
+    PanelCoordinator panels;
+    DockFrameRegistry registry(panels);
     tile->setFrameRegistry(&registry);
     EXPECT_EQ(registry.frame("orphan-42"), QRectF(30, 4, 48, 48));
 }

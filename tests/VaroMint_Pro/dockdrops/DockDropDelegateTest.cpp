@@ -3,6 +3,8 @@
 
 #include "tests/VaroMint_Pro/app/DebugLogFixture.h"
 
+#include "VaroMint_Pro/filetray/FileTrayPinnedFolderContentStore.h"
+#include "VaroMint_Pro/filetray/FileTrayStorage.h"
 #include "VaroMint_Pro/dock/interaction/DockDropDelegate.h"
 #include "VaroMint_Pro/dock/interaction/PendingDraggedFile.h"
 #include "VaroMint_Pro/filetray/FileTrayState.h"
@@ -38,7 +40,9 @@ protected:
     int fileDragTargets() const { return magnification.pauses().fileDragTargetCount(); }
 
     MagnificationCoordinator magnification;
-    FileTrayState tray;
+    FileTrayStorage storage{sim.platform()};
+    FileTrayPinnedFolderContentStore folderContents;
+    FileTrayState tray{storage, folderContents, sim.platform()};
     PendingDraggedFile pending;
     bool targeted = false;
     QUuid held = QUuid::createUuid();

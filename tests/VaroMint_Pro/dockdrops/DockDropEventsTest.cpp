@@ -3,6 +3,8 @@
 
 #include "tests/VaroMint_Pro/app/DebugLogFixture.h"
 
+#include "VaroMint_Pro/filetray/FileTrayPinnedFolderContentStore.h"
+#include "VaroMint_Pro/filetray/FileTrayStorage.h"
 #include "VaroMint_Pro/dock/interaction/DockDropEvents.h"
 #include "VaroMint_Pro/filetray/FileTrayState.h"
 
@@ -55,7 +57,9 @@ protected:
     }
 
     QWidget widget;
-    FileTrayState tray;
+    FileTrayStorage storage{sim.platform()};
+    FileTrayPinnedFolderContentStore folderContents;
+    FileTrayState tray{storage, folderContents, sim.platform()};
     bool targeted = false;
     int received = 0;
 };

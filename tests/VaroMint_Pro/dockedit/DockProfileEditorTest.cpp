@@ -198,7 +198,7 @@ TEST_F(DockProfileEditorTest, StaleTileFramesArePrunedAndFramesFreezeDuringADrag
 
 TEST_F(DockProfileEditorTest, TheResolverOfTheDockMeasuresWithTheDisplaysEdgeAndStyle) {
     DockSettings settings;
-    settings.dockPosition = DockPosition::top;
+    settings.appearance.dockPosition = DockPosition::top;
     settings.displayDockPositionMapping = {{"D2", DockPosition::right}};
     settings.dockStyle = DockStyle::taskbar;
     settings.iconSpacing = 6;

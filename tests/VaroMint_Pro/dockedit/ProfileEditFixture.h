@@ -144,7 +144,7 @@ protected:
     }
 
     PanelCoordinator panels;
-    DockFrameRegistry registry{&panels};
+    DockFrameRegistry registry{panels};
     ProfileEditInputs inputs;
     std::unique_ptr<DockProfileManager> manager;
     std::unique_ptr<DockProfileEditor> editor;

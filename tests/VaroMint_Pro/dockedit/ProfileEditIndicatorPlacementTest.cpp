@@ -4,6 +4,7 @@
 
 #include "VaroMint_Pro/dock/view/row/DockRowIds.h"
 #include "VaroMint_Pro/panels/DockFrameRegistry.h"
+#include "VaroMint_Pro/panels/PanelCoordinator.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +39,8 @@ std::optional<double> offsetFor(const Case& c) {
     const auto span = [&c](double lo, double hi) {
         return c.row.vertical ? QRectF(0, lo, 58, hi - lo) : QRectF(lo, 0, hi - lo, 58);
     };
-    DockFrameRegistry registry;
+    PanelCoordinator panels;
+    DockFrameRegistry registry(panels);
     if (c.row.dropArea) registry.setFrame(dockrow::kPinnedDropAreaFrame, span(100, 500));
     if (c.row.measureA) registry.setFrame(dockrow::pinnedItemFrameId(0), span(100, 148));
     registry.setFrame(dockrow::pinnedItemFrameId(2), span(156, 204));
@@ -98,7 +100,8 @@ TEST(ProfileEditIndicatorPlacementTest, BarCentresOnTheSlotBetweenMeasuredNeighb
 }
 
 TEST(ProfileEditIndicatorPlacementTest, WithoutAnyMeasuredTileSlotsStepByIconAndSpacing) {
-    DockFrameRegistry registry;
+    PanelCoordinator panels;
+    DockFrameRegistry registry(panels);
     registry.setFrame(dockrow::kPinnedDropAreaFrame, QRectF(100, 0, 400, 58));
     const QList<DockIconModel> pinned{tile("A"), tile("B"), DockIconModel(DockIconModel::RunningAppsAnchor{})};
     const ProfileEditFrames frames(&registry, pinned, 0, DockPosition::bottom);

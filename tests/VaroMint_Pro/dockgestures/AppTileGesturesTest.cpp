@@ -13,6 +13,7 @@
 #include "VaroMint_Pro/dock/motion/scroll/DockScrollRouter.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/InteractionKeys.h"
+#include "support/WindowLibraryOnFirstUse.h"
 
 #include <QFile>
 
@@ -63,11 +64,11 @@ class AppTileGesturesTest : public ::testing::Test {
 protected:
     AppTileGesturesTest() : sim(deskScenario()) {
         quellarix::SystemPermissions::resetProcessStateForTesting();
-        Quellarix::shared().startTracking();
+        windowLibrary().startTracking();
         sim.exec().advance(3s);
         sim.exec().runUntilIdle();
     }
-    ~AppTileGesturesTest() override { Quellarix::resetSharedForTesting(); }
+    ~AppTileGesturesTest() override { windowLibrary.reset(); }
 
     platform::RunningApplicationRef safari() {
         return platform::Platform::current().workspace().runningApplication(kSafari);
@@ -96,6 +97,7 @@ protected:
                 },
             .haptic = [this] { ++haptics; },
             .isPointerInsideDockWindow = [this] { return pointerOnDock; },
+            .facade = &windowLibrary(),
         };
         return std::make_unique<AppTileGestures>(std::move(services), std::move(in));
     }
@@ -107,6 +109,7 @@ protected:
     }
 
     platform::test::SimScope sim;
+    varomint::test::WindowLibraryOnFirstUse windowLibrary;
     int tapChanges = 0;
     bool tapOn = false;
     int haptics = 0;
@@ -162,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(
                       MiddleClickCase{"hideOnWindowTileHidesTheApp", kStartPage, Action::hide, false, true},
                       MiddleClickCase{"quitOnAppTile", std::nullopt, Action::quit, false, true},
                       MiddleClickCase{"minimizeAllOnAppTile", std::nullopt, Action::minimizeAll, false, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST_F(AppTileGesturesTest, MiddleClickNeedsARunningAppAndAnAction) {
     AppTileGestureInputs in = inputs();
@@ -245,7 +248,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BindingCase{"pinchOutOnly", {Action::none, Action::showExpose, Action::none}, true, false},
                       BindingCase{"swipeOnly", {Action::none, Action::none, Action::newWindow}, false, true},
                       BindingCase{"all", {Action::minimizeAll, Action::showWindowPreviews, Action::quit}, true, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST_F(AppTileGesturesTest, NothingIsArmedWithGesturesOffOrWithoutARunningApp) {
     bindings = {Action::hide, Action::hide, Action::hide};
@@ -370,7 +373,7 @@ TEST_F(AppTileGesturesTest, RearmingKeepsTheRunningSwipeAndDisarmingReleasesTheO
 
 TEST_F(AppTileGesturesTest, TheGestureHapticPlaysUnlessFeedbackIsOff) {
     const auto played = [this] { return sim.journal().entries(QStringLiteral("haptics.perform")).size(); };
-    const DockIconEnvironment environment = DockIconEnvironment::system(nullptr, nullptr);
+    const DockIconEnvironment environment = DockIconEnvironment::system(nullptr, nullptr, nullptr);
     ASSERT_TRUE(environment.gestureHaptic);
     for (HapticIntensity intensity : {HapticIntensity::off, HapticIntensity::light, HapticIntensity::full}) {
         ASSERT_TRUE(Defaults::standard().set(SettingsKeys::hapticIntensity(), intensity));

@@ -78,7 +78,7 @@ TEST_F(AppGroupActionsPanelTest, TheEntriesOfTheTwoSections) {
 TEST_F(AppGroupActionsPanelTest, UngroupPutsBackTheMembersTheGroupHoldsNow) {
     const AppGroupActionsPanel open = panel();
     // The group changes while its panel shows: Notes moves in.
-    manager.moveAppIntoGroup(QStringLiteral("p"), QStringLiteral("com.notes"), group);
+    manager.itemEdits().moveAppIntoGroup(QStringLiteral("p"), QStringLiteral("com.notes"), group);
     ASSERT_EQ(pins(), (QStringList{"app:com.mail", "appGroup:g"}));
 
     sim.modal().answer(1001);  // declined: nothing changes and the panel stays

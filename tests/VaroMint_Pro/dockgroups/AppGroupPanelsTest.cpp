@@ -15,6 +15,7 @@
 #include "VaroMint_Pro/panels/DockFrameRegistry.h"
 #include "VaroMint_Pro/panels/DrawerActionRow.h"
 #include "support/PointerEvents.h"
+#include "support/WindowLibraryOnFirstUse.h"
 
 #include <QApplication>
 #include <QEnterEvent>
@@ -45,7 +46,7 @@ protected:
         frames.setFrame(AppGroupIcon::tileID(group, 2), {700, 10, 40, 40});
         tile.reset(AppGroupIcon::create(
             {.item = group, .items = members, .pinnedIndex = 2, .dockSelectionState = &selection, .profileId = "p"},
-            {.facade = quellarix::Quellarix::shared(),
+            {.facade = windowLibrary(),
              .main = sim.exec().main(),
              .profiles = profiles,
              .defaults = Defaults::standard(),
@@ -59,7 +60,7 @@ protected:
         coordinator.hide(false, true);
         settle();
         tile.reset();
-        quellarix::Quellarix::resetSharedForTesting();
+        windowLibrary.reset();
     }
     std::optional<QString> shown() const { return coordinator.currentlyDisplayedID(); }
     // Checks come before the pointer, resting elsewhere, has been away for the dismiss delay.
@@ -77,11 +78,12 @@ protected:
 
     const QList<DockItem> members{app("com.x"), app("com.y"), app("com.z")};
     const DockItem group = DockItem::AppGroup{"G", "Work", members, std::nullopt};
+    varomint::test::WindowLibraryOnFirstUse windowLibrary;
     DockProfileManager profiles{Defaults::standard()};
     DockSelectionState selection;
     DockExpansionController expansion;
     QWidget dockWindow;
-    DockFrameRegistry frames{&coordinator};
+    DockFrameRegistry frames{coordinator};
     std::unique_ptr<DockIcon> tile;
     AppGroupIcon* icon = nullptr;
 };
@@ -134,7 +136,7 @@ TEST_F(AppGroupPanelsTest, AMembersActionsPanelOpensItsOwnChildPanelsBesideIt) {
     ASSERT_EQ(shown(), icon->tileID());
     AppGroupMemberDockIconCell cell({.item = members[0], .groupID = QStringLiteral("G"),
                                      .state = {.id = QStringLiteral("S"), .key = QStringLiteral("com.x")}},
-                                    {quellarix::Quellarix::shared(), sim.exec().main(), {}, nullptr,
+                                    {windowLibrary(), sim.exec().main(), {}, nullptr,
                                      AppTileActionsPanel::Services{.panels = &coordinator}});
     pointer::press(cell.dockIcon(), QPointF(10, 10), Qt::RightButton);
     pass();

@@ -16,9 +16,11 @@
 #include "VaroMint_Pro/dockmodel/DockProfileManager.h"
 #include "VaroMint_Pro/dock/motion/magnification/MagnificationCoordinator.h"
 #include "VaroMint_Pro/panels/DockFrameRegistry.h"
+#include "VaroMint_Pro/panels/PanelCoordinator.h"
 #include "VaroMint_Pro/panels/DrawerActionRow.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/ui/ResolvedAccentColor.h"
+#include "support/WindowLibraryOnFirstUse.h"
 
 #include <QImage>
 #include <QScrollArea>
@@ -88,10 +90,10 @@ protected:
                                      app("com.notes")};
         profiles.setProfiles({DockProfile(QStringLiteral("p"), QStringLiteral("P"), configuration)});
     }
-    ~AppGroupWidgetsTest() override { Quellarix::resetSharedForTesting(); }
+    ~AppGroupWidgetsTest() override { windowLibrary.reset(); }
 
     AppGroupFanOutView::Services fanOutServices() {
-        return {.facade = Quellarix::shared(), .main = sim.exec().main(), .profiles = profiles};
+        return {.facade = windowLibrary(), .main = sim.exec().main(), .profiles = profiles};
     }
     std::unique_ptr<AppGroupFanOutView> fanOut(const QList<DockItem>& items, double spacing = 4) {
         return std::make_unique<AppGroupFanOutView>(
@@ -106,6 +108,7 @@ protected:
     }
 
     platform::test::SimScope sim;
+    varomint::test::WindowLibraryOnFirstUse windowLibrary;
     varomint::DockProfileManager profiles{varomint::Defaults::standard()};
     const QList<DockItem> members{app("com.x"), app("com.y"), app("com.z")};
     int dismissed = 0;
@@ -120,7 +123,7 @@ TEST_F(AppGroupWidgetsTest, TheTileNamesItselfByGroupAndSlotAndDrawsOnItsCardUnl
     AppGroupIcon::Fields f{.item = g, .items = members, .iconInsetPadding = 5, .cardBackgroundOpacity = 0.7};
     varomint::DockIconInputs in = AppGroupIcon::inputs(f, false, false, {});
     EXPECT_EQ(in.state, DockIconState::running) << "nothing running still draws on the card";
-    EXPECT_EQ(in.indicatorStyle, varomint::RunningAppIndicatorStyle::card);
+    EXPECT_EQ(in.appearance.indicatorStyle, varomint::RunningAppIndicatorStyle::card);
     EXPECT_DOUBLE_EQ(in.cardBackgroundOpacity, 0.7);
     EXPECT_DOUBLE_EQ(in.iconInsetPadding, 0);
     f.icon.customIconPath = QStringLiteral("/icons/work.png");
@@ -142,7 +145,7 @@ TEST_F(AppGroupWidgetsTest, TheTileNamesItselfByGroupAndSlotAndDrawsOnItsCardUnl
 TEST_F(AppGroupWidgetsTest, TheDropOverlayEntersOnASpringAndLeavesTheSameWay) {
     std::unique_ptr<varomint::DockIcon> tile(AppGroupIcon::create(
         {.item = group(members), .items = members},
-        {Quellarix::shared(), sim.exec().main(), profiles, varomint::Defaults::standard(), {}}));
+        {windowLibrary(), sim.exec().main(), profiles, varomint::Defaults::standard(), {}}));
     auto* icon = tile->findChild<AppGroupIcon*>();
     ASSERT_NE(icon, nullptr);
     EXPECT_EQ(icon->overlayProgress(), 0);
@@ -181,6 +184,30 @@ TEST_F(AppGroupWidgetsTest, TheFanOutIsOneRowUpToEightMembersThenSquareAndScroll
     EXPECT_DOUBLE_EQ(fanOut(apps(3), 12)->layout().titleSpacing, 8);
 }
 
+// A member is drawn as the dock draws its tiles, at the fan-out's cell size and never magnified.
+TEST_F(AppGroupWidgetsTest, TheMembersTakeTheDocksLookAtTheCellSizeWithoutMagnification) {
+    using varomint::DockTileAppearance;
+    const DockTileAppearance dock{.iconSize = 64,
+                                  .adornmentTextSize = 14,
+                                  .dockPosition = DockPosition::left,
+                                  .indicatorStyle = varomint::RunningAppIndicatorStyle::dot,
+                                  .enableMagnification = true,
+                                  .magnificationScale = 2};
+    AppGroupFanOutView::Services services = fanOutServices();
+    services.cellSize = 50;
+    AppGroupFanOutView view(
+        {.groupItem = group(members), .items = members, .appearance = dock, .profileId = QStringLiteral("p")}, services);
+    const auto* first = qobject_cast<AppGroupMemberDockIconCell*>(view.cells()[0]);
+    ASSERT_NE(first, nullptr);
+    const DockTileAppearance drawn{.iconSize = 50,
+                                   .adornmentTextSize = 14,
+                                   .dockPosition = DockPosition::left,
+                                   .indicatorStyle = varomint::RunningAppIndicatorStyle::dot,
+                                   .enableMagnification = false,
+                                   .magnificationScale = 1};
+    EXPECT_EQ(first->dockIcon().inputs().appearance, drawn);
+}
+
 TEST_F(AppGroupWidgetsTest, TheTitleNamesTheHoveredMemberAndKeepsTheValuesPlaceWithoutOne) {
     const auto view = fanOut(members);
     auto content = view->title().content();
@@ -210,7 +237,7 @@ TEST_F(AppGroupWidgetsTest, ACellReplacedByAChangeOfTheRunningApplicationsOutliv
     const auto view = fanOut(members);
     ASSERT_EQ(view->cells().size(), 3);
     const QPointer<QWidget> old = view->cells()[0];
-    emit Quellarix::shared().trackedApplicationsChanged();
+    emit windowLibrary().trackedApplicationsChanged();
     ASSERT_FALSE(old.isNull()) << "deleted under the event that is still running";
     EXPECT_FALSE(view->isAncestorOf(old));
     EXPECT_EQ(view->cells().size(), 3);
@@ -225,7 +252,7 @@ TEST_F(AppGroupWidgetsTest, AMemberThatIsNotRunningShowsLaunchingAtOnceOnAClick)
                                      .groupID = QStringLiteral("G"),
                                      .state = {.id = QStringLiteral("S"), .key = QStringLiteral("com.x")},
                                      .onAction = [&actions] { ++actions; }},
-                                    {Quellarix::shared(), sim.exec().main(), {}});
+                                    {windowLibrary(), sim.exec().main(), {}});
     EXPECT_EQ(cell.cellId(), "group-member-G-S");
     EXPECT_EQ(cell.iconState(), DockIconState::idle);
     cell.handleTap();
@@ -316,15 +343,15 @@ using dockinteraction_test::FakeMenuBarCommands;
 
 class AppGroupMemberHoverTest : public AppGroupWidgetsTest {
 protected:
-    std::unique_ptr<AppGroupMemberDockIconCell> cell(varomint::MagnificationCoordinator* coordinator) {
+    std::unique_ptr<AppGroupMemberDockIconCell> cell(varomint::MagnificationCoordinator* hoverIntent) {
         return std::make_unique<AppGroupMemberDockIconCell>(
             AppGroupMemberDockIconCell::Fields{
                 .item = members[1],
                 .groupID = QStringLiteral("G"),
                 .state = {.id = QStringLiteral("S"), .key = QStringLiteral("com.y"), .pid = 42},
                 .hoverState = &hoverState,
-                .hoverIntentCoordinator = coordinator},
-            AppGroupMemberDockIconCell::Services{Quellarix::shared(), sim.exec().main(), {}, nullptr, std::nullopt,
+                .hoverIntentCoordinator = hoverIntent},
+            AppGroupMemberDockIconCell::Services{windowLibrary(), sim.exec().main(), {}, nullptr, std::nullopt,
                                                  &menuBar});
     }
     std::optional<QString> shownName() const {
@@ -369,7 +396,7 @@ TEST_F(AppGroupMemberHoverTest, WithoutOneTheNameShowsAtOnceAndTheMenuBarIsOptio
     EXPECT_EQ(menuBar.calls, QStringList{"prefetch 42"});
 
     AppGroupMemberDockIconCell bare({.item = members[0], .groupID = QStringLiteral("G"), .hoverState = &hoverState},
-                                    {Quellarix::shared(), sim.exec().main(), {}});
+                                    {windowLibrary(), sim.exec().main(), {}});
     bare.handleHover(true);
     EXPECT_EQ(shownName(), "x") << "no menu bar: nothing read, the name still shows";
 }
@@ -410,7 +437,7 @@ class AppGroupTileTest : public AppGroupWidgetsTest {
 protected:
     std::unique_ptr<varomint::DockIcon> tile(AppGroupIcon::Fields fields, varomint::DockFrameRegistry* registry = nullptr) {
         std::unique_ptr<varomint::DockIcon> t(AppGroupIcon::create(
-            std::move(fields), {.facade = Quellarix::shared(),
+            std::move(fields), {.facade = windowLibrary(),
                                 .main = sim.exec().main(),
                                 .profiles = profiles,
                                 .defaults = varomint::Defaults::standard(),
@@ -424,7 +451,8 @@ protected:
 
 // The drop's "+" and the notification badge share the top-trailing corner: the "+" reads above it.
 TEST_F(AppGroupTileTest, ThePendingDropBadgeDrawsAboveTheNotificationBadge) {
-    const auto t = tile({.item = group(members), .items = members, .iconSize = 64, .isPendingGroupDrop = true});
+    const auto t =
+        tile({.item = group(members), .items = members, .appearance = {.iconSize = 64}, .isPendingGroupDrop = true});
     sim.exec().advance(1s);
     varomint::DockIconInputs in = t->inputs();
     in.showNotificationBadge = true;
@@ -450,7 +478,8 @@ TEST_F(AppGroupTileTest, ThePendingDropBadgeDrawsAboveTheNotificationBadge) {
 // The tile's id carries its slot; a group moved to another slot registers its frame under the
 // new id, so its fan-out still finds where to open.
 TEST_F(AppGroupTileTest, AGroupMovedToAnotherSlotRegistersItsFrameUnderItsNewId) {
-    varomint::DockFrameRegistry registry;
+    varomint::PanelCoordinator panels;
+    varomint::DockFrameRegistry registry(panels);
     QWidget window;
     registry.setWindow(&window, std::nullopt);
     const auto t = tile({.item = group(members), .items = members, .pinnedIndex = 3}, &registry);

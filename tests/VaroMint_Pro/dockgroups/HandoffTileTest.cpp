@@ -11,6 +11,7 @@
 #include "VaroMint_Pro/dock/view/lists/DockIconListResolver.h"
 #include "VaroMint_Pro/dock/view/lists/FacadeDockIconSources.h"
 #include "VaroMint_Pro/settings/Defaults.h"
+#include "support/WindowLibraryOnFirstUse.h"
 
 #include <gtest/gtest.h>
 
@@ -78,11 +79,12 @@ protected:
         quellarix::SystemPermissions::resetProcessStateForTesting();
         facade().startTracking();
     }
-    ~HandoffTileTest() override { Quellarix::resetSharedForTesting(); }
+    ~HandoffTileTest() override { windowLibrary.reset(); }
     using Quellarix = quellarix::Quellarix;
-    Quellarix& facade() { return Quellarix::shared(); }
+    Quellarix& facade() { return windowLibrary(); }
 
     platform::test::SimScope sim;
+    varomint::test::WindowLibraryOnFirstUse windowLibrary;
     varomint::DockProfileManager profiles{varomint::Defaults::standard()};
     varomint::FacadeDockIconSources sources{facade(), sim.platform(), profiles};
     varomint::DockIconListResolver resolver{sources};
@@ -97,7 +99,7 @@ TEST_F(HandoffTileTest, TheFirstItemBecomesTheTileAndAClickContinuesIt) {
     EXPECT_EQ(activity->appName, "Safari");
     EXPECT_EQ(activity->deviceSymbol, "iphone");
 
-    const auto fields = DockHandoffIcon::fields(*activity, {.iconSize = 50});
+    const auto fields = DockHandoffIcon::fields(*activity, {.appearance = {.iconSize = 50}});
     EXPECT_EQ(fields.id, "handoff-tile");
     EXPECT_EQ(fields.name, "Safari, from iPhone");
     EXPECT_EQ(DockHandoffIcon::tooltipText({.id = "h", .appName = "Notes"}), "Notes");
@@ -106,7 +108,7 @@ TEST_F(HandoffTileTest, TheFirstItemBecomesTheTileAndAClickContinuesIt) {
     EXPECT_EQ(badge.symbol, QRectF(36, 36, 8, 8));
 
     std::unique_ptr<varomint::DockIcon> tile(
-        DockHandoffIcon::create(*activity, {.iconSize = 50}, facade(), sim.exec().main(), {}));
+        DockHandoffIcon::create(*activity, {.appearance = {.iconSize = 50}}, facade(), sim.exec().main(), {}));
     tile->inputs().onTap();
     sim.exec().runUntilIdle();
     EXPECT_EQ(sim.journal().count(QStringLiteral("dock.handoffOpened")), 1);

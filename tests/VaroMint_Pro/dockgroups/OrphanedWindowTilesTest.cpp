@@ -12,6 +12,7 @@
 #include "VaroMint_Pro/dock/view/lists/FacadeDockIconSources.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
+#include "support/WindowLibraryOnFirstUse.h"
 
 #include <gtest/gtest.h>
 
@@ -40,14 +41,15 @@ protected:
         facade().setTracksOrphanedMinimizedWindows(true);
         facade().startTracking();
     }
-    ~OrphanedWindowTilesTest() override { Quellarix::resetSharedForTesting(); }
+    ~OrphanedWindowTilesTest() override { windowLibrary.reset(); }
 
-    Quellarix& facade() { return Quellarix::shared(); }
+    Quellarix& facade() { return windowLibrary(); }
     QList<OrphanedWindowState> orphans(const QSet<qint32>& represented = {}, bool surfaceAll = false) {
         return resolver.resolveOrphanWindows(true, surfaceAll, represented);
     }
 
     platform::test::SimScope sim;
+    varomint::test::WindowLibraryOnFirstUse windowLibrary;
     varomint::DockProfileManager profiles{varomint::Defaults::standard()};
     varomint::FacadeDockIconSources sources{facade(), sim.platform(), profiles};
     varomint::DockIconListResolver resolver{sources};
@@ -145,12 +147,13 @@ namespace {
 TEST(MinimizedWindowFadeInTest, ThePictureFadesInOverAQuarterSecondOnceTheTileShows) {
     for (const double speed : {1.0, 2.0, 4.0}) {
         platform::test::SimScope sim;
+        varomint::test::WindowLibraryOnFirstUse windowLibrary;
         ASSERT_TRUE(varomint::Defaults::standard().set(varomint::SettingsKeys::globalAnimationSpeed(), speed));
         QImage preview(40, 30, QImage::Format_ARGB32_Premultiplied);
         preview.fill(Qt::blue);
         const OrphanedWindowState state{.id = "win:7", .title = "Draft", .previewImage = preview};
         std::unique_ptr<varomint::DockTile> tile(
-            OrphanedWindowIconView::create(state, {.iconSize = 48}, Quellarix::shared(), sim.exec().main()));
+            OrphanedWindowIconView::create(state, {.iconSize = 48}, windowLibrary(), sim.exec().main()));
         auto* fade = tile->findChild<varomint::MinimizedWindowFadeIn*>();
         ASSERT_NE(fade, nullptr);
         sim.exec().advance(1s);
@@ -174,7 +177,7 @@ TEST(MinimizedWindowFadeInTest, ThePictureFadesInOverAQuarterSecondOnceTheTileSh
         tile->show();
         EXPECT_EQ(fade->opacity(), 1) << speed;
         tile.reset();
-        Quellarix::resetSharedForTesting();
+        windowLibrary.reset();
     }
 }
 

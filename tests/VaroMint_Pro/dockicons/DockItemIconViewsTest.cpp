@@ -69,7 +69,7 @@ protected:
 TEST_F(ResolvedIconViewsTest, AViewResolvesAgainOnlyWhenItsItemOrTheIconVersionChanges) {
     const QString red = iconFile("red.png", Qt::red);
     varomint::DockProfileManager manager(varomint::Defaults::standard());
-    manager.replaceConfiguration("default", varomint::DockConfiguration{{DockItem::App{"com.a", "A", red, std::nullopt}}});
+    manager.itemEdits().replaceConfiguration("default", varomint::DockConfiguration{{DockItem::App{"com.a", "A", red, std::nullopt}}});
     // An item without its own icon shows the icon the profiles give its application.
     varomint::ResolvedDockItemIcon view(manager, DockItem::App{"com.a", "A", std::nullopt, std::nullopt}, 48);
     EXPECT_EQ(view.presentation().customIconPath, red);
@@ -79,7 +79,7 @@ TEST_F(ResolvedIconViewsTest, AViewResolvesAgainOnlyWhenItsItemOrTheIconVersionC
     EXPECT_EQ(view.resolutionCount(), resolved) << "the size is no part of the resolution";
 
     const QString blue = iconFile("blue.png", Qt::blue);
-    manager.setAppCustomIcon("com.a", blue);  // raises the custom icon version
+    manager.profileEdits().setAppCustomIcon("com.a", blue);  // raises the custom icon version
     EXPECT_EQ(view.presentation().customIconPath, blue);
     EXPECT_EQ(view.resolutionCount(), resolved + 1);
 }

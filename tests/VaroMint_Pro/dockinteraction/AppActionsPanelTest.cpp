@@ -1,5 +1,6 @@
 #include "FakeMenuBarCommands.h"
 #include "PanelTestSupport.h"
+#include "Quellarix/Quellarix.h"
 #include "tests/VaroMint_Pro/docklaunch/DockDeskFixture.h"
 
 #include "Platform/bundle/Bundle.h"
@@ -27,6 +28,7 @@
 #include "VaroMint_Pro/panels/ChildPanelWindow.h"
 #include "VaroMint_Pro/ui/CapsuleButton.h"
 #include "support/PointerEvents.h"
+#include "support/WindowLibraryOnFirstUse.h"
 
 namespace dockinteraction_test {
 namespace {
@@ -253,7 +255,7 @@ TEST_F(AppActionsPanelTest, BrowseCommandsOpensItsChildPanelAndASecondClickClose
 }
 
 TEST_F(AppActionsPanelTest, TheWholePanelListsTheWindowsOffersForceQuitAndRenders) {
-    auto previews = std::make_unique<varomint::PreviewService>();
+    auto previews = std::make_unique<varomint::PreviewService>(windowLibrary());
     previews->startTracking();
     advance(3s);
     settle();

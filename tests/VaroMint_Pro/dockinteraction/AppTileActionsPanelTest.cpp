@@ -69,7 +69,7 @@ protected:
     varomint::PanelCoordinator panels;
     varomint::DockExpansionController expansion;
     QWidget dockWindow;
-    varomint::DockFrameRegistry frames{&panels};
+    varomint::DockFrameRegistry frames{panels};
     varomint::DockIconHoverSuppression suppression;
     std::unique_ptr<varomint::DockProfileManager> profiles;
     std::unique_ptr<varomint::IconGestureActionPerformer> performer;
@@ -79,7 +79,7 @@ protected:
 TEST_F(AppTileActionsPanelTest, ARightClickOnTheTileOpensItsActionsPanel) {
     varomint::AppStateIconFields f;
     f.state = safari();
-    f.iconSize = 48;
+    f.appearance.iconSize = 48;
     varomint::DockIconEnvironment env;
     env.suppression = &suppression;
     varomint::AppStateIconView view(f, {.rightClick = AppTileUnits::rightClick(services)}, facade(),
@@ -97,7 +97,7 @@ TEST_F(AppTileActionsPanelTest, TheActionsPanelFollowsTheMagnifiedTileOnlyWhenTh
     for (const bool keep : {true, false}) {
         varomint::AppStateIconFields f;
         f.state = safari();
-        f.iconSize = 48;
+        f.appearance.iconSize = 48;
         f.keepMagnificationWithPanels = keep;
         f.magnificationCoordinator = &magnification;
         varomint::DockIconEnvironment env;

@@ -26,7 +26,7 @@ protected:
         profiles = std::make_unique<varomint::DockProfileManager>(defaults());
         profileId = profiles->activeProfileId();
         config.pinnedItems = {notes, DockItem(DockItem::Separator{.id = QStringLiteral("sep")}), mailItem};
-        profiles->replaceConfiguration(profileId, config);
+        profiles->itemEdits().replaceConfiguration(profileId, config);
         performer = std::make_unique<varomint::IconGestureActionPerformer>(sim.exec().main(), facade(),
                                                                            varomint::IconGestureActionPerformer::Services{});
     }

@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
         PressCase{"WithoutLongPressNothingFires", {}, 800ms, false, 1, 0, std::nullopt},
         PressCase{"WithoutLongPressALateFarMoveIsADrag", {{400ms, 7}}, 10ms, false, 0, 0, std::nullopt},
         PressCase{"WithoutLongPressAnEarlyFarMoveTaps", {{100ms, 30}}, 10ms, false, 1, 0, std::nullopt}),
-    [](const testing::TestParamInfo<PressCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<PressCase>& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST(DockPressGestures, DidLongPressOutlivesTheReleaseByOneMainQueueTurn) {
     platform::test::SimScope sim;

@@ -50,7 +50,7 @@ public:
         return shortcutMatch;
     }
     std::unique_ptr<QWidget> makeBrowserPanel(qint32 pid, const platform::RunningApplicationRef&, varomint::KeyboardInputRouter*,
-                                              int depth, std::function<void()>, varomint::CommandRowStyle) override {
+                                              varomint::PanelCoordinator&, int depth, std::function<void()>, varomint::CommandRowStyle) override {
         calls << QStringLiteral("browser %1 at %2").arg(pid).arg(depth);
         auto panel = std::make_unique<QWidget>();
         panel->resize(240, 200);

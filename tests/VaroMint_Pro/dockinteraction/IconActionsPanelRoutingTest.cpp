@@ -26,10 +26,10 @@ protected:
         frames.setFrame(QStringLiteral("safari"), {700, 10, 40, 40});
         frames.setFrame(QStringLiteral("mail"), {760, 10, 40, 40});
     }
-    RightClickPanelModifier tile(const QString& id, DockExpansionController* expansion) {
+    RightClickPanelModifier tile(const QString& id, DockExpansionController* expansionController) {
         RightClickPanelModifier::Fields f;
         f.anchorId = id;
-        f.expansionController = expansion;
+        f.expansionController = expansionController;
         f.panelContent = [this, id](std::function<void()> dismiss) {
             lastDismiss = std::move(dismiss);
             return std::make_unique<QLabel>(id);
@@ -46,7 +46,7 @@ protected:
 
     DockExpansionController expansion;
     QWidget dockWindow;
-    DockFrameRegistry frames{&coordinator};
+    DockFrameRegistry frames{coordinator};
     std::function<void()> lastDismiss;
 };
 

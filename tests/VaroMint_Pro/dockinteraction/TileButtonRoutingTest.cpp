@@ -34,7 +34,7 @@ TEST_F(TileButtonRoutingTest, EachButtonReachesItsOwnUnit) {
     f.state.id = f.state.key = f.state.bundleIdentifier = QStringLiteral("com.apple.Safari");
     f.state.runningApp = sim.platform().workspace().runningApplication(kSafari);
     f.middleClickAction = varomint::IconGestureAction::quit;
-    f.iconSize = 48;
+    f.appearance.iconSize = 48;
     varomint::DockIconEnvironment env;
     env.suppression = &suppression;
     AppStateIconView view(f,

@@ -7,6 +7,7 @@
 #include "Quellarix/Quellarix.h"
 #include "Quellarix/system/SystemPermissions.h"
 #include "VaroMint_Pro/settings/Defaults.h"
+#include "support/WindowLibraryOnFirstUse.h"
 
 #include <QFile>
 
@@ -46,9 +47,9 @@ inline platform::sim::Scenario deskScenario() {
 class DockDeskTest : public ::testing::Test {
 protected:
     DockDeskTest() : sim(deskScenario()) { quellarix::SystemPermissions::resetProcessStateForTesting(); }
-    ~DockDeskTest() override { Quellarix::resetSharedForTesting(); }
+    ~DockDeskTest() override { windowLibrary.reset(); }
 
-    Quellarix& facade() { return Quellarix::shared(); }
+    Quellarix& facade() { return windowLibrary(); }
     platform::sim::Desktop& desk() { return sim.desktop(); }
     varomint::Defaults& defaults() { return varomint::Defaults::standard(); }
     void settle() { sim.exec().runUntilIdle(); }
@@ -75,6 +76,7 @@ protected:
     }
 
     platform::test::SimScope sim;
+    varomint::test::WindowLibraryOnFirstUse windowLibrary;
 };
 
 }  // namespace docklaunch_test

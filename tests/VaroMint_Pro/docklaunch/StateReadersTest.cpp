@@ -110,7 +110,7 @@ TEST_P(WindowStateTable, SnapshotFromTheFacade) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, WindowStateTable, ::testing::ValuesIn(windowStateCases()),
-                         [](const auto& info) { return std::to_string(info.index); });
+                         [](const auto& paramInfo) { return std::to_string(paramInfo.index); });
 
 TEST_F(StateReadersTest, TheWindowStateCellIsWrittenFirstAndThenOnlyOnChange) {
     QList<WindowStateSnapshot> writes;

@@ -128,7 +128,7 @@ TEST(MagnificationFrameLoop, ASweepAtTwiceTheFrameRateChangesEachTileAtMostOnceP
     }
     const double seconds = std::chrono::duration<double>(d.sim.exec().clock().uptime() - framesBefore).count();
     for (const auto& tile : perFrame)
-        for (const auto& [frame, count] : tile) EXPECT_LE(count, 1) << frame;
+        for (const auto& [interval, count] : tile) EXPECT_LE(count, 1) << interval;
     EXPECT_LE(advanced, int(std::ceil(seconds * 60)) + 1);
     EXPECT_GT(advanced, 30);
 }

@@ -25,7 +25,8 @@ namespace {
 
 struct TrackedDock : ::testing::Test {
     platform::test::SimScope sim;
-    WindowMouseTracker tracker;
+    const std::shared_ptr<quellarix::Quellarix> facade = quellarix::Quellarix::create(sim.platform());
+    WindowMouseTracker tracker{nullptr, facade.get()};
     MagnificationCoordinator m;
     QRectF frame;
     int hoverEnds = 0;
@@ -115,7 +116,7 @@ TEST_F(TrackedDock, ASwitchOfDesktopSpaceIsNoticedOnceTheViewIsShown) {
     tracker.show();
     platform::Platform::current().ownWindows().setFrame(&tracker, QRectF(0, 0, 560, 200));
     frame = platform::Platform::current().ownWindows().frame(&tracker);
-    quellarix::Quellarix::shared().startTracking();
+    facade->startTracking();
     sim.exec().advance(3s);
     latch();
     moveTo({100, 20});
@@ -126,7 +127,7 @@ TEST_F(TrackedDock, ASwitchOfDesktopSpaceIsNoticedOnceTheViewIsShown) {
     ASSERT_TRUE(sim.desktop().switchToSpace(90));
     sim.exec().advance(100ms);
     EXPECT_EQ(hoverEnds, 1);
-    quellarix::Quellarix::shared().stopTracking();
+    facade->stopTracking();
 }
 
 TEST_F(TrackedDock, ALeaveOverTheDockCountsOnlyWhenAPanelIsShown) {

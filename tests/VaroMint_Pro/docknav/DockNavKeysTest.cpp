@@ -19,6 +19,7 @@
 #include "VaroMint_Pro/keyboard/ShortcutRules.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/keyboard/ShortcutKeys.h"
+#include "support/WindowLibraryOnFirstUse.h"
 
 #include <gtest/gtest.h>
 
@@ -85,8 +86,8 @@ protected:
         keys.reset();
         nav.reset();
         router.reset();
-        // The shared facade lives on the simulated platform, which goes with the fixture.
-        quellarix::Quellarix::resetSharedForTesting();
+        // The library lives on the simulated platform, which goes with the fixture.
+        windowLibrary.reset();
     }
     void press(std::uint16_t key) {
         sim.keyboard().key(key);
@@ -106,6 +107,7 @@ protected:
         return list;
     }
 
+    varomint::test::WindowLibraryOnFirstUse windowLibrary;
     std::unique_ptr<KeyboardInputRouter> router;
     std::unique_ptr<DockNavController> nav;
     std::unique_ptr<DockNavKeyHandler> keys;
@@ -246,7 +248,7 @@ TEST_F(DockNavKeysTest, WhileAShortcutRecorderListensEveryKeyIsItsOwn) {
 TEST_F(DockNavKeysTest, AfterAWakeNavigationEndsAndTheTapsAreNewWithTheHandlerStillRegisteredOnce) {
     setLogging(true);
     launch();
-    quellarix::Quellarix& facade = quellarix::Quellarix::shared();
+    quellarix::Quellarix& facade = windowLibrary();
     facade.startTracking();
     nav->observeWake(facade, sim.exec().main());
     sim.exec().runUntilIdle();

@@ -16,6 +16,7 @@
 #include "VaroMint_Pro/settings/keys/ApplicationKeys.h"
 #include "VaroMint_Pro/settings/keys/ShortcutAndControlKeys.h"
 #include "VaroMint_Pro/ui/ScreenFunctions.h"
+#include "support/WindowLibraryOnFirstUse.h"
 
 #include <QFile>
 #include <QStringList>
@@ -93,7 +94,7 @@ protected:
     ~PresenceTest() override {
         presence.reset();
         intellihide.reset();
-        quellarix::Quellarix::resetSharedForTesting();
+        windowLibrary.reset();
         log.reset();
     }
 
@@ -105,7 +106,7 @@ protected:
     void makeMonitors() {
         intellihide = std::make_unique<DockIntellihideMonitor>(sim.platform());
         intellihide->setOnStateInvalidated([this] { ++invalidations; });
-        presence = std::make_unique<DockPresenceMonitor>(sim.platform(), *intellihide);
+        presence = std::make_unique<DockPresenceMonitor>(sim.platform(), windowLibrary(), *intellihide);
         settle();
     }
     void makeIntellihideOnly() {
@@ -163,6 +164,7 @@ protected:
     }
 
     platform::test::SimScope sim;
+    varomint::test::WindowLibraryOnFirstUse windowLibrary;
     std::unique_ptr<varomint::DebugLog> log;
     std::unique_ptr<DockIntellihideMonitor> intellihide;
     std::unique_ptr<DockPresenceMonitor> presence;

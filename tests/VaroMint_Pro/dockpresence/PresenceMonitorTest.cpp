@@ -2,6 +2,7 @@
 
 #include "VaroMint_Pro/dock/window/presence/FullscreenPresenceReader.h"
 #include "VaroMint_Pro/dock/window/presence/MissionControlPresenceReader.h"
+#include "support/WindowLibraryOnFirstUse.h"
 
 namespace presence_test {
 namespace {
@@ -303,7 +304,7 @@ TEST_F(PresenceMonitorTest, FollowsEventsOnlyWhileSomethingNeedsThem) {
 TEST_F(PresenceMonitorTest, TheLibrarysWindowEventsBringARecompute) {
     makeMonitors();
     appearReaders();
-    quellarix::Quellarix::shared().startTracking();
+    windowLibrary().startTracking();
     advance(3s);
     ASSERT_TRUE(reasons().isEmpty());
 
@@ -314,7 +315,7 @@ TEST_F(PresenceMonitorTest, TheLibrarysWindowEventsBringARecompute) {
     sim.desktop().closeWindow(window);
     advance(1s);
     EXPECT_TRUE(reasons().isEmpty());
-    quellarix::Quellarix::shared().stopTracking();
+    windowLibrary().stopTracking();
 }
 
 TEST_F(PresenceMonitorTest, NothingIsScannedWhenNothingAsks) {

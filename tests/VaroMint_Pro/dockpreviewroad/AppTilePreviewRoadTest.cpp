@@ -81,7 +81,7 @@ protected:
     std::unique_ptr<AppTilePreviewRoad> safariRoad() { return makeRoad(tileFor(kSafari, QStringLiteral("com.apple.Safari"))); }
 
     QWidget dockWindow{nullptr, Qt::Tool | Qt::FramelessWindowHint};
-    varomint::DockFrameRegistry registry;
+    varomint::DockFrameRegistry registry{*panel};
     RecordingMenuBar menuBar;
     bool panelShownAtCapture = true;
     QStringList linesAtCapture;

@@ -143,9 +143,9 @@ TEST_F(CustomIconsTest, TheFirstProfileGivingAnAppAnIconWinsAndTheVersionMovesOn
     const auto manager = makeManager();
     EXPECT_EQ(CustomIconManager::customIconPath("com.a", std::nullopt), "/icons/first.png");
     const qint64 version = manager->customIconVersion();
-    manager->renameProfile("w", "Renamed");
+    manager->profileEdits().renameProfile("w", "Renamed");
     EXPECT_EQ(manager->customIconVersion(), version) << "nothing icon-related changed";
-    manager->replaceConfiguration("default", DockConfiguration{{app("com.a")}});
+    manager->itemEdits().replaceConfiguration("default", DockConfiguration{{app("com.a")}});
     EXPECT_EQ(CustomIconManager::customIconPath("com.a", std::nullopt), "/icons/second.png");
     EXPECT_EQ(manager->customIconVersion(), version + 1);
 }

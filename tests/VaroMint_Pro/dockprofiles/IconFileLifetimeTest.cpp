@@ -99,13 +99,13 @@ struct IconDrop {
 
 const IconDrop kIconDrops[] = {
     {"profile icon replaced", true, false, false,
-     [](DockProfileManager& m, const QString& icon) { m.setProfileCustomIcon("w", icon); }},
+     [](DockProfileManager& m, const QString& icon) { m.profileEdits().setProfileCustomIcon("w", icon); }},
     {"profile icon cleared", true, false, false,
-     [](DockProfileManager& m, const QString&) { m.setProfileCustomIcon("w", std::nullopt); }},
-    {"item removed", false, true, false, [](DockProfileManager& m, const QString&) { m.removeFromDock("app:com.a", "w"); }},
-    {"profile deleted", true, false, false, [](DockProfileManager& m, const QString&) { m.deleteProfile("w"); }},
+     [](DockProfileManager& m, const QString&) { m.profileEdits().setProfileCustomIcon("w", std::nullopt); }},
+    {"item removed", false, true, false, [](DockProfileManager& m, const QString&) { m.itemEdits().removeFromDock("app:com.a", "w"); }},
+    {"profile deleted", true, false, false, [](DockProfileManager& m, const QString&) { m.profileEdits().deleteProfile("w"); }},
     {"app icon replaced", false, true, true,
-     [](DockProfileManager& m, const QString& icon) { m.setAppCustomIcon("com.a", icon); }},
+     [](DockProfileManager& m, const QString& icon) { m.profileEdits().setAppCustomIcon("com.a", icon); }},
 };
 
 TEST_F(IconFileLifetimeTest, AnUnusedIconIsDeletedOnlyOnceTheSettingsThatDropItAreOnDisk) {

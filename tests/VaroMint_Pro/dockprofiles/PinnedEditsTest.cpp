@@ -45,11 +45,11 @@ TEST_F(PinnedEditsTest, AddingSkipsRepeatsAndMarkersAndInsertsBeforeTheTrailingB
     };
     for (const AddCase& c : cases) {
         const auto manager = withPins(c.pinned);
-        EXPECT_EQ(manager->addPinnedItems(c.added, "p", c.index), c.count) << c.name;
+        EXPECT_EQ(manager->itemEdits().addPinnedItems(c.added, "p", c.index), c.count) << c.name;
         EXPECT_EQ(pins(*manager), c.expected) << c.name;
         EXPECT_EQ(ids(storedProfiles().front().configuration.pinnedItems), c.expected) << c.name << " (stored)";
     }
-    EXPECT_EQ(withPins({})->addPinnedItems({app("com.a")}, "missing"), 0);
+    EXPECT_EQ(withPins({})->itemEdits().addPinnedItems({app("com.a")}, "missing"), 0);
 }
 
 TEST_F(PinnedEditsTest, MovesCountDestinationsBeforeTheRemoval) {
@@ -66,7 +66,7 @@ TEST_F(PinnedEditsTest, MovesCountDestinationsBeforeTheRemoval) {
     };
     for (const auto& c : cases) {
         const auto manager = withPins({app("com.a"), app("com.b"), app("com.c")});
-        manager->moveItem("p", c.from, c.to);
+        manager->itemEdits().moveItem("p", c.from, c.to);
         EXPECT_EQ(pins(*manager), c.expected) << c.from << "->" << c.to;
     }
 }
@@ -86,11 +86,11 @@ TEST_F(PinnedEditsTest, RemovingAGroupDeletesOnlyTheIconFilesNothingElseUses) {
     defaults().set(varomint::SettingsKeys::drawerApps(), QList<DockItem>{app("com.c", sharedWithDrawer)});
     const auto manager = withPins({group, app("com.keep")}, {other});
 
-    manager->removeFromDock("app:com.a", "p");  // only inside the group: nothing at top level
+    manager->itemEdits().removeFromDock("app:com.a", "p");  // only inside the group: nothing at top level
     EXPECT_EQ(pins(*manager), QStringList({"appGroup:g", "app:com.keep"}));
     EXPECT_TRUE(QFile::exists(memberIcon));
 
-    manager->removeFromDock("appGroup:g", "p");
+    manager->itemEdits().removeFromDock("appGroup:g", "p");
     EXPECT_EQ(pins(*manager), QStringList({"app:com.keep"}));
     EXPECT_FALSE(QFile::exists(groupIcon));
     EXPECT_FALSE(QFile::exists(memberIcon));
@@ -99,39 +99,39 @@ TEST_F(PinnedEditsTest, RemovingAGroupDeletesOnlyTheIconFilesNothingElseUses) {
     EXPECT_TRUE(QFile::exists(outside)) << "outside the custom icon folder";
 
     // Once the profile lets go of it too, the file goes.
-    manager->setProfileCustomIcon("o", std::nullopt);
+    manager->profileEdits().setProfileCustomIcon("o", std::nullopt);
     EXPECT_FALSE(QFile::exists(sharedWithProfile));
 }
 
 TEST_F(PinnedEditsTest, AProfileIconAlsoUsedByAnItemStaysUntilNeitherUsesIt) {
     const QString shared = iconFile("both.png");
     const auto manager = withPins({app("com.a", shared)});
-    manager->setProfileCustomIcon("p", shared);
-    manager->setProfileCustomIcon("p", std::nullopt);
+    manager->profileEdits().setProfileCustomIcon("p", shared);
+    manager->profileEdits().setProfileCustomIcon("p", std::nullopt);
     EXPECT_TRUE(QFile::exists(shared)) << "the item still shows it";
-    manager->removeFromDock("app:com.a", "p");
+    manager->itemEdits().removeFromDock("app:com.a", "p");
     EXPECT_FALSE(QFile::exists(shared));
 }
 
 TEST_F(PinnedEditsTest, TogglingPinsAtTheDefaultIndexAndUnpinsEveryTopLevelEntry) {
     const auto manager = withPins({app("com.a"), trailing(), app("com.t")});
-    manager->togglePin(app("com.new"), "com.new", "p");
+    manager->itemEdits().togglePin(app("com.new"), "com.new", "p");
     EXPECT_EQ(pins(*manager), QStringList({"app:com.a", "app:com.new", "zoneBoundary:trailing", "app:com.t"}));
 
     const auto twice = withPins({app("com.a"), app("com.x"), app("com.a")});
-    twice->togglePin(app("com.a"), "com.a", "p");
+    twice->itemEdits().togglePin(app("com.a"), "com.a", "p");
     EXPECT_EQ(pins(*twice), QStringList({"app:com.x"}));
 }
 
 TEST_F(PinnedEditsTest, ZoneGroupAndUngroupEditsKeepTheListInNormalForm) {
     const DockItem group = DockItem::AppGroup{"g", "Group", {app("com.m1"), app("com.m2")}, std::nullopt};
     const auto manager = withPins({app("com.a"), group, app("com.b")});
-    manager->moveItemToZone("p", varomint::DockZonePlacement::trailing, "app:com.a");
+    manager->itemEdits().moveItemToZone("p", varomint::DockZonePlacement::trailing, "app:com.a");
     EXPECT_EQ(pins(*manager), QStringList({"appGroup:g", "app:com.b", "zoneBoundary:trailing", "app:com.a"}));
-    manager->moveAppIntoGroup("p", "com.b", group);
+    manager->itemEdits().moveAppIntoGroup("p", "com.b", group);
     EXPECT_EQ(pins(*manager), QStringList({"appGroup:g", "zoneBoundary:trailing", "app:com.a"}));
     const DockItem grouped = manager->profiles().front().configuration.pinnedItems.front();
-    manager->ungroupItem("p", grouped, grouped.as<DockItem::AppGroup>()->items);
+    manager->itemEdits().ungroupItem("p", grouped, grouped.as<DockItem::AppGroup>()->items);
     EXPECT_EQ(pins(*manager), QStringList({"app:com.m1", "app:com.m2", "app:com.b", "zoneBoundary:trailing", "app:com.a"}));
 }
 
@@ -139,9 +139,9 @@ TEST_F(PinnedEditsTest, CardTintsFollowTheTopLevelAppsOfTheProfile) {
     const DockItem group = DockItem::AppGroup{"g", "Group", {app("com.grouped")}, std::nullopt};
     const auto manager = withPins({app("com.a"), group});
     EXPECT_EQ(manager->profiles().front().appCardTints.keys(), QStringList({"com.a"}));
-    manager->addPinnedItems({app("com.b")}, "p");
+    manager->itemEdits().addPinnedItems({app("com.b")}, "p");
     EXPECT_EQ(manager->profiles().front().appCardTints.keys(), QStringList({"com.a", "com.b"}));
-    manager->removeFromDock("app:com.a", "p");
+    manager->itemEdits().removeFromDock("app:com.a", "p");
     EXPECT_EQ(manager->profiles().front().appCardTints.keys(), QStringList({"com.b"}));
     EXPECT_EQ(storedProfiles().front().appCardTints.keys(), QStringList({"com.b"}));
 }
@@ -151,7 +151,7 @@ TEST_F(PinnedEditsTest, AReplacedConfigurationKeepsTheEntriesTheEditorCouldNotRe
         R"({"id":"p","name":"Work","configuration":{"pinnedItems":[{"app":{"bundleIdentifier":"com.a","name":"A"}},{"stage":{}}]}})");
     storeRaw(platform::ValueList{varomint::jsonText::encode(*stored).value()});
     const auto manager = makeManager();
-    manager->replaceConfiguration("p", DockConfiguration{{app("com.b")}});
+    manager->itemEdits().replaceConfiguration("p", DockConfiguration{{app("com.b")}});
     const auto written = varomint::jsonText::decode(storedList().front());
     ASSERT_TRUE(written.has_value());
     const platform::ValueList items = (*written)["configuration"]["pinnedItems"].list();

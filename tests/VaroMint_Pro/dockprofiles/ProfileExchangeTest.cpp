@@ -24,14 +24,14 @@ TEST_F(ProfileExchangeTest, ExportingAndImportingIntoTheSameProgramAddsNothing) 
     storeProfiles({profile("default", "Default", {app("com.a")}), profile("w", "Work", {app("com.b")}),
                    profile("h", "Home", {}, false)});
     const auto manager = makeManager();
-    const auto exported = manager->exportProfiles();
+    const auto exported = manager->transfer().exportProfiles();
     ASSERT_TRUE(exported.has_value());
     const QString text = QString::fromUtf8(*exported);
     EXPECT_LT(text.indexOf("\"appVersion\""), text.indexOf("\"formatVersion\""));
     EXPECT_LT(text.indexOf("\"formatVersion\""), text.indexOf("\"profiles\""));
     EXPECT_TRUE(text.contains('\n')) << "pretty-printed";
 
-    const auto result = manager->importProfiles(*exported);
+    const auto result = manager->transfer().importProfiles(*exported);
     ASSERT_TRUE(result.has_value());
     EXPECT_EQ(result->count, 0);
     EXPECT_EQ(result->skipped, 2) << "all but the default profile";
@@ -42,7 +42,7 @@ TEST_F(ProfileExchangeTest, ExportingAndImportingIntoTheSameProgramAddsNothing) 
 TEST_F(ProfileExchangeTest, ImportedProfilesGetFreshIdsAndOneFileCannotAddANameTwice) {
     storeProfiles({profile("default", "Default"), profile("w", "Work")});
     const auto manager = makeManager();
-    const auto result = manager->importProfiles(exportFile(R"([
+    const auto result = manager->transfer().importProfiles(exportFile(R"([
         {"id":"w","name":"Travel","configuration":{"pinnedItems":[]}},
         {"id":"x","name":"Travel","configuration":{"pinnedItems":[{"app":{"bundleIdentifier":"com.b","name":"B"}}]}},
         {"id":"default","name":"Other default","configuration":{"pinnedItems":[]}}])", "2"));
@@ -69,7 +69,7 @@ TEST_F(ProfileExchangeTest, AnUnreadableFileChangesNothing) {
         R"(["a list"])",
     };
     for (const QByteArray& file : files) {
-        EXPECT_FALSE(manager->importProfiles(file).has_value()) << file.toStdString();
+        EXPECT_FALSE(manager->transfer().importProfiles(file).has_value()) << file.toStdString();
         EXPECT_EQ(manager->profiles().size(), 1);
     }
 }
@@ -88,7 +88,7 @@ TEST_F(ProfileExchangeTest, AHostileFileCannotPointAtFilesOutsideOurFoldersOrOpe
                                            .arg(folder, sibling, ours, victim)
                                            .toUtf8()
                                            .constData());
-    const auto result = manager->importProfiles(file);
+    const auto result = manager->transfer().importProfiles(file);
     ASSERT_TRUE(result.has_value());
     ASSERT_EQ(result->count, 1);
     EXPECT_EQ(result->droppedPaths, 3);
@@ -99,8 +99,8 @@ TEST_F(ProfileExchangeTest, AHostileFileCannotPointAtFilesOutsideOurFoldersOrOpe
     EXPECT_EQ(evil.configuration.pinnedItems[1].storedCustomIconPath(), ours) << "our own folder's icon stays";
 
     // Deleting the profile or its items never reaches the other files.
-    manager->removeFromDock(evil.configuration.pinnedItems[0].id(), evil.id);
-    manager->deleteProfile(evil.id);
+    manager->itemEdits().removeFromDock(evil.configuration.pinnedItems[0].id(), evil.id);
+    manager->profileEdits().deleteProfile(evil.id);
     EXPECT_TRUE(QFile::exists(victim));
     EXPECT_TRUE(QFile::exists(sibling));
 
@@ -141,9 +141,9 @@ TEST_F(ProfileExchangeTest, TheSystemDockImportKeepsTheProfilesWidgetStacksInThe
                                DockItem::Folder{"/Users/me/Downloads", "Downloads", std::nullopt}};
     };
     const auto manager = makeManager(deps);
-    manager->importSystemDock("default");
-    manager->importSystemDock("bare");
-    manager->importSystemDock("missing");
+    manager->transfer().importSystemDock("default");
+    manager->transfer().importSystemDock("bare");
+    manager->transfer().importSystemDock("missing");
     sim.exec().runUntilIdle();
     EXPECT_EQ(ids(manager->profiles()[0].configuration.pinnedItems),
               QStringList({"widgetStack:s1", "widgetStack:s2", "zoneBoundary:leading", "app:com.apple.finder",
@@ -174,8 +174,8 @@ TEST_F(ProfileExchangeTest, AnEmptyOrFailedSystemDockReadChangesNothingAndSaysWh
         deps.readSystemDockItems = [read = c.read] { return read; };
         const auto manager = makeManager(deps);
         const platform::ValueList before = storedList();
-        std::optional<DockProfileManager::SystemDockImportResult> told;
-        manager->importSystemDock(c.profileId, [&told](const DockProfileManager::SystemDockImportResult& result) { told = result; });
+        std::optional<DockProfileTransfer::SystemDockImportResult> told;
+        manager->transfer().importSystemDock(c.profileId, [&told](const DockProfileTransfer::SystemDockImportResult& result) { told = result; });
         sim.exec().runUntilIdle();
 
         ASSERT_TRUE(told.has_value());

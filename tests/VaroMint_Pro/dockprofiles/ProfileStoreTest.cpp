@@ -106,7 +106,7 @@ TEST_F(ProfileStoreTest, EntriesThisVersionCannotReadAreWrittenBackUnchanged) {
     const auto manager = makeManager();
     ASSERT_EQ(manager->profiles().size(), 2);
     EXPECT_EQ(ids(manager->profiles()[1].configuration.pinnedItems), QStringList({"app:com.a"}));
-    manager->renameProfile("n", "Renamed");
+    manager->profileEdits().renameProfile("n", "Renamed");
 
     const ValueList after = storedList();
     ASSERT_EQ(after.size(), 3);
@@ -146,7 +146,7 @@ TEST_F(ProfileStoreTest, AnEqualListIsStoredSilentlyAndEveryEditNotifies) {
     QObject::connect(manager.get(), &DockProfileManager::profilesChanged, [&changed] { ++changed; });
     manager->setProfiles(manager->profiles());
     EXPECT_EQ(changed, 0);
-    manager->moveItem("default", 0, 1);  // a move that changes nothing still passes the edit step
+    manager->itemEdits().moveItem("default", 0, 1);  // a move that changes nothing still passes the edit step
     EXPECT_GE(changed, 1);
 }
 

@@ -27,6 +27,8 @@ using varomint::DockConfiguration;
 using varomint::DockItem;
 using varomint::DockProfile;
 using varomint::DockProfileManager;
+using varomint::DockProfileTransfer;
+using varomint::WidgetStackLibraryEdits;
 
 inline DockItem app(const char* bundleIdentifier, std::optional<QString> icon = std::nullopt) {
     return DockItem::App{bundleIdentifier, QString::fromLatin1(bundleIdentifier).section('.', -1), std::move(icon),

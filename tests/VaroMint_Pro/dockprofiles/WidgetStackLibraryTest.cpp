@@ -32,27 +32,27 @@ protected:
 
 TEST_F(WidgetStackLibraryTest, NamesAreMadeUniqueWithTheNextFreeNumber) {
     const auto manager = withLibrary({stackNamed("a", "New Stack"), stackNamed("b", "New Stack 2")});
-    const WidgetStackConfig created = manager->createWidgetStack();
+    const WidgetStackConfig created = manager->stackEdits().createWidgetStack();
     EXPECT_EQ(created.name, "New Stack 3");
     EXPECT_TRUE(created.widgetInstances.isEmpty());
     EXPECT_EQ(defaults().get(varomint::SettingsKeys::widgetStackLibrary()).back().name, "New Stack 3");
 
     // Its own name is not in use against itself; another stack's name is.
     WidgetStackConfig renamed = manager->widgetStackLibrary()[0];
-    manager->addWidgetStack(renamed);
+    manager->stackEdits().addWidgetStack(renamed);
     EXPECT_EQ(manager->widgetStackLibrary()[0].name, "New Stack");
     renamed.name = "New Stack 2";
-    manager->addWidgetStack(renamed);
+    manager->stackEdits().addWidgetStack(renamed);
     EXPECT_EQ(manager->widgetStackLibrary()[0].name, "New Stack 2 2");
 
     // A blank name is saved as the automatic one.
-    manager->addWidgetStack(stackNamed("c", "   ", {}));
+    manager->stackEdits().addWidgetStack(stackNamed("c", "   ", {}));
     EXPECT_EQ(manager->widgetStackLibrary().back().name, "Empty Stack");
 
     QSet<QString> names{"Widget Stack"};
-    EXPECT_EQ(DockProfileManager::uniqueWidgetStackName(" \n", names), "Widget Stack 2");
+    EXPECT_EQ(WidgetStackLibraryEdits::uniqueWidgetStackName(" \n", names), "Widget Stack 2");
     EXPECT_TRUE(names.contains("Widget Stack 2"));
-    EXPECT_EQ(DockProfileManager::uniqueWidgetStackName("new stack", names), "new stack") << "case matters";
+    EXPECT_EQ(WidgetStackLibraryEdits::uniqueWidgetStackName("new stack", names), "new stack") << "case matters";
 }
 
 TEST_F(WidgetStackLibraryTest, TheTrashStackIsNeverDeletedAndAlwaysLeadsAReorder) {
@@ -60,14 +60,14 @@ TEST_F(WidgetStackLibraryTest, TheTrashStackIsNeverDeletedAndAlwaysLeadsAReorder
                                       stackNamed("two", "Two"), stackNamed("three", "Three")},
                                      {profile("default", "D", {stack("two"), app("com.a")}),
                                       profile("w", "Work", {stack("two"), stack("default-trash")})});
-    manager->moveWidgetStacks({0}, 3);
+    manager->stackEdits().moveWidgetStacks({0}, 3);
     EXPECT_EQ(stackIds(manager->widgetStackLibrary()), QStringList({"default-trash", "two", "three", "one"}));
 
-    manager->deleteWidgetStack("default-trash");
+    manager->stackEdits().deleteWidgetStack("default-trash");
     EXPECT_EQ(manager->widgetStackLibrary().size(), 4);
     EXPECT_EQ(manager->defaultTrashWidgetStack().id, "default-trash");
 
-    manager->deleteWidgetStack("two");
+    manager->stackEdits().deleteWidgetStack("two");
     EXPECT_EQ(stackIds(manager->widgetStackLibrary()), QStringList({"default-trash", "three", "one"}));
     EXPECT_EQ(ids(manager->profiles()[0].configuration.pinnedItems), QStringList({"app:com.a"}));
     EXPECT_EQ(ids(manager->profiles()[1].configuration.pinnedItems), QStringList({"widgetStack:default-trash"}));
@@ -80,7 +80,7 @@ TEST_F(WidgetStackLibraryTest, StrippingAWidgetTypeRemovesEmptiedStacksWithTheir
     mixed.primaryIndex = 2;
     const auto manager = withLibrary({stackNamed("only", "Only", {"plugin.x"}), mixed},
                                      {profile("default", "D", {stack("only"), stack("mixed")})});
-    manager->removeWidgetsFromStacks("plugin.x");
+    manager->stackEdits().removeWidgetsFromStacks("plugin.x");
     ASSERT_EQ(stackIds(manager->widgetStackLibrary()), QStringList({"mixed"}));
     const WidgetStackConfig& kept = manager->widgetStackLibrary().front();
     EXPECT_EQ(kept.widgetIds(), QStringList({"clock"}));
@@ -92,10 +92,10 @@ TEST_F(WidgetStackLibraryTest, StrippingAWidgetTypeRemovesEmptiedStacksWithTheir
 TEST_F(WidgetStackLibraryTest, AStackGoesIntoAProfileOnceAtTheEndOfTheCentre) {
     const auto manager = withLibrary({stackNamed("s", "S"), stackNamed("empty", "Empty", {})},
                                      {profile("default", "D", {stack("lead"), leading(), app("com.a"), trailing(), app("com.t")})});
-    EXPECT_EQ(manager->addWidgetStackToProfile("empty", "default")->id, "empty");
-    EXPECT_EQ(manager->addWidgetStackToProfile("default-weather", "default"), std::nullopt) << "library stacks only";
-    manager->addWidgetStackToProfile("s", "default");
-    manager->addWidgetStackToProfile("s", "default");
+    EXPECT_EQ(manager->stackEdits().addWidgetStackToProfile("empty", "default")->id, "empty");
+    EXPECT_EQ(manager->stackEdits().addWidgetStackToProfile("default-weather", "default"), std::nullopt) << "library stacks only";
+    manager->stackEdits().addWidgetStackToProfile("s", "default");
+    manager->stackEdits().addWidgetStackToProfile("s", "default");
     EXPECT_EQ(ids(manager->profiles()[0].configuration.pinnedItems),
               QStringList({"widgetStack:lead", "zoneBoundary:leading", "app:com.a", "widgetStack:s",
                            "zoneBoundary:trailing", "app:com.t"}));

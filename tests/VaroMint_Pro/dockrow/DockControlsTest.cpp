@@ -115,7 +115,7 @@ protected:
     platform::Screen screen;
     PanelCoordinator panels;
     QWidget window;
-    DockFrameRegistry registry{&panels};
+    DockFrameRegistry registry{panels};
     int haptics = 0, drawers = 0;
     std::function<void()> closeDrawer;
 };

@@ -68,7 +68,7 @@ class DockRowChangeTest : public ::testing::Test {
 protected:
     static DockSettings settings() {
         DockSettings s;
-        s.iconSize = 48;
+        s.appearance.iconSize = 48;
         s.iconSpacing = 4;
         s.widgetGap = 8;
         s.iconRowOuterPadding = 4;

@@ -59,7 +59,7 @@ protected:
 // its ends allow, wherever it was scrolled before.
 TEST_P(DockRowNavScrollProxyTest, TheFocusedTileIsScrolledToTheRowsCentreWithinItsEnds) {
     DockSettings s;
-    s.iconSize = 48;
+    s.appearance.iconSize = 48;
     s.iconSpacing = 4;
     s.forceIdealIconSize = true;
     DockRowContent content{.edge = DockPosition::bottom, .iconSize = 48};
@@ -100,7 +100,7 @@ TEST(DockRowNavScrollTest, FocusMovingOntoAnOffscreenTileScrollsItToTheCentreOnT
     using namespace std::chrono_literals;
     platform::test::SimScope sim{platform::sim::Scenario{}};
     DockSettings s;
-    s.iconSize = 48;
+    s.appearance.iconSize = 48;
     s.iconSpacing = 4;
     s.forceIdealIconSize = true;
     DockRowContent content{.edge = DockPosition::bottom, .iconSize = 48};
@@ -137,6 +137,6 @@ INSTANTIATE_TEST_SUITE_P(Tiles, DockRowNavScrollProxyTest,
                          ::testing::Values(CentringCase{"first", "app0", "start"},
                                            CentringCase{"middle", "app20", "centre"},
                                            CentringCase{"last", "app39", "end"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 }  // namespace

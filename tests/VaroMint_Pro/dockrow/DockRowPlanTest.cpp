@@ -20,14 +20,14 @@ namespace {
 
 DockSettings settings() {
     DockSettings s;
-    s.iconSize = 48;
+    s.appearance.iconSize = 48;
     s.iconSpacing = 6;
     s.widgetGap = 10;
     s.iconRowOuterPadding = 3;
     s.showDockSeparators = true;
     s.showWidgets = true;
-    s.enableMagnification = true;
-    s.magnificationScale = 1.6;
+    s.appearance.enableMagnification = true;
+    s.appearance.magnificationScale = 1.6;
     return s;
 }
 
@@ -143,7 +143,7 @@ TEST(DockRowPlanTest, SettingsPillRoomNudgingAndTheMaskFollowTheSettings) {
     EXPECT_EQ(plan.controlMagnification, ControlMode::nudged);
     s.magnifyDockControls = true;
     EXPECT_EQ(DockRowPlan::assemble(s, content).controlMagnification, ControlMode::magnifies);
-    s.enableMagnification = false;
+    s.appearance.enableMagnification = false;
     EXPECT_EQ(DockRowPlan::assemble(s, content).controlMagnification, ControlMode::still);
     s.showSettingsIcon = false;
     EXPECT_FALSE(DockRowPlan::assemble(s, content).settingsPillLength);
@@ -153,7 +153,7 @@ TEST(DockRowPlanTest, SettingsPillRoomNudgingAndTheMaskFollowTheSettings) {
     s = settings();
     s.enableBounceAnimation = true;
     s.reflectiveShelf = true;
-    s.indicatorStyle = varomint::RunningAppIndicatorStyle::dot;
+    s.appearance.indicatorStyle = varomint::RunningAppIndicatorStyle::dot;
     content.iconSize = 50;
     const auto mask = DockRowPlan::assemble(s, content).mask;
     EXPECT_DOUBLE_EQ(mask.bounceOverflow, 7.5);

@@ -58,8 +58,8 @@ public:
         UtilityDockIcon::Fields f;
         f.id = slot.id;
         f.name = slot.id;
-        f.iconSize = plan.iconSize;
-        f.dockPosition = plan.edge;
+        f.appearance.iconSize = plan.iconSize;
+        f.appearance.dockPosition = plan.edge;
         f.state = slot.kind == DockRowSlot::Kind::runningApp ? DockIconState::running : DockIconState::idle;
         f.showsTooltip = false;
         const QColor color = tileColor(slot.id);
@@ -114,14 +114,14 @@ protected:
 
     static DockSettings settings() {
         DockSettings s;
-        s.iconSize = 48;
+        s.appearance.iconSize = 48;
         s.iconSpacing = 4;
         s.widgetGap = 8;
         s.iconRowOuterPadding = 4;
         s.showDockSeparators = true;
-        s.enableMagnification = true;
-        s.magnificationScale = 1.6;
-        s.indicatorStyle = RunningAppIndicatorStyle::card;
+        s.appearance.enableMagnification = true;
+        s.appearance.magnificationScale = 1.6;
+        s.appearance.indicatorStyle = RunningAppIndicatorStyle::card;
         s.showSettingsIcon = true;
         s.showProfileButton = true;
         s.hasLeadingFixedContent = true;
@@ -471,7 +471,7 @@ TEST_F(DockRowViewTest, TheEndsItCanScrollTowardFade) {
     const QPalette saved = QApplication::palette();
     DockSettings s = settings();
     s.forceIdealIconSize = true;
-    s.enableMagnification = false;  // no room for magnified ends: the fade lies right at the row's end
+    s.appearance.enableMagnification = false;  // no room for magnified ends: the fade lies right at the row's end
     for (const ColorScheme scheme : {ColorScheme::light, ColorScheme::dark}) {
         if (scheme == ColorScheme::dark) {
             QPalette dark;
@@ -591,7 +591,7 @@ struct EnterLeaveLog : QObject {
 TEST_F(DockRowViewTest, AScrollUnderARestingPointerMovesTheHoverToTheTileNowUnderIt) {
     DockSettings s = settings();
     s.forceIdealIconSize = true;
-    s.enableMagnification = false;
+    s.appearance.enableMagnification = false;
     QWidget host;
     host.setWindowFlag(Qt::FramelessWindowHint);
     auto& row = *new DockRowView(*tiles, {}, &host);

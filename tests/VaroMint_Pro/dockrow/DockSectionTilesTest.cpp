@@ -32,12 +32,12 @@ protected:
     DockSectionTilesTest() {
         startTracking();
         tiles = std::make_unique<DockSectionTiles>(services());
-        settings.iconSize = 48;
+        settings.appearance.iconSize = 48;
         settings.iconSpacing = 6;
         settings.widgetGap = 10;
         settings.showDockSeparators = true;
         settings.showWidgets = true;
-        settings.indicatorStyle = RunningAppIndicatorStyle::card;
+        settings.appearance.indicatorStyle = RunningAppIndicatorStyle::card;
         tiles->setEvaluation({.settings = settings});
     }
     // The desk's services, with `profiles` and the defaults where a test reaches groups.
@@ -112,7 +112,7 @@ TEST_F(DockSectionTilesTest, ApplicationsGetApplicationTilesTheOtherKindsStandIn
     row->setPlan(DockRowPlan::assemble(settings, c));
     EXPECT_EQ(row->tile(row->plan().center[2].id)->width(), 64);
     EXPECT_EQ(row->tile(row->plan().center[0].id), mail);
-    EXPECT_EQ(mail->fields().iconSize, 64);
+    EXPECT_EQ(mail->fields().appearance.iconSize, 64);
 
     const QString folderName = qEnvironmentVariable("VAROMINT_RENDER_DIR");
     if (!folderName.isEmpty()) {
@@ -163,8 +163,8 @@ TEST_F(DockSectionTilesTest, AGroupTileCrossFadesWhenItsShownMembersChange) {
     DockProfileManager profiles(defaults());
     MagnificationCoordinator coordinator;
     DockSectionTiles groupTiles(services(&profiles));
-    settings.enableMagnification = true;
-    settings.magnificationScale = 1.5;
+    settings.appearance.enableMagnification = true;
+    settings.appearance.magnificationScale = 1.5;
     groupTiles.setEvaluation({.settings = settings, .magnificationCoordinator = &coordinator});
     QWidget host;
     auto* row = new DockRowView(groupTiles, {}, &host);

@@ -16,7 +16,7 @@ namespace {
 
 DockSettings settings() {
     DockSettings s;
-    s.iconSize = 64;
+    s.appearance.iconSize = 64;
     s.cardCornerRadiusExtra = 2;
     s.hoverToActivate = true;
     s.middleClickAction = IconGestureAction::hide;
@@ -40,11 +40,11 @@ TEST(DockTileFieldsTest, AnApplicationTileGetsTheRowsSizeButTheConfiguredMetrics
     const DockTileFields::Context context{s, DockPosition::left, false, nullptr, nullptr, nullptr};
     const auto pinned = DockTileFields::appTile(state, 3, 7, 40, context);
     ASSERT_TRUE(pinned);
-    EXPECT_EQ(pinned->iconSize, 40);
+    EXPECT_EQ(pinned->appearance.iconSize, 40);
     EXPECT_DOUBLE_EQ(pinned->cardRadius, 40 * 0.18 + 2);
     EXPECT_EQ(pinned->keyboardIndex, 3);
     EXPECT_EQ(pinned->pinnedIndex, 7);
-    EXPECT_EQ(pinned->dockPosition, DockPosition::left);
+    EXPECT_EQ(pinned->appearance.dockPosition, DockPosition::left);
     EXPECT_TRUE(pinned->hoverToActivate);
     EXPECT_TRUE(pinned->idScope.isEmpty());
     EXPECT_EQ(DockTileFields::appTile(state, 0, std::nullopt, 40, context)->pinnedIndex, std::nullopt);
@@ -59,7 +59,7 @@ TEST(DockTileFieldsTest, AnApplicationTileGetsTheRowsSizeButTheConfiguredMetrics
 TEST(WidgetStackTileFieldsTest, HiddenWidgetsLeaveOnlyTheTrashAndOnlyTheCenterRowExcludesDrops) {
     DockSettings s = settings();
     s.showWidgets = false;
-    s.enableMagnification = false;
+    s.appearance.enableMagnification = false;
     MagnificationCoordinator coordinator;
     const WidgetStackConfig clock{.id = "clock"}, trash{.id = "default-trash"};
     using R = SlotRegion;
@@ -70,7 +70,7 @@ TEST(WidgetStackTileFieldsTest, HiddenWidgetsLeaveOnlyTheTrashAndOnlyTheCenterRo
     EXPECT_FALSE(bin->usesRowDropExclusion);
     EXPECT_FALSE(bin->magnificationCoordinator);  // magnification off
     s.showWidgets = true;
-    s.enableMagnification = true;
+    s.appearance.enableMagnification = true;
     const auto centre = WidgetStackTileFields::make(clock, R::content, 48, DockPosition::bottom, s, false, &coordinator);
     ASSERT_TRUE(centre);
     EXPECT_TRUE(centre->usesRowDropExclusion);
@@ -106,7 +106,7 @@ TEST(DockTileFieldsTest, FolderFileAndLinkTilesTakeTheBadgeAndTheirHoverCategory
         EXPECT_EQ(f->magnificationRegion, SlotRegion::trailingAccessory);
         EXPECT_EQ(f->keyboardIndex, 3);
         EXPECT_EQ(f->pinnedIndex, 1);
-        EXPECT_DOUBLE_EQ(f->iconSize, 40);
+        EXPECT_DOUBLE_EQ(f->appearance.iconSize, 40);
         EXPECT_DOUBLE_EQ(f->iconMetrics.dockIconSize, 64);  // the configured size, not the row's
         EXPECT_DOUBLE_EQ(f->cardRadius, 40 * 0.18 + 2);
     }
@@ -178,9 +178,9 @@ class WidgetStackBindingTest : public profiles_test::ProfileStoreFixture {};
 
 TEST_F(WidgetStackBindingTest, PagingStaysInTheDockWhileOtherEditsAreSavedWithThePageKept) {
     auto manager = makeManager();
-    WidgetStackConfig stack = manager->createWidgetStack();
+    WidgetStackConfig stack = manager->stackEdits().createWidgetStack();
     stack.widgetInstances = WidgetStackConfig::defaultStacks().front().widgetInstances;
-    manager->addWidgetStack(stack);
+    manager->stackEdits().addWidgetStack(stack);
     stack = *manager->widgetStackConfig(stack.id);
     WidgetPagingStore paging;
     WidgetStackBinding binding(stack, *manager, paging);
@@ -199,7 +199,7 @@ TEST_F(WidgetStackBindingTest, PagingStaysInTheDockWhileOtherEditsAreSavedWithTh
     EXPECT_EQ(binding.get().activeIndex, 1);
 
     // Once the library lost the stack, the tile edits its own copy, and a write adds it back.
-    manager->deleteWidgetStack(stack.id);
+    manager->stackEdits().deleteWidgetStack(stack.id);
     EXPECT_EQ(binding.get().id, stack.id);
     WidgetStackConfig resized = binding.get();
     resized.slotSize = WidgetStackSlotSize::triple;

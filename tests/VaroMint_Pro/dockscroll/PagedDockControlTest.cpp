@@ -12,6 +12,7 @@
 #include "VaroMint_Pro/dock/motion/scroll/IndicatorStrip.h"
 #include "VaroMint_Pro/dock/view/DockFrameStore.h"
 #include "VaroMint_Pro/panels/DockFrameRegistry.h"
+#include "VaroMint_Pro/panels/PanelCoordinator.h"
 #include "VaroMint_Pro/ui/background/DockCardBackground.h"
 #include "support/PointerEvents.h"
 
@@ -209,7 +210,8 @@ TEST_F(PagedControlTest, TheTooltipNamesTheLiveItemAtTheTileAndTheTileReportsIts
     auto control = make(false);
     control->setParent(&window);
     control->setGeometry(QRect(QPoint(30, 10), control->sizeHint()));
-    DockFrameRegistry registry;
+    varomint::PanelCoordinator panels;
+    DockFrameRegistry registry(panels);
     control->setFrameRegistry(&registry);
     EXPECT_EQ(registry.frame("profile"), control->tileRect().translated(30, 10));
     EXPECT_FALSE(control->tooltip());

@@ -43,8 +43,8 @@ TEST(DockIconLayout, TheIndicatorAndTheDotsSitOnTheScreenEdgeSide) {
     };
     for (const auto& c : cases) {
         DockIconInputs in;
-        in.dockPosition = c.position;
-        in.indicatorStyle = RunningAppIndicatorStyle::dot;
+        in.appearance.dockPosition = c.position;
+        in.appearance.indicatorStyle = RunningAppIndicatorStyle::dot;
         const auto l = layoutOf(in);
         EXPECT_TRUE(l.indicatorShown);
         EXPECT_EQ(l.indicatorStrip, c.strip) << int(c.position);
@@ -52,14 +52,14 @@ TEST(DockIconLayout, TheIndicatorAndTheDotsSitOnTheScreenEdgeSide) {
         EXPECT_EQ(l.dotsCenter, c.dots) << int(c.position);
     }
     DockIconInputs card;
-    card.dockPosition = DockPosition::top;
+    card.appearance.dockPosition = DockPosition::top;
     const auto l = layoutOf(card);
     EXPECT_EQ(l.tileSize, QSizeF(48, 50));
     EXPECT_EQ(l.core, QRectF(0, 2, 48, 48));
     EXPECT_EQ(l.dotsCenter, QPointF(24, 2));
 
     DockIconInputs labelled;
-    labelled.indicatorStyle = RunningAppIndicatorStyle::dot;
+    labelled.appearance.indicatorStyle = RunningAppIndicatorStyle::dot;
     labelled.indicatorLabel = QStringLiteral("Notes");
     EXPECT_FALSE(layoutOf(labelled).indicatorShown);
     EXPECT_EQ(layoutOf(labelled).tileSize, QSizeF(48, 48));
@@ -67,20 +67,20 @@ TEST(DockIconLayout, TheIndicatorAndTheDotsSitOnTheScreenEdgeSide) {
 
 TEST(DockIconLayout, TheLabelGoesAboveTheFaceOnlyOnATopDock) {
     DockIconInputs in;
-    in.indicatorStyle = RunningAppIndicatorStyle::none;
+    in.appearance.indicatorStyle = RunningAppIndicatorStyle::none;
     in.indicatorLabel = QStringLiteral("Notes");
-    in.adornmentTextSize = 12;  // band 15
+    in.appearance.adornmentTextSize = 12;  // band 15
     auto l = layoutOf(in);
     EXPECT_EQ(l.iconArea, QRectF(7.5, 0, 33, 33));
     EXPECT_EQ(l.label, QRectF(0, 33, 48, 15));
-    in.dockPosition = DockPosition::top;
+    in.appearance.dockPosition = DockPosition::top;
     l = layoutOf(in);
     EXPECT_EQ(l.label, QRectF(0, 0, 48, 15));
     EXPECT_EQ(l.iconArea, QRectF(7.5, 15, 33, 33));
     EXPECT_EQ(l.badgeTopTrailing, QPointF(40.5, 15));
 
     DockIconInputs padded;
-    padded.dockPosition = DockPosition::right;
+    padded.appearance.dockPosition = DockPosition::right;
     padded.iconInsetPadding = 4;
     padded.iconScale = 0.5;
     EXPECT_EQ(layoutOf(padded).iconContent, QRectF(14, 14, 20, 20));
@@ -173,9 +173,9 @@ protected:
 TEST_F(DockIconMotionTest, TheLabelBandFoldsAwayOnASpringWhileHoveredOrNearest) {
     DockIconInputs in;
     in.id = QStringLiteral("tile");
-    in.indicatorStyle = RunningAppIndicatorStyle::none;
+    in.appearance.indicatorStyle = RunningAppIndicatorStyle::none;
     in.indicatorLabel = QStringLiteral("Notes");
-    in.adornmentTextSize = 12;  // band 15
+    in.appearance.adornmentTextSize = 12;  // band 15
     in.collapseLabelWhenMagnified = true;
     DockIcon* tile = make(in);
     EXPECT_EQ(tile->layout().iconArea.width(), 33);
@@ -223,7 +223,7 @@ TEST_F(DockIconMotionTest, TheLabelBandFoldsAwayOnASpringWhileHoveredOrNearest) 
 TEST_F(DockIconMotionTest, ABadgeScalesAndFadesInAndOutButANewCountJustShows) {
     DockIconInputs in;
     in.id = QStringLiteral("tile");
-    in.iconSize = 56;
+    in.appearance.iconSize = 56;
     DockIcon* tile = make(in);
     const QImage plain = picture(*tile);
 
@@ -306,7 +306,7 @@ TEST_F(DockIconMotionTest, PicturesPartway) {
     for (int column = 0; column < 3; ++column) {
         DockIconInputs in;
         in.id = QStringLiteral("tile%1").arg(column);
-        in.iconSize = 56;
+        in.appearance.iconSize = 56;
         in.clipIcon = true;
         in.state = DockIconState::running;
         in.hasRunningApp = true;
@@ -316,7 +316,7 @@ TEST_F(DockIconMotionTest, PicturesPartway) {
         DockIconInputs labelled = in;
         labelled.id += QStringLiteral("-label");
         labelled.state = DockIconState::idle;
-        labelled.indicatorStyle = RunningAppIndicatorStyle::none;
+        labelled.appearance.indicatorStyle = RunningAppIndicatorStyle::none;
         labelled.indicatorLabel = QStringLiteral("Notes");
         labelled.collapseLabelWhenMagnified = true;
         labels.push_back(make(labelled));
@@ -403,10 +403,10 @@ TEST(DockIconPictures, MainStatesLightAndDark) {
             in.id = QString::fromLatin1(c.name);
             in.name = in.id;
             in.state = c.state;
-            in.indicatorStyle = c.style;
+            in.appearance.indicatorStyle = c.style;
             in.windowCount = c.windows;
             in.hasRunningApp = c.state != DockIconState::idle;
-            in.iconSize = 56;
+            in.appearance.iconSize = 56;
             in.iconInsetPadding = 4;
             in.clipIcon = true;
             in.showNotificationBadge = c.badge;
@@ -466,9 +466,9 @@ TEST(DockIconPictures, EveryDockEdge) {
         for (const auto style : {RunningAppIndicatorStyle::dot, RunningAppIndicatorStyle::card, RunningAppIndicatorStyle::none}) {
             DockIconInputs in;
             in.id = QStringLiteral("t%1").arg(x);
-            in.dockPosition = position;
-            in.indicatorStyle = style;
-            in.iconSize = 56;
+            in.appearance.dockPosition = position;
+            in.appearance.indicatorStyle = style;
+            in.appearance.iconSize = 56;
             in.state = style == RunningAppIndicatorStyle::none ? DockIconState::idle : DockIconState::running;
             in.hasRunningApp = true;
             in.windowCount = 3;

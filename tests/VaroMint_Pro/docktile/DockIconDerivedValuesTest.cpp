@@ -11,8 +11,8 @@ namespace {
 DockIconInputs labelled(double iconSize, double textSize, DockIconState state = DockIconState::idle) {
     DockIconInputs in;
     in.indicatorLabel = QStringLiteral("Notes");
-    in.iconSize = iconSize;
-    in.adornmentTextSize = textSize;
+    in.appearance.iconSize = iconSize;
+    in.appearance.adornmentTextSize = textSize;
     in.state = state;
     return in;
 }
@@ -54,8 +54,8 @@ TEST(DockIconDerivedValues, LabelCollapsesUnderHoverOrNearnessOnlyWhenAskedTo) {
 
 TEST(DockIconDerivedValues, ScaleFaceRadiusAndPadding) {
     DockIconInputs in;
-    in.iconSize = 50;
-    in.magnificationScale = 2;
+    in.appearance.iconSize = 50;
+    in.appearance.magnificationScale = 2;
     in.iconInsetPadding = 6;
     in.insetIcon = true;
     auto v = DockIconDerivedValues::of(in, false, false, 3);
@@ -65,8 +65,8 @@ TEST(DockIconDerivedValues, ScaleFaceRadiusAndPadding) {
     EXPECT_DOUBLE_EQ(v.insetPadding, 6);
     EXPECT_NEAR(v.faceClipRadius(), 0.2237 * 42.5, 1e-9);
 
-    in.enableMagnification = true;
-    in.indicatorStyle = RunningAppIndicatorStyle::dot;
+    in.appearance.enableMagnification = true;
+    in.appearance.indicatorStyle = RunningAppIndicatorStyle::dot;
     v = DockIconDerivedValues::of(in, false, false, 0);
     EXPECT_DOUBLE_EQ(v.tileScale, 2);
     EXPECT_DOUBLE_EQ(v.insetPadding, 0);  // padding belongs to the card style
@@ -142,7 +142,7 @@ TEST(DockIconDerivedValues, BadgeAndIdleKinds) {
         EXPECT_EQ(DockIconDerivedValues::of(in, false, false, 0).badgeVisible, c.visible);
     }
     DockIconInputs in;
-    in.dockPosition = DockPosition::left;
+    in.appearance.dockPosition = DockPosition::left;
     auto v = DockIconDerivedValues::of(in, false, false, 0);
     EXPECT_TRUE(v.noAppIdle);
     EXPECT_FALSE(v.runningIdle);

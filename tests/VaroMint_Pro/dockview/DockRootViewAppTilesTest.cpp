@@ -102,7 +102,7 @@ public:
         }
         return out;
     }
-    bool minimized(quint32 window) { return desk().window(window).value_or(platform::sim::WindowState{}).minimized; }
+    bool minimized(quint32 windowId) { return desk().window(windowId).value_or(platform::sim::WindowState{}).minimized; }
     qsizetype reopens(qint32 pid) {
         qsizetype n = 0;
         for (const auto& e : desk().journal().entries(QStringLiteral("workspace.reopen")))
@@ -232,7 +232,7 @@ INSTANTIATE_TEST_SUITE_P(
                   [](DockRootViewAppTilesTest&, AppStateIconView& tile) {
                       EXPECT_TRUE(tile.optimisticLaunch().isLaunching());
                   }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST_P(DockRootViewClicks, AClickFollowsTheClickDecisions) {
     const ClickCase& c = GetParam();

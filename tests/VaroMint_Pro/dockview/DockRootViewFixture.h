@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Quellarix/Quellarix.h"
 #include "tests/VaroMint_Pro/docklaunch/DockDeskFixture.h"
 
 #include "VaroMint_Pro/dockmodel/DockProfileManager.h"
@@ -19,12 +20,14 @@
 #include "VaroMint_Pro/previews/PreviewService.h"
 #include "VaroMint_Pro/settings/keys/ApplicationKeys.h"
 #include "VaroMint_Pro/settings/Defaults.h"
+#include "VaroMint_Pro/widgets/marketplace/WidgetMarketplace.h"
 
 #include "Platform/core/Platform.h"
 #include "Platform/screens/Screens.h"
 #include "Platform/sim/SimInput.h"
 #include "Platform/sim/SimProcesses.h"
 #include "Platform/windows/OwnWindows.h"
+#include "support/WindowLibraryOnFirstUse.h"
 
 #include <QApplication>
 #include <QDir>
@@ -67,7 +70,7 @@ protected:
         defaults().set(K::dockPosition(), edge);
         const platform::Screen screen = platform::Platform::current().screens().screens().first();
         window = std::make_unique<QWidget>(nullptr, Qt::FramelessWindowHint);
-        auto* tracker = new WindowMouseTracker(window.get());
+        auto* tracker = new WindowMouseTracker(window.get(), &windowLibrary());
         DockContainerServices services{.screen = screen,
                                        .screenIdentifier = QStringLiteral("main"),
                                        .displayKey = DisplayKey(QStringLiteral("main")),
@@ -79,7 +82,9 @@ protected:
                                        .profiles = &profiles};
         container = new DockContainerView(
             std::move(services), DockSettings::current(),
-            [this](QWidget* parent) { return new DockRootView(facade(), platform::Platform::current(), profiles, parent); },
+            [this](QWidget* parent) {
+                return new DockRootView(facade(), platform::Platform::current(), profiles, marketplace, parent);
+            },
             {}, tracker);
         platform::Platform::current().ownWindows().setFrame(window.get(), frame);
         tracker->setGeometry(window->rect());
@@ -114,7 +119,8 @@ protected:
     }
 
     DockProfileManager profiles{Defaults::standard()};
-    PreviewService previews;
+    WidgetMarketplace marketplace{Defaults::standard()};
+    PreviewService previews{windowLibrary()};
     PanelCoordinator panel;
     DockExpansionController expansion;
     KeyboardInputRouter router;

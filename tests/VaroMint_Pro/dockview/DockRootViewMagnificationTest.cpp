@@ -64,8 +64,8 @@ protected:
     }
     // Where a piece of the row is drawn now, in the window: through its layer when it has one.
     QRectF drawnPiece(QWidget* piece) const {
-        if (auto* container = qobject_cast<MagnificationContainer*>(piece); container && container->layerHost())
-            return drawn(container);
+        if (auto* tile = qobject_cast<MagnificationContainer*>(piece); tile && tile->layerHost())
+            return drawn(tile);
         QRectF r(QPointF(0, 0), QSizeF(piece->size()));
         if (auto* host = qobject_cast<MagnificationLayerHostView*>(piece)) r = host->drawnRect();
         return r.translated(QPointF(piece->mapTo(window.get(), QPoint())));
@@ -365,7 +365,7 @@ TEST_F(DockRootViewMagnificationTest, AWidgetStackHoldsASlotAsWideAsItIs) {
                                  .value_or(WidgetStackConfig{QStringLiteral("default-weather")});
     wide.id = QStringLiteral("wide-weather");
     wide.slotSize = WidgetStackSlotSize::double_;
-    profiles.addWidgetStack(wide);
+    profiles.stackEdits().addWidgetStack(wide);
     pin({app(QStringLiteral("com.apple.mail"), QStringLiteral("Mail")), DockItem::WidgetStackReference{wide.id},
          app(QStringLiteral("com.apple.Safari"), QStringLiteral("Safari"))});
     DockRootView& view = show();
@@ -465,11 +465,11 @@ INSTANTIATE_TEST_SUITE_P(Edges, DockRootViewMagnifiedEdges,
                          ::testing::Values(MagnifiedEdge{DockPosition::bottom, 1.6}, MagnifiedEdge{DockPosition::bottom, 3.0},
                                            MagnifiedEdge{DockPosition::left, 1.6}, MagnifiedEdge{DockPosition::left, 3.0},
                                            MagnifiedEdge{DockPosition::right, 1.6}, MagnifiedEdge{DockPosition::right, 3.0}),
-                         [](const auto& info) {
-                             const char* edge = info.param.edge == DockPosition::bottom ? "bottom"
-                                                : info.param.edge == DockPosition::left ? "left"
+                         [](const auto& paramInfo) {
+                             const char* edge = paramInfo.param.edge == DockPosition::bottom ? "bottom"
+                                                : paramInfo.param.edge == DockPosition::left ? "left"
                                                                                         : "right";
-                             return std::string(edge) + (info.param.scale < 2 ? "_default" : "_largest");
+                             return std::string(edge) + (paramInfo.param.scale < 2 ? "_default" : "_largest");
                          });
 
 }  // namespace

@@ -418,11 +418,11 @@ INSTANTIATE_TEST_SUITE_P(Edges, DockRootViewEdges,
                                            EdgeCase{DockPosition::bottom, 40, true}, EdgeCase{DockPosition::left, 5, false},
                                            EdgeCase{DockPosition::left, 40, false}, EdgeCase{DockPosition::left, 40, true},
                                            EdgeCase{DockPosition::right, 5, false}, EdgeCase{DockPosition::right, 40, true}),
-                         [](const auto& info) {
-                             return std::string(info.param.edge == DockPosition::bottom ? "bottom"
-                                                : info.param.edge == DockPosition::left ? "left"
+                         [](const auto& paramInfo) {
+                             return std::string(paramInfo.param.edge == DockPosition::bottom ? "bottom"
+                                                : paramInfo.param.edge == DockPosition::left ? "left"
                                                                                         : "right") +
-                                    std::to_string(info.param.items) + (info.param.forceIdeal ? "ideal" : "");
+                                    std::to_string(paramInfo.param.items) + (paramInfo.param.forceIdeal ? "ideal" : "");
                          });
 
 TEST_P(DockRootViewEdges, TheRowFitsItsRoom) {
@@ -440,8 +440,8 @@ TEST_P(DockRootViewEdges, TheRowFitsItsRoom) {
     const double along = horizontal ? view.width() : view.height();
     EXPECT_LE(along, rules.availableRowLength + 0.5);
     EXPECT_GT(along, 0);
-    if (c.items == 5 || c.forceIdeal) EXPECT_EQ(rules.effectiveIconSize(), rules.settings.iconSize);
-    else EXPECT_LT(rules.effectiveIconSize(), rules.settings.iconSize);
+    if (c.items == 5 || c.forceIdeal) EXPECT_EQ(rules.effectiveIconSize(), rules.settings.appearance.iconSize);
+    else EXPECT_LT(rules.effectiveIconSize(), rules.settings.appearance.iconSize);
     picture(QStringLiteral("dock-%1-%2%3")
                 .arg(horizontal ? QStringLiteral("bottom") : c.edge == DockPosition::left ? QStringLiteral("left") : QStringLiteral("right"))
                 .arg(c.items)

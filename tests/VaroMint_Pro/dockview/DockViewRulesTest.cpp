@@ -34,7 +34,7 @@ WidgetStackConfig stack(const QString& id, int widgets, varomint::WidgetStackSlo
 // Ten application tiles, two spacers and three separators, 8-point spacing, 6-point padding.
 DockViewRules tenApps() {
     DockViewRules rules;
-    rules.settings.iconSize = 96;
+    rules.settings.appearance.iconSize = 96;
     rules.settings.iconSpacing = 8;
     rules.settings.iconRowOuterPadding = 6;
     rules.availableRowLength = 1000;
@@ -71,7 +71,7 @@ TEST(DockViewRules, TheIconSizeFitsTheRowAndStaysWithinOneAndTheSetting) {
     }
     // Nothing to show: the setting.
     DockViewRules empty;
-    empty.settings.iconSize = 64;
+    empty.settings.appearance.iconSize = 64;
     empty.availableRowLength = 0;
     EXPECT_EQ(empty.effectiveIconSize(), 64);
 }
@@ -198,7 +198,7 @@ TEST(DockViewRules, AFolderShowingItsItemsInlineHasANavigationStopForEach) {
 TEST(DockViewRules, ZonePredicatesInTheTaskbar) {
     DockViewRules rules;
     rules.settings.dockStyle = DockStyle::taskbar;
-    rules.settings.enableMagnification = true;
+    rules.settings.appearance.enableMagnification = true;
     rules.settings.showRunningApps = true;
     rules.lists.pinned = {DockIconModel(stack("w", 1)), boundary(DockZoneEdge::leading), appTile("a"),
                           boundary(DockZoneEdge::trailing), anchor()};
@@ -211,7 +211,7 @@ TEST(DockViewRules, ZonePredicatesInTheTaskbar) {
     EXPECT_FALSE(rules.hasTrailingWidgets());
     EXPECT_EQ(rules.magnificationRegions(), (DockViewRules::MagnificationRegions{true, true}));
     EXPECT_FALSE(rules.taskbarWithoutMagnifiedZones());
-    rules.settings.enableMagnification = false;
+    rules.settings.appearance.enableMagnification = false;
     EXPECT_TRUE(rules.taskbarWithoutMagnifiedZones());
     EXPECT_TRUE(rules.hasLeadingContent());
 

@@ -7,8 +7,12 @@
 #include "Platform/sim/DisplayState.h"
 #include "Platform/sim/SimScreens.h"
 #include "Platform/test/SimScope.h"
+#include "Quellarix/Quellarix.h"
+#include "VaroMint_Pro/filetray/FileTrayPinnedFolderContentStore.h"
+#include "VaroMint_Pro/filetray/FileTrayStorage.h"
 #include "VaroMint_Pro/core/DebugLog.h"
 #include "VaroMint_Pro/dock/window/DockWindow.h"
+#include "VaroMint_Pro/dock/window/RetiredDockWindows.h"
 #include "VaroMint_Pro/dock/window/ScreenCoordinator.h"
 #include "VaroMint_Pro/dockmodel/DockProfileManager.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
@@ -77,6 +81,9 @@ public:
             varomint::ScreenCoordinator::Services{.previews = previews,
                                                   .panel = panel,
                                                   .profiles = profiles,
+                                                  .retiredWindows = retiredWindows,
+                                                  .fileTray = fileTray,
+                                                  .folderContents = folderContents,
                                                   .contentFactory =
                                                       [this](const varomint::DockWindowContext& context) {
                                                           ++contentsBuilt;
@@ -135,9 +142,13 @@ public:
 
     platform::test::SimScope sim;
     std::unique_ptr<varomint::DebugLog> log;
-    varomint::PreviewService previews;
+    const std::shared_ptr<quellarix::Quellarix> facade = quellarix::Quellarix::create(sim.platform());
+    varomint::PreviewService previews{*facade};
     varomint::PanelCoordinator panel;
     varomint::DockProfileManager profiles{varomint::Defaults::standard()};
+    varomint::FileTrayStorage fileTray{sim.platform()};
+    varomint::FileTrayPinnedFolderContentStore folderContents;
+    varomint::RetiredDockWindows retiredWindows{sim.platform().executor().main()};
     std::unique_ptr<varomint::ScreenCoordinator> coordinator;
     // Replaces the plain content when set.
     std::function<varomint::DockWindowContent(const varomint::DockWindowContext&)> makeContent;

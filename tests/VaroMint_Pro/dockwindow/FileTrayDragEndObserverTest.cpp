@@ -1,3 +1,4 @@
+#include "VaroMint_Pro/filetray/FileTrayPinnedFolderContentStore.h"
 #include "VaroMint_Pro/dock/window/FileTrayDragEndObserver.h"
 
 #include "VaroMint_Pro/filetray/FileTrayState.h"
@@ -33,13 +34,14 @@ INSTANTIATE_TEST_SUITE_P(
                       DragEndCase{"ADragRunningWhenWatchingBeganEnding", kA, {std::nullopt}, 1},
                       DragEndCase{"OneDragGivingWayToAnother", kA, {kB}, 0},
                       DragEndCase{"TwoDragsOneAfterTheOther", std::nullopt, {kA, std::nullopt, kB, std::nullopt}, 2}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST_P(FileTrayDragEndObserverTest, TellsOnlyWhenADragOutOfTheTrayHasJustEnded) {
     const DragEndCase& run = GetParam();
     platform::test::SimScope sim;
     varomint::FileTrayStorage storage(sim.platform());
-    varomint::FileTrayState state(storage, sim.platform());
+    varomint::FileTrayPinnedFolderContentStore folderContents;
+    varomint::FileTrayState state(storage, folderContents, sim.platform());
     state.setDraggingFromTrayId(run.before);
     int ends = 0;
     varomint::FileTrayDragEndObserver observer(state, [&ends] { ++ends; });

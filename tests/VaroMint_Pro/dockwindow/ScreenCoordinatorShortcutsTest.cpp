@@ -6,6 +6,9 @@
 
 #include "Platform/input/Constants.h"
 #include "Platform/shortcuts/ShortcutStore.h"
+#include "VaroMint_Pro/filetray/FileTrayPinnedFolderContentStore.h"
+#include "VaroMint_Pro/filetray/FileTrayStorage.h"
+#include "VaroMint_Pro/dock/window/RetiredDockWindows.h"
 #include "VaroMint_Pro/dock/window/ScreenCoordinator.h"
 #include "VaroMint_Pro/dock/navigation/DockNavController.h"
 #include "VaroMint_Pro/dockmodel/DockProfileManager.h"
@@ -26,8 +29,6 @@ constexpr std::uint64_t kControlOptionHeldLeft = 0x40000 | 0x80000 | 0x1 | 0x20;
 class ScreenCoordinatorShortcutsTest : public PreviewServiceTest {
 protected:
     ScreenCoordinatorShortcutsTest() {
-        // Earlier tests of this program may have left a facade on their own desktop.
-        Quellarix::resetSharedForTesting();
         startSettled();
         platform::ShortcutStore& store = sim.platform().shortcuts();
         varomint::ShortcutNames::registerAll(store);
@@ -38,6 +39,9 @@ protected:
                 .previews = svc(),
                 .panel = panel,
                 .profiles = profiles,
+                .retiredWindows = retiredWindows,
+                .fileTray = fileTray,
+                .folderContents = folderContents,
                 .contentFactory = [](const varomint::DockWindowContext&) {
                     return varomint::DockWindowContent{std::make_unique<QWidget>(), {}};
                 }});
@@ -50,6 +54,9 @@ protected:
 
     varomint::PanelCoordinator panel;
     varomint::DockProfileManager profiles{varomint::Defaults::standard()};
+    varomint::FileTrayStorage fileTray{sim.platform()};
+    varomint::FileTrayPinnedFolderContentStore folderContents;
+    varomint::RetiredDockWindows retiredWindows{sim.platform().executor().main()};
     std::unique_ptr<varomint::ScreenCoordinator> coordinator;
 };
 

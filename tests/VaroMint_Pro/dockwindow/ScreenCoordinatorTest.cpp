@@ -155,7 +155,7 @@ TEST_F(ScreenCoordinatorTest, OneWindowPerTargetDisplayAtItsFrame) {
 TEST_F(ScreenCoordinatorTest, WindowsAppearOnTheNextTurnAsNeverKeyDockPanels) {
     coordinator = std::make_unique<ScreenCoordinator>(
         sim.platform(), Defaults::standard(),
-        ScreenCoordinator::Services{.previews = previews, .panel = panel, .profiles = profiles, .contentFactory = [](const DockWindowContext&) {
+        ScreenCoordinator::Services{.previews = previews, .panel = panel, .profiles = profiles, .retiredWindows = retiredWindows, .fileTray = fileTray, .folderContents = folderContents, .contentFactory = [](const DockWindowContext&) {
                                         return DockWindowContent{std::make_unique<QWidget>(), {}};
                                     }});
     EXPECT_TRUE(coordinator->displayIDs().isEmpty());
@@ -321,6 +321,9 @@ TEST_F(ScreenCoordinatorTest, AnOverlaySpaceThatCannotBeMadeIsTriedAgainOnEveryW
             .previews = previews,
             .panel = panel,
             .profiles = profiles,
+            .retiredWindows = retiredWindows,
+            .fileTray = fileTray,
+            .folderContents = folderContents,
             .contentFactory =
                 [](const DockWindowContext&) { return DockWindowContent{std::make_unique<QWidget>(), {}}; },
             .makeOverlaySpace =

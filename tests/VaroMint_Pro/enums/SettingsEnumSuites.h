@@ -42,7 +42,7 @@ protected:
 TYPED_TEST_SUITE_P(SettingsEnumTest);
 
 TYPED_TEST_P(SettingsEnumTest, CasesAreTheRawValuesInDeclarationOrder) {
-    using Table = EnumTable<TypeParam>;
+    using Cases = EnumTable<TypeParam>;
     QList<QString> raws;
     QList<TypeParam> values;
     for (const auto& c : varomint::allCases<TypeParam>()) {
@@ -51,13 +51,13 @@ TYPED_TEST_P(SettingsEnumTest, CasesAreTheRawValuesInDeclarationOrder) {
     }
     QList<QString> expectedRaws;
     QList<TypeParam> expectedValues;
-    for (const auto& row : Table::rows) {
+    for (const auto& row : Cases::rows) {
         expectedRaws.push_back(rawOf(row));
         expectedValues.push_back(row.value);
     }
     EXPECT_EQ(raws, expectedRaws);
     EXPECT_EQ(values, expectedValues);
-    for (const auto& row : Table::rows) EXPECT_EQ(QString(varomint::toRaw(row.value)), rawOf(row));
+    for (const auto& row : Cases::rows) EXPECT_EQ(QString(varomint::toRaw(row.value)), rawOf(row));
 }
 
 TYPED_TEST_P(SettingsEnumTest, FromRawMatchesExactlyAndCaseSensitively) {
@@ -84,19 +84,19 @@ TYPED_TEST_P(SettingsEnumTest, KeyStoresEachCaseInItsFormAndReadsItBack) {
 }
 
 TYPED_TEST_P(SettingsEnumTest, UnreadableEntryReadsAsTheDefaultAndStaysInPlace) {
-    using Table = EnumTable<TypeParam>;
+    using Cases = EnumTable<TypeParam>;
     QList<Value> unreadable{Value(1), Value(true), Value(QStringLiteral("unknownCase")), Value(QStringLiteral("\"unknownCase\""))};
-    for (const auto& row : Table::rows) {
-        if (row.value == Table::defaultCase) continue;
+    for (const auto& row : Cases::rows) {
+        if (row.value == Cases::defaultCase) continue;
         unreadable.push_back(otherFormOf(row));
         QString capitalised = rawOf(row);
         capitalised[0] = capitalised[0].toUpper();
-        unreadable.push_back(Table::form == EnumForm::json ? Value(quoted(capitalised)) : Value(capitalised));
+        unreadable.push_back(Cases::form == EnumForm::json ? Value(quoted(capitalised)) : Value(capitalised));
     }
     for (const Value& entry : unreadable) {
         SCOPED_TRACE(entry.debugText().toStdString());
         this->domain.set(this->key.name(), entry);
-        EXPECT_EQ(this->defaults.get(this->key), Table::defaultCase);
+        EXPECT_EQ(this->defaults.get(this->key), Cases::defaultCase);
         EXPECT_EQ(this->domain.persistentDomain().value(this->key.name()), entry);
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VaroMint_Pro/filetray/FileTrayPinnedFolderContentStore.h"
 #include "VaroMint_Pro/filetray/FileItem.h"
 #include "VaroMint_Pro/filetray/FileTrayState.h"
 #include "VaroMint_Pro/filetray/FileTrayStorage.h"
@@ -26,7 +27,7 @@ class DropsFixture : public ::testing::Test {
 protected:
     DropsFixture() {
         storage = std::make_unique<varomint::FileTrayStorage>(sim.platform());
-        state = std::make_unique<varomint::FileTrayState>(*storage, sim.platform());
+        state = std::make_unique<varomint::FileTrayState>(*storage, folderContents, sim.platform());
     }
 
     platform::FileSystem& fs() { return sim.platform().fileSystem(); }
@@ -60,6 +61,7 @@ protected:
     void settle() { sim.exec().runUntilIdle(); }
 
     platform::test::SimScope sim;
+    varomint::FileTrayPinnedFolderContentStore folderContents;
     std::unique_ptr<varomint::FileTrayStorage> storage;
     std::unique_ptr<varomint::FileTrayState> state;
 };

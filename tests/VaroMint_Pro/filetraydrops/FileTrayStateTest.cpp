@@ -40,7 +40,7 @@ TEST_F(FileTrayStateTest, SelectionOperationsLeaveTheSetsAsTheUserExpects) {
         {"reset empties both", {toggle(a), rectangle({b}), reset}, {}, {}},
     };
     for (const Case& test : cases) {
-        FileTrayState s(*storage, sim.platform());
+        FileTrayState s(*storage, folderContents, sim.platform());
         for (const Step& step : test.steps) step(s);
         EXPECT_EQ(s.selectedFileIds(), test.selected) << test.name;
         EXPECT_EQ(s.dragSelectedIds(), test.dragSelected) << test.name;
@@ -135,9 +135,9 @@ TEST_F(FileTrayStateTest, ANewStatePreparesTheFirstThreePinnedFoldersOnly) {
         pinned.push_back({.id = QString::fromLatin1(name), .path = path, .displayName = QString::fromLatin1(name)});
     }
     settings().set(SettingsKeys::fileTrayPinnedFolders(), pinned);
-    const FileTrayState fresh(*storage, sim.platform());
+    const FileTrayState fresh(*storage, folderContents, sim.platform());
     QStringList prepared;
-    for (const FileTrayPinnedFolderContentKey& key : FileTrayPinnedFolderContentStore::shared().keys())
+    for (const FileTrayPinnedFolderContentKey& key : folderContents.keys())
         prepared.push_back(QFileInfo(key.path).fileName());
     prepared.sort();
     EXPECT_EQ(prepared, (QStringList{"One", "Three", "Two"}));

@@ -7,6 +7,7 @@
 #include "fixtures/files/ImmutableFolder.h"
 #include "fixtures/kills/KilledWork.h"
 
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 using namespace varomint;
@@ -110,12 +111,7 @@ TEST_F(FolderItemMoveTest, AMoveFromAnotherVolumeKilledAtAnyMomentLosesNothingAn
     ASSERT_TRUE(fs().remove(moved));
 
     int cutShort = 0;
-    for (int kill = 0; kill < kKills; ++kill) {
-        SCOPED_TRACE(kill);
-        if (!fs().exists(source)) {
-            ASSERT_TRUE(fs().createFile(source, data));
-        }
-        ASSERT_NE(killtest::runKilledAfter(move, whole * kill / kKills), killtest::Ending::failed);
+    const auto expectNothingLost = [&] {
         if (fs().exists(moved)) {
             EXPECT_TRUE(fs().read(moved).value_or(QByteArray()) == data) << "a part under the final name";
         } else {
@@ -130,6 +126,32 @@ TEST_F(FolderItemMoveTest, AMoveFromAnotherVolumeKilledAtAnyMomentLosesNothingAn
         }
         ASSERT_TRUE(fs().remove(folder().toLocalFile()));
         ASSERT_TRUE(fs().createDirectory(folder().toLocalFile()));
+    };
+    const auto restoreSource = [&] {
+        if (!fs().exists(source)) {
+            ASSERT_TRUE(fs().createFile(source, data));
+        }
+    };
+    // Kills spread over the move's time, from before its first byte to after its last...
+    for (int kill = 0; kill < kKills; ++kill) {
+        SCOPED_TRACE(kill);
+        restoreSource();
+        ASSERT_NE(killtest::runKilledAfter(move, whole * kill / kKills), killtest::Ending::failed);
+        expectNothingLost();
+    }
+    // ...and kills aimed at points of the copy's progress, which a busy machine's late wake-ups
+    // cannot push past the copy's end.
+    const auto copiedAtLeast = [&](qint64 bytes) {
+        for (const QString& entry : entries(folder().toLocalFile()))
+            if (entry != QStringLiteral("Film.bin") && QFileInfo(inFolder(entry)).size() >= bytes) return true;
+        return false;
+    };
+    for (int tenth = 0; tenth < 10; ++tenth) {
+        SCOPED_TRACE(tenth);
+        restoreSource();
+        const qint64 bytes = data.size() * tenth / 10 + 1;
+        ASSERT_NE(killtest::runKilledWhen(move, [&] { return copiedAtLeast(bytes); }), killtest::Ending::failed);
+        expectNothingLost();
     }
     EXPECT_GE(cutShort, kKills / 10);  // the kills landed inside copies
 }

@@ -38,7 +38,7 @@ protected:
         return *answer;
     }
 
-    FileThumbnailCache& cache = FileThumbnailCache::shared();
+    FileThumbnailCache cache{sim.platform()};
 };
 
 TEST_F(FileThumbnailCacheTest, KeysNameThePathAndTheModificationTimeSinceTheReferenceDate) {
@@ -58,8 +58,8 @@ TEST_F(FileThumbnailCacheTest, KeysNameThePathAndTheModificationTimeSinceTheRefe
 
     makeFile("shot.png", 0);
     const QDateTime modified = QFileInfo(file("shot.png")).lastModified().toUTC();
-    EXPECT_EQ(FileThumbnailCache::cacheKey(url("shot.png")), FileThumbnailCache::cacheKey(file("shot.png"), modified));
-    EXPECT_EQ(FileThumbnailCache::cacheKey(url("missing.png")), file("missing.png") + "|0.000");
+    EXPECT_EQ(cache.cacheKey(url("shot.png")), FileThumbnailCache::cacheKey(file("shot.png"), modified));
+    EXPECT_EQ(cache.cacheKey(url("missing.png")), file("missing.png") + "|0.000");
 }
 
 TEST_F(FileThumbnailCacheTest, AWebLinkGetsNothingLaterAndNeverReachesTheThumbnailer) {

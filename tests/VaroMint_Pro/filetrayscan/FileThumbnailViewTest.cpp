@@ -57,13 +57,14 @@ protected:
     QString file() const { return folder() + "/photo.png"; }
     QUrl url() const { return QUrl::fromLocalFile(file()); }
     std::unique_ptr<FileThumbnailView> view(bool shows = true, double delay = FileThumbnailView::kTileLoadDelay) {
-        auto v = std::make_unique<FileThumbnailView>(url(), icon, 64, shows, delay);
+        auto v = std::make_unique<FileThumbnailView>(url(), icon, 64, shows, delay, &thumbnails);
         v->resize(64, 64);
         return v;
     }
     qsizetype requests() { return sim.thumbnailer().requests().size(); }
 
     const QImage icon = picture(128, qRgb(120, 120, 120));
+    FileThumbnailCache thumbnails{sim.platform()};
 };
 
 TEST_F(FileThumbnailViewTest, AfterItsWaitTheViewAsksOnceAndFadesTheThumbnailIn) {
@@ -89,7 +90,7 @@ TEST_F(FileThumbnailViewTest, AfterItsWaitTheViewAsksOnceAndFadesTheThumbnailIn)
 }
 
 TEST_F(FileThumbnailViewTest, ACachedThumbnailShowsAtOnceAndThumbnailsOffNeverLoad) {
-    FileThumbnailCache::shared().insert(FileThumbnailCache::cacheKey(url()), picture(50, qRgb(0, 0, 200)));
+    thumbnails.insert(thumbnails.cacheKey(url()), picture(50, qRgb(0, 0, 200)));
     struct Case {
         bool shows;
         bool thumbnail;
@@ -158,8 +159,19 @@ TEST_F(FileThumbnailViewTest, AnotherFileDropsTheOldFilesThumbnail) {
     EXPECT_EQ(v->thumbnail(), std::nullopt);
 }
 
+TEST_F(FileThumbnailViewTest, WithoutACacheTheViewShowsItsIconAndAsksForNothing) {
+    auto v = std::make_unique<FileThumbnailView>(url(), icon, 64, true, 0, nullptr);
+    v->resize(64, 64);
+    v->show();
+    sim.exec().advance(1s);
+    EXPECT_EQ(requests(), 0);
+    EXPECT_EQ(v->thumbnail(), std::nullopt);
+    EXPECT_FALSE(v->isLoading());
+    EXPECT_EQ(v->grab().toImage().pixelColor(32, 32), QColor(120, 120, 120));
+}
+
 TEST_F(FileThumbnailViewTest, DrawsTheIconThenTheThumbnailFitIntoItsFrame) {
-    auto v = std::make_unique<FileThumbnailView>(url(), icon, 64, true, 0);
+    auto v = std::make_unique<FileThumbnailView>(url(), icon, 64, true, 0, &thumbnails);
     v->resize(80, 40);
     const auto centre = [&] { return v->grab().toImage().pixelColor(40, 20); };
     EXPECT_EQ(centre(), QColor(120, 120, 120));
@@ -173,7 +185,7 @@ TEST_F(FileThumbnailViewTest, DrawsTheIconThenTheThumbnailFitIntoItsFrame) {
 }
 
 TEST_F(FileThumbnailViewTest, HalfwayThroughItsFadeBothPicturesShow) {
-    auto v = std::make_unique<FileThumbnailView>(url(), icon, 64, true, 0);
+    auto v = std::make_unique<FileThumbnailView>(url(), icon, 64, true, 0, &thumbnails);
     v->resize(64, 64);
     v->show();
     sim.exec().runUntilIdle();

@@ -23,7 +23,7 @@ protected:
         sim.exec().runUntilIdle();
     }
 
-    FileTrayPinnedFolderContentStore& store = FileTrayPinnedFolderContentStore::shared();
+    FileTrayPinnedFolderContentStore store;
     QMap<QString, FolderSortOrder> sortOrders;
     QMap<QString, bool> sortReversed;
     QMap<QString, bool> sortDisabled;
@@ -124,7 +124,7 @@ TEST_F(FileTrayPinnedFolderContentStoreTest, AnExistingScannerIsReturnedWhatever
 
 TEST_F(FileTrayPinnedFolderContentStoreTest, KeysStandardizeThePathAndCoverEveryField) {
     const FileTrayPinnedFolder dotted{"D", sim.sandbox() + "/Pinned/../Pinned/", std::nullopt, "Pinned", std::nullopt};
-    const Key key = Key::make(dotted, {}, {}, {}, 12);
+    const Key key = Key::make(dotted, nullptr, {}, {}, {}, 12);
     EXPECT_EQ(key.path, folder("Pinned"));
     const Key variants[] = {
         {"E", key.path, key.sortOrder, key.sortDirection, 12},
@@ -134,7 +134,7 @@ TEST_F(FileTrayPinnedFolderContentStoreTest, KeysStandardizeThePathAndCoverEvery
         {"D", key.path, key.sortOrder, key.sortDirection, 11},
     };
     for (const Key& other : variants) EXPECT_NE(other, key);
-    EXPECT_EQ(qHash(Key::make(dotted, {}, {}, {}, 12)), qHash(key));
+    EXPECT_EQ(qHash(Key::make(dotted, nullptr, {}, {}, {}, 12)), qHash(key));
 }
 
 }  // namespace

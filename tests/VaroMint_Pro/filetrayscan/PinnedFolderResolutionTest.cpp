@@ -31,6 +31,7 @@ protected:
     }
 
     platform::test::SimScope sim;
+    PinnedFolderBookmarkCache bookmarks;
 };
 
 TEST_F(PinnedFolderResolutionTest, WithoutABookmarkThePathIsTheFolderAndOnlyADirectoryIsAccessible) {
@@ -44,34 +45,34 @@ TEST_F(PinnedFolderResolutionTest, WithoutABookmarkThePathIsTheFolderAndOnlyADir
     for (const Case& c : cases) {
         SCOPED_TRACE(c.relative);
         const FileTrayPinnedFolder folder = pinned("F", c.relative, std::nullopt);
-        EXPECT_EQ(folder.resolvedURL(), QUrl::fromLocalFile(path(c.relative)));
-        EXPECT_EQ(folder.isAccessibleDirectory(), c.accessible);
+        EXPECT_EQ(folder.resolvedURL(&bookmarks), QUrl::fromLocalFile(path(c.relative)));
+        EXPECT_EQ(folder.isAccessibleDirectory(&bookmarks), c.accessible);
     }
     // Records without a bookmark never fill the cache.
-    EXPECT_EQ(PinnedFolderBookmarkCache::shared().count(), 0);
+    EXPECT_EQ(bookmarks.count(), 0);
 }
 
 TEST_F(PinnedFolderResolutionTest, ABookmarkIsResolvedOncePerRunAndBookmarkBytes) {
     makeFolder("Projects");
     makeFolder("Elsewhere");
     const FileTrayPinnedFolder folder = pinned("F", "Old place", bookmarkOf("Projects"));
-    EXPECT_EQ(folder.resolvedURL(), QUrl::fromLocalFile(path("Projects")));
-    EXPECT_TRUE(folder.isAccessibleDirectory());
-    EXPECT_EQ(folder.resolvedPath(), path("Projects"));
-    EXPECT_EQ(PinnedFolderBookmarkCache::shared().count(), 1);
+    EXPECT_EQ(folder.resolvedURL(&bookmarks), QUrl::fromLocalFile(path("Projects")));
+    EXPECT_TRUE(folder.isAccessibleDirectory(&bookmarks));
+    EXPECT_EQ(folder.resolvedPath(&bookmarks), path("Projects"));
+    EXPECT_EQ(bookmarks.count(), 1);
 
     // The folder's bookmarked path now names another folder: the cached answer still stands.
     ASSERT_TRUE(QDir(path("Projects")).removeRecursively());
     ASSERT_TRUE(QDir().rename(path("Elsewhere"), path("Projects")));
-    EXPECT_EQ(folder.resolvedURL(), QUrl::fromLocalFile(path("Projects")));
-    EXPECT_EQ(PinnedFolderBookmarkCache::shared().count(), 1);
+    EXPECT_EQ(folder.resolvedURL(&bookmarks), QUrl::fromLocalFile(path("Projects")));
+    EXPECT_EQ(bookmarks.count(), 1);
 
     // New bookmark bytes are a new key, resolved afresh: a different inode fails and falls back.
     FileTrayPinnedFolder changed = folder;
     changed.bookmarkData = *folder.bookmarkData + 'x';
     EXPECT_NE(changed.bookmarkCacheKey(), folder.bookmarkCacheKey());
-    EXPECT_EQ(changed.resolvedURL(), QUrl::fromLocalFile(path("Old place")));
-    EXPECT_EQ(PinnedFolderBookmarkCache::shared().count(), 2);
+    EXPECT_EQ(changed.resolvedURL(&bookmarks), QUrl::fromLocalFile(path("Old place")));
+    EXPECT_EQ(bookmarks.count(), 2);
 }
 
 TEST_F(PinnedFolderResolutionTest, AFailedResolutionKeepsThePathForTheRestOfTheRun) {
@@ -79,12 +80,26 @@ TEST_F(PinnedFolderResolutionTest, AFailedResolutionKeepsThePathForTheRestOfTheR
     const QByteArray bookmark = bookmarkOf("Music");
     ASSERT_TRUE(QDir().rename(path("Music"), path("Music moved")));
     const FileTrayPinnedFolder folder = pinned("F", "Pinned path", bookmark);
-    EXPECT_EQ(folder.resolvedURL(), QUrl::fromLocalFile(path("Pinned path")));
-    EXPECT_FALSE(folder.isAccessibleDirectory());
+    EXPECT_EQ(folder.resolvedURL(&bookmarks), QUrl::fromLocalFile(path("Pinned path")));
+    EXPECT_FALSE(folder.isAccessibleDirectory(&bookmarks));
 
     // Reachable through the bookmark again, but the fallback stays cached.
     ASSERT_TRUE(QDir().rename(path("Music moved"), path("Music")));
-    EXPECT_EQ(folder.resolvedURL(), QUrl::fromLocalFile(path("Pinned path")));
+    EXPECT_EQ(folder.resolvedURL(&bookmarks), QUrl::fromLocalFile(path("Pinned path")));
+}
+
+TEST_F(PinnedFolderResolutionTest, WithoutACacheABookmarkIsResolvedAnewEachTime) {
+    makeFolder("Music");
+    const QByteArray bookmark = bookmarkOf("Music");
+    ASSERT_TRUE(QDir().rename(path("Music"), path("Music moved")));
+    const FileTrayPinnedFolder folder = pinned("F", "Pinned path", bookmark);
+    EXPECT_EQ(folder.resolvedURL(nullptr), QUrl::fromLocalFile(path("Pinned path")));
+
+    // Reachable through the bookmark again, and found there at once.
+    ASSERT_TRUE(QDir().rename(path("Music moved"), path("Music")));
+    EXPECT_EQ(folder.resolvedURL(nullptr), QUrl::fromLocalFile(path("Music")));
+    EXPECT_TRUE(folder.isAccessibleDirectory(nullptr));
+    EXPECT_EQ(bookmarks.count(), 0);
 }
 
 TEST_F(PinnedFolderResolutionTest, BookmarkBytesThatAreNotABookmarkFallBackToThePath) {
@@ -95,7 +110,7 @@ TEST_F(PinnedFolderResolutionTest, BookmarkBytesThatAreNotABookmarkFallBackToThe
         SCOPED_TRACE(bytes.toHex().toStdString());
         EXPECT_EQ(platform::FileBookmark::fromData(bytes), std::nullopt);
         const FileTrayPinnedFolder folder = pinned(QString::number(n++), "Fallback", bytes);
-        EXPECT_EQ(folder.resolvedURL(), QUrl::fromLocalFile(path("Fallback")));
+        EXPECT_EQ(folder.resolvedURL(&bookmarks), QUrl::fromLocalFile(path("Fallback")));
     }
 }
 

@@ -356,13 +356,17 @@ TEST_F(FileTrayStorageTest, SwitchingPersistenceOffAndRelaunchingStartsEmpty) {
     EXPECT_TRUE(exists(documents() + "/report.pdf"));
 }
 
-TEST_F(FileTrayStorageTest, TheSharedStoreIsMadeOnceFromTheShelf) {
+// The program's store is made before the launch clears the Shelf, and reads it only when told.
+TEST_F(FileTrayStorageTest, AStoreMadeToWaitReadsTheShelfOnlyWhenRestored) {
     setPersistent(true);
     const QString shelved = inShelf("shelved.pdf");
-    FileTrayStorage& shared = FileTrayStorage::shared();
-    EXPECT_EQ(&shared, &FileTrayStorage::shared());
-    EXPECT_EQ(urlsOf(shared.storedFiles()), QList<QUrl>{QUrl::fromLocalFile(shelved)});
-    FileTrayStorage::resetSharedForTesting();
+    FileTrayStorage waiting(sim.platform(), FileTrayStorage::Filling::onRestore);
+    EXPECT_EQ(urlsOf(waiting.storedFiles()), QList<QUrl>());
+    Changes changes(waiting);
+    waiting.restoreShelf();
+    EXPECT_EQ(urlsOf(waiting.storedFiles()), QList<QUrl>{QUrl::fromLocalFile(shelved)});
+    ASSERT_EQ(changes.seen.size(), 1u);
+    EXPECT_EQ(changes.seen.front(), std::nullopt) << "applied at once";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "tests/VaroMint_Pro/panels/PanelTestSupport.h"
 
+#include "VaroMint_Pro/filetray/FileTrayPinnedFolderContentStore.h"
 #include "VaroMint_Pro/dock/icons/DockIcon.h"
 #include "VaroMint_Pro/dock/interaction/AppActionsPanelView.h"
 #include "VaroMint_Pro/dock/interaction/RightClickPanelModifier.h"
@@ -62,11 +63,12 @@ protected:
     }
 
     varomint::FileTrayStorage storage{sim.platform()};
-    varomint::FileTrayState state{storage, sim.platform()};
+    varomint::FileTrayPinnedFolderContentStore folderContents;
+    varomint::FileTrayState state{storage, folderContents, sim.platform()};
     QList<FileItem> items;
     varomint::DockExpansionController expansion;
     QWidget dockWindow;
-    varomint::DockFrameRegistry frames{&coordinator};
+    varomint::DockFrameRegistry frames{coordinator};
     std::unique_ptr<FooterFileIconCore> tile;
 };
 

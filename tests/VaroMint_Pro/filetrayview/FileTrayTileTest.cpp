@@ -69,6 +69,27 @@ TEST_F(FileTrayTileTest, TheTileIsNamedAfterTheItemsIdInUpperCase) {
     EXPECT_EQ(FileTrayFileIcon::coreFields(selected).state, varomint::DockIconState::selected);
 }
 
+// The tile has the dock's size, name size and edge, but always a dot and no magnification.
+TEST_F(FileTrayTileTest, TheTileTakesTheDocksSizeNameAndEdgeWithADotAndNoMagnification) {
+    using varomint::DockPosition;
+    using varomint::DockTileAppearance;
+    using varomint::RunningAppIndicatorStyle;
+    FileTrayFileIcon::Fields f = fields(addFile(QStringLiteral("a.txt")));
+    f.appearance = {.iconSize = 56,
+                    .adornmentTextSize = 13,
+                    .dockPosition = DockPosition::right,
+                    .indicatorStyle = RunningAppIndicatorStyle::card,
+                    .enableMagnification = true,
+                    .magnificationScale = 2};
+    const DockTileAppearance drawn{.iconSize = 56,
+                                   .adornmentTextSize = 13,
+                                   .dockPosition = DockPosition::right,
+                                   .indicatorStyle = RunningAppIndicatorStyle::dot,
+                                   .enableMagnification = false,
+                                   .magnificationScale = 1};
+    EXPECT_EQ(FooterFileIconCore::iconFields(FileTrayFileIcon::coreFields(f)).appearance, drawn);
+}
+
 TEST_F(FileTrayTileTest, AClickSelectsWithCommandAndOtherwiseOpensOrReveals) {
     const FileItem a = addFile(QStringLiteral("a.txt"));
     const FileItem b = addFile(QStringLiteral("b.txt"));

@@ -31,7 +31,7 @@ class FileTrayViewTest : public TrayFixture, public ::testing::Test {
 protected:
     std::unique_ptr<FileTrayView> makeView(varomint::FileTrayState& onState, qint64 visible = 10) {
         FileTrayView::Fields fields{.fileTrayState = &onState,
-                                    .iconSize = 40,
+                                    .appearance = {.iconSize = 40},
                                     .visibleSlotCount = visible,
                                     .slotExtent = 50,
                                     .setAnyZoneTargeted = [this](bool on) { anyZoneTargeted = on; }};
@@ -289,7 +289,7 @@ TEST_F(FileTrayViewTest, ADragEndingBeforeTheDebounceIsSettledByIt) {
 
 TEST_F(FileTrayViewTest, AnotherWindowsTrayTakesTheItemOverInsteadOfTakingItInAgain) {
     const FileItem item = addCopy(QStringLiteral("shared.png"));
-    varomint::FileTrayState other(*storage, sim.platform());
+    varomint::FileTrayState other(*storage, folderContents, sim.platform());
     const auto source = makeView();
     const auto target = makeView(other);
     const std::unique_ptr<QMimeData> mime = dragOut(*source, item);

@@ -4,6 +4,7 @@
 #include "Platform/files/Locations.h"
 #include "Platform/sim/Journal.h"
 #include "Platform/test/SimScope.h"
+#include "VaroMint_Pro/filetray/FileTrayPinnedFolderContentStore.h"
 #include "VaroMint_Pro/filetray/FileItem.h"
 #include "VaroMint_Pro/filetray/FileTrayState.h"
 #include "VaroMint_Pro/filetray/FileTrayStorage.h"
@@ -24,7 +25,7 @@ class TrayFixture {
 public:
     TrayFixture()
         : storage(std::make_unique<varomint::FileTrayStorage>(sim.platform())),
-          state(std::make_unique<varomint::FileTrayState>(*storage, sim.platform())) {}
+          state(std::make_unique<varomint::FileTrayState>(*storage, folderContents, sim.platform())) {}
 
     QString userFile(const QString& name) {
         const QString path = sim.platform().locations().home() + u'/' + name;
@@ -71,6 +72,7 @@ public:
     }
 
     platform::test::SimScope sim;
+    varomint::FileTrayPinnedFolderContentStore folderContents;
     std::unique_ptr<varomint::FileTrayStorage> storage;
     std::unique_ptr<varomint::FileTrayState> state;
 };

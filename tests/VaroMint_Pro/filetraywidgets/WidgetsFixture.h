@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VaroMint_Pro/filetray/FileTrayPinnedFolderContentStore.h"
 #include "VaroMint_Pro/dock/motion/expansion/DockExpansionController.h"
 #include "VaroMint_Pro/dock/motion/magnification/MagnificationCoordinator.h"
 #include "VaroMint_Pro/filetray/FileItem.h"
@@ -30,7 +31,7 @@ class WidgetsFixture : public ::testing::Test {
 protected:
     WidgetsFixture() {
         storage = std::make_unique<varomint::FileTrayStorage>(sim.platform());
-        state = std::make_unique<varomint::FileTrayState>(*storage, sim.platform());
+        state = std::make_unique<varomint::FileTrayState>(*storage, folderContents, sim.platform());
         expansion = std::make_unique<varomint::DockExpansionController>(nullptr, [](varomint::HapticIntensity) {},
                                                                         [] { return true; });
     }
@@ -83,6 +84,7 @@ protected:
     }
 
     platform::test::SimScope sim;
+    varomint::FileTrayPinnedFolderContentStore folderContents;
     std::unique_ptr<varomint::FileTrayStorage> storage;
     std::unique_ptr<varomint::FileTrayState> state;
     std::unique_ptr<varomint::DockExpansionController> expansion;

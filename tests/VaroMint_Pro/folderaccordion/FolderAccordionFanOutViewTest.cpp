@@ -13,6 +13,7 @@
 #include "VaroMint_Pro/folders/accordion/FolderAccordionOverflowSlot.h"
 #include "VaroMint_Pro/folders/fanout/FanOutIconButton.h"
 #include "VaroMint_Pro/folders/fanout/FanOutLabelPill.h"
+#include "VaroMint_Pro/panels/PanelCoordinator.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
 #include "support/PointerEvents.h"
@@ -69,7 +70,8 @@ protected:
                                               .dockPosition = varomint::DockPosition::bottom,
                                               .longPressDelay = 0.5,
                                               .onDismiss = [this] { ++dismissals; }},
-            FolderAccordionFanOutView::Services{.defaults = defaults(), .monitor = monitor});
+            FolderAccordionFanOutView::Services{
+                .defaults = defaults(), .monitor = monitor, .iconMemo = &iconMemo, .panels = &panels});
     }
     FolderAccordionOverflowSlot* overflowOf(const FolderAccordionFanOutView& view) {
         auto* button = qobject_cast<FanOutIconButton*>(view.slotWidget("open-folder"));
@@ -83,6 +85,8 @@ protected:
     }
 
     platform::test::SimScope sim;
+    varomint::PanelCoordinator panels;
+    varomint::DockItemIconMemo iconMemo;
     int dismissals = 0;
 };
 
@@ -270,7 +274,7 @@ TEST_F(FolderAccordionViewTest, ASecondaryClickOnAnItemOffersItsMenu) {
 }
 
 TEST_F(FolderAccordionViewTest, LeavingTheScreenEmptiesTheIconMemo) {
-    auto& memo = varomint::DockItemIconMemo::shared();
+    varomint::DockItemIconMemo& memo = iconMemo;
     const auto view = make(links(2));
     view->show();
     sim.processQtEvents();

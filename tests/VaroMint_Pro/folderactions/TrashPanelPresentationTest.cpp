@@ -80,7 +80,7 @@ protected:
     varomint::PanelCoordinator panels;
     varomint::DockExpansionController expansion;
     QWidget dockWindow;
-    varomint::DockFrameRegistry frames{&panels};
+    varomint::DockFrameRegistry frames{panels};
     varomint::DirectoryMonitor directory{sim.platform().folderWatcher()};
     varomint::TrashStatusMonitor monitor{sim.platform(), directory};
 };

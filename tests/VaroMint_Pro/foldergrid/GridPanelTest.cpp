@@ -7,6 +7,7 @@
 #include "VaroMint_Pro/folders/grid/DockItemGridCellHover.h"
 #include "VaroMint_Pro/folders/grid/DockItemGridCellView.h"
 #include "VaroMint_Pro/folders/grid/DockItemPanelScrollView.h"
+#include "VaroMint_Pro/panels/PanelCoordinator.h"
 #include "VaroMint_Pro/panels/PanelContentWrapper.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
@@ -158,7 +159,8 @@ TEST_F(GridPanelTest, CellsCarryThePanelsCallbacksForTheirOwnItem) {
     fields.onAction = [&](const DockItem& item) { log << "action " + item.displayName(); };
     fields.onContextMenuAction = [&](const DockItem& item) { log << "menu " + item.displayName(); };
     fields.onHoverChanged = [&](const DockItem& item, bool in) { log << QStringLiteral("hover %1 %2").arg(item.displayName()).arg(in); };
-    DockItemGridPanel panel(fields);
+    PanelCoordinator panels;
+    DockItemGridPanel panel(fields, {.panel = &panels});
 
     const DockItemGridCellView* first = cellOf(panel, 0);
     const DockItemGridCellView* second = cellOf(panel, 1);

@@ -4,6 +4,7 @@
 #include "VaroMint_Pro/folders/list/FolderFanOutView.h"
 #include "VaroMint_Pro/folders/list/FolderViewTransitions.h"
 #include "VaroMint_Pro/panels/DrawerActionRow.h"
+#include "VaroMint_Pro/panels/PanelCoordinator.h"
 #include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
 
 #include <QDir>
@@ -27,7 +28,7 @@ protected:
     }
     void setSpeed(double speed) { defaults().set(k::globalAnimationSpeed(), speed); }
     std::unique_ptr<FolderFanOutView> show() {
-        auto view = std::make_unique<FolderFanOutView>(scanned(), folder(), [] {});
+        auto view = std::make_unique<FolderFanOutView>(scanned(), folder(), [] {}, FolderFanOutView::Context{.panels = &panels});
         view->show();
         sim.processQtEvents();
         settle();
@@ -51,6 +52,8 @@ protected:
         QDir().mkpath(dir);
         view.grab().save(dir + u'/' + name + QStringLiteral(".png"));
     }
+
+    PanelCoordinator panels;
 };
 
 TEST_F(FolderFanOutAnimationTest, TheSortOptionsGrowFromTheTopAndFadeInAndOut) {

@@ -7,6 +7,7 @@
 #include "VaroMint_Pro/panels/WidgetIconButton.h"
 #include "VaroMint_Pro/previews/scroll/ScrollWheelTracker.h"
 #include "VaroMint_Pro/panels/DrawerActionRow.h"
+#include "VaroMint_Pro/panels/PanelCoordinator.h"
 #include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
 #include "VaroMint_Pro/folders/FolderKeys.h"
 #include "support/PointerEvents.h"
@@ -24,6 +25,7 @@ namespace k = SettingsKeys;
 class FolderFanOutViewTest : public FolderListFixture {
 protected:
     std::unique_ptr<FolderFanOutView> show(std::optional<QString> at, FolderFanOutView::Context context = {}) {
+        context.panels = &panels;
         auto view = std::make_unique<FolderFanOutView>(scanned(), std::move(at), [this] { ++dismissed; }, context);
         view->show();
         sim.processQtEvents();
@@ -50,6 +52,7 @@ protected:
     }
 
     int dismissed = 0;
+    PanelCoordinator panels;
 };
 
 TEST_F(FolderFanOutViewTest, MoreItemsThanRowsScrollInAFixedViewportAndNoMoreDoNot) {
@@ -78,7 +81,7 @@ TEST_F(FolderFanOutViewTest, ALongListBuildsOnlyTheRowsNearItsViewport) {
     QList<DockItem> items;
     for (int i = 0; i < 2000; ++i)
         items.push_back(DockItem::File{.path = path(QStringLiteral("f%1").arg(i)), .name = QStringLiteral("f%1").arg(i)});
-    FolderFanOutView view(items, std::nullopt, [] {});
+    FolderFanOutView view(items, std::nullopt, [] {}, {.panels = &panels});
     view.show();
     sim.processQtEvents();
     auto* rows = view.findChild<FolderRowStack*>("folderRows");

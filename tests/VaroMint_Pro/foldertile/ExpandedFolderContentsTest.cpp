@@ -67,12 +67,12 @@ TEST(ExpandedFolderContentsRules, ItemTilesTakeTheFolderTilesValuesAndTheirOwnId
     ExpandedFolderContentsRow::Fields row;
     row.panelID = "folder:/f-4";
     PinnedItemTileFields& t = row.tile;
-    t.iconSize = 56;
-    t.adornmentTextSize = 13;
-    t.dockPosition = DockPosition::left;
-    t.indicatorStyle = RunningAppIndicatorStyle::dot;
-    t.enableMagnification = true;
-    t.magnificationScale = 1.9;
+    t.appearance.iconSize = 56;
+    t.appearance.adornmentTextSize = 13;
+    t.appearance.dockPosition = DockPosition::left;
+    t.appearance.indicatorStyle = RunningAppIndicatorStyle::dot;
+    t.appearance.enableMagnification = true;
+    t.appearance.magnificationScale = 1.9;
     t.iconInsetPadding = 7;
     t.hoverActivateDelay = 0.8;
     t.longPressDelay = 0.45;
@@ -92,12 +92,12 @@ TEST(ExpandedFolderContentsRules, ItemTilesTakeTheFolderTilesValuesAndTheirOwnId
     EXPECT_FALSE(f.clipIcon);
     EXPECT_FALSE(f.hoverToActivate);  // only the folder tile activates on hover
     EXPECT_FALSE(f.isDraggable);
-    EXPECT_EQ(f.iconSize, 56);
-    EXPECT_EQ(f.adornmentTextSize, 13);
-    EXPECT_EQ(f.dockPosition, DockPosition::left);
-    EXPECT_EQ(f.indicatorStyle, RunningAppIndicatorStyle::dot);
-    EXPECT_TRUE(f.enableMagnification);
-    EXPECT_DOUBLE_EQ(f.magnificationScale, 1.9);
+    EXPECT_EQ(f.appearance.iconSize, 56);
+    EXPECT_EQ(f.appearance.adornmentTextSize, 13);
+    EXPECT_EQ(f.appearance.dockPosition, DockPosition::left);
+    EXPECT_EQ(f.appearance.indicatorStyle, RunningAppIndicatorStyle::dot);
+    EXPECT_TRUE(f.appearance.enableMagnification);
+    EXPECT_DOUBLE_EQ(f.appearance.magnificationScale, 1.9);
     EXPECT_EQ(f.iconInsetPadding, 0);
     EXPECT_DOUBLE_EQ(f.iconScale, 1);  // no custom icon
     EXPECT_DOUBLE_EQ(f.hoverActivateDelay, 0.8);
@@ -174,7 +174,7 @@ protected:
         f.item = folderItem(folder);
         f.icon = DockItemIconPresentation::forItem(f.item, DockItemIconMetrics::current());
         f.pinnedIndex = 1;
-        f.iconSize = 48;
+        f.appearance.iconSize = 48;
         f.enableFolderFanOut = true;
         f.expandFolderContents = expand;
         f.instantHoverWhenPanelOpen = true;
@@ -230,7 +230,7 @@ protected:
     QString folder;
     DockExpansionController expansion;
     QWidget dockWindow;
-    DockFrameRegistry frames{&coordinator};
+    DockFrameRegistry frames{coordinator};
     std::unique_ptr<PinnedItemTileContent> slot;
     QList<int> spans;
 };
@@ -346,8 +346,8 @@ TEST_F(ExpandedFolderSlotTest, InTheDockTheSlotsTilesStandBesideItAndGoWhereItGo
         EXPECT_EQ(tile->parentWidget(), &row);
         EXPECT_FALSE(s->isAncestorOf(tile));
     }
-    const QList<QRect> frames = {tiles()[0]->geometry(), tiles()[1]->geometry()};
-    for (const QRect& frame : frames) EXPECT_TRUE(s->geometry().contains(frame.center()));  // where the slot is
+    const QList<QRect> placed = {tiles()[0]->geometry(), tiles()[1]->geometry()};
+    for (const QRect& frame : placed) EXPECT_TRUE(s->geometry().contains(frame.center()));  // where the slot is
 
     // The pointer on an item is on the slot: the card stays lit and the folder's panel open.
     QEnterEvent enter(QPointF(4, 4), QPointF(4, 4), QPointF(4, 4));
@@ -360,8 +360,8 @@ TEST_F(ExpandedFolderSlotTest, InTheDockTheSlotsTilesStandBesideItAndGoWhereItGo
 
     // They move with the slot, hide with it and go with it.
     s->move(160, 60);
-    EXPECT_EQ(tiles()[0]->geometry(), frames[0].translated(60, 0));
-    EXPECT_EQ(tiles()[1]->geometry(), frames[1].translated(60, 0));
+    EXPECT_EQ(tiles()[0]->geometry(), placed[0].translated(60, 0));
+    EXPECT_EQ(tiles()[1]->geometry(), placed[1].translated(60, 0));
     s->hide();
     for (QWidget* tile : tiles()) EXPECT_FALSE(tile->isVisible());
     s->show();

@@ -24,9 +24,9 @@ protected:
         ExpandedFolderContentsRow::Fields f;
         f.panelID = "folder:/f-2";
         f.items = {fileItem("/f/a.txt"), fileItem("/f/b.txt"), fileItem("/f/c.txt"), fileItem("/f/d.txt")};
-        f.tile.iconSize = 48;
-        f.tile.enableMagnification = true;
-        f.tile.magnificationScale = 1.6;
+        f.tile.appearance.iconSize = 48;
+        f.tile.appearance.enableMagnification = true;
+        f.tile.appearance.magnificationScale = 1.6;
         f.tile.magnificationCoordinator = &magnification;
         f.tile.keyboardIndex = 5;
         f.tile.navController = &nav;
@@ -66,7 +66,7 @@ TEST_F(ExpandedFolderRowLookTest, TheItemsAreMirroredOnTheShelfWhileTheDockHasOn
 
     // A larger dock mirrors on its own shelf.
     ExpandedFolderContentsRow::Fields large = fields(true);
-    large.tile.iconSize = 96;
+    large.tile.appearance.iconSize = 96;
     row.setFields(large);
     EXPECT_EQ(reflections(row), (QList<std::optional<MagnificationLayerReflection>>(3, dockIconReflection(true, 96))));
 }

@@ -191,7 +191,7 @@ protected:
     DockSelectionState selection;
     DockExpansionController expansion;
     QWidget dockWindow;
-    DockFrameRegistry frames{&coordinator};
+    DockFrameRegistry frames{coordinator};
     std::unique_ptr<DockIcon> tile;
 };
 

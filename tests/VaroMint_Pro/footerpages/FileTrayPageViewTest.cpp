@@ -2,6 +2,8 @@
 #include "Platform/exec/VirtualExecutor.h"
 #include "Platform/files/Locations.h"
 #include "Platform/test/SimScope.h"
+#include "VaroMint_Pro/filetray/FileTrayPinnedFolderContentStore.h"
+#include "VaroMint_Pro/filetray/FileTrayStorage.h"
 #include "VaroMint_Pro/filetray/FileTrayState.h"
 #include "VaroMint_Pro/filetray/footer/FileTrayPageView.h"
 #include "VaroMint_Pro/filetray/footer/FileTrayPinnedFolderFooterSection.h"
@@ -43,7 +45,9 @@ protected:
     }
     static const varomint::Defaults& defaults() { return varomint::Defaults::standard(); }
     FileTrayPageInputs inputs(DockPosition position = DockPosition::bottom, double length = 900) {
-        return {.fileTrayState = &state, .iconSize = 48, .referenceLength = length, .dockPosition = position};
+        return {.fileTrayState = &state,
+                .appearance = {.iconSize = 48, .dockPosition = position},
+                .referenceLength = length};
     }
     static QStringList titles(const FileTrayPageView& page) {
         QStringList all;
@@ -56,7 +60,9 @@ protected:
     }
 
     platform::test::SimScope sim;
-    varomint::FileTrayState state;
+    varomint::FileTrayStorage storage{sim.platform()};
+    varomint::FileTrayPinnedFolderContentStore folderContents;
+    varomint::FileTrayState state{storage, folderContents, sim.platform()};
 };
 
 TEST_F(FileTrayPageViewTest, ShowsTheTrayTheAirDropZoneAndTheFirstThreeFoldersInOrder) {
@@ -141,7 +147,7 @@ TEST_F(FileTrayPageViewTest, ADragOverASiblingSectionTellsTheTray) {
 
 TEST_F(FileTrayPageViewTest, PagesCompareByTheirSharedObjectsNumbersAndFlags) {
     constexpr double nan = std::numeric_limits<double>::quiet_NaN();
-    varomint::FileTrayState other;
+    varomint::FileTrayState other{storage, folderContents, sim.platform()};
     const FileTrayPageInputs base = inputs();
     struct Case {
         const char* name;
@@ -159,7 +165,7 @@ TEST_F(FileTrayPageViewTest, PagesCompareByTheirSharedObjectsNumbersAndFlags) {
         {"another tray state", with([&](auto& i) { i.fileTrayState = &other; }), false},
         {"another length", with([](auto& i) { i.referenceLength = 901; }), false},
         {"not a number", with([&](auto& i) { i.referenceLength = nan; }), false},
-        {"another edge", with([](auto& i) { i.dockPosition = DockPosition::top; }), false},
+        {"another edge", with([](auto& i) { i.appearance.dockPosition = DockPosition::top; }), false},
         {"backgrounds off", with([](auto& i) { i.showBackgrounds = false; }), false},
     };
     for (const Case& c : cases) {

@@ -2,6 +2,7 @@
 #include "Platform/exec/VirtualExecutor.h"
 #include "Platform/files/Locations.h"
 #include "Platform/test/SimScope.h"
+#include "VaroMint_Pro/filetray/FileTrayPinnedFolderContentStore.h"
 #include "VaroMint_Pro/filetray/FileItem.h"
 #include "VaroMint_Pro/filetray/FileTrayFolderScanner.h"
 #include "VaroMint_Pro/filetray/FileTrayState.h"
@@ -55,6 +56,7 @@ protected:
     FileTrayPinnedFolderSectionInputs inputs(const QString& path, int visibleSlots = 5) {
         return {.folder = {.id = "pinned-" + QFileInfo(path).fileName(), .path = path,
                            .displayName = QFileInfo(path).fileName()},
+                .folderContents = &folderContents,
                 .visibleSlotCount = visibleSlots,
                 .isTargeted = {.get = [this] { return targeted; }, .set = [this](bool on) { targeted = on; }}};
     }
@@ -66,6 +68,7 @@ protected:
     }
 
     platform::test::SimScope sim;
+    varomint::FileTrayPinnedFolderContentStore folderContents;
     bool targeted = false;
 };
 
@@ -109,7 +112,7 @@ TEST_F(PinnedFolderSectionTest, TheContentKeyFollowsTheFolderSortSettings) {
     const varomint::Defaults& defaults = varomint::Defaults::standard();
     const FileTrayPinnedFolderSectionInputs sectionInputs = inputs(folder);
     // The settings are keyed by the folder's resolved path.
-    const QString key = sectionInputs.folder.resolvedPath();
+    const QString key = sectionInputs.folder.resolvedPath(sectionInputs.bookmarks());
     FileTrayPinnedFolderContentsSection section(sectionInputs, nullptr, &sim.platform());
     section.bindScanner();
     for (const Case& c : cases) {
@@ -119,10 +122,10 @@ TEST_F(PinnedFolderSectionTest, TheContentKeyFollowsTheFolderSortSettings) {
         ASSERT_TRUE(defaults.set(varomint::SettingsKeys::folderSortReversed(), {{key, c.reversed}}));
         ASSERT_TRUE(defaults.set(varomint::SettingsKeys::folderSortDisabled(), {{key, c.disabled}}));
         settle();
-        const varomint::FileTrayPinnedFolderContentKey key = section.contentKey();
-        EXPECT_EQ(key.sortOrder, c.keyOrder);
-        EXPECT_EQ(key.sortDirection, c.direction);
-        EXPECT_EQ(key.displayLimit, 12);
+        const varomint::FileTrayPinnedFolderContentKey contentKey = section.contentKey();
+        EXPECT_EQ(contentKey.sortOrder, c.keyOrder);
+        EXPECT_EQ(contentKey.sortDirection, c.direction);
+        EXPECT_EQ(contentKey.displayLimit, 12);
         // The section rebinds on a settings change: its scanner lists under the new key.
         ASSERT_NE(section.activeScanner(), nullptr);
         EXPECT_EQ(section.activeScanner()->sortDirection(), c.direction);
@@ -168,7 +171,7 @@ TEST_F(PinnedFolderSectionTest, ATrayItemDraggedOntoTheSectionMovesItsSelectionA
     const QString folder = makeFolder("Sorted");
     const QString desk = makeFolder("Desk");
     varomint::FileTrayStorage storage(sim.platform());
-    varomint::FileTrayState state(storage, sim.platform());
+    varomint::FileTrayState state(storage, folderContents, sim.platform());
     QList<QUuid> ids;
     for (const QString name : {"one.txt", "two.txt", "three.txt", "other.txt"}) {
         write(desk + u'/' + name);

@@ -106,7 +106,10 @@ TEST_F(FooterZonePicturesTest, TheOpenAppsSectionDrawsItsTilesOnTheirCardAndItsT
         const bool vertical = varomint::isVertical(position);
         varomint::DockHoverStatusState hover;
         auto* page = new varomint::FooterZoneRunningAppsView(
-            {.dockPosition = position, .showBackgrounds = true, .cardBackgroundOpacity = 1, .hoverState = &hover},
+            {.appearance = {.dockPosition = position},
+             .showBackgrounds = true,
+             .cardBackgroundOpacity = 1,
+             .hoverState = &hover},
             {.facade = &facade(), .main = &platform::Platform::current().executor().main()});
         varomint::FooterZoneSection section(varomint::openAppsSectionTitle(), position, 48, &hover, page);
         section.resize(vertical ? QSize(64, 320) : QSize(420, 81));

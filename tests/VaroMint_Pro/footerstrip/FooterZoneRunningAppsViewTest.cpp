@@ -162,7 +162,9 @@ TEST_F(FooterZoneRunningAppsViewTest, WithNothingToShowThePageHintsNoRunningApps
     EXPECT_DOUBLE_EQ(view->emptyHint()->spacing(), 6);
 
     // Moved to a left dock: the hint stacks its symbol over its message.
-    view->setInputs({.dockPosition = DockPosition::left, .hoverState = &hover, .pageSymbol = QStringLiteral("app.dashed")});
+    view->setInputs({.appearance = {.dockPosition = DockPosition::left},
+                     .hoverState = &hover,
+                     .pageSymbol = QStringLiteral("app.dashed")});
     ASSERT_NE(view->emptyHint(), nullptr);
     EXPECT_DOUBLE_EQ(view->emptyHint()->spacing(), 4);
 
@@ -222,7 +224,7 @@ TEST_F(FooterZoneRunningAppsViewTest, TilesAreFooterTilesWithoutMagnificationGes
     EXPECT_EQ(fields.idScope, QStringLiteral("footer-running-"));
     EXPECT_EQ(fields.keyboardIndex, -1);
     EXPECT_FALSE(fields.pinnedIndex);
-    EXPECT_FALSE(fields.enableMagnification);
+    EXPECT_FALSE(fields.appearance.enableMagnification);
     EXPECT_FALSE(fields.enableIconGestures);
     EXPECT_FALSE(fields.enableBounceAnimation);
     EXPECT_FALSE(fields.hoverToActivate);
@@ -234,6 +236,27 @@ TEST_F(FooterZoneRunningAppsViewTest, TilesAreFooterTilesWithoutMagnificationGes
     view->setInputs({.showBackgrounds = true, .cardBackgroundOpacity = 0.8, .hoverState = &hover});
     EXPECT_DOUBLE_EQ(view->appTileFields(view->visibleApps().first()).cardBackgroundOpacity, 0.8);
     EXPECT_NE(view->strip().background(), nullptr);
+}
+
+// A tile is drawn at the dock's size, name size, edge and indicator even while the dock magnifies.
+TEST_F(FooterZoneRunningAppsViewTest, TilesTakeTheDocksLookButNeverMagnify) {
+    using varomint::DockTileAppearance;
+    using varomint::RunningAppIndicatorStyle;
+    auto view = page({.appearance = {.iconSize = 56,
+                                     .adornmentTextSize = 13,
+                                     .dockPosition = DockPosition::right,
+                                     .indicatorStyle = RunningAppIndicatorStyle::dot,
+                                     .enableMagnification = true,
+                                     .magnificationScale = 2}});
+    view->show();
+    ASSERT_FALSE(view->visibleApps().isEmpty());
+    const DockTileAppearance drawn{.iconSize = 56,
+                                   .adornmentTextSize = 13,
+                                   .dockPosition = DockPosition::right,
+                                   .indicatorStyle = RunningAppIndicatorStyle::dot,
+                                   .enableMagnification = false,
+                                   .magnificationScale = 1};
+    EXPECT_EQ(view->appTileFields(view->visibleApps().first()).appearance, drawn);
 }
 
 TEST_F(FooterZoneRunningAppsViewTest, HoveringATileNamesItAndLeavingThePageEmptiesTheLabel) {

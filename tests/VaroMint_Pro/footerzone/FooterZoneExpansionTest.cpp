@@ -191,10 +191,10 @@ TEST_F(FooterZoneExpansionTest, APageConfigurationChangeRefreshesThePagesInsideT
     EXPECT_EQ(refreshes, 1) << "without an animated refresh, a plain one";
 
     QList<std::optional<SpringCurve>> animated;
-    FooterZoneExpansion zone(controller, store,
-                             {.refreshPages = [this] { ++refreshes; },
-                              .refreshPagesAnimated = [&](std::optional<SpringCurve> a) { animated.append(a); }},
-                             sim.platform());
+    FooterZoneExpansion animatedZone(controller, store,
+                                     {.refreshPages = [this] { ++refreshes; },
+                                      .refreshPagesAnimated = [&](std::optional<SpringCurve> a) { animated.append(a); }},
+                                     sim.platform());
     store.set(K::shelfPageConfiguration(), ShelfPageConfiguration::both);
     turn();
     ASSERT_EQ(animated.size(), 1);

@@ -1,3 +1,5 @@
+#include "VaroMint_Pro/filetray/FileTrayPinnedFolderContentStore.h"
+#include "VaroMint_Pro/filetray/FileTrayStorage.h"
 #include "VaroMint_Pro/filetray/footer/FooterZoneExpansionView.h"
 
 #include "VaroMint_Pro/dock/motion/expansion/DockExpansionController.h"
@@ -28,7 +30,9 @@ struct FooterZoneExpansionViewTest : ::testing::Test {
     platform::test::SimScope sim;
     Defaults& store = Defaults::standard();
     DockExpansionController controller{nullptr, [](HapticIntensity) {}, [] { return true; }};
-    FileTrayState tray;
+    FileTrayStorage storage{sim.platform()};
+    FileTrayPinnedFolderContentStore folderContents;
+    FileTrayState tray{storage, folderContents, sim.platform()};
     FooterZoneScrollController pages{store};
     std::unique_ptr<FooterZoneExpansionView> view;
 
@@ -36,9 +40,10 @@ struct FooterZoneExpansionViewTest : ::testing::Test {
         FooterZoneInputs inputs{.expansionController = &controller,
                                 .fileTrayState = &tray,
                                 .pageController = &pages,
-                                .dockPosition = DockPosition::bottom,
+                                .appearance = {.iconSize = 48,
+                                               .adornmentTextSize = 0,
+                                               .dockPosition = DockPosition::bottom},
                                 .spacing = 8,
-                                .iconSize = 48,
                                 .seamPadding = 5};
         view = std::make_unique<FooterZoneExpansionView>(inputs, FooterZonePages{}, store, sim.platform());
         QObject::connect(view.get(), &FooterZoneExpansionView::extentChanged, [this] { place(); });

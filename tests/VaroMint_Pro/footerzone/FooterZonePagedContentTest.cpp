@@ -39,7 +39,9 @@ struct FooterZonePagedContentTest : ::testing::Test {
 
     std::unique_ptr<FooterZonePagedContentView> make(DockPosition position = DockPosition::bottom, bool shown = true) {
         pages.refreshPages();
-        FooterZoneInputs inputs{.pageController = &pages, .dockPosition = position, .spacing = 8, .iconSize = 48};
+        FooterZoneInputs inputs{.pageController = &pages,
+                                .appearance = {.iconSize = 48, .adornmentTextSize = 0, .dockPosition = position},
+                                .spacing = 8};
         FooterZonePages builders{
             .runningApps = [this](const FooterZoneInputs&, DockHoverStatusState&, const QString&, QWidget* parent) {
                 ++runningAppsBuilt;

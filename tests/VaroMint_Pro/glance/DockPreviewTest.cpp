@@ -2,12 +2,14 @@
 
 #include "Platform/process/TaskInfo.h"
 #include "Platform/sim/SimProcessInfo.h"
+#include "Quellarix/Quellarix.h"
 #include "VaroMint_Pro/panels/PanelContentWrapper.h"
 #include "VaroMint_Pro/previews/dock/DockLiveWindowPreviewSource.h"
 #include "VaroMint_Pro/previews/dock/DockLiveWindowPreviewView.h"
 #include "VaroMint_Pro/previews/dock/SystemDockPreviewHover.h"
 #include "VaroMint_Pro/settings/keys/InteractionKeys.h"
 #include "VaroMint_Pro/settings/keys/PreviewPanelKeys.h"
+#include "support/WindowLibraryOnFirstUse.h"
 
 namespace glance_test {
 namespace {
@@ -41,7 +43,7 @@ protected:
         return source;
     }
 
-    SimulatedCaptures captures{sim.platform()};
+    SimulatedCaptures captures{sim.platform(), windowLibrary()};
     std::vector<QList<WindowPreview>> reported;
     bool iconTakesOver = false;
     int dismissals = 0;
@@ -55,7 +57,7 @@ TEST_F(DockPreviewTest, TheSourceReadsTheApplicationsLiveWindows) {
     source.panel.runningApp = nullptr;
     EXPECT_TRUE(source.readPreviews().isEmpty());
 
-    varomint::PreviewService idle;  // not tracking
+    varomint::PreviewService idle{windowLibrary()};  // not tracking
     DockLiveWindowPreviewSource untracked = sourceFor(kSafari);
     untracked.panel.varoMintService = &idle;
     EXPECT_TRUE(untracked.readPreviews().isEmpty());
@@ -117,7 +119,7 @@ TEST_F(DockPreviewTest, ABoundTileClosesWithItsWindowUnlessTheIconTakesOver) {
 // The pointer resting on a system Dock item shows that application's previews, images included.
 TEST_F(DockPreviewTest, HoveringADockItemShowsItsApplicationsPreviews) {
     set(K::enableWindowPreviews(), true);
-    SystemDockPreviewHover hover(*service, sim.platform(), panel.get());  // the service's capture queue
+    SystemDockPreviewHover hover(*service, sim.platform(), *panel);  // the service's capture queue
     hover.layoutItems(hover.readItems());
     QStringList keys;
     for (const auto& item : hover.items()) keys.append(item.id);
@@ -158,7 +160,7 @@ TEST_F(DockPreviewTest, HoveringADockItemShowsItsApplicationsPreviews) {
 // The pointer is looked at only while the previews are on and a system Dock runs; both are
 // followed as they change, and switching the previews off takes their panel away.
 TEST_F(DockPreviewTest, TheHoverFollowsThePreviewSettingAndTheDocksPresence) {
-    SystemDockPreviewHover hover(*service, sim.platform(), panel.get());
+    SystemDockPreviewHover hover(*service, sim.platform(), *panel);
     hover.layoutItems(hover.readItems());
     const std::optional<QRectF> safari = hover.registry().screenFrame(QStringLiteral("com.apple.Safari"));
     ASSERT_TRUE(safari.has_value());
@@ -205,7 +207,7 @@ TEST_F(DockPreviewTest, WithProcessStatisticsOnThePanelShowsTheFiguresTakenBefor
         return platform::TaskInfo{.totalUserNanoseconds = cpuMs * 1'000'000, .residentBytes = resident, .startTime = 1};
     };
     sim.processInfo().setTaskInfo(kSafari, counters(1000, 300 << 20));
-    SystemDockPreviewHover hover(*service, sim.platform(), panel.get());
+    SystemDockPreviewHover hover(*service, sim.platform(), *panel);
     hover.layoutItems(hover.readItems());
     const std::optional<QRectF> safari = hover.registry().screenFrame(QStringLiteral("com.apple.Safari"));
     ASSERT_TRUE(safari.has_value());

@@ -23,7 +23,7 @@ class GlanceTest : public GlanceDesk {
 protected:
     GlanceTest() {
         set(K::enableGlance(), true);
-        glance = std::make_unique<GlanceController>(*service, *router, sim.platform(), panel.get());
+        glance = std::make_unique<GlanceController>(*service, *router, sim.platform(), *panel);
         glance->start();
         settle();
     }

@@ -23,6 +23,7 @@
 #include "VaroMint_Pro/settings/keys/ShortcutAndControlKeys.h"
 #include "VaroMint_Pro/keyboard/KeyboardInputRouter.h"
 #include "VaroMint_Pro/previews/capture/SwitcherCaptureRequests.h"
+#include "support/WindowLibraryOnFirstUse.h"
 
 #include <QFile>
 #include <QStringList>
@@ -61,11 +62,12 @@ constexpr std::uint16_t kCycleKey = 0;  // the default cycle key
 // order asked; completions are called on the main queue.
 class SimulatedCaptures : public varomint::SwitcherCaptureRequests {
 public:
-    explicit SimulatedCaptures(platform::Platform& platform) : platform_(platform) {}
+    SimulatedCaptures(platform::Platform& platform, quellarix::Quellarix& library)
+        : platform_(platform), library_(library) {}
     void scheduleCapture(const QList<quint32>& ids, Completion completion) override {
         for (const quint32 id : ids) {
             requested.append(id);
-            platform::spawn(platform_.executor().main(), capture(id, completion, generation_, &generation_));
+            platform::spawn(platform_.executor().main(), capture(library_, id, completion, generation_, &generation_));
         }
     }
     void cancelAll() override {
@@ -77,11 +79,13 @@ public:
     int cancels = 0;
 
 private:
-    static platform::Task<void> capture(quint32 id, Completion completion, int generation, const int* current) {
-        const std::optional<QImage> image = co_await quellarix::Quellarix::shared().capturePreview(id);
+    static platform::Task<void> capture(quellarix::Quellarix& library, quint32 id, Completion completion, int generation,
+                                        const int* current) {
+        const std::optional<QImage> image = co_await library.capturePreview(id);
         if (image && completion && generation == *current) completion(id, *image);
     }
     platform::Platform& platform_;
+    quellarix::Quellarix& library_;
     int generation_ = 0;
 };
 
@@ -97,7 +101,7 @@ protected:
         varomint::startDebugModeObservation(*log);
         log->beginSession();
         sim.exec().runUntilIdle();
-        service = std::make_unique<varomint::PreviewService>();
+        service = std::make_unique<varomint::PreviewService>(windowLibrary());
         service->startTracking();
         advance(3s);
         router = std::make_unique<varomint::KeyboardInputRouter>(sim.platform());
@@ -107,7 +111,7 @@ protected:
         panel.reset();
         router.reset();
         service.reset();
-        quellarix::Quellarix::resetSharedForTesting();
+        windowLibrary.reset();
         log.reset();
     }
 
@@ -141,6 +145,7 @@ protected:
     }
 
     platform::test::SimScope sim;
+    varomint::test::WindowLibraryOnFirstUse windowLibrary;
     std::unique_ptr<varomint::DebugLog> log;
     std::unique_ptr<varomint::PreviewService> service;
     std::unique_ptr<varomint::KeyboardInputRouter> router;

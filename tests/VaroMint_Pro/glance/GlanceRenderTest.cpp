@@ -41,7 +41,7 @@ class RenderTest : public GlanceDesk {};
 
 TEST_F(RenderTest, TheGlancePanelDrawsTheApplicationsCardsInsideItsViewport) {
     set(K::enableGlance(), true);
-    varomint::GlanceController glance(*service, *router, sim.platform(), panel.get());
+    varomint::GlanceController glance(*service, *router, sim.platform(), *panel);
     glance.start();
     glance.handleSelection({qint32(kSafari), std::nullopt, std::nullopt, QRectF(300, 250, 100, 100)});
     advance(300ms);
@@ -66,7 +66,7 @@ TEST_F(RenderTest, TheGlancePanelDrawsTheApplicationsCardsInsideItsViewport) {
 }
 
 TEST_F(RenderTest, TheDockPreviewDrawsTheHoveredApplicationsCards) {
-    varomint::SystemDockPreviewHover hover(*service, sim.platform(), panel.get());
+    varomint::SystemDockPreviewHover hover(*service, sim.platform(), *panel);
     hover.layoutItems(hover.readItems());
     for (const auto& item : hover.items())
         if (item.id == QStringLiteral("com.apple.Safari")) hover.showPreview(item);

@@ -82,8 +82,8 @@ TEST_P(LrcParser, GivesTheTimedLines) {
               std::vector(GetParam().lines.begin(), GetParam().lines.end()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, LrcParser, ::testing::ValuesIn(kCases), [](const auto& info) {
-    std::string name = info.param.name;
+INSTANTIATE_TEST_SUITE_P(Cases, LrcParser, ::testing::ValuesIn(kCases), [](const auto& paramInfo) {
+    std::string name = paramInfo.param.name;
     for (char& c : name)
         if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
     return name;

@@ -87,8 +87,8 @@ TEST_F(SyncedLyricsProviderTest, SendsTheTrackAsPercentEncodedQueryItemsInOrder)
         for (const auto& [name, value] : items) {
             names.append(name);
             // A raw blank, "&", "=", "+" or "?" would change what the service reads.
-            for (char c : QByteArrayLiteral(" &=+?#")) {
-                EXPECT_FALSE(value.contains(c)) << name.toStdString() << ": " << value.toStdString();
+            for (char reserved : QByteArrayLiteral(" &=+?#")) {
+                EXPECT_FALSE(value.contains(reserved)) << name.toStdString() << ": " << value.toStdString();
             }
         }
         EXPECT_EQ(names, c.names);

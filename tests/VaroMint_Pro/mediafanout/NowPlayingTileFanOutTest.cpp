@@ -3,6 +3,8 @@
 #include "Platform/screens/Screens.h"
 #include "Platform/sim/SimWorkspace.h"
 #include "Platform/test/SimScope.h"
+#include "VaroMint_Pro/settings/Defaults.h"
+#include "VaroMint_Pro/widgets/marketplace/WidgetMarketplace.h"
 #include "VaroMint_Pro/dock/motion/expansion/DockExpansionController.h"
 #include "VaroMint_Pro/dock/motion/scroll/DockScrollRouter.h"
 #include "VaroMint_Pro/dockmodel/NowPlayingSettings.h"
@@ -65,7 +67,7 @@ protected:
         s.panelScreen = screen();
         s.tileScreen = screen();
         s.builders.nowPlaying = NowPlayingPanelBuilder{service};
-        view = std::make_unique<WidgetStackView>(std::move(f), std::move(s), &dockWindow);
+        view = std::make_unique<WidgetStackView>(std::move(f), std::move(s), marketplace, &dockWindow);
         view->resize(view->sizeHint());
         view->move(200, 10);
         dockWindow.show();
@@ -85,12 +87,13 @@ protected:
     }
 
     platform::test::SimScope sim;  // a desktop with a screen
+    WidgetMarketplace marketplace{Defaults::standard()};
     std::shared_ptr<test::FakeMediaService> service = std::make_shared<test::FakeMediaService>();
     PanelCoordinator panels;
     DockExpansionController expansion{nullptr, [](HapticIntensity) {}, [] { return true; }};
     DockScrollRouter router;
     QWidget dockWindow;
-    DockFrameRegistry frames{&panels};
+    DockFrameRegistry frames{panels};
     WidgetStackConfig stack;
     std::unique_ptr<WidgetStackView> view;
 };

@@ -10,6 +10,7 @@
 #include "VaroMint_Pro/menubar/MenuCommandRow.h"
 #include "VaroMint_Pro/menubar/PinRevision.h"
 #include "VaroMint_Pro/panels/DrawerActionRow.h"
+#include "VaroMint_Pro/panels/PanelCoordinator.h"
 #include "VaroMint_Pro/panels/PanelSection.h"
 #include "VaroMint_Pro/menubar/MenuBarKeys.h"
 #include "fixtures/TestPictures.h"
@@ -74,7 +75,7 @@ TEST(MenuBarBrowserSearchTest, MatchesEveryLevelIgnoringCaseInMenuOrderUnderTheT
 class MenuBarBrowserPanelTest : public MenuBrowserTest {
 protected:
     std::unique_ptr<MenuBarBrowserPanel> open(bool show = true) {
-        auto panel = std::make_unique<MenuBarBrowserPanel>(menubar_test::kSafari, safari(), &router, 1,
+        auto panel = std::make_unique<MenuBarBrowserPanel>(menubar_test::kSafari, safari(), &router, panels, 1,
                                                            [this] { ++dismissals; }, varomint::CommandRowStyle{}, service);
         panel->resize(320, 600);
         if (show) panel->show();
@@ -114,6 +115,7 @@ protected:
     }
 
     varomint::KeyboardInputRouter router{sim.platform()};
+    varomint::PanelCoordinator panels;
     int dismissals = 0;
 };
 

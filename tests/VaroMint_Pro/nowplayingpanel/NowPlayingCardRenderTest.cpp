@@ -66,7 +66,7 @@ TEST_F(CardFixture, RendersTheCardsInBothLayouts) {
         for (const Case& c : cases) {
             SCOPED_TRACE(c.name);
             media.setMedia(c.playing && !c.turning ? playing : MediaInfo{});
-            varomint::NowPlayingOverlayContent card(&media, NowPlayingPinState::Mode::screen, c.mode,
+            varomint::NowPlayingOverlayContent card(pins, &media, NowPlayingPinState::Mode::screen, c.mode,
                                                     varomint::DockBackgroundConfiguration::current(), services());
             card.show();
             if (c.lyrics) card.popover().toggleLyrics();

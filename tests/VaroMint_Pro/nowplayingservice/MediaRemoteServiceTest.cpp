@@ -392,19 +392,3 @@ TEST(MediaTime, FormatsMinutesBelowAnHourAndHoursFromOne) {
 }
 
 }  // namespace nowplayingservice_test
-
-namespace nowplayingservice_test {
-
-// One service per platform: a newly installed platform gets its own.
-TEST(SharedMediaRemoteService, IsOnePerPlatform) {
-    platform::test::SimScope outer(platform::sim::Scenario{});
-    const std::shared_ptr<MediaRemoteService> first = MediaRemoteService::shared();
-    ASSERT_TRUE(first);
-    EXPECT_EQ(MediaRemoteService::shared(), first);
-    {
-        platform::test::SimScope inner(platform::sim::Scenario{});
-        EXPECT_NE(MediaRemoteService::shared(), first);
-    }
-}
-
-}  // namespace nowplayingservice_test

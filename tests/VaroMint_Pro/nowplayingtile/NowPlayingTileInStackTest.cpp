@@ -8,6 +8,8 @@
 
 #include "Platform/exec/VirtualExecutor.h"
 #include "Platform/test/SimScope.h"
+#include "VaroMint_Pro/settings/Defaults.h"
+#include "VaroMint_Pro/widgets/marketplace/WidgetMarketplace.h"
 
 #include <gtest/gtest.h>
 
@@ -70,7 +72,8 @@ TEST(NowPlayingTileInStack, ThePointerReachesTheTilesButtonsThroughTheStack) {
     WidgetStackView::Services services;
     services.binding = {.get = [&stack] { return stack; }, .set = [&stack](const WidgetStackConfig& c) { stack = c; }};
     services.content.mediaService = service;
-    WidgetStackView view(fields, std::move(services));
+    WidgetMarketplace marketplace(Defaults::standard());
+    WidgetStackView view(fields, std::move(services), marketplace);
     view.resize(view.sizeHint());
     view.show();
     sim.exec().runUntilIdle();

@@ -77,7 +77,7 @@ TEST(NowPlayingTileRender, EachLayoutDrawsItsCoverOrItsIdleFace) {
     platform::test::SimScope sim;
     FakeMediaService service;
     const SimOutputDevice device(sim, 0.42f);
-    VolumeController volume;
+    VolumeController volume{sim.platform()};
     const struct {
         const char* name;
         QSizeF size;

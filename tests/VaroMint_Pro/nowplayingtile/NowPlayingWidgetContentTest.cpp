@@ -102,7 +102,7 @@ protected:
     platform::test::SimScope sim;
     FakeMediaService service;
     SimOutputDevice device{sim};
-    VolumeController volume;
+    VolumeController volume{sim.platform()};
 };
 
 TEST_F(NowPlayingWidgetContentTest, ATrackWithATitleOrACoverIsShownWithItsButtonsEnabled) {

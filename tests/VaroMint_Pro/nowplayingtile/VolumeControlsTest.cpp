@@ -27,7 +27,7 @@ class VolumeControlsTest : public ::testing::Test {
 protected:
     platform::test::SimScope sim;
     SimOutputDevice device{sim};
-    VolumeController controller;
+    VolumeController controller{sim.platform()};
 };
 
 TEST(VolumePercentText, RoundsHalvesAwayFromZero) {

@@ -2,6 +2,7 @@
 
 #include "VaroMint_Pro/panels/ChildPanelRecord.h"
 #include "VaroMint_Pro/panels/ChildPanelWindow.h"
+#include "VaroMint_Pro/panels/PanelContentWrapper.h"
 #include "VaroMint_Pro/panels/PanelBackgroundAttachment.h"
 #include "VaroMint_Pro/panels/PanelBackgroundWindow.h"
 #include "VaroMint_Pro/panels/PanelFootprintRetainer.h"
@@ -9,6 +10,7 @@
 #include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
 
 #include <QEvent>
+#include <QHideEvent>
 #include <QPointer>
 
 #include <gtest/gtest.h>
@@ -120,6 +122,68 @@ TEST_F(ChildPanelTest, AChildPanelOpenAsItsCoordinatorGoesHidesOffTheListWhileTh
     owned.reset();
     ASSERT_TRUE(listedWhenHidden) << "the window hid";
     EXPECT_EQ(*listedWhenHidden, 0);
+}
+
+// A content that notes when it leaves the screen and when it goes, as a preview list that
+// reads the program's services on its way out does.
+class WatchedContent : public FixedContent {
+public:
+    explicit WatchedContent(QStringList& journal, QString name)
+        : FixedContent({200, 150}), journal_(journal), name_(std::move(name)) {}
+    ~WatchedContent() override { journal_.append(name_ + QStringLiteral(" gone")); }
+
+protected:
+    void hideEvent(QHideEvent* event) override {
+        FixedContent::hideEvent(event);
+        journal_.append(name_ + QStringLiteral(" hidden"));
+    }
+
+private:
+    QStringList& journal_;
+    QString name_;
+};
+
+TEST_F(ChildPanelTest, NoContentOutlivesItsCoordinatorNorWaitsForALaterTurn) {
+    QStringList journal;
+    auto owned = std::make_unique<PanelCoordinator>();
+    owned->show(showAt(QStringLiteral("own")), content(300, 300));
+    settle();
+    for (int depth = 0; depth < 3; ++depth)
+        owned->showChildPanel(depth, false, std::nullopt,
+                              std::make_unique<WatchedContent>(journal, QStringLiteral("child %1").arg(depth)));
+    settle();
+    owned->dismissChildPanels(true, 2);   // still fading
+    owned->dismissChildPanels(false, 1);  // off the screen, its content not yet detached
+    ASSERT_EQ(owned->childPanelCount(), 1);
+    journal.clear();
+
+    owned.reset();
+    journal.sort();
+    EXPECT_EQ(journal, QStringList({"child 0 gone", "child 0 hidden", "child 1 gone", "child 2 gone", "child 2 hidden"}));
+}
+
+TEST_F(ChildPanelTest, TakingDownHidesEveryContentAndDeletesItAtOnce) {
+    QStringList journal;
+    auto watched = [&](const QString& name) { return std::make_unique<WatchedContent>(journal, name); };
+    coordinator.hide(false);
+    settle();
+    coordinator.show(showAt(QStringLiteral("watched")), watched(QStringLiteral("main")));
+    settle();
+    coordinator.showChildPanel(0, false, std::nullopt, watched(QStringLiteral("child")));
+    settle();
+    coordinator.hide(true);  // fading out: both still on the screen
+    ASSERT_TRUE(journal.isEmpty()) << journal.join(u',').toStdString();
+
+    coordinator.takeDown();
+    for (const QString name : {"main", "child"}) {
+        const qsizetype hidden = journal.indexOf(name + QStringLiteral(" hidden"));
+        const qsizetype gone = journal.indexOf(name + QStringLiteral(" gone"));
+        EXPECT_GE(hidden, 0) << name.toStdString() << " left the screen";
+        EXPECT_GT(gone, hidden) << name.toStdString() << " went after it hid";
+    }
+    EXPECT_FALSE(coordinator.isUp());
+    EXPECT_EQ(coordinator.childPanelCount(), 0);
+    EXPECT_TRUE(coordinator.window().findChildren<PanelContentWrapper*>().isEmpty());
 }
 
 TEST_F(ChildPanelTest, TheInstantStyleClosesAtOnce) {

@@ -12,7 +12,7 @@ namespace {
 // A dock window 400 points high at (100, 0) on the main screen.
 class DockFrameRegistryTest : public ::testing::Test, public PanelFixture {
 protected:
-    DockFrameRegistryTest() : registry(&coordinator) {
+    DockFrameRegistryTest() : registry(coordinator) {
         sim.platform().ownWindows().setFrame(&dock, {100, 0, 1200, 400});
         sim.platform().ownWindows().orderFront(&dock);
         registry.setWindow(&dock, screen);
@@ -27,7 +27,7 @@ TEST_F(DockFrameRegistryTest, FramesAreFlippedAgainstTheWindowAndMovedToTheScree
     EXPECT_EQ(registry.frame(QStringLiteral("tile")), QRectF(10, 5, 20, 30));
     EXPECT_EQ(registry.screenFrame(QStringLiteral("tile")), QRectF(110, 365, 20, 30));
     EXPECT_FALSE(registry.screenFrame(QStringLiteral("other")));
-    DockFrameRegistry windowless(&coordinator);
+    DockFrameRegistry windowless(coordinator);
     windowless.setFrame(QStringLiteral("tile"), {10, 5, 20, 30});
     EXPECT_FALSE(windowless.screenFrame(QStringLiteral("tile")));
 }
@@ -51,7 +51,7 @@ TEST_F(DockFrameRegistryTest, AnotherDisplaysDockOrNothingShownLeavesThePanel) {
     coordinator.show(showAt(QStringLiteral("tile"), *registry.screenFrame(QStringLiteral("tile"))), content());
     settle();
     const QRectF before = coordinator.frame();
-    DockFrameRegistry second(&coordinator);
+    DockFrameRegistry second(coordinator);
     second.setWindow(&dock, sim.screens().screens().at(1));
     second.setFrame(QStringLiteral("tile"), {800, 360, 40, 40});
     sim.exec().advance(400ms);

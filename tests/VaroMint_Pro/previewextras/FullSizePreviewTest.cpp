@@ -62,7 +62,7 @@ protected:
     double panelAlpha() const { return panels.window().alphaValue(); }
 
     PanelCoordinator panels;
-    WindowFullSizePreviewCoordinator coordinator{sim.platform(), WindowFullSizePreviewCoordinator::facadeLookup(),
+    WindowFullSizePreviewCoordinator coordinator{sim.platform(), WindowFullSizePreviewCoordinator::facadeLookup(facade()),
                                                  &panels};
 };
 

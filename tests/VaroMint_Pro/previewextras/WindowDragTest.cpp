@@ -61,7 +61,7 @@ protected:
     QRectF windowFrame(quint32 id) { return sim.desktop().window(id).value().frame; }
 
     PanelCoordinator panels;
-    WindowFullSizePreviewCoordinator fullSize{sim.platform(), WindowFullSizePreviewCoordinator::facadeLookup(), &panels};
+    WindowFullSizePreviewCoordinator fullSize{sim.platform(), WindowFullSizePreviewCoordinator::facadeLookup(facade()), &panels};
     std::unique_ptr<varomint::WindowPreviewPanelContent> panel;
     CardDragEnvironment environment;
     int dismissals = 0;
@@ -210,8 +210,8 @@ TEST_F(WindowDragTest, TheGestureBeginsOnlyAfterEightPoints) {
     QWidget card;
     card.resize(200, 125);
     new varomint::CardDragGesture(*panel, &card, previewOf(kInbox), 18, environment);
-    auto send = [&](QEvent::Type type, QPointF at, Qt::MouseButtons buttons) {
-        QMouseEvent event(type, at, at, at, type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons,
+    auto send = [&](QEvent::Type type, QPointF at, Qt::MouseButtons held) {
+        QMouseEvent event(type, at, at, at, type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held,
                           Qt::NoModifier);
         QCoreApplication::sendEvent(&card, &event);
     };

@@ -224,7 +224,9 @@ protected:
         WindowPreviewPanelCallbacks callbacks;
         callbacks.onWindowSelected = [this](qint64 id) { selected.append(id); };
         callbacks.onDismiss = [this] { ++dismissals; };
-        content = std::make_unique<WindowPreviewPanelContent>(inputsWith(std::move(source)), callbacks);
+        WindowPreviewPanelInputs inputs = inputsWith(std::move(source));
+        inputs.varoMintService = &svc();  // whose window library the click asks
+        content = std::make_unique<WindowPreviewPanelContent>(std::move(inputs), callbacks);
         return *content;
     }
 

@@ -81,7 +81,7 @@ protected:
     // Failures are collected instead of alerted.
     varomint::PreviewPanelActionEnvironment recording() {
         varomint::PreviewPanelActionEnvironment environment;
-        environment.hideFullSizePreview = [this] { ++fullSizeHides; };
+        environment.hideFullSizePreview = [this](varomint::WindowPreviewPanelContent&) { ++fullSizeHides; };
         environment.reportFailure = [this](const PreviewActionFailure& failure) { failures.push_back(failure); };
         return environment;
     }

@@ -247,7 +247,7 @@ TEST_F(PanelViewTest, TheProgramsArrangementsDrawImageCardsWhoseButtonsReachTheD
     EXPECT_NE(view->findChild<varomint::CompactPreviewList*>(), nullptr);
 
     // What a card's button and middle click run.
-    const varomint::PreviewCardHooks hooks = varomint::previewPanelCardHooks();
+    const varomint::PreviewCardHooks hooks = varomint::previewPanelCardHooks(*panel);
     ASSERT_TRUE(hooks.performAction && hooks.handleMiddleClick && hooks.dragChanged && hooks.dragEnded);
     hooks.performAction(*panel, PreviewAction::minimize, panel->visiblePreviews()[0]);
     advance(2s);

@@ -54,7 +54,7 @@ TEST_P(ReachingActionTest, TheActionFromThePanelReachesTheDesktop) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Actions, ReachingActionTest, ::testing::ValuesIn(kReaching),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST_F(PanelTest, CloseFinishesByTheRefreshOrByWhatWasShown) {
     // Without a refresh and keep-open off: closing the only window dismisses, one of two not.

@@ -86,8 +86,8 @@ TEST_P(WindowActionTest, AFailedOperationIsLoggedNotShownAsDone) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Actions, WindowActionTest, ::testing::ValuesIn(kActions),
-                         [](const auto& info) {
-                             const QLatin1StringView raw = varomint::toRaw(info.param.action);
+                         [](const auto& paramInfo) {
+                             const QLatin1StringView raw = varomint::toRaw(paramInfo.param.action);
                              return std::string(raw.data(), std::size_t(raw.size()));
                          });
 

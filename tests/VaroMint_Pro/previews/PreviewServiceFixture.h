@@ -21,6 +21,7 @@
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/ShortcutAndControlKeys.h"
 #include "tests/Quellarix/support/SimWindows.h"
+#include "support/WindowLibraryOnFirstUse.h"
 
 #include <QFile>
 #include <QStringList>
@@ -78,7 +79,7 @@ protected:
     }
     ~PreviewServiceTest() override {
         service.reset();
-        Quellarix::resetSharedForTesting();
+        windowLibrary.reset();
         log.reset();
     }
 
@@ -87,10 +88,10 @@ protected:
         varomint::Defaults::standard().set(key, value);
     }
 
-    Quellarix& facade() { return Quellarix::shared(); }
+    Quellarix& facade() { return windowLibrary(); }
     PreviewService& svc() {
         if (!service) {
-            service = std::make_unique<PreviewService>();
+            service = std::make_unique<PreviewService>(windowLibrary());
             service->setPointerState({[this] { return pointer; }, [this] { return buttons; }});
         }
         return *service;
@@ -146,6 +147,7 @@ protected:
     }
 
     platform::test::SimScope sim;
+    varomint::test::WindowLibraryOnFirstUse windowLibrary;
     std::unique_ptr<varomint::DebugLog> log;
     std::unique_ptr<PreviewService> service;
     QPointF pointer{700, 450};  // on the main display

@@ -1,5 +1,6 @@
 #include "PreviewServiceFixture.h"
 
+#include "Quellarix/Quellarix.h"
 #include "Quellarix/facade/AppWindowState.h"
 #include "VaroMint_Pro/previews/WindowTrackingSetup.h"
 
@@ -9,6 +10,7 @@
 #include "VaroMint_Pro/settings/keys/ApplicationKeys.h"
 #include "VaroMint_Pro/settings/keys/DockContentKeys.h"
 #include "VaroMint_Pro/settings/keys/InteractionKeys.h"
+#include "support/WindowLibraryOnFirstUse.h"
 
 namespace previews_test {
 namespace {
@@ -73,7 +75,7 @@ TEST_F(TrackingTest, CaptureScaleBecomesAWholeDivisorOfAtLeastOne) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.scale);
         set(K::windowPreviewImageScale(), c.scale);
-        varomint::WindowTrackingSetup::applyCaptureSettings();
+        varomint::WindowTrackingSetup::applyCaptureSettings(windowLibrary());
         EXPECT_EQ(facade().previewResolutionScale(), c.divisor);
     }
 }

@@ -5,6 +5,7 @@
 
 #include "Platform/sim/SimInput.h"
 #include "VaroMint_Pro/scripting/SpaceScriptCommands.h"
+#include "support/WindowLibraryOnFirstUse.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -24,7 +25,7 @@ protected:
         displays[0].uuid = QString::fromUtf16(kMainUUID);
         displays[1].uuid = QString::fromUtf16(kSecondUUID);
         sim.desktop().setDisplays(displays);
-        Quellarix::resetSharedForTesting();
+        windowLibrary.reset();
         startSettled();
     }
     static constexpr auto kMainUUID = u"0F2C4D1E-1111-4A5B-8C6D-000000000001";
@@ -64,7 +65,7 @@ TEST_F(SpaceCommandsTest, SpaceSpecifiersAreCurrentOrAWholeUnsignedNumber) {
         {u" \t\n"_s, std::nullopt, u"Space specifier cannot be empty."_s},
     };
     for (const Case& c : cases) {
-        const auto id = varomint::resolveSpaceSpecifier(c.text);
+        const auto id = varomint::resolveSpaceSpecifier(windowLibrary(), c.text);
         if (c.id) {
             ASSERT_TRUE(id) << c.text.toStdString() << ": " << id.error().message.toStdString();
             EXPECT_EQ(*id, *c.id) << c.text.toStdString();
@@ -79,13 +80,13 @@ TEST_F(SpaceCommandsTest, SpaceSpecifiersAreCurrentOrAWholeUnsignedNumber) {
 // "current" is the space of the display under the pointer.
 TEST_F(SpaceCommandsTest, CurrentFollowsThePointer) {
     sim.input().moveTo(QPointF(2000, 300));
-    EXPECT_EQ(varomint::resolveSpaceSpecifier(u"current"_s), 9u);
+    EXPECT_EQ(varomint::resolveSpaceSpecifier(windowLibrary(), u"current"_s), 9u);
     sim.input().moveTo(QPointF(700, 450));
-    EXPECT_EQ(varomint::resolveSpaceSpecifier(u"current"_s), 1u);
+    EXPECT_EQ(varomint::resolveSpaceSpecifier(windowLibrary(), u"current"_s), 1u);
 }
 
 TEST_F(SpaceCommandsTest, AMoveIsDoneBeforeTheAnswer) {
-    const varomint::ScriptAnswer answer = varomint::moveWindowToSpaceCommand(QString::number(kInbox), u"5"_s, nullptr);
+    const varomint::ScriptAnswer answer = varomint::moveWindowToSpaceCommand(windowLibrary(), QString::number(kInbox), u"5"_s, nullptr);
     ASSERT_TRUE(answer) << answer.error().message.toStdString();
     EXPECT_EQ(spacesOf(kInbox), QList<quint64>{5});
     const QJsonObject object = json(answer);
@@ -96,13 +97,13 @@ TEST_F(SpaceCommandsTest, AMoveIsDoneBeforeTheAnswer) {
     EXPECT_EQ(record.value(u"spaces"_s), QJsonArray{5}) << "as the window server has it now";
 
     const varomint::ScriptAnswer back =
-        varomint::moveWindowToCurrentSpaceCommand(QString::number(kDocumentation), nullptr);
+        varomint::moveWindowToCurrentSpaceCommand(windowLibrary(), QString::number(kDocumentation), nullptr);
     ASSERT_TRUE(back) << back.error().message.toStdString();
     EXPECT_EQ(json(back).value(u"command"_s), u"move window to current space"_s);
     EXPECT_EQ(json(back).value(u"targetSpace"_s), 1);
     EXPECT_EQ(spacesOf(kDocumentation), QList<quint64>{1});
 
-    const varomint::ScriptAnswer again = varomint::moveWindowToSpaceCommand(QString::number(kShell), u"9"_s, nullptr);
+    const varomint::ScriptAnswer again = varomint::moveWindowToSpaceCommand(windowLibrary(), QString::number(kShell), u"9"_s, nullptr);
     ASSERT_TRUE(again) << "a window on the space already stays and succeeds";
     EXPECT_EQ(spacesOf(kShell), QList<quint64>{9});
 }
@@ -130,7 +131,7 @@ TEST_F(SpaceCommandsTest, RefusedMovesLeaveTheWindowWhereItWas) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
-        const varomint::ScriptAnswer answer = varomint::moveWindowToSpaceCommand(c.specifier, c.space, nullptr);
+        const varomint::ScriptAnswer answer = varomint::moveWindowToSpaceCommand(windowLibrary(), c.specifier, c.space, nullptr);
         ASSERT_FALSE(answer);
         EXPECT_EQ(answer.error().kind, c.kind);
         EXPECT_EQ(answer.error().message, c.message);
@@ -140,7 +141,7 @@ TEST_F(SpaceCommandsTest, RefusedMovesLeaveTheWindowWhereItWas) {
 
 TEST_F(SpaceCommandsTest, ListSpacesGivesEveryDisplayWithItsSpacesInOrder) {
     sim.input().moveTo(QPointF(2000, 300));
-    const varomint::ScriptAnswer answer = varomint::listSpacesCommand();
+    const varomint::ScriptAnswer answer = varomint::listSpacesCommand(windowLibrary());
     ASSERT_TRUE(answer) << answer.error().message.toStdString();
     EXPECT_TRUE(answer->startsWith(u"{\"currentSpace\":9,\"displays\":[{\"currentSpace\":1,\"displayIdentifier\":\""_s +
                                    QString::fromUtf16(kMainUUID) + u"\",\"spaces\":[{\"id\":1,\"isCurrent\":true,\"type\":0,\"uuid\":\""_s))
@@ -165,10 +166,10 @@ TEST_F(SpaceCommandsTest, WithoutDisplaysTheSpaceCommandsFail) {
     sim.desktop().setSpaces({});
     sim.desktop().setDisplays({});
     const QString unavailable = u"The current managed Desktop space could not be resolved"_s;
-    const auto list = varomint::listSpacesCommand();
+    const auto list = varomint::listSpacesCommand(windowLibrary());
     ASSERT_FALSE(list);
     EXPECT_EQ(list.error().scriptErrorNumber(), -10000);
-    const auto current = varomint::resolveSpaceSpecifier(u"current"_s);
+    const auto current = varomint::resolveSpaceSpecifier(windowLibrary(), u"current"_s);
     ASSERT_FALSE(current);
     EXPECT_EQ(current.error().message, unavailable);
     EXPECT_EQ(current.error().scriptErrorNumber(), -10000);

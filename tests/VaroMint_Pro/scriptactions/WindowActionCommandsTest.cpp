@@ -6,6 +6,7 @@
 
 #include "VaroMint_Pro/scripting/WindowActionGeometry.h"
 #include "VaroMint_Pro/scripting/WindowActionScriptCommands.h"
+#include "support/WindowLibraryOnFirstUse.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -25,12 +26,11 @@ using scriptactions_test::serverFrame;
 class WindowActionCommandsTest : public PreviewServiceTest {
 protected:
     WindowActionCommandsTest() {
-        Quellarix::resetSharedForTesting();
         startSettled();
     }
 
     varomint::ScriptAnswer run(WindowAction action, const QString& name, quint32 window, const QString& argument = {}) {
-        return varomint::windowActionCommand(action, name, QString::number(window), argument, nullptr);
+        return varomint::windowActionCommand(windowLibrary(), action, name, QString::number(window), argument, nullptr);
     }
     static QJsonObject json(const varomint::ScriptAnswer& answer) {
         return answer ? QJsonDocument::fromJson(answer->toUtf8()).object() : QJsonObject();
@@ -143,7 +143,7 @@ TEST_F(WindowActionCommandsTest, RefusedCommandsStartNothing) {
     const platform::sim::WindowState before = window(kInbox);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
-        const varomint::ScriptAnswer answer = varomint::windowActionCommand(c.action, c.name, c.specifier, c.argument, nullptr);
+        const varomint::ScriptAnswer answer = varomint::windowActionCommand(windowLibrary(), c.action, c.name, c.specifier, c.argument, nullptr);
         ASSERT_FALSE(answer);
         EXPECT_EQ(answer.error().kind, c.kind);
         EXPECT_EQ(answer.error().message, c.message);
@@ -166,7 +166,7 @@ TEST_F(WindowActionCommandsTest, AWindowWithoutCloseButtonStaysOpenAfterItsOk) {
     platform::sim::ApplicationState mail = *sim.desktop().application(kMail);
     for (platform::sim::WindowState& w : mail.windows) w.hasCloseButton = false;
     ASSERT_TRUE(sim.desktop().updateApplication(mail));
-    Quellarix::resetSharedForTesting();
+    windowLibrary.reset();
     service.reset();
     startSettled();
     EXPECT_TRUE(run(WindowAction::close, u"close window"_s, kInbox));

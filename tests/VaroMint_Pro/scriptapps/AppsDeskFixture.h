@@ -8,6 +8,7 @@
 #include "Quellarix/Quellarix.h"
 #include "Quellarix/system/SystemPermissions.h"
 #include "VaroMint_Pro/previews/PreviewService.h"
+#include "support/WindowLibraryOnFirstUse.h"
 
 #include <QFile>
 #include <QJsonDocument>
@@ -55,13 +56,13 @@ protected:
     AppsDeskTest() : sim(appsScenario()) { quellarix::SystemPermissions::resetProcessStateForTesting(); }
     ~AppsDeskTest() override {
         service.reset();
-        quellarix::Quellarix::resetSharedForTesting();
+        windowLibrary.reset();
     }
 
     void settle() { sim.exec().runUntilIdle(); }
     // The tracked windows are counted from here on.
     void startTracking() {
-        service = std::make_unique<varomint::PreviewService>();
+        service = std::make_unique<varomint::PreviewService>(windowLibrary());
         service->startTracking();
         sim.exec().advance(3s);
         settle();
@@ -71,6 +72,7 @@ protected:
     static QJsonObject jsonObject(const QString& text) { return QJsonDocument::fromJson(text.toUtf8()).object(); }
 
     platform::test::SimScope sim;
+    varomint::test::WindowLibraryOnFirstUse windowLibrary;
     std::unique_ptr<varomint::PreviewService> service;
 };
 

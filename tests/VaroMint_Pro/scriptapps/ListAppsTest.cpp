@@ -3,6 +3,7 @@
 #include "Platform/sim/ApplicationState.h"
 #include "Platform/sim/Desktop.h"
 #include "VaroMint_Pro/scripting/ApplicationScriptCommands.h"
+#include "support/WindowLibraryOnFirstUse.h"
 
 #include <QJsonArray>
 
@@ -14,7 +15,7 @@ using namespace Qt::StringLiterals;
 class ListAppsTest : public AppsDeskTest {
 protected:
     QJsonArray listedApps() {
-        const varomint::ScriptAnswer answer = varomint::listAppsCommand();
+        const varomint::ScriptAnswer answer = varomint::listAppsCommand(windowLibrary());
         EXPECT_TRUE(answer.has_value()) << answer.error().message.toStdString();
         const QJsonObject object = jsonObject(answer.value_or(QString()));
         EXPECT_EQ(object.keys(), QStringList{u"apps"_s}) << "the list alone, no envelope";

@@ -1,6 +1,7 @@
 #include "tests/VaroMint_Pro/switcher/SwitcherFixture.h"
 
 #include "Platform/screens/Screens.h"
+#include "Quellarix/Quellarix.h"
 #include "VaroMint_Pro/dockmodel/DockProfileManager.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
 #include "VaroMint_Pro/scripting/ApplicationScriptCommands.h"
@@ -8,6 +9,7 @@
 #include "VaroMint_Pro/scripting/ScriptCommands.h"
 #include "VaroMint_Pro/scripting/ScriptingHost.h"
 #include "VaroMint_Pro/settings/Defaults.h"
+#include "support/WindowLibraryOnFirstUse.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -20,26 +22,27 @@ using namespace switcher_test;
 using namespace Qt::StringLiterals;
 using varomint::PanelCoordinator;
 
-// The running program as the commands reach it: the fixture's switcher and preview service.
+// The running program as the commands reach it: the fixture's switcher, preview service and
+// shared panel.
 class FixtureHost final : public varomint::ScriptingHost {
 public:
-    FixtureHost(WindowSwitcherController& switcher, PreviewService& service) : switcher_(switcher), service_(service) {}
+    FixtureHost(WindowSwitcherController& switcher, PreviewService& service, PanelCoordinator& panels)
+        : switcher_(switcher), service_(service), panels_(panels) {}
     varomint::ScreenCoordinator* windowsManager() const override { return nullptr; }
     WindowSwitcherController& windowSwitcherController() override { return switcher_; }
     PreviewService& varoMintService() override { return service_; }
+    PanelCoordinator& panels() override { return panels_; }
 
 private:
     WindowSwitcherController& switcher_;
     PreviewService& service_;
+    PanelCoordinator& panels_;
 };
 
 // The previews desk (Mail frontmost with Inbox and the minimized Draft, Safari with two
 // windows, Terminal with one, Finder and TextEdit without) with the switcher started.
 class SwitcherScriptCommandsTest : public SwitcherTest {
 protected:
-    SwitcherScriptCommandsTest() { PanelCoordinator::resetSharedForTesting(); }
-    ~SwitcherScriptCommandsTest() override { PanelCoordinator::resetSharedForTesting(); }
-
     QSet<qint64> sessionWindows() { return {c().sessionWindowIDs().begin(), c().sessionWindowIDs().end()}; }
     static QJsonObject object(const varomint::ScriptAnswer& answer) {
         EXPECT_TRUE(answer.has_value()) << answer.error().message.toStdString();
@@ -49,10 +52,11 @@ protected:
     std::unique_ptr<varomint::ScriptCommand> command(const QString& method, varomint::ScriptingHost* with) {
         const varomint::ScriptCommandEntry* entry = varomint::scriptCommandForMethod(method);
         EXPECT_TRUE(entry) << method.toStdString();
-        return entry ? varomint::makeScriptCommand(*entry, with, profiles) : nullptr;
+        return entry ? varomint::makeScriptCommand(*entry, with, profiles, windowLibrary()) : nullptr;
     }
 
-    FixtureHost host{*controller, svc()};
+    PanelCoordinator panels;
+    FixtureHost host{*controller, svc(), panels};
     varomint::DockProfileManager profiles{varomint::Defaults::standard()};
 };
 
@@ -91,7 +95,7 @@ TEST_F(SwitcherScriptCommandsTest, ShowPreviewShowsOneApplicationsWindowsAndAnsw
         settle();
         ASSERT_TRUE(c().isActive()) << p.specifier.toStdString();
         EXPECT_EQ(sessionWindows(), p.windows) << p.specifier.toStdString();
-        varomint::hidePreviewCommand(&host);
+        ASSERT_TRUE(varomint::hidePreviewCommand(&host).has_value());
         settle();
     }
 }
@@ -127,17 +131,17 @@ TEST_F(SwitcherScriptCommandsTest, HidePreviewHidesTheSharedPanelRunningItsDismi
     show.playsHaptic = false;
     show.animated = false;
     show.onDismiss = [&dismissed] { ++dismissed; };
-    PanelCoordinator::shared().show(show, std::make_unique<QWidget>());
+    panels.show(show, std::make_unique<QWidget>());
     settle();
-    ASSERT_EQ(PanelCoordinator::shared().currentlyDisplayedID(), u"preview-panel"_s);
-    varomint::showSwitcherCommand(&host);
+    ASSERT_EQ(panels.currentlyDisplayedID(), u"preview-panel"_s);
+    ASSERT_TRUE(varomint::showSwitcherCommand(&host).has_value());
     settle();
     ASSERT_TRUE(c().isActive());
 
     EXPECT_EQ(varomint::hidePreviewCommand(&host), u"{\"command\":\"hide preview\",\"status\":\"ok\"}"_s);
     EXPECT_FALSE(c().isActive()) << "ended before the answer";
     EXPECT_EQ(panel.displayed, std::nullopt);
-    EXPECT_EQ(PanelCoordinator::shared().currentlyDisplayedID(), std::nullopt);
+    EXPECT_EQ(panels.currentlyDisplayedID(), std::nullopt);
     EXPECT_EQ(dismissed, 1);
     settle();
 

@@ -1,3 +1,5 @@
+#include "Platform/core/Platform.h"
+#include "Quellarix/Quellarix.h"
 #include "VaroMint_Pro/dockmodel/DockProfileManager.h"
 #include "VaroMint_Pro/scripting/ScriptCommand.h"
 #include "VaroMint_Pro/scripting/ScriptCommandTable.h"
@@ -41,7 +43,8 @@ TEST(ScriptingService, CallsAnswerTextOrTheirCasesError) {
     };
     platform::NoScriptChannel channel;
     varomint::DockProfileManager profiles(varomint::Defaults::standard());
-    const ScriptingService service(channel, nullptr, profiles);
+    const std::shared_ptr<quellarix::Quellarix> facade = quellarix::Quellarix::create(platform::Platform::current());
+    const ScriptingService service(channel, nullptr, profiles, *facade);
     for (const Case& c : cases) {
         const platform::ScriptReply reply = service.answer(c.call);
         if (c.errorName.isEmpty()) {
@@ -97,8 +100,9 @@ TEST(ScriptingService, ErrorNamesFollowTheScriptNumbers) {
 // A command declared in the table but answered by no body would reach scripts as unknown.
 TEST(ScriptingService, EveryDeclaredCommandHasItsOwnCommandObject) {
     varomint::DockProfileManager profiles(varomint::Defaults::standard());
+    const std::shared_ptr<quellarix::Quellarix> facade = quellarix::Quellarix::create(platform::Platform::current());
     for (const varomint::ScriptCommandEntry& entry : varomint::scriptCommandTable()) {
-        const std::unique_ptr<varomint::ScriptCommand> command = varomint::makeScriptCommand(entry, nullptr, profiles);
+        const std::unique_ptr<varomint::ScriptCommand> command = varomint::makeScriptCommand(entry, nullptr, profiles, *facade);
         ASSERT_TRUE(command) << entry.name.toStdString();
         EXPECT_EQ(command->name(), entry.name);
     }

@@ -22,8 +22,8 @@ protected:
     DisplaySpecifierTest() : sim(scriptstatus_test::displays(3)) { varomint::ScreenFunctions::displaysChanged(); }
 
     // The display number of what the text resolves to, or the failure.
-    std::expected<quint32, AutomationCommandError> resolve(const QString& text, RenamedScreens& screens) {
-        const auto screen = varomint::resolveDisplaySpecifier(text, screens);
+    std::expected<quint32, AutomationCommandError> resolve(const QString& text, RenamedScreens& renamed) {
+        const auto screen = varomint::resolveDisplaySpecifier(text, renamed);
         if (!screen) return std::unexpected(screen.error());
         return varomint::ScreenFunctions::displayID(*screen);
     }

@@ -3,6 +3,7 @@
 
 #include "Platform/bundle/Bundle.h"
 #include "Platform/core/Platform.h"
+#include "Quellarix/Quellarix.h"
 #include "Platform/sim/SimBundles.h"
 #include "Platform/test/SimScope.h"
 #include "VaroMint_Pro/dockmodel/DockProfileManager.h"
@@ -274,9 +275,11 @@ TEST(StatusCommandsTwinForms, SetDockPositionReachesTheEntryTheDockApplies) {
 
 // The command objects read their arguments as the table declares them before the bodies run.
 TEST_F(StatusCommandsTest, CommandObjectsReadTheirArgumentsByTheTablesKeys) {
-    const auto command = [this](const QString& method, const QVariant& direct, std::optional<QVariantMap> named = {}) {
+    const std::shared_ptr<quellarix::Quellarix> facade = quellarix::Quellarix::create(sim.platform());
+    const auto command = [this, &facade](const QString& method, const QVariant& direct,
+                                         std::optional<QVariantMap> named = {}) {
         std::unique_ptr<varomint::ScriptCommand> made =
-            varomint::makeScriptCommand(*varomint::scriptCommandForMethod(method), nullptr, profiles());
+            varomint::makeScriptCommand(*varomint::scriptCommandForMethod(method), nullptr, profiles(), *facade);
         made->setDirectParameter(direct);
         made->setEvaluatedArguments(std::move(named));
         return made;

@@ -22,11 +22,11 @@ const QList<quint32> kDeskOrder{kInbox, kStartPage, kShell, kDocumentation, kDra
 
 TEST_F(WindowQueriesTest, EveryTrackedWindowButTheProgramsOwnMostRecentFirst) {
     ASSERT_TRUE(store().window(kOwnSettings)) << "the program's own window is tracked, so leaving it out is tested";
-    EXPECT_EQ(idsOf(allTrackedWindows()), kDeskOrder);
+    EXPECT_EQ(idsOf(allTrackedWindows(facade())), kDeskOrder);
 
     touch(kTerminal, kShell, at("2025-03-14T10:00:00Z"));
     touch(kMail, kDraft, at("2025-03-14T09:45:00Z"));
-    EXPECT_EQ(idsOf(allTrackedWindows()), (QList<quint32>{kShell, kDraft, kInbox, kStartPage, kDocumentation, kTen, kNine}));
+    EXPECT_EQ(idsOf(allTrackedWindows(facade())), (QList<quint32>{kShell, kDraft, kInbox, kStartPage, kDocumentation, kTen, kNine}));
 }
 
 // Equal times: the owners' names in the file browser's order, letter case ignored and digit runs by value.
@@ -34,7 +34,7 @@ TEST_F(WindowQueriesTest, EqualTimesFollowTheOwnersNamesAsAFileBrowserSortsThem)
     const QDateTime same = at("2025-03-14T10:00:00Z");
     for (const auto& [pid, id] : {std::pair{kTerminal, kShell}, {kNotes10, kTen}, {kNotes9, kNine}}) touch(pid, id, same);
     // "notes 9" < "Notes 10" < "Terminal"
-    EXPECT_EQ(idsOf(allTrackedWindows()).mid(0, 3), (QList<quint32>{kNine, kTen, kShell}));
+    EXPECT_EQ(idsOf(allTrackedWindows(facade())).mid(0, 3), (QList<quint32>{kNine, kTen, kShell}));
 }
 
 // Owners of one name, letter case aside, keep the order they were collected in (tracked
@@ -59,7 +59,7 @@ TEST_F(WindowQueriesTest, EqualTimesAndNamesKeepTheCollectedOrder) {
     const QDateTime same = at("2025-03-14T10:00:00Z");
     touch(300, 3001, same);
     touch(kMail, kInbox, same);
-    EXPECT_EQ(idsOf(allTrackedWindows()).mid(0, 2), (QList<quint32>{3001, kInbox}));
+    EXPECT_EQ(idsOf(allTrackedWindows(facade())).mid(0, 2), (QList<quint32>{3001, kInbox}));
 }
 
 // Two applications report one window id: it is listed once, as the first application in the
@@ -71,13 +71,13 @@ TEST_F(WindowQueriesTest, AWindowIdReportedTwiceIsListedOnceAsTheFirstOwnerRepor
     copy.lastInteractionTime = at("2025-03-14T11:00:00Z");
     store().modifyWindows(kSafari, [&](quellarix::WindowSet& set) { set.insert(copy); });
 
-    const QList<CapturedWindow> windows = allTrackedWindows();
+    const QList<CapturedWindow> windows = allTrackedWindows(facade());
     EXPECT_EQ(idsOf(windows), kDeskOrder);
     const auto inbox = std::find_if(windows.cbegin(), windows.cend(), [](const CapturedWindow& w) { return w.id == kInbox; });
     ASSERT_NE(inbox, windows.cend());
     EXPECT_EQ(inbox->ownerPID, kMail);
     EXPECT_EQ(inbox->title, u"Inbox"_s);
-    EXPECT_EQ(varomint::resolveWindowSpecifier(u"901"_s).value_or(CapturedWindow{}).ownerPID, kMail);
+    EXPECT_EQ(varomint::resolveWindowSpecifier(facade(), u"901"_s).value_or(CapturedWindow{}).ownerPID, kMail);
 }
 
 TEST_F(WindowQueriesTest, AnApplicationSpecifierNarrowsTheListToThatApplicationsWindows) {
@@ -96,7 +96,7 @@ TEST_F(WindowQueriesTest, AnApplicationSpecifierNarrowsTheListToThatApplications
         {u"TextEdit"_s, {}},
     };
     for (const auto& c : cases) {
-        const auto windows = windowsForApplicationSpecifier(c.specifier);
+        const auto windows = windowsForApplicationSpecifier(facade(), c.specifier);
         ASSERT_TRUE(windows.has_value()) << c.specifier.value_or(u"(none)"_s).toStdString();
         EXPECT_EQ(idsOf(*windows), c.ids) << c.specifier.value_or(u"(none)"_s).toStdString();
     }
@@ -105,7 +105,7 @@ TEST_F(WindowQueriesTest, AnApplicationSpecifierNarrowsTheListToThatApplications
 // The application specifier's own failure is the list's failure, unchanged.
 TEST_F(WindowQueriesTest, AnApplicationSpecifierThatNamesNoApplicationFailsAsItDoes) {
     for (const QString& specifier : {u"Nonesuch"_s, u"999999"_s}) {
-        const auto windows = windowsForApplicationSpecifier(specifier);
+        const auto windows = windowsForApplicationSpecifier(facade(), specifier);
         ASSERT_FALSE(windows.has_value()) << specifier.toStdString();
         const auto expected = varomint::resolveApplicationSpecifier(specifier, std::nullopt);
         ASSERT_FALSE(expected.has_value());

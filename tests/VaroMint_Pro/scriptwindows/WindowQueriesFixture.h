@@ -10,6 +10,7 @@
 #include "Quellarix/store/WindowRepository.h"
 #include "Quellarix/system/SystemPermissions.h"
 #include "Quellarix/tracking/WindowTracker.h"
+#include "support/WindowLibraryOnFirstUse.h"
 
 #include <QFile>
 #include <QJsonDocument>
@@ -67,15 +68,15 @@ protected:
         sim.exec().advance(3s);
         sim.exec().runUntilIdle();
     }
-    ~WindowQueriesTest() override { Quellarix::resetSharedForTesting(); }
+    ~WindowQueriesTest() override { windowLibrary.reset(); }
 
-    static Quellarix& facade() { return Quellarix::shared(); }
-    static quellarix::WindowRepository& store() { return facade().tracker().repository(); }
+    Quellarix& facade() { return windowLibrary(); }
+    quellarix::WindowRepository& store() { return facade().tracker().repository(); }
     platform::sim::Desktop& desk() { return sim.desktop(); }
     void settle() { sim.exec().runUntilIdle(); }
 
     // Changes the stored windows of one process in place.
-    static void changeWindows(qint32 pid, const std::function<void(CapturedWindow&)>& change) {
+    void changeWindows(qint32 pid, const std::function<void(CapturedWindow&)>& change) {
         store().modifyWindows(pid, [&](quellarix::WindowSet& set) {
             quellarix::WindowSet changed;
             for (CapturedWindow window : set) {
@@ -86,19 +87,20 @@ protected:
         });
     }
     // Gives a window its last interaction time.
-    static void touch(qint32 pid, quint32 id, const QDateTime& time) {
+    void touch(qint32 pid, quint32 id, const QDateTime& time) {
         changeWindows(pid, [&](CapturedWindow& w) {
             if (w.id == id) w.lastInteractionTime = time;
         });
     }
     // The stored window.
-    static CapturedWindow stored(quint32 id) { return store().window(id).value_or(CapturedWindow{}); }
+    CapturedWindow stored(quint32 id) { return store().window(id).value_or(CapturedWindow{}); }
 
     static QJsonObject parse(const QString& text) { return QJsonDocument::fromJson(text.toUtf8()).object(); }
 
     static QDateTime at(const char* iso) { return QDateTime::fromString(QString::fromLatin1(iso), Qt::ISODate); }
 
     platform::test::SimScope sim;
+    varomint::test::WindowLibraryOnFirstUse windowLibrary;
 };
 
 }  // namespace scriptwindows_test

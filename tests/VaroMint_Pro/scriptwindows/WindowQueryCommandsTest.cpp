@@ -6,6 +6,7 @@
 #include "VaroMint_Pro/scripting/ScriptCommands.h"
 #include "VaroMint_Pro/scripting/WindowQueryScriptCommands.h"
 #include "VaroMint_Pro/settings/Defaults.h"
+#include "support/WindowLibraryOnFirstUse.h"
 
 #include <QImage>
 #include <QJsonArray>
@@ -22,12 +23,12 @@ struct Outcome {
     QString errorMessage;
 };
 
-Outcome perform(const QString& method, const QVariant& direct = {}) {
+Outcome perform(quellarix::Quellarix& library, const QString& method, const QVariant& direct = {}) {
     const varomint::ScriptCommandEntry* entry = varomint::scriptCommandForMethod(method);
     EXPECT_NE(entry, nullptr) << method.toStdString();
     if (!entry) return {};
     varomint::DockProfileManager profiles(varomint::Defaults::standard());
-    const std::unique_ptr<varomint::ScriptCommand> command = varomint::makeScriptCommand(*entry, nullptr, profiles);
+    const std::unique_ptr<varomint::ScriptCommand> command = varomint::makeScriptCommand(*entry, nullptr, profiles, library);
     command->setDirectParameter(direct);
     Outcome outcome;
     outcome.text = command->performDefaultImplementation();
@@ -79,7 +80,7 @@ TEST_F(WindowQueryCommandsTest, ListsAndRecordsAnswerWithoutEnvelopeAndImagesOnl
     };
     for (const auto& c : cases) {
         const QString label = QString::fromLatin1(c.method) + u' ' + c.direct.toString();
-        const Outcome outcome = perform(QString::fromLatin1(c.method), c.direct);
+        const Outcome outcome = perform(facade(), QString::fromLatin1(c.method), c.direct);
         ASSERT_TRUE(outcome.text) << label.toStdString() << ": " << outcome.errorMessage.toStdString();
         const QJsonObject answer = parse(*outcome.text);
         EXPECT_FALSE(answer.contains(u"status"_s)) << label.toStdString();
@@ -114,7 +115,7 @@ TEST_F(WindowQueryCommandsTest, FailuresAreScriptErrorsOfTheirCase) {
     };
     for (const auto& c : cases) {
         const QString label = QString::fromLatin1(c.method) + u' ' + c.direct.toString();
-        const Outcome outcome = perform(QString::fromLatin1(c.method), c.direct);
+        const Outcome outcome = perform(facade(), QString::fromLatin1(c.method), c.direct);
         EXPECT_FALSE(outcome.text) << label.toStdString();
         EXPECT_EQ(outcome.errorNumber, c.number) << label.toStdString();
         EXPECT_EQ(outcome.errorMessage, c.message) << label.toStdString();
@@ -124,7 +125,7 @@ TEST_F(WindowQueryCommandsTest, FailuresAreScriptErrorsOfTheirCase) {
 TEST_F(WindowQueryCommandsTest, GetActiveWindowFailsWhenTheFrontmostApplicationHasNoWindow) {
     ASSERT_TRUE(desk().activateApplication(kTextEdit));
     settle();
-    const Outcome outcome = perform(u"GetActiveWindow"_s);
+    const Outcome outcome = perform(facade(), u"GetActiveWindow"_s);
     EXPECT_FALSE(outcome.text);
     EXPECT_EQ(outcome.errorNumber, -1728);
     EXPECT_EQ(outcome.errorMessage, u"The frontmost application has no tracked windows."_s);
@@ -132,9 +133,10 @@ TEST_F(WindowQueryCommandsTest, GetActiveWindowFailsWhenTheFrontmostApplicationH
 
 // The family answers its four entries and leaves every other to the rest.
 TEST(WindowQueryScriptCommands, TheFamilyMakesExactlyItsFourCommands) {
+    varomint::test::WindowLibraryOnFirstUse windowLibrary;
     QStringList made;
     for (const varomint::ScriptCommandEntry& entry : varomint::scriptCommandTable())
-        if (const auto command = varomint::makeWindowQueryScriptCommand(entry, nullptr)) {
+        if (const auto command = varomint::makeWindowQueryScriptCommand(entry, nullptr, windowLibrary())) {
             EXPECT_EQ(command->name(), entry.name);
             made.append(entry.name);
         }

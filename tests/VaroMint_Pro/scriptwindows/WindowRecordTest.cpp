@@ -17,14 +17,14 @@ using varomint::screenForWindow;
 using varomint::windowRecord;
 using varomint::windowDesktopFrame;
 
-QString recordText(const CapturedWindow& window) {
-    return varomint::encodeAutomationJson(windowRecord(window, false)).value_or(QString());
+QString recordText(quellarix::Quellarix& library, const CapturedWindow& window) {
+    return varomint::encodeAutomationJson(windowRecord(library, window, false)).value_or(QString());
 }
 
 // Inbox lies at (200, 120) 1000 by 640 in window-server space on the 900-point-high main display;
 // a script reads it there, counted from the desktop's top left.
 TEST_F(WindowQueriesTest, ARecordHoldsEveryFieldWithItsFrameFromTheTopLeft) {
-    EXPECT_EQ(recordText(stored(kInbox)),
+    EXPECT_EQ(recordText(facade(), stored(kInbox)),
               uR"({"appName":"Mail","bundleIdentifier":"com.apple.mail","createdAt":"2025-03-14T09:30:00Z",)"
               uR"("desktopSpace":1,"displayId":1,"displayName":"Display 1",)"
               uR"("frame":{"height":640,"width":1000,"x":200,"y":120},"id":901,"isFullscreen":false,"isHidden":false,)"
@@ -40,7 +40,7 @@ TEST_F(WindowQueriesTest, RecordsCarryTheTrackedFlagsAndTheirDisplay) {
         w.isOwnerHidden = true;
         w.isVisible = false;
     });
-    const QJsonObject shell = windowRecord(stored(kShell), false);
+    const QJsonObject shell = windowRecord(facade(), stored(kShell), false);
     EXPECT_EQ(shell[u"isFullscreen"_s], true);
     EXPECT_EQ(shell[u"isHidden"_s], true);
     EXPECT_EQ(shell[u"isVisible"_s], false);
@@ -48,7 +48,7 @@ TEST_F(WindowQueriesTest, RecordsCarryTheTrackedFlagsAndTheirDisplay) {
     EXPECT_EQ(shell[u"displayName"_s], u"Display 2"_s);
     EXPECT_EQ(shell[u"spaces"_s], QJsonArray{9});
     EXPECT_EQ(shell[u"frame"_s], (QJsonObject{{u"x"_s, 1600}, {u"y"_s, 100}, {u"width"_s, 570}, {u"height"_s, 380}}));
-    EXPECT_EQ(windowRecord(stored(kDraft), false)[u"isMinimized"_s], true);
+    EXPECT_EQ(windowRecord(facade(), stored(kDraft), false)[u"isMinimized"_s], true);
 }
 
 // A window the library knows little about still has every key: "" for text, null for the rest,
@@ -63,7 +63,7 @@ TEST_F(WindowQueriesTest, MissingFieldsAreEmptyTextOrNullAndNeverLeftOut) {
         w.subrole.reset();
     });
     sim.faults().on(platform::sim::kWindowServerCopySpacesForWindows).fail();  // on no managed space
-    const QJsonObject record = windowRecord(stored(kStartPage), true);
+    const QJsonObject record = windowRecord(facade(), stored(kStartPage), true);
     EXPECT_EQ(record[u"title"_s], u""_s);
     EXPECT_EQ(record[u"bundleIdentifier"_s], u""_s);
     EXPECT_EQ(record[u"appName"_s], u"Safari"_s);
@@ -78,7 +78,7 @@ TEST_F(WindowQueriesTest, MissingFieldsAreEmptyTextOrNullAndNeverLeftOut) {
 
 TEST_F(WindowQueriesTest, AWindowWhoseOwnerNoLongerRunsHasNoApplicationName) {
     changeWindows(kMail, [](CapturedWindow& w) { w.ownerPID = 999'999; });
-    EXPECT_EQ(windowRecord(stored(kInbox), false)[u"appName"_s], u""_s);
+    EXPECT_EQ(windowRecord(facade(), stored(kInbox), false)[u"appName"_s], u""_s);
 }
 
 // Where accessibility gives no usable frame, the tracked bounds stand (window-server
@@ -114,7 +114,7 @@ TEST_F(WindowQueriesTest, WithoutALiveFrameTheTrackedBoundsStand) {
         ASSERT_TRUE(desk().setWindowFrame(kInbox, QRectF(200, 120, 1000, 640)));
         c.arrange();
         EXPECT_EQ(windowDesktopFrame(stored(kInbox)), bounds) << c.label;
-        const QJsonObject record = windowRecord(stored(kInbox), false);
+        const QJsonObject record = windowRecord(facade(), stored(kInbox), false);
         EXPECT_EQ(record[u"frame"_s], (QJsonObject{{u"x"_s, 200}, {u"y"_s, 120}, {u"width"_s, 1000}, {u"height"_s, 640}}))
             << c.label;
         EXPECT_EQ(record[u"size"_s], (QJsonObject{{u"width"_s, 1000}, {u"height"_s, 640}})) << c.label;
@@ -150,7 +150,7 @@ TEST_F(WindowQueriesTest, TheDisplayIsTheOwningOneElseTheMostOverlappedElseTheMa
         const std::optional<platform::Screen> screen = screenForWindow(stored(kInbox));
         ASSERT_TRUE(screen.has_value()) << c.label;
         EXPECT_EQ(screen->localizedName, c.display) << c.label;
-        EXPECT_EQ(windowRecord(stored(kInbox), false)[u"displayName"_s], c.display) << c.label;
+        EXPECT_EQ(windowRecord(facade(), stored(kInbox), false)[u"displayName"_s], c.display) << c.label;
     }
 }
 
@@ -178,7 +178,7 @@ TEST_F(WindowQueriesTest, ThePreviewImageIsEncodedOnlyWhenAskedForAndCached) {
         if (w.id == kInbox) w.cachedPreview = image;
     });
 
-    const QJsonObject with = windowRecord(stored(kInbox), true);
+    const QJsonObject with = windowRecord(facade(), stored(kInbox), true);
     ASSERT_TRUE(with[u"previewImageBase64"_s].isString());
     const QString base64 = with[u"previewImageBase64"_s].toString();
     const auto decoded = QByteArray::fromBase64Encoding(base64.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
@@ -189,10 +189,10 @@ TEST_F(WindowQueriesTest, ThePreviewImageIsEncodedOnlyWhenAskedForAndCached) {
     const QImage read = QImage::fromData(decoded.decoded, "PNG").convertToFormat(QImage::Format_ARGB32);
     EXPECT_EQ(read, image);
 
-    EXPECT_FALSE(windowRecord(stored(kInbox), false).contains(u"previewImageBase64"_s)) << "not asked for";
-    EXPECT_FALSE(windowRecord(stored(kStartPage), true).contains(u"previewImageBase64"_s)) << "none cached";
+    EXPECT_FALSE(windowRecord(facade(), stored(kInbox), false).contains(u"previewImageBase64"_s)) << "not asked for";
+    EXPECT_FALSE(windowRecord(facade(), stored(kStartPage), true).contains(u"previewImageBase64"_s)) << "none cached";
     changeWindows(kMail, [&](CapturedWindow& w) { w.cachedPreview = QImage(); });
-    EXPECT_FALSE(windowRecord(stored(kInbox), true).contains(u"previewImageBase64"_s)) << "an empty image";
+    EXPECT_FALSE(windowRecord(facade(), stored(kInbox), true).contains(u"previewImageBase64"_s)) << "an empty image";
 }
 
 TEST(WindowFrameRecord, HoldsTheRectanglesNumbers) {

@@ -1,6 +1,7 @@
 #include "WindowQueriesFixture.h"
 
 #include "VaroMint_Pro/scripting/WindowQueries.h"
+#include "support/WindowLibraryOnFirstUse.h"
 
 namespace scriptwindows_test {
 namespace {
@@ -50,7 +51,7 @@ TEST_F(WindowQueriesTest, SpecifiersNameTheActiveWindowOrOneIdOrSayWhyNot) {
         {u"1501"_s, 0, Kind::notFound, u"No tracked window has id 1501."_s},  // the program's own
     };
     for (const Case& c : cases) {
-        const auto resolved = resolveWindowSpecifier(c.specifier);
+        const auto resolved = resolveWindowSpecifier(facade(), c.specifier);
         if (c.window != 0) {
             ASSERT_TRUE(resolved.has_value()) << c.specifier.toStdString() << ": " << resolved.error().message.toStdString();
             EXPECT_EQ(resolved->id, c.window) << c.specifier.toStdString();
@@ -65,14 +66,14 @@ TEST_F(WindowQueriesTest, SpecifiersNameTheActiveWindowOrOneIdOrSayWhyNot) {
 // The minimized window counts like any other: "active" is the most recently used one.
 TEST_F(WindowQueriesTest, ActiveIsTheFrontmostApplicationsMostRecentlyUsedWindow) {
     touch(kMail, kDraft, at("2025-03-14T10:00:00Z"));
-    EXPECT_EQ(resolveWindowSpecifier(u"active"_s).value_or(CapturedWindow{}).id, kDraft);
+    EXPECT_EQ(resolveWindowSpecifier(facade(), u"active"_s).value_or(CapturedWindow{}).id, kDraft);
 }
 
 TEST_F(WindowQueriesTest, ActiveFailsWhenTheFrontmostApplicationHasNoTrackedWindow) {
     ASSERT_TRUE(desk().activateApplication(kTextEdit));
     settle();
     ASSERT_EQ(facade().frontmostApplication()->processIdentifier(), kTextEdit);
-    const auto resolved = resolveWindowSpecifier(u"active"_s);
+    const auto resolved = resolveWindowSpecifier(facade(), u"active"_s);
     ASSERT_FALSE(resolved.has_value());
     EXPECT_EQ(resolved.error().kind, Kind::notFound);
     EXPECT_EQ(resolved.error().message, u"The frontmost application has no tracked windows."_s);
@@ -80,8 +81,9 @@ TEST_F(WindowQueriesTest, ActiveFailsWhenTheFrontmostApplicationHasNoTrackedWind
 
 TEST(WindowSpecifier, ActiveFailsWithoutAFrontmostApplication) {
     platform::test::SimScope sim{platform::sim::Scenario{}};
-    const auto resolved = resolveWindowSpecifier(u"active"_s);
-    quellarix::Quellarix::resetSharedForTesting();
+    varomint::test::WindowLibraryOnFirstUse windowLibrary;
+    const auto resolved = resolveWindowSpecifier(windowLibrary(), u"active"_s);
+    windowLibrary.reset();
     ASSERT_FALSE(resolved.has_value());
     EXPECT_EQ(resolved.error().kind, Kind::notFound);
     EXPECT_EQ(resolved.error().message, u"No frontmost application is available."_s);

@@ -16,6 +16,7 @@
 #include "Platform/sim/SimApplication.h"
 #include "Platform/sim/SimModalUI.h"
 #include "Quellarix/Quellarix.h"
+#include "VaroMint_Pro/settings/SettingsCatalogue.h"
 #include "VaroMint_Pro/dockmodel/DockProfileManager.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/ShortcutAndControlKeys.h"
@@ -54,10 +55,10 @@ QImage filled(const QColor& color, int side = 64) {
 class AboutSettingsPageTest : public varomint::test::DebugLogFixture {
 protected:
     varomint::test::ProfilesOnFirstUse dockProfiles;
+    const varomint::SettingsCatalogue catalogue;
     ~AboutSettingsPageTest() override {
         page.reset();
         quellarix::Quellarix::setLoggingEnabled(false);
-        quellarix::Quellarix::resetSharedForTesting();
     }
 
     void settle() {
@@ -72,7 +73,7 @@ protected:
 
     AboutSettingsPage& open() {
         page = std::make_unique<AboutSettingsPage>(
-            AboutSettingsPage::Fields{.markAllSettingsSeen = [this] { ++markedSeen; }}, dockProfiles());
+            AboutSettingsPage::Fields{.markAllSettingsSeen = [this] { ++markedSeen; }}, dockProfiles(), catalogue);
         page->setAttribute(Qt::WA_DontShowOnScreen);
         page->resize(720, 900);
         page->show();
@@ -135,7 +136,8 @@ TEST_F(AboutSettingsPageTest, TheApplicationsUpdatesSectionStandsBetweenHeaderAn
     EXPECT_EQ(target(QStringLiteral("about.updates")), nullptr);
 
     varomint::test::FakeAppActions app;
-    page = std::make_unique<AboutSettingsPage>(AboutSettingsPage::Fields{.appActions = &app}, dockProfiles());
+    page = std::make_unique<AboutSettingsPage>(AboutSettingsPage::Fields{.appActions = &app}, dockProfiles(),
+                                               catalogue);
     EXPECT_EQ(page->updateSection(), nullptr) << "an application without one gives none";
 
     QPointer<QWidget> made;
@@ -144,7 +146,8 @@ TEST_F(AboutSettingsPageTest, TheApplicationsUpdatesSectionStandsBetweenHeaderAn
         made = section.get();
         return section;
     };
-    page = std::make_unique<AboutSettingsPage>(AboutSettingsPage::Fields{.appActions = &app}, dockProfiles());
+    page = std::make_unique<AboutSettingsPage>(AboutSettingsPage::Fields{.appActions = &app}, dockProfiles(),
+                                               catalogue);
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(page->updateSection(), made.data());
     EXPECT_EQ(target(QStringLiteral("about.updates")), made.data());

@@ -10,6 +10,7 @@
 #include "Platform/sim/SimBundles.h"
 #include "Platform/sim/SimModalUI.h"
 #include "Platform/test/SimScope.h"
+#include "VaroMint_Pro/settings/SettingsCatalogue.h"
 #include "VaroMint_Pro/dockmodel/DockProfileManager.h"
 #include "VaroMint_Pro/settings/AutomaticBackupFailure.h"
 #include "VaroMint_Pro/settings/Defaults.h"
@@ -74,7 +75,8 @@ protected:
     platform::test::SimScope sim;
     varomint::test::ProfilesOnFirstUse dockProfiles;
     varomint::test::FakeAppActions app;
-    std::unique_ptr<BackupSection> section = std::make_unique<BackupSection>(&app, dockProfiles());
+    const varomint::SettingsCatalogue catalogue;
+    std::unique_ptr<BackupSection> section = std::make_unique<BackupSection>(&app, dockProfiles(), catalogue);
 };
 
 TEST_F(BackupSectionTest, ImportResultTextCountsAndNotesAnotherVersionOnANewLine) {
@@ -266,7 +268,7 @@ TEST_F(BackupSectionTest, TheSectionIsDrawnInBothAppearances) {
     platform::QtApplication qt;
     const auto draw = [&](QLatin1StringView appearance, const char* name) {
         qt.setAppearance(QString(appearance));
-        section = std::make_unique<BackupSection>(&app, dockProfiles());
+        section = std::make_unique<BackupSection>(&app, dockProfiles(), catalogue);
         section->resize(680, section->sizeHint().height());
         sim.processQtEvents();
         const QImage picture = section->grab().toImage();

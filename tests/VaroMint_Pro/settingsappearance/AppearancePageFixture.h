@@ -2,10 +2,12 @@
 
 #include "Corvalle/controls/SettingsFoldBody.h"
 #include "Corvalle/shell/SettingsSearchMarks.h"
+#include "Platform/dynamic/ProcessSymbolResolver.h"
 #include "Platform/exec/VirtualExecutor.h"
 #include "Platform/test/SimScope.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settingspages/appearance/AppearanceSettingsPage.h"
+#include "VaroMint_Pro/ui/background/LiquidGlass.h"
 
 #include <QWidget>
 
@@ -17,7 +19,7 @@
 class AppearancePageTest : public ::testing::Test {
 protected:
     void open(varomint::AppActions* appActions = nullptr) {
-        page = std::make_unique<varomint::AppearanceSettingsPage>(appActions);
+        page = std::make_unique<varomint::AppearanceSettingsPage>(processGlass, appActions);
         page->resize(700, 900);
         page->show();
         settle();
@@ -51,5 +53,8 @@ protected:
     bool present(const QString& id) const { return present(row(id)); }
 
     platform::test::SimScope sim;
+    // The running process's glass, which finds none here.
+    const platform::ProcessSymbolResolver symbols;
+    varomint::LiquidGlass processGlass{symbols};
     std::unique_ptr<varomint::AppearanceSettingsPage> page;
 };

@@ -8,6 +8,7 @@
 #include "VaroMint_Pro/settingspages/cards/SettingsChoiceCards.h"
 #include "VaroMint_Pro/dockmodel/DockSettingsKeys.h"
 #include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
+#include "VaroMint_Pro/ui/background/LiquidGlass.h"
 #include "VaroMint_Pro/settings/keys/InteractionKeys.h"
 
 #include <QAbstractButton>
@@ -39,7 +40,8 @@ protected:
     // Of the application tiles: the widget and trash tiles draw no running-app mark.
     QList<RunningAppIndicatorStyle> indicatorStyles(varomint::DockContainerView& dock) const {
         QList<RunningAppIndicatorStyle> out;
-        for (auto* tile : dock.findChildren<varomint::AppStateIconView*>()) out.append(tile->dockIcon().inputs().indicatorStyle);
+        for (auto* tile : dock.findChildren<varomint::AppStateIconView*>())
+            out.append(tile->dockIcon().inputs().appearance.indicatorStyle);
         return out;
     }
 
@@ -54,7 +56,8 @@ TEST_F(AppearanceProgramTest, TheRunningDockFollowsIconSizeMagnificationAndIndic
     settle();
     varomint::DockContainerView* dock = container(mainKey());
     ASSERT_NE(dock, nullptr);
-    page = std::make_unique<varomint::AppearanceSettingsPage>(delegate.get());
+    page = std::make_unique<varomint::AppearanceSettingsPage>(*delegate->container().liquidGlass, delegate.get(),
+                                                              &delegate->panels());
     page->show();
     settle();
 

@@ -260,7 +260,7 @@ TEST_F(AppearanceSectionsTest, SlidersShowTheirRangeInTheirFormatAndResetToTheKe
         auto* spacing = place<AppearanceSpacingSection>();
         auto* border = place<AppearanceBorderSection>();
         auto* folders = place<AppearanceFoldersSection>();
-        auto* background = place<AppearanceBackgroundSection>();
+        auto* background = place<AppearanceBackgroundSection>(processGlass);
         auto* widgets = place<AppearanceWidgetsSection>();
         struct Case {
             QWidget* in;
@@ -441,7 +441,7 @@ TEST_F(AppearanceSectionsTest, FanOutShowsItsTwoTogglesAndHidingThemKeepsTheirVa
 // This desktop has no system glass: the glass style is not offered, a stored one picks no card,
 // and the rows that only serve the glass are absent.
 TEST_F(AppearanceSectionsTest, WithoutTheSystemsGlassTheGlassStyleAndItsRowsAreNotOffered) {
-    auto* background = place<AppearanceBackgroundSection>();
+    auto* background = place<AppearanceBackgroundSection>(processGlass);
     auto* material = place<AppearanceMaterialSection>();
     EXPECT_FALSE(background->liquidGlassAvailable());
     EXPECT_EQ(titles(*background->styles()), (QStringList{"Frosted", "Solid", "Clear"}));
@@ -513,7 +513,7 @@ TEST_F(AppearanceSectionsTest, TheRowsOfTheBackgroundFollowTheStylesInUse) {
 }
 
 TEST_F(AppearanceSectionsTest, APickedColourIsStoredAndShownOpaque) {
-    auto* background = place<AppearanceBackgroundSection>();
+    auto* background = place<AppearanceBackgroundSection>(processGlass);
     background->solidColorControl()->choose(QColor(255, 0, 0, 90));
     settle();
     EXPECT_EQ(get(K::solidBackgroundColor()), (CodableColor{1, 0, 0}));

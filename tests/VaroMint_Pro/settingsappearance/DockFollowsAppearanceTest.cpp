@@ -9,6 +9,7 @@
 #include "VaroMint_Pro/dockmodel/DockProfileManager.h"
 #include "VaroMint_Pro/ui/background/DockBackgroundView.h"
 #include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
+#include "VaroMint_Pro/ui/background/LiquidGlass.h"
 
 #include <QAbstractButton>
 #include <QVBoxLayout>
@@ -51,7 +52,7 @@ TEST_F(DockFollowsAppearanceTest, TheRunningDockFollowsTheBackgroundStyleAndTheP
 
     QWidget settings;
     auto* column = new QVBoxLayout(&settings);
-    auto* background = new varomint::AppearanceBackgroundSection;
+    auto* background = new varomint::AppearanceBackgroundSection(*delegate->container().liquidGlass);
     auto* corners = new varomint::AppearanceCornerRadiusSection;
     auto* border = new varomint::AppearanceBorderSection;
     auto* spacing = new varomint::AppearanceSpacingSection;

@@ -1,9 +1,12 @@
 #include "Corvalle/shell/SettingsSearchEngine.h"
+#include "Platform/dynamic/ProcessSymbolResolver.h"
 #include "Platform/test/SimScope.h"
+#include "Quellarix/system/SystemPermissions.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/DockContentKeys.h"
 #include "VaroMint_Pro/settings/keys/SwitcherKeys.h"
 #include "VaroMint_Pro/settingspages/search/SettingsSearchCatalog.h"
+#include "VaroMint_Pro/ui/background/LiquidGlass.h"
 
 #include <gtest/gtest.h>
 
@@ -30,9 +33,13 @@ protected:
     }
 
     platform::test::SimScope sim{"two-displays"};
+    quellarix::SystemPermissions permissions{sim.platform()};
+    // The running process's glass, which finds none here.
+    const platform::ProcessSymbolResolver symbols;
+    varomint::LiquidGlass glass{symbols};
     corvalle::SettingsSearchEngine engine{SettingsSearchCatalog::allItems(), {},
-                                          [](const corvalle::SettingsSearchItem& item) {
-                                              return SettingsSearchCatalog::isAvailable(item);
+                                          [this](const corvalle::SettingsSearchItem& item) {
+                                              return SettingsSearchCatalog::isAvailable(item, permissions, glass);
                                           }};
 };
 

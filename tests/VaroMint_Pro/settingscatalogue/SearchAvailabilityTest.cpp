@@ -1,7 +1,9 @@
 #include "Platform/core/Platform.h"
 #include "Platform/defaults/InMemoryDefaultsDomain.h"
+#include "Platform/dynamic/ProcessSymbolResolver.h"
 #include "Platform/sim/Desktop.h"
 #include "Platform/test/SimScope.h"
+#include "Quellarix/system/SystemPermissions.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
 #include "VaroMint_Pro/settings/keys/ApplicationKeys.h"
@@ -14,6 +16,7 @@
 #include "VaroMint_Pro/settings/keys/ShortcutAndControlKeys.h"
 #include "VaroMint_Pro/settings/keys/SwitcherKeys.h"
 #include "VaroMint_Pro/settingspages/search/SettingsSearchCatalog.h"
+#include "VaroMint_Pro/ui/background/LiquidGlass.h"
 
 #include <gtest/gtest.h>
 
@@ -351,10 +354,13 @@ TEST_F(SearchAvailabilityTest, SeparatorRowsFollowTheEdgeZonesWhateverTheProfile
 TEST_F(SearchAvailabilityTest, TheRunningProgramsTestReadsTheStandardSettings) {
     const SettingsSearchItem autoHideMode{.id = "general.autoHideMode"};
     ASSERT_TRUE(Defaults::standard().set(K::enableAutoHide(), false));
-    EXPECT_FALSE(SettingsSearchCatalog::isAvailable(autoHideMode));
+    const quellarix::SystemPermissions permissions(sim.platform());
+    const platform::ProcessSymbolResolver symbols;
+    varomint::LiquidGlass glass(symbols);
+    EXPECT_FALSE(SettingsSearchCatalog::isAvailable(autoHideMode, permissions, glass));
     ASSERT_TRUE(Defaults::standard().set(K::enableAutoHide(), true));
-    EXPECT_TRUE(SettingsSearchCatalog::isAvailable(autoHideMode));
-    EXPECT_TRUE(SettingsSearchCatalog::isAvailable({.id = "general.displayMode"})) << "two displays";
+    EXPECT_TRUE(SettingsSearchCatalog::isAvailable(autoHideMode, permissions, glass));
+    EXPECT_TRUE(SettingsSearchCatalog::isAvailable({.id = "general.displayMode"}, permissions, glass)) << "two displays";
 }
 
 }  // namespace

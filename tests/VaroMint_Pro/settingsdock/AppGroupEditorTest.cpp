@@ -6,7 +6,6 @@
 #include "Corvalle/controls/SettingsSecondaryButton.h"
 #include "Corvalle/controls/SettingsTextField.h"
 #include "Platform/test/SimScope.h"
-#include "Quellarix/Quellarix.h"
 #include "VaroMint_Pro/dockmodel/DockProfileManager.h"
 #include "VaroMint_Pro/settingspages/dock/AppGroupEditor.h"
 #include "VaroMint_Pro/settingspages/dock/DockSettingsPage.h"
@@ -41,12 +40,11 @@ protected:
     ~AppGroupEditorTest() override {
         editor.reset();
         page.reset();
-        quellarix::Quellarix::resetSharedForTesting();
     }
     varomint::DockProfileManager& store() { return dockProfiles(); }
 
     AppGroupEditor& edit(const QList<DockItem>& items, const DockItem& selected) {
-        const QString id = store().createProfile(QStringLiteral("Test"), {.pinnedItems = items}).id;
+        const QString id = store().profileEdits().createProfile(QStringLiteral("Test"), {.pinnedItems = items}).id;
         editor.reset();
         page = std::make_unique<DockSettingsPage>(nullptr, dockProfiles());
         page->setSelectedProfileId(id);

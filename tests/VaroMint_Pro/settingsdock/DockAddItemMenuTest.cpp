@@ -5,7 +5,6 @@
 #include "Platform/sim/Journal.h"
 #include "Platform/sim/SimModalUI.h"
 #include "Platform/test/SimScope.h"
-#include "Quellarix/Quellarix.h"
 #include "VaroMint_Pro/dockmodel/DockProfileManager.h"
 #include "VaroMint_Pro/settingspages/ActionMenuItem.h"
 #include "VaroMint_Pro/settingspages/dock/DockAddItemMenu.h"
@@ -42,18 +41,17 @@ DockItem boundary(varomint::DockZoneEdge edge) { return DockItem::ZoneBoundary{e
 class DockAddItemMenuTest : public ::testing::Test {
 protected:
     DockAddItemMenuTest() {
-        profileId = store().createProfile(u"Edited"_s, {}).id;
+        profileId = store().profileEdits().createProfile(u"Edited"_s, {}).id;
         page = std::make_unique<DockSettingsPage>(nullptr, dockProfiles());
         page->setSelectedProfileId(profileId);
     }
     ~DockAddItemMenuTest() override {
         page.reset();
-        quellarix::Quellarix::resetSharedForTesting();
     }
 
     DockProfileManager& store() { return dockProfiles(); }
     QList<DockItem> pinned() const { return page->selectedConfiguration().pinnedItems; }
-    void pin(QList<DockItem> items) { store().replaceConfiguration(profileId, DockConfiguration{std::move(items)}); }
+    void pin(QList<DockItem> items) { store().itemEdits().replaceConfiguration(profileId, DockConfiguration{std::move(items)}); }
     QStringList pinnedIds() const {
         QStringList ids;
         for (const DockItem& item : pinned()) ids << item.id();
@@ -97,7 +95,7 @@ protected:
     }
     void clearLibrary() {
         for (const WidgetStackConfig& stack : QList<WidgetStackConfig>(store().widgetStackLibrary()))
-            store().deleteWidgetStack(stack.id);
+            store().stackEdits().deleteWidgetStack(stack.id);
     }
     WidgetStackConfig stack(const QString& id, std::optional<QString> name, int widgets) {
         WidgetStackConfig config{.id = id, .name = std::move(name)};
@@ -228,10 +226,10 @@ TEST_F(DockAddItemMenuTest, ApplicationsAndGroupsOpenThePicker) {
 
 TEST_F(DockAddItemMenuTest, TheWidgetStackMenuOffersStacksWithWidgetsButTheTrash) {
     clearLibrary();
-    store().addWidgetStack(stack(u"default-trash"_s, u"Trash"_s, 1));
-    store().addWidgetStack(stack(u"empty"_s, u"Nothing"_s, 0));
-    store().addWidgetStack(stack(u"named"_s, u"  Work\n"_s, 1));
-    store().addWidgetStack(stack(u"blank"_s, u" \n "_s, 2));
+    store().stackEdits().addWidgetStack(stack(u"default-trash"_s, u"Trash"_s, 1));
+    store().stackEdits().addWidgetStack(stack(u"empty"_s, u"Nothing"_s, 0));
+    store().stackEdits().addWidgetStack(stack(u"named"_s, u"  Work\n"_s, 1));
+    store().stackEdits().addWidgetStack(stack(u"blank"_s, u" \n "_s, 2));
     const std::unique_ptr<QMenu> built = menu();
     QMenu* stacks = stackMenu(*built);
     ASSERT_NE(stacks, nullptr);
@@ -248,7 +246,7 @@ TEST_F(DockAddItemMenuTest, TheWidgetStackMenuOffersStacksWithWidgetsButTheTrash
     }
 
     clearLibrary();
-    store().addWidgetStack(stack(u"empty"_s, u"Nothing"_s, 0));
+    store().stackEdits().addWidgetStack(stack(u"empty"_s, u"Nothing"_s, 0));
     const std::unique_ptr<QMenu> none = menu();
     QMenu* hint = stackMenu(*none);
     ASSERT_NE(hint, nullptr);

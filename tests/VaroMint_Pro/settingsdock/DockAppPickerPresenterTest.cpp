@@ -8,7 +8,6 @@
 #include "Platform/sim/SimMetadataIndex.h"
 #include "Platform/sim/SimModalUI.h"
 #include "Platform/test/SimScope.h"
-#include "Quellarix/Quellarix.h"
 #include "VaroMint_Pro/dockmodel/DockProfileManager.h"
 #include "VaroMint_Pro/folders/DockItemIconMemo.h"
 #include "VaroMint_Pro/settingspages/SearchableAppPickerRow.h"
@@ -58,24 +57,19 @@ DockItem app(const QString& id, const QString& name, std::optional<QString> path
 class DockAppPickerPresenterTest : public ::testing::Test {
 protected:
     DockAppPickerPresenterTest() {
-        varomint::DockItemIconMemo::shared().removeAll();
-        profileId = store().createProfile(u"Edited"_s, {}).id;
-        page = std::make_unique<DockSettingsPage>(nullptr, dockProfiles());
+        profileId = store().profileEdits().createProfile(u"Edited"_s, {}).id;
+        page = std::make_unique<DockSettingsPage>(nullptr, dockProfiles(), &iconMemo);
         page->setSelectedProfileId(profileId);
         mail = result(u"Mail"_s, u"com.apple.mail"_s);
         notes = result(u"Notes"_s, u"com.apple.Notes"_s);
         safari = result(u"Safari"_s, u"com.apple.Safari"_s);
     }
-    ~DockAppPickerPresenterTest() override {
-        page.reset();
-        quellarix::Quellarix::resetSharedForTesting();
-        varomint::DockItemIconMemo::shared().removeAll();
-    }
+    ~DockAppPickerPresenterTest() override { page.reset(); }
 
     DockProfileManager& store() { return dockProfiles(); }
     DockAppPickerPresenter& presenter() const { return *page->findChild<DockAppPickerPresenter*>(); }
     QList<DockItem> pinned() const { return page->selectedConfiguration().pinnedItems; }
-    void pin(QList<DockItem> items) { store().replaceConfiguration(profileId, DockConfiguration{std::move(items)}); }
+    void pin(QList<DockItem> items) { store().itemEdits().replaceConfiguration(profileId, DockConfiguration{std::move(items)}); }
     QStringList ids(const QList<DockItem>& items) const {
         QStringList out;
         for (const DockItem& item : items) out << item.id();
@@ -106,6 +100,8 @@ protected:
     varomint::test::ProfilesOnFirstUse dockProfiles;
     QTemporaryDir temporary;
     QString profileId;
+    // The pickers' icons, which the page's pickers keep for this test alone.
+    varomint::DockItemIconMemo iconMemo;
     std::unique_ptr<DockSettingsPage> page;
     AppLauncherResult mail, notes, safari;
 };

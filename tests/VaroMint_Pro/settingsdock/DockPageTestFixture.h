@@ -27,7 +27,6 @@ class DockPageTest : public ::testing::Test {
 protected:
     ~DockPageTest() override {
         page.reset();
-        quellarix::Quellarix::resetSharedForTesting();
     }
     varomint::Defaults& defaults() { return varomint::Defaults::standard(); }
     varomint::DockProfileManager& store() { return dockProfiles(); }

@@ -49,7 +49,7 @@ protected:
         ASSERT_TRUE(sim.platform().fileSystem().writeAtomically(path, data));
     }
     QByteArray exportedEnvelope(int formatVersion) {
-        QJsonObject root = QJsonDocument::fromJson(*store().exportProfiles()).object();
+        QJsonObject root = QJsonDocument::fromJson(*store().transfer().exportProfiles()).object();
         root.insert("formatVersion", formatVersion);
         root.insert("appVersion", "0.9");
         return QJsonDocument(root).toJson();
@@ -60,7 +60,7 @@ protected:
 };
 
 TEST_F(DockProfileExchangeTest, ImportMessagesCountAddedAndSkippedAndWarnOfAnotherVersion) {
-    using Result = varomint::DockProfileManager::ImportResult;
+    using Result = varomint::DockProfileTransfer::ImportResult;
     const auto result = [](qsizetype count, qsizetype skipped, bool mismatch, std::optional<QString> version) {
         Result r;
         r.count = count;
@@ -92,8 +92,8 @@ TEST_F(DockProfileExchangeTest, ImportMessagesCountAddedAndSkippedAndWarnOfAnoth
 }
 
 TEST_F(DockProfileExchangeTest, AnExportImportedIntoTheSameHomeAddsNothingAndSaysWhy) {
-    store().createProfile("Work", {});
-    store().createProfile("Play", {});
+    store().profileEdits().createProfile("Work", {});
+    store().profileEdits().createProfile("Play", {});
     sim.modal().answerSavePanel(file("profiles.json"));
     sim.modal().answer(1000);
     exchange().exportDockProfiles();
@@ -115,7 +115,7 @@ TEST_F(DockProfileExchangeTest, AnExportImportedIntoTheSameHomeAddsNothingAndSay
 }
 
 TEST_F(DockProfileExchangeTest, AFailedImportChangesNothingAndSaysWhy) {
-    store().createProfile("Work", {});
+    store().profileEdits().createProfile("Work", {});
     const QList<DockProfile> before = store().profiles();
     write(file("other.json"), R"({"name": "not a profile export"})");
     write(file("garbage.json"), "\x01\x02 not json");
@@ -140,7 +140,7 @@ TEST_F(DockProfileExchangeTest, AFailedImportChangesNothingAndSaysWhy) {
 }
 
 TEST_F(DockProfileExchangeTest, AnotherFormatVersionIsStillImportedWithAWarning) {
-    store().createProfile("Work", {});
+    store().profileEdits().createProfile("Work", {});
     const QByteArray data = exportedEnvelope(2);
     store().setProfiles({store().profiles().first()});
     write(file("v2.json"), data);

@@ -5,7 +5,6 @@
 #include "Platform/app/QtApplication.h"
 #include "Platform/exec/VirtualExecutor.h"
 #include "Platform/test/SimScope.h"
-#include "Quellarix/Quellarix.h"
 #include "VaroMint_Pro/settingspages/dock/DockContentOptions.h"
 #include "VaroMint_Pro/settingspages/dock/DockSettingsPage.h"
 #include "VaroMint_Pro/settingspages/dock/RunningAppsProfileExclusionMenu.h"
@@ -29,7 +28,6 @@ class DockSettingsPagePicturesTest : public ::testing::Test {
 protected:
     ~DockSettingsPagePicturesTest() override {
         qt.setAppearance({});
-        quellarix::Quellarix::resetSharedForTesting();
     }
     QImage draw(const QString& appearance, const QString& name) {
         qt.setAppearance(appearance);

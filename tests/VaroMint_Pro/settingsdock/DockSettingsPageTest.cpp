@@ -45,7 +45,7 @@ protected:
     ~DockSettingsPageTest() override {
         page.reset();
         app.service.reset();
-        quellarix::Quellarix::resetSharedForTesting();
+        app.windowLibrary.reset();
     }
 
     varomint::Defaults& defaults() { return varomint::Defaults::standard(); }
@@ -65,7 +65,7 @@ protected:
         for (const DockProfile& p : dockProfiles().profiles()) out << p.id;
         return out;
     }
-    QString add(const QString& name) { return store().createProfile(name, {}).id; }
+    QString add(const QString& name) { return store().profileEdits().createProfile(name, {}).id; }
 
     platform::test::SimScope sim;
     varomint::test::ProfilesOnFirstUse dockProfiles;
@@ -169,7 +169,7 @@ TEST_F(DockSettingsPageTest, SeparatorTogglesNeedEdgeZonesAndAWidgetOnThatSide) 
     using varomint::DockItem;
     using varomint::DockStyle;
     const DockItem stack{DockItem::WidgetStackReference{.id = QStringLiteral("default-weather")}};
-    const QString leading = store().createProfile(
+    const QString leading = store().profileEdits().createProfile(
         "lead", {.pinnedItems = {stack, DockItem{DockItem::ZoneBoundary{.edge = varomint::DockZoneEdge::leading}}}}).id;
     struct Case {
         const char* name;
@@ -225,7 +225,7 @@ TEST_F(DockSettingsPageTest, OnlyAPageWithTheProgramBehindItDrivesBadgePolling) 
         ASSERT_TRUE(defaults().set(K::notificationBadgeRefreshInterval(), 12.0));
         ASSERT_TRUE(defaults().set(K::accessibilityExcludedApps(), {"com.example.fragile"}));
         settle();
-        quellarix::Quellarix& facade = quellarix::Quellarix::shared();
+        quellarix::Quellarix& facade = app.windowLibrary();
         EXPECT_EQ(facade.isBadgePolling(), withProgram);
         EXPECT_EQ(facade.badgePollInterval() == 12.0, withProgram);
         EXPECT_EQ(facade.excludedBundleIDs().contains("com.example.fragile"), withProgram);

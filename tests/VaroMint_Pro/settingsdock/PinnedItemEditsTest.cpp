@@ -74,7 +74,7 @@ protected:
     ~PinnedItemEditsTest() override {
         page.reset();
         actions.service.reset();
-        quellarix::Quellarix::resetSharedForTesting();
+        actions.windowLibrary.reset();
     }
 
     varomint::DockProfileManager& store() { return dockProfiles(); }
@@ -82,7 +82,7 @@ protected:
 
     // Profile "p", holding `items`, selected on a new page.
     PinnedItemEdits start(const Items& items) {
-        const QString id = store().createProfile(QStringLiteral("P"), {items}).id;
+        const QString id = store().profileEdits().createProfile(QStringLiteral("P"), {items}).id;
         page = std::make_unique<DockSettingsPage>(nullptr, dockProfiles());
         page->setSelectedProfileId(id);
         profileId = id;
@@ -382,7 +382,7 @@ TEST_F(PinnedItemEditsTest, MovingAnAppIntoAGroupTakesItFromEverywhereElse) {
 TEST_F(PinnedItemEditsTest, AGroupEmptiedByAMoveTakesItsIconFileUnlessAnotherProfileUsesIt) {
     const QString lone = writeIcon("lone.png");
     const QString shared = writeIcon("shared.png");
-    store().createProfile(QStringLiteral("Other"), {{group("X", {C}, "Keeps", shared)}});
+    store().profileEdits().createProfile(QStringLiteral("Other"), {{group("X", {C}, "Keeps", shared)}});
     PinnedItemEdits edits = start({group("H", {A}, "H", lone), group("J", {B}, "J", shared), group("G", {D})});
     edits.moveAppIntoGroup("com.a", group("G", {}));
     edits.moveAppIntoGroup("com.b", group("G", {}));

@@ -11,7 +11,6 @@
 #include "Platform/app/QtApplication.h"
 #include "Platform/exec/VirtualExecutor.h"
 #include "Platform/test/SimScope.h"
-#include "Quellarix/Quellarix.h"
 #include "VaroMint_Pro/dockmodel/AppRuntimeIdentity.h"
 #include "VaroMint_Pro/dockmodel/CustomIconManager.h"
 #include "VaroMint_Pro/dockmodel/DockProfileManager.h"
@@ -91,7 +90,6 @@ protected:
     ~PinnedItemInspectorTest() override {
         inspector.reset();
         page.reset();
-        quellarix::Quellarix::resetSharedForTesting();
     }
 
     varomint::Defaults& defaults() { return varomint::Defaults::standard(); }
@@ -100,7 +98,7 @@ protected:
 
     // A page on a new profile holding `items`, with `selected` selected and inspected.
     PinnedItemInspector& inspect(const QList<DockItem>& items, const DockItem& selected) {
-        profileId = store().createProfile(QStringLiteral("Test"), {.pinnedItems = items}).id;
+        profileId = store().profileEdits().createProfile(QStringLiteral("Test"), {.pinnedItems = items}).id;
         inspector.reset();
         page = std::make_unique<DockSettingsPage>(nullptr, dockProfiles());
         page->setSelectedProfileId(profileId);
@@ -353,7 +351,7 @@ TEST_F(PinnedItemInspectorTest, ResettingAnAppsIconClearsItEverywhereWithItsScal
     DockItem mail = DockItem::App{.bundleIdentifier = "com.example.mail", .name = "Mail", .customIconPath = icon};
     DockItem group = DockItem::AppGroup{.id = "g", .name = "G", .items = {mail}};
     ASSERT_TRUE(defaults().set(K::drawerApps(), {mail}));
-    const QString other = store().createProfile(QStringLiteral("Other"), {.pinnedItems = {group}}).id;
+    const QString other = store().profileEdits().createProfile(QStringLiteral("Other"), {.pinnedItems = {group}}).id;
     inspect({mail}, mail);
 
     const auto rows = inspector->findChildren<varomint::CustomIconPickerRow*>();
@@ -416,7 +414,7 @@ TEST_F(PinnedItemInspectorTest, HighlightAppNameBelongsToTheSelectedProfileAndTh
     ASSERT_EQ(cases[1].key, QStringLiteral("Tool")) << "the invisible characters at its ends are no part of the key";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const QString other = store().createProfile(QStringLiteral("Other"), {.pinnedItems = {c.item}}).id;
+        const QString other = store().profileEdits().createProfile(QStringLiteral("Other"), {.pinnedItems = {c.item}}).id;
         inspect({c.item}, c.item);
         corvalle::SettingsRow* row = rowTitled<corvalle::SettingsRow>(QStringLiteral("Highlight App Name"));
         ASSERT_TRUE(row);

@@ -84,7 +84,7 @@ TEST_F(PinnedItemsEditorTest, AListOfOnlyBoundariesShowsTheEmptyStateAndDeleting
     ASSERT_EQ(labels.size(), 1);
     EXPECT_EQ(labels.first()->text(), "No items");
 
-    store().replaceConfiguration(QStringLiteral("work"), DockConfiguration{{boundary(DockZoneEdge::leading), app("mail")}});
+    store().itemEdits().replaceConfiguration(QStringLiteral("work"), DockConfiguration{{boundary(DockZoneEdge::leading), app("mail")}});
     settle();
     EXPECT_FALSE(shown.emptyState()->isVisible());
     shown.deleteRow(QStringLiteral("app:mail"));

@@ -105,7 +105,7 @@ TEST_F(ProfileDetailTest, TheItemCountLeavesZoneBoundariesOut) {
     ProfileDetailView& detail = open(QStringLiteral("work"));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        store().replaceConfiguration(QStringLiteral("work"), DockConfiguration{c.items});
+        store().itemEdits().replaceConfiguration(QStringLiteral("work"), DockConfiguration{c.items});
         settle();
         ASSERT_NE(detail.pinnedItemsRow(), nullptr);
         EXPECT_EQ(detail.pinnedItemsRow()->description(), c.text) << "follows the store without a rebuild";
@@ -147,7 +147,7 @@ TEST_F(ProfileDetailTest, RenameStartsFromTheCurrentName) {
 }
 
 TEST_F(ProfileDetailTest, DuplicateSelectsACopyWithTheItemsAndTheNewProfileSymbol) {
-    store().setProfileIcon(QStringLiteral("work"), QStringLiteral("briefcase"));
+    store().profileEdits().setProfileIcon(QStringLiteral("work"), QStringLiteral("briefcase"));
     ProfileDetailView& detail = open(QStringLiteral("work"));
     ASSERT_NE(detail.duplicateButton(), nullptr);
     detail.duplicateButton()->click();
@@ -270,7 +270,7 @@ TEST_F(ProfileDetailTest, TheEditorStaysOpenAcrossProfilesAndShowsTheNewOnesItem
 TEST_F(ProfileDetailTest, ASearchedPinnedItemOpensTheEditorSelectsItAndScrollsItIntoView) {
     QList<DockItem> many;
     for (int i = 0; i < 30; ++i) many.append(app(("com.example." + std::to_string(i)).c_str(), "App"));
-    store().replaceConfiguration(QStringLiteral("work"), DockConfiguration{many});
+    store().itemEdits().replaceConfiguration(QStringLiteral("work"), DockConfiguration{many});
     defaults().set(K::globalAnimationSpeed(), 4.0);
     ProfileDetailView& detail = open(QStringLiteral("default"));
     page->resize(900, 1200);
@@ -308,7 +308,7 @@ TEST_F(ProfileDetailTest, IconAndBackgroundRowsWriteThroughTheStore) {
     EXPECT_TRUE(detail.customIconRow()->resetButton()->isHidden());
 
     // A path set elsewhere shows, and "Reset" clears it in the store.
-    store().setProfileCustomIcon(QStringLiteral("work"), QStringLiteral("/nonexistent/icon.png"));
+    store().profileEdits().setProfileCustomIcon(QStringLiteral("work"), QStringLiteral("/nonexistent/icon.png"));
     settle();
     EXPECT_EQ(detail.customIconRow()->configuredIconPath(), QStringLiteral("/nonexistent/icon.png"));
     detail.customIconRow()->resetButton()->click();
@@ -318,7 +318,7 @@ TEST_F(ProfileDetailTest, IconAndBackgroundRowsWriteThroughTheStore) {
 
     varomint::BackgroundImageSettingsRows* background = detail.backgroundImageRows();
     ASSERT_NE(background, nullptr);
-    store().setBackgroundImagePath(QStringLiteral("work"), QStringLiteral("/pictures/dune.png"));
+    store().profileEdits().setBackgroundImagePath(QStringLiteral("work"), QStringLiteral("/pictures/dune.png"));
     settle();
     ASSERT_NE(background->opacitySlider(), nullptr);
     EXPECT_FALSE(background->opacityRow()->isHidden()) << "the sliders come with an image";
@@ -344,7 +344,7 @@ protected:
         qt.setAppearance(appearance);
         defaults().set(K::globalAnimationSpeed(), 4.0);
         defaults().set(K::dockStyle(), varomint::DockStyle::taskbar);
-        store().replaceConfiguration(
+        store().itemEdits().replaceConfiguration(
             QStringLiteral("work"),
             DockConfiguration{{DockItem(DockItem::WidgetStackReference{varomint::WidgetStackConfig::defaultStacks().first().id}),
                                DockItem(DockItem::ZoneBoundary{varomint::DockZoneEdge::leading}), app("com.apple.mail", "Mail"),

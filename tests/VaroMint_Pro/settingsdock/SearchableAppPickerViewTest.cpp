@@ -62,15 +62,11 @@ struct Options {
 class SearchableAppPickerViewTest : public ::testing::Test {
 protected:
     SearchableAppPickerViewTest() {
-        varomint::DockItemIconMemo::shared().removeAll();
         sim.metadataIndex().setItems({app(u"Safari.app"_s, u"/Applications/Safari.app"_s, u"com.apple.Safari"_s),
                                       app(u"Mail.app"_s, u"/System/Applications/Mail.app"_s, u"com.apple.mail"_s),
                                       app(u"Notes.app"_s, u"/System/Applications/Notes.app"_s, u"com.apple.Notes"_s)});
     }
-    ~SearchableAppPickerViewTest() override {
-        view.reset();
-        varomint::DockItemIconMemo::shared().removeAll();
-    }
+    ~SearchableAppPickerViewTest() override { view.reset(); }
 
     SearchableAppPickerView& make() { return make(Options{}); }
     SearchableAppPickerView& make(Options options) {
@@ -83,7 +79,7 @@ protected:
             [locations = options.locations](const QString& key) { return locations.value(key); },
             options.allowMoveHere, options.groupId, onMoveHere,
             [this](const QList<AppLauncherResult>& results) { confirmed.append(results); }, [this] { ++cancels; },
-            onUseFinder);
+            onUseFinder, &iconMemo);
         view->resize(SearchableAppPickerView::kIdealSize);
         view->show();
         return *view;
@@ -111,6 +107,8 @@ protected:
     }
 
     platform::test::SimScope sim;
+    // The picker's icons, kept for this test alone.
+    varomint::DockItemIconMemo iconMemo;
     std::unique_ptr<SearchableAppPickerView> view;
     QStringList moved;
     QList<QList<AppLauncherResult>> confirmed;
@@ -280,6 +278,20 @@ TEST_F(SearchableAppPickerViewTest, CloseAndCancelBothCancelAndTheFallbackShowsO
 
 // The settings lists' sheet: every application free to tick, the bundle identifiers of the
 // ticked ones handed over once, none on cancel.
+// The settings lists' sheet keeps the icons its picker draws in the memo it is given, where the
+// next picker finds them.
+TEST_F(SearchableAppPickerViewTest, TheSettingsListsSheetKeepsItsIconsInTheMemoItIsGiven) {
+    QWidget host;
+    QPointer<varomint::SettingsAppPickerSheet> sheet =
+        varomint::SettingsAppPickerSheet::present(host, u"Pick"_s, [](const QList<QString>&) {}, &iconMemo);
+    settle();
+    ASSERT_TRUE(sheet);
+    ASSERT_EQ(sheet->view()->rows().size(), 3);
+    EXPECT_EQ(iconMemo.count(), 3);
+    sheet->reject();
+    settle();
+}
+
 TEST_F(SearchableAppPickerViewTest, TheSettingsListsSheetHandsOverBundleIdentifiersOnce) {
     QWidget host;
     QList<QList<QString>> handed;

@@ -4,7 +4,6 @@
 #include "Corvalle/controls/SettingsTextField.h"
 #include "Platform/exec/VirtualExecutor.h"
 #include "Platform/test/SimScope.h"
-#include "Quellarix/Quellarix.h"
 #include "VaroMint_Pro/dockmodel/DockProfileManager.h"
 #include "VaroMint_Pro/settingspages/SettingsSymbolField.h"
 #include "VaroMint_Pro/settingspages/SymbolPickerSheet.h"
@@ -35,12 +34,11 @@ protected:
     ~WebLinkEditorTest() override {
         editor.reset();
         page.reset();
-        quellarix::Quellarix::resetSharedForTesting();
     }
     varomint::DockProfileManager& store() { return dockProfiles(); }
 
     WebLinkEditor& edit(const QList<DockItem>& items, const DockItem& selected) {
-        const QString id = store().createProfile(QStringLiteral("Test"), {.pinnedItems = items}).id;
+        const QString id = store().profileEdits().createProfile(QStringLiteral("Test"), {.pinnedItems = items}).id;
         editor.reset();
         page = std::make_unique<DockSettingsPage>(nullptr, dockProfiles());
         page->setSelectedProfileId(id);

@@ -51,12 +51,13 @@ namespace K = varomint::SettingsKeys;
 class GeneralSettingsPageTest : public varomint::test::DebugLogFixture {
 protected:
     varomint::test::ProfilesOnFirstUse dockProfiles;
-    GeneralSettingsPageTest() { quellarix::SystemPermissions::shared().refresh(); settle(); }
+    quellarix::SystemPermissions permissions{sim.platform()};
+    GeneralSettingsPageTest() { permissions.refresh(); settle(); }
     ~GeneralSettingsPageTest() override {
         page.reset();
-        // The preview service makes the tracking library's shared instance on this desktop.
+        // The preview service and its window library go while this desktop is there.
         app.service.reset();
-        quellarix::Quellarix::resetSharedForTesting();
+        app.windowLibrary.reset();
     }
 
     varomint::Defaults& defaults() { return varomint::Defaults::standard(); }
@@ -68,7 +69,7 @@ protected:
     }
 
     GeneralSettingsPage& open(varomint::AppActions* appActions) {
-        page = std::make_unique<GeneralSettingsPage>(appActions, dockProfiles());
+        page = std::make_unique<GeneralSettingsPage>(appActions, dockProfiles(), permissions);
         page->setAttribute(Qt::WA_DontShowOnScreen);
         page->show();
         settle();
@@ -291,7 +292,7 @@ TEST_F(GeneralSettingsPageTest, PermissionRowsAskForAccessibilityOnlyAndFollowAG
     denied.accessibility = platform::sim::PermissionStatus::denied;
     denied.screenRecording = platform::sim::PermissionStatus::denied;
     sim.desktop().setPermissions(denied);
-    quellarix::SystemPermissions::shared().refresh();
+    permissions.refresh();
     settle();
     open(&app);
 
@@ -321,7 +322,7 @@ TEST_F(GeneralSettingsPageTest, PermissionRowsAskForAccessibilityOnlyAndFollowAG
     platform::sim::PermissionState granted = denied;
     granted.accessibility = platform::sim::PermissionStatus::granted;
     sim.desktop().setPermissions(granted);
-    quellarix::SystemPermissions::shared().refresh();
+    permissions.refresh();
     settle();
     EXPECT_EQ(page->avoidDockOverlapToggle()->note()->allowControl(), nullptr);
     EXPECT_EQ(page->hideInFullscreenToggle()->note()->allowControl(), nullptr);

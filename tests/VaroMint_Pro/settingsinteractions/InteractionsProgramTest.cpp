@@ -52,7 +52,7 @@ protected:
         if (!safari) return false;
         hover(*safari, true);
         settle(1500ms);
-        const bool opened = varomint::PanelCoordinator::shared().currentlyDisplayedID() == safari->iconId();
+        const bool opened = panels().currentlyDisplayedID() == safari->iconId();
         hover(*safari, false);
         settle(3s);
         return opened;

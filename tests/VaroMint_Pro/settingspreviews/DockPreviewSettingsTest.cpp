@@ -45,7 +45,7 @@ protected:
         host = std::make_unique<QWidget>();
         auto* layout = new QVBoxLayout(host.get());
         content = new QLabel(QStringLiteral("live preview"));
-        block = new DockPreviewSettings(content, [this] { ++restarts; });
+        block = new DockPreviewSettings(content, [this] { ++restarts; }, permissions);
         layout->addWidget(block);
         environment.install(*host);
         environment.setNavigate([this](int tab, const std::optional<QString>& target) {
@@ -61,7 +61,7 @@ protected:
         state.accessibility = accessibility ? PermissionStatus::granted : PermissionStatus::denied;
         state.screenRecording = screenRecording ? PermissionStatus::granted : PermissionStatus::denied;
         sim.desktop().setPermissions(state);
-        quellarix::SystemPermissions::shared().refresh();
+        permissions.refresh();
         settle();
     }
 

@@ -7,7 +7,9 @@
 #include "Corvalle/controls/SettingsSwitch.h"
 #include "Corvalle/controls/SettingsToggle.h"
 #include "Quellarix/Quellarix.h"
+#include "Platform/core/Platform.h"
 #include "VaroMint_Pro/keyboard/KeyboardInputRouter.h"
+#include "VaroMint_Pro/panels/PanelCoordinator.h"
 #include "VaroMint_Pro/previews/PreviewService.h"
 #include "VaroMint_Pro/previews/glance/GlanceController.h"
 #include "VaroMint_Pro/previews/GlanceKeys.h"
@@ -15,6 +17,7 @@
 #include "VaroMint_Pro/settingspages/SettingsRelatedLink.h"
 #include "VaroMint_Pro/settingspages/previews/GlanceSettingsPage.h"
 #include "VaroMint_Pro/settingspages/previews/PreviewAppearanceSettings.h"
+#include "support/WindowLibraryOnFirstUse.h"
 
 #include <QVBoxLayout>
 
@@ -32,11 +35,11 @@ protected:
     ~GlancePageTest() override {
         page.reset();
         service.reset();
-        quellarix::Quellarix::resetSharedForTesting();
+        windowLibrary.reset();
     }
 
     GlanceSettingsPage& open(bool withActions = true) {
-        page = std::make_unique<GlanceSettingsPage>(*service, withActions ? &actions : nullptr);
+        page = std::make_unique<GlanceSettingsPage>(*service, withActions ? &actions : nullptr, permissions);
         show(page);
         unfoldAll(*page);
         return *page;
@@ -57,9 +60,11 @@ protected:
     }
     qsizetype probeHandlers() { return router.handlers().size(); }
 
-    std::unique_ptr<varomint::PreviewService> service = std::make_unique<varomint::PreviewService>();
+    varomint::test::WindowLibraryOnFirstUse windowLibrary;
+    std::unique_ptr<varomint::PreviewService> service = std::make_unique<varomint::PreviewService>(windowLibrary());
     varomint::KeyboardInputRouter router;
-    varomint::GlanceController glance{*service, router};
+    varomint::PanelCoordinator panels;
+    varomint::GlanceController glance{*service, router, platform::Platform::current(), panels};
     varomint::test::FakeAppActions actions;
     std::unique_ptr<GlanceSettingsPage> page;
 };

@@ -91,9 +91,9 @@ TEST_F(PreviewAppearanceLookTest, TheCardsAndThePopoverFollowTheLightAndDarkAppe
         EXPECT_GT(meanLightness(light), meanLightness(dark)) << c.name;
     }
     for (const bool pill : {false, true}) {
-        varomint::PreviewAppearanceActionPreview buttons(varomint::defaultEnabledPreviewActions(), false, pill, 16);
-        buttons.resize(buttons.sizeHint());
-        save(buttons.grab().toImage(), QStringLiteral("buttons-%1").arg(pill ? "pill" : "bare"));
+        varomint::PreviewAppearanceActionPreview actions(varomint::defaultEnabledPreviewActions(), false, pill, 16);
+        actions.resize(actions.sizeHint());
+        save(actions.grab().toImage(), QStringLiteral("buttons-%1").arg(pill ? "pill" : "bare"));
     }
     qt.setAppearance(QString(platform::kNSAppearanceNameAqua));
     const QImage light = popover(QStringLiteral("picker-light"));

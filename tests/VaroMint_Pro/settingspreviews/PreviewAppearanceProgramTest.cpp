@@ -113,7 +113,7 @@ TEST_F(PreviewAppearanceProgramTest, ChangesMadeInTheViewReachTheNextDockPreview
     EXPECT_EQ(before->compactThreshold, 0);
 
     settings = std::make_unique<varomint::PreviewAppearanceSettings>(
-        *delegate->container().varoMintService, varomint::PreviewContext::dockPreview,
+        *delegate->container().varoMintService, permissions(), varomint::PreviewContext::dockPreview,
         varomint::PreviewAppearanceSettingsContentMode::settings);
     settings->show();
     settle(100ms);

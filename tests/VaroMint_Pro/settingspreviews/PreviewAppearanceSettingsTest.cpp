@@ -17,6 +17,7 @@
 #include "VaroMint_Pro/settingspages/previews/PreviewAppearanceSettings.h"
 #include "VaroMint_Pro/settingspages/previews/PreviewCompactAppearanceSettings.h"
 #include "VaroMint_Pro/settingspages/previews/PreviewContextKeys.h"
+#include "support/WindowLibraryOnFirstUse.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -87,26 +88,26 @@ protected:
     ~PreviewAppearanceSettingsTest() override {
         views.clear();
         service.reset();
-        quellarix::Quellarix::resetSharedForTesting();
+        windowLibrary.reset();
     }
 
     PreviewContext context() const { return GetParam(); }
     const PreviewContextKeys& keys() const { return PreviewContextKeys::of(context()); }
 
     void setScreenRecording(bool granted) {
-        platform::sim::PermissionState permissions = sim.desktop().permissions();
-        permissions.screenRecording =
+        platform::sim::PermissionState grants = sim.desktop().permissions();
+        grants.screenRecording =
             granted ? platform::sim::PermissionStatus::granted : platform::sim::PermissionStatus::denied;
-        sim.desktop().setPermissions(permissions);
-        quellarix::SystemPermissions::shared().refresh();
+        sim.desktop().setPermissions(grants);
+        permissions.refresh();
         settle();
     }
     varomint::PreviewService& svc() {
-        if (!service) service = std::make_unique<varomint::PreviewService>();
+        if (!service) service = std::make_unique<varomint::PreviewService>(windowLibrary());
         return *service;
     }
     PreviewAppearanceSettings& open(PreviewContext context, Mode mode = Mode::settings) {
-        views.push_back(std::make_unique<PreviewAppearanceSettings>(svc(), context, mode));
+        views.push_back(std::make_unique<PreviewAppearanceSettings>(svc(), permissions, context, mode));
         views.back()->resize(640, 2400);
         views.back()->show();
         settle();
@@ -132,6 +133,8 @@ protected:
         return view().compactThresholdRow()->findChild<corvalle::SettingsTitleBlock*>()->description()->text();
     }
 
+    varomint::test::WindowLibraryOnFirstUse windowLibrary;
+    quellarix::SystemPermissions permissions{sim.platform()};
     std::unique_ptr<varomint::PreviewService> service;
     std::vector<std::unique_ptr<PreviewAppearanceSettings>> views;
 };
@@ -277,7 +280,7 @@ TEST_P(PreviewAppearanceSettingsTest, ShowingEitherModeCutsTheActionOrderToFiveD
     const QList<A> cut{A::close, A::minimize, A::fullscreen, A::hide, A::quit};
     for (const Mode mode : {Mode::settings, Mode::livePreview}) {
         set(keys().enabledActionOrder, seven);
-        auto view = std::make_unique<PreviewAppearanceSettings>(svc(), context(), mode);
+        auto view = std::make_unique<PreviewAppearanceSettings>(svc(), permissions, context(), mode);
         settle();
         EXPECT_EQ(get(keys().enabledActionOrder), seven) << "not before it is shown";
         view->show();

@@ -10,6 +10,7 @@
 #include "VaroMint_Pro/settingspages/previews/PreviewAppearanceSettings.h"
 #include "VaroMint_Pro/settingspages/previews/PreviewContextKeys.h"
 #include "fixtures/TestPictures.h"
+#include "support/WindowLibraryOnFirstUse.h"
 
 #include <QApplication>
 #include <QImage>
@@ -27,12 +28,13 @@ protected:
     ~PreviewContextAppearanceLookTest() override {
         qt.setAppearance({});
         service.reset();
-        quellarix::Quellarix::resetSharedForTesting();
+        windowLibrary.reset();
     }
 
     QImage draw(PreviewContext context, const QString& appearance, const QString& name) {
         qt.setAppearance(appearance);
-        varomint::PreviewAppearanceSettings view(*service, context, varomint::PreviewAppearanceSettingsContentMode::settings);
+        varomint::PreviewAppearanceSettings view(*service, permissions, context,
+                                                 varomint::PreviewAppearanceSettingsContentMode::settings);
         view.resize(640, 400);
         view.show();
         layOut();
@@ -57,7 +59,9 @@ protected:
     }
 
     platform::QtApplication qt;
-    std::unique_ptr<varomint::PreviewService> service = std::make_unique<varomint::PreviewService>();
+    varomint::test::WindowLibraryOnFirstUse windowLibrary;
+    quellarix::SystemPermissions permissions{sim.platform()};
+    std::unique_ptr<varomint::PreviewService> service = std::make_unique<varomint::PreviewService>(windowLibrary());
 };
 
 TEST_F(PreviewContextAppearanceLookTest, EachSurfaceIsDrawnInTheLightAndDarkAppearance) {

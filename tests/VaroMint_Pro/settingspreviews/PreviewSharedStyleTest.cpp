@@ -5,11 +5,13 @@
 #include "Corvalle/controls/SettingsRow.h"
 #include "Corvalle/controls/SettingsSecondaryButton.h"
 #include "Corvalle/controls/SliderResetButton.h"
+#include "Quellarix/Quellarix.h"
 #include "VaroMint_Pro/previews/PreviewService.h"
 #include "VaroMint_Pro/previews/PreviewKeys.h"
 #include "VaroMint_Pro/settingspages/SettingsAppListRows.h"
 #include "VaroMint_Pro/settingspages/previews/PreviewExcludedAppsSection.h"
 #include "VaroMint_Pro/settingspages/previews/PreviewSharedAppearanceSettings.h"
+#include "support/WindowLibraryOnFirstUse.h"
 
 #include <QComboBox>
 #include <QSlider>
@@ -30,7 +32,7 @@ protected:
         service.reset();
     }
     varomint::PreviewSharedAppearanceSettings& open() {
-        service = std::make_unique<varomint::PreviewService>();
+        service = std::make_unique<varomint::PreviewService>(windowLibrary());
         pane = std::make_unique<varomint::PreviewSharedAppearanceSettings>(*service);
         show(*pane);
         return *pane;
@@ -39,12 +41,12 @@ protected:
         return row<corvalle::SettingsCGFloatSlider>(*pane, QString::fromLatin1(id));
     }
     // What the library was last handed: cache seconds, quality, divisor.
-    static std::tuple<double, LibraryQuality, int> library() {
-        const Quellarix& facade = Quellarix::shared();
+    std::tuple<double, LibraryQuality, int> library() {
+        const Quellarix& facade = windowLibrary();
         return {facade.previewCacheDuration(), facade.previewCaptureQuality(), facade.previewResolutionScale()};
     }
-    static void setLibrary(std::tuple<double, LibraryQuality, int> values) {
-        Quellarix& facade = Quellarix::shared();
+    void setLibrary(std::tuple<double, LibraryQuality, int> values) {
+        Quellarix& facade = windowLibrary();
         facade.setPreviewCacheDuration(std::get<0>(values));
         facade.setPreviewCaptureQuality(std::get<1>(values));
         facade.setPreviewResolutionScale(std::get<2>(values));
@@ -102,7 +104,7 @@ TEST_F(PreviewSharedStyleTest, EachCaptureChangeReachesTheLibraryAtOnce) {
     const std::pair<double, int> scales[] = {{2.5, 2}, {0.5, 1}, {0, 1}, {4, 4}};
     for (const auto& [stored, divisor] : scales) {
         set(K::windowPreviewImageScale(), stored);
-        EXPECT_EQ(Quellarix::shared().previewResolutionScale(), divisor) << stored;
+        EXPECT_EQ(windowLibrary().previewResolutionScale(), divisor) << stored;
     }
 }
 

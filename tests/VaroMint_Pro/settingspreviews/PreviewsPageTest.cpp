@@ -38,7 +38,7 @@ protected:
         app.service.reset();
     }
     PreviewsSettingsPage& open(Pane pane, varomint::AppActions* actions) {
-        page = std::make_unique<PreviewsSettingsPage>(app.varoMintService(), pane, actions);
+        page = std::make_unique<PreviewsSettingsPage>(app.varoMintService(), pane, actions, permissions);
         app.take();
         page->resize(700, 900);
         show(*page);
@@ -94,7 +94,7 @@ TEST_F(PreviewsPageTest, ThePermissionNotesRestartOfferRestartsTheRunningProgram
     platform::sim::PermissionState denied = sim.desktop().permissions();
     denied.screenRecording = platform::sim::PermissionStatus::denied;
     sim.desktop().setPermissions(denied);
-    quellarix::SystemPermissions::shared().refresh();
+    permissions.refresh();
     settle();
     for (varomint::AppActions* actions : {static_cast<varomint::AppActions*>(&app), static_cast<varomint::AppActions*>(nullptr)}) {
         SCOPED_TRACE(actions ? "with the program" : "alone");
@@ -121,7 +121,7 @@ TEST_F(PreviewsPageTest, ASearchedRowOfTheCardGroupIsReachableOnlyWhilePreviewsA
         corvalle::SettingsEnvironment environment;
         environment.install(window);
         auto* layout = new QVBoxLayout(&window);
-        auto* shown = new PreviewsSettingsPage(app.varoMintService(), Pane::dockPreviews, &app);
+        auto* shown = new PreviewsSettingsPage(app.varoMintService(), Pane::dockPreviews, &app, permissions);
         layout->addWidget(shown);
         window.resize(700, 900);
         show(window);

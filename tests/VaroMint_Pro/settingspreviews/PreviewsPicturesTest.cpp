@@ -1,4 +1,5 @@
 #include "PreviewsTestSupport.h"
+#include "Quellarix/Quellarix.h"
 #include "fixtures/settings/SchemePalette.h"
 
 #include "Corvalle/controls/SettingsAdvancedSection.h"
@@ -13,6 +14,7 @@
 #include "VaroMint_Pro/settingspages/previews/PreviewSharedAppearanceSettings.h"
 #include "VaroMint_Pro/settingspages/previews/PreviewsSettingsPage.h"
 #include "fixtures/TestPictures.h"
+#include "support/WindowLibraryOnFirstUse.h"
 
 #include <QLabel>
 #include <QPalette>
@@ -57,7 +59,7 @@ TEST_F(PreviewsPicturesTest, TheDockPreviewAndSharedPanesDrawInBothSchemesWithTh
     set(K::enableWindowPreviews(), true);
     set(K::previewHoverAction(), varomint::PreviewHoverAction::previewFullSize);
     set(K::previewExcludedApps(), {"com.apple.mail"});
-    varomint::PreviewService service;
+    varomint::PreviewService service{windowLibrary()};
     const QPalette before = QApplication::palette();
     const QString folder = varomint::test::testPicturesFolder();
     for (const bool dark : {false, true}) {
@@ -65,7 +67,7 @@ TEST_F(PreviewsPicturesTest, TheDockPreviewAndSharedPanesDrawInBothSchemesWithTh
         QApplication::setPalette(scheme(dark));
         QWidget dockPane;
         auto* dockLayout = new QVBoxLayout(&dockPane);
-        auto* block = new varomint::DockPreviewSettings(new QLabel(QStringLiteral("(live preview)")), {});
+        auto* block = new varomint::DockPreviewSettings(new QLabel(QStringLiteral("(live preview)")), {}, permissions);
         dockLayout->addWidget(block);
         QWidget sharedPane;
         auto* sharedLayout = new QVBoxLayout(&sharedPane);
@@ -97,7 +99,7 @@ TEST_F(PreviewsPicturesTest, TheDockPreviewAndSharedPanesDrawInBothSchemesWithTh
             for (const auto& [pane, name] : {std::pair{Pane::dockPreviews, "page-dock"},
                                              std::pair{Pane::windowSwitcher, "page-switcher"},
                                              std::pair{Pane::shared, "page-shared"}}) {
-                varomint::PreviewsSettingsPage page(service, pane, nullptr);
+                varomint::PreviewsSettingsPage page(service, pane, nullptr, permissions);
                 page.setAutoFillBackground(true);
                 page.resize(700, 1400);
                 show(page);

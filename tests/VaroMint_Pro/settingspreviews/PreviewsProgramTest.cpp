@@ -38,7 +38,8 @@ protected:
     ~PreviewsProgramTest() override { page.reset(); }
 
     PreviewsSettingsPage& openPage(PreviewsSettingsPage::Pane pane) {
-        page = std::make_unique<PreviewsSettingsPage>(delegate->varoMintService(), pane, delegate.get());
+        page = std::make_unique<PreviewsSettingsPage>(delegate->varoMintService(), pane, delegate.get(),
+                                                      permissions());
         page->setAttribute(Qt::WA_DontShowOnScreen);
         page->resize(700, 900);
         page->show();
@@ -53,7 +54,7 @@ TEST_F(PreviewsProgramTest, TheSharedPanesCaptureSettingsReachTheProgramsWindowL
     set(K::windowPreviewCacheDuration(), 45.0);
     launch();
     settle(3s);
-    quellarix::Quellarix& library = quellarix::Quellarix::shared();
+    quellarix::Quellarix& library = windowLibrary();
     ASSERT_EQ(library.previewCacheDuration(), 45.0) << "taken when tracking started";
     openPage(PreviewsSettingsPage::Pane::shared);
     settle();

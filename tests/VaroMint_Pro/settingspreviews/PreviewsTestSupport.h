@@ -4,9 +4,9 @@
 #include "Corvalle/shell/SettingsSearchMarks.h"
 #include "Platform/exec/VirtualExecutor.h"
 #include "Platform/test/SimScope.h"
-#include "Quellarix/Quellarix.h"
 #include "Quellarix/system/SystemPermissions.h"
 #include "VaroMint_Pro/settings/Defaults.h"
+#include "support/WindowLibraryOnFirstUse.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -21,10 +21,9 @@ namespace settingspreviews_test {
 class PreviewsViewFixture : public ::testing::Test {
 protected:
     PreviewsViewFixture() {
-        quellarix::SystemPermissions::shared().refresh();
+        permissions.refresh();
         settle();
     }
-    ~PreviewsViewFixture() override { quellarix::Quellarix::resetSharedForTesting(); }
 
     varomint::Defaults& defaults() { return varomint::Defaults::standard(); }
     void settle() {
@@ -65,6 +64,8 @@ protected:
     }
 
     platform::test::SimScope sim;
+    varomint::test::WindowLibraryOnFirstUse windowLibrary;
+    quellarix::SystemPermissions permissions{sim.platform()};
 };
 
 }  // namespace settingspreviews_test

@@ -1,6 +1,7 @@
 #include "SwitcherGlancePageFixture.h"
 
 #include "Corvalle/shell/SettingsSearchItem.h"
+#include "Platform/dynamic/ProcessSymbolResolver.h"
 #include "Quellarix/Quellarix.h"
 #include "VaroMint_Pro/previews/PreviewService.h"
 #include "VaroMint_Pro/previews/GlanceKeys.h"
@@ -10,6 +11,8 @@
 #include "VaroMint_Pro/settingspages/previews/GlanceSettingsPage.h"
 #include "VaroMint_Pro/settingspages/previews/PreviewsSettingsPage.h"
 #include "VaroMint_Pro/settingspages/search/SettingsSearchCatalog.h"
+#include "VaroMint_Pro/ui/background/LiquidGlass.h"
+#include "support/WindowLibraryOnFirstUse.h"
 
 #include <functional>
 #include <memory>
@@ -24,10 +27,14 @@ protected:
     ~SwitcherGlanceCatalogueTest() override {
         page.reset();
         service.reset();
-        quellarix::Quellarix::resetSharedForTesting();
+        windowLibrary.reset();
     }
 
-    std::unique_ptr<varomint::PreviewService> service = std::make_unique<varomint::PreviewService>();
+    varomint::test::WindowLibraryOnFirstUse windowLibrary;
+    std::unique_ptr<varomint::PreviewService> service = std::make_unique<varomint::PreviewService>(windowLibrary());
+    // The running process's glass, which finds none here.
+    const platform::ProcessSymbolResolver symbols;
+    varomint::LiquidGlass glass{symbols};
     std::unique_ptr<QWidget> page;
 };
 
@@ -45,9 +52,9 @@ TEST_F(SwitcherGlanceCatalogueTest, EveryOfferedEntryOfTheTabIsMountedOnItsPageA
         {10,
          [&] {
              return new varomint::PreviewsSettingsPage(*service, varomint::PreviewsSettingsPage::Pane::windowSwitcher,
-                                                       nullptr);
+                                                       nullptr, permissions);
          }},
-        {15, [&] { return new varomint::GlanceSettingsPage(*service, nullptr); }},
+        {15, [&] { return new varomint::GlanceSettingsPage(*service, nullptr, permissions); }},
     };
     for (const auto& t : tabs) {
         SCOPED_TRACE(t.tab);
@@ -59,7 +66,7 @@ TEST_F(SwitcherGlanceCatalogueTest, EveryOfferedEntryOfTheTabIsMountedOnItsPageA
             if (shown(*page, id)) mounted.insert(id);
         QSet<QString> offered;
         for (const corvalle::SettingsSearchItem& item : varomint::SettingsSearchCatalog::allItems())
-            if (item.tab == t.tab && varomint::SettingsSearchCatalog::isAvailable(item)) offered.insert(item.id);
+            if (item.tab == t.tab && varomint::SettingsSearchCatalog::isAvailable(item, permissions, glass)) offered.insert(item.id);
         EXPECT_GT(offered.size(), 10);
         EXPECT_EQ(QStringList(QSet(offered).subtract(mounted).values()), QStringList()) << "offered, not mounted";
         EXPECT_EQ(QStringList(QSet(mounted).subtract(offered).values()), QStringList()) << "mounted, not offered";

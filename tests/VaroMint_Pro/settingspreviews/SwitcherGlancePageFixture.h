@@ -45,7 +45,7 @@ protected:
         platform::sim::PermissionState state;
         state.accessibility = granted ? platform::sim::PermissionStatus::granted : platform::sim::PermissionStatus::denied;
         sim.desktop().setPermissions(state);
-        quellarix::SystemPermissions::shared().refresh();
+        permissions.refresh();
         settle();
     }
 
@@ -86,6 +86,7 @@ protected:
     }
 
     platform::test::SimScope sim;
+    quellarix::SystemPermissions permissions{sim.platform()};
 };
 
 }  // namespace settingspreviews_test

@@ -36,7 +36,7 @@ class WindowSwitcherSettingsTest : public SwitcherGlancePageFixture {
 protected:
     WindowSwitcherPreviewSettings& open() {
         host = new QWidget;
-        pane = std::make_unique<WindowSwitcherPreviewSettings>(host, [this] { ++restarts; });
+        pane = std::make_unique<WindowSwitcherPreviewSettings>(host, [this] { ++restarts; }, permissions);
         show(pane);
         unfoldAll(*pane);
         return *pane;

@@ -6,10 +6,14 @@
 #include "Corvalle/shell/SettingsNewBadgeSlot.h"
 #include "Corvalle/shell/SettingsSearchMarks.h"
 #include "Platform/core/Platform.h"
+#include "Platform/dynamic/ProcessSymbolResolver.h"
 #include "Platform/test/SimScope.h"
+#include "Quellarix/system/SystemPermissions.h"
+#include "VaroMint_Pro/settings/SettingsCatalogue.h"
 #include "VaroMint_Pro/dockmodel/DockProfile.h"
 #include "VaroMint_Pro/dockmodel/DockProfileManager.h"
 #include "VaroMint_Pro/settings/Defaults.h"
+#include "VaroMint_Pro/widgets/marketplace/WidgetMarketplace.h"
 #include "VaroMint_Pro/previews/GlanceKeys.h"
 #include "VaroMint_Pro/previews/PreviewKeys.h"
 #include "VaroMint_Pro/settings/keys/InteractionKeys.h"
@@ -18,6 +22,7 @@
 #include "VaroMint_Pro/switcher/WindowSwitcherKeys.h"
 #include "VaroMint_Pro/settingspages/root/SettingsView.h"
 #include "VaroMint_Pro/settingspages/search/SettingsSearchCatalog.h"
+#include "VaroMint_Pro/ui/background/LiquidGlass.h"
 
 #include <QHash>
 #include <QSet>
@@ -57,18 +62,24 @@ protected:
     }
 
     platform::test::SimScope sim;
+    quellarix::SystemPermissions permissions{sim.platform()};
+    const platform::ProcessSymbolResolver symbols;
+    varomint::LiquidGlass glass{symbols};
+    const varomint::SettingsCatalogue catalogue;
     varomint::test::ProfilesOnFirstUse dockProfiles;
+    varomint::WidgetMarketplace marketplace{varomint::Defaults::standard()};
     varomint::test::FakeAppActions actions;
     corvalle::SettingsNewBadgeSlot badges;
 };
 
 TEST_P(SearchTargetsTest, EveryOfferedSettingOfThePageIsOneOfItsRows) {
     const int tab = GetParam();
-    varomint::SettingsView view({.appActions = &actions}, dockProfiles(), badges, sim.platform());
+    varomint::SettingsView view({.appActions = &actions}, dockProfiles(), marketplace, permissions, glass, catalogue,
+                               badges, sim.platform());
     const std::unique_ptr<QWidget> page(view.makePage(tab));
     const QSet<QString> rows = searchTargets(*page);
     for (const corvalle::SettingsSearchItem& item : varomint::SettingsSearchCatalog::allItems()) {
-        if (item.tab != tab || !varomint::SettingsSearchCatalog::isAvailable(item)) continue;
+        if (item.tab != tab || !varomint::SettingsSearchCatalog::isAvailable(item, permissions, glass)) continue;
         EXPECT_TRUE(rows.contains(item.id)) << item.id.toStdString() << " is offered but not on page " << tab;
     }
 }
@@ -77,7 +88,8 @@ class MarkedRowsTest : public SearchTargetsTest {};
 
 TEST_P(MarkedRowsTest, EveryMarkedRowOfThePageHasAnEntryOfThatPage) {
     const int tab = GetParam();
-    varomint::SettingsView view({.appActions = &actions}, dockProfiles(), badges, sim.platform());
+    varomint::SettingsView view({.appActions = &actions}, dockProfiles(), marketplace, permissions, glass, catalogue,
+                               badges, sim.platform());
     const std::unique_ptr<QWidget> page(view.makePage(tab));
     QHash<QString, int> entries;
     for (const corvalle::SettingsSearchItem& item : varomint::SettingsSearchCatalog::allItems())

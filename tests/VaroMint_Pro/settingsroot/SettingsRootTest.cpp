@@ -5,12 +5,18 @@
 #include "Corvalle/shell/SimpleSettingsView.h"
 #include "Corvalle/shell/SettingsScrollablePage.h"
 #include "Platform/core/Platform.h"
+#include "Platform/dynamic/ProcessSymbolResolver.h"
 #include "Platform/defaults/UserDefaults.h"
 #include "Platform/exec/VirtualExecutor.h"
 #include "Platform/sim/Desktop.h"
 #include "Platform/test/SimScope.h"
+#include "Quellarix/system/SystemPermissions.h"
+#include "VaroMint_Pro/filetray/FileTrayStorage.h"
+#include "VaroMint_Pro/filetray/PinnedFolderBookmarkCache.h"
 #include "VaroMint_Pro/dockmodel/DockProfileManager.h"
+#include "VaroMint_Pro/panels/PanelCoordinator.h"
 #include "VaroMint_Pro/settings/Defaults.h"
+#include "VaroMint_Pro/widgets/marketplace/WidgetMarketplace.h"
 #include "VaroMint_Pro/dockmodel/DockSettingsKeys.h"
 #include "VaroMint_Pro/scripting/ScriptingKeys.h"
 #include "VaroMint_Pro/settings/keys/ApplicationKeys.h"
@@ -24,6 +30,8 @@
 #include "VaroMint_Pro/settingspages/root/SettingsScrollTargetWatcher.h"
 #include "VaroMint_Pro/settingspages/root/SettingsView.h"
 #include "VaroMint_Pro/settingspages/root/SettingsWindowOpener.h"
+#include "VaroMint_Pro/folders/DockItemIconMemo.h"
+#include "VaroMint_Pro/ui/background/LiquidGlass.h"
 #include "support/KeyEvents.h"
 
 #include <gtest/gtest.h>
@@ -42,9 +50,18 @@ protected:
     SettingsView& view() { return *qobject_cast<SettingsView*>(opener.manager()->window()->content()); }
 
     platform::test::SimScope sim{"two-displays"};
+    quellarix::SystemPermissions permissions{sim.platform()};
     varomint::test::FakeAppActions actions;
     varomint::DockProfileManager profiles{varomint::Defaults::standard()};
-    SettingsWindowOpener opener{actions, profiles, sim.platform()};
+    varomint::PanelCoordinator panels;
+    varomint::WidgetMarketplace marketplace{varomint::Defaults::standard()};
+    varomint::FileTrayStorage fileTray{sim.platform()};
+    varomint::PinnedFolderBookmarkCache pinnedFolderBookmarks;
+    const platform::ProcessSymbolResolver symbols;
+    varomint::LiquidGlass glass{symbols};
+    varomint::DockItemIconMemo iconMemo;
+    SettingsWindowOpener opener{actions, profiles, panels, marketplace, permissions, fileTray, pinnedFolderBookmarks,
+                                glass, iconMemo, sim.platform()};
 };
 
 TEST_F(SettingsRootTest, SixteenTabsInFiveGroupsInSidebarOrder) {
@@ -95,7 +112,13 @@ TEST_F(SettingsRootTest, TheFirstPageComesFromTheRequestThenTheRequestedPageThen
         platform::test::SimScope scope{"two-displays"};
         varomint::Defaults(scope.platform().defaults().standard()).set(K::hasCompletedOnboarding(), c.onboarded);
         varomint::DockProfileManager freshProfiles{varomint::Defaults::standard()};
-        SettingsWindowOpener fresh{actions, freshProfiles, scope.platform()};
+        varomint::PanelCoordinator freshPanels;
+        varomint::WidgetMarketplace freshMarketplace{varomint::Defaults::standard()};
+        quellarix::SystemPermissions freshPermissions{scope.platform()};
+        varomint::FileTrayStorage freshTray{scope.platform()};
+        varomint::PinnedFolderBookmarkCache freshBookmarks;
+        SettingsWindowOpener fresh{actions, freshProfiles, freshPanels, freshMarketplace, freshPermissions, freshTray,
+                                   freshBookmarks, glass, iconMemo, scope.platform()};
         if (c.requestedBefore) {
             fresh.openSettingsWindow(c.requestedBefore, false);
             fresh.manager()->close();
@@ -308,7 +331,7 @@ TEST_F(SettingsRootTest, TheSearchAndThePagesNameTheSameSettings) {
         for (const corvalle::SettingsSearchItem& item : varomint::SettingsSearchCatalog::allItems()) {
             if (item.tab != tab) continue;
             searchable.insert(item.id);
-            if (varomint::SettingsSearchCatalog::isAvailable(item)) reachable.insert(item.id);
+            if (varomint::SettingsSearchCatalog::isAvailable(item, permissions, glass)) reachable.insert(item.id);
         }
         EXPECT_EQ(reachable - marked, QSet<QString>()) << "tab " << tab << ": searchable but not on the page";
         EXPECT_EQ(marked - searchable, QSet<QString>()) << "tab " << tab << ": on the page but not searchable";

@@ -47,7 +47,7 @@ TEST_F(PermissionLookTest, SheetDrawsItsAccentTileInBothAppearances) {
     for (const QString& appearance : {QString(platform::kNSAppearanceNameAqua), QString(platform::kNSAppearanceNameDarkAqua)}) {
         SCOPED_TRACE(appearance.toStdString());
         qt.setAppearance(appearance);
-        PermissionPreflightSheet sheet(corvalle::localValue(1), [] {});
+        PermissionPreflightSheet sheet(corvalle::localValue(1), [] {}, permissions);
         const QImage picture = draw(sheet, QStringLiteral("permission-sheet-") + appearance.mid(16));
         ASSERT_FALSE(picture.isNull());
         // A corner of the 44-point tile, inside its rounding, clear of the symbol.
@@ -62,7 +62,7 @@ TEST_F(PermissionLookTest, OverviewFollowsTheAppearance) {
     int i = 0;
     for (const QString& appearance : {QString(platform::kNSAppearanceNameAqua), QString(platform::kNSAppearanceNameDarkAqua)}) {
         qt.setAppearance(appearance);
-        PermissionsOverview overview;
+        PermissionsOverview overview(permissions);
         overview.toggle();
         const QImage picture = draw(overview, QStringLiteral("permissions-overview-") + appearance.mid(16));
         EXPECT_GT(picture.height(), 6 * 60) << "the six rows are drawn open";

@@ -5,6 +5,7 @@
 
 #include "Corvalle/controls/SettingsPrimaryButton.h"
 #include "Corvalle/controls/SettingsSecondaryButton.h"
+#include "Platform/core/Platform.h"
 
 #include <QLabel>
 
@@ -19,7 +20,7 @@ class PermissionPreflightSheetTest : public PermissionTestFixture {
 protected:
     PermissionPreflightSheet& open(int initialStep) {
         step = corvalle::localValue(initialStep);
-        sheet = std::make_unique<PermissionPreflightSheet>(step, [this] { ++finished; });
+        sheet = std::make_unique<PermissionPreflightSheet>(step, [this] { ++finished; }, permissions);
         sheet->setAttribute(Qt::WA_DontShowOnScreen);
         sheet->resize(520, 420);
         sheet->show();
@@ -33,7 +34,8 @@ protected:
 };
 
 TEST(PermissionPreflightItems, FiveFixedStepsOnlyTheFirstThreeAsk) {
-    const auto items = varomint::permissionPreflightItems();
+    quellarix::SystemPermissions permissions(platform::Platform::current());
+    const auto items = varomint::permissionPreflightItems(permissions);
     ASSERT_EQ(items.size(), 5u);
     const struct {
         const char* icon;

@@ -21,15 +21,15 @@ protected:
     ~PermissionTestFixture() override { quellarix::SystemPermissions::resetProcessStateForTesting(); }
 
     void setPermissions(Status accessibility, Status screenRecording) {
-        auto permissions = sim.desktop().permissions();
-        permissions.accessibility = accessibility;
-        permissions.screenRecording = screenRecording;
-        sim.desktop().setPermissions(permissions);
+        auto grants = sim.desktop().permissions();
+        grants.accessibility = accessibility;
+        grants.screenRecording = screenRecording;
+        sim.desktop().setPermissions(grants);
     }
-    // The shared object takes the desktop's grants as a refresh would.
+    // The permissions take the desktop's grants as a refresh would.
     void publishPermissions(Status accessibility, Status screenRecording) {
         setPermissions(accessibility, screenRecording);
-        quellarix::SystemPermissions::shared().refresh();
+        permissions.refresh();
         settle();
     }
     void settle() { sim.exec().runUntilIdle(); }
@@ -42,6 +42,7 @@ protected:
     }
 
     platform::test::SimScope sim;
+    quellarix::SystemPermissions permissions{sim.platform()};
 };
 
 }  // namespace settingssetup_test

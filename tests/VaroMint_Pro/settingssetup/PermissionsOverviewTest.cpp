@@ -23,7 +23,7 @@ constexpr QLatin1StringView kPrivacy{"x-apple.systempreferences:com.apple.prefer
 class PermissionsOverviewTest : public PermissionTestFixture {
 protected:
     PermissionsOverview& open() {
-        overview = std::make_unique<PermissionsOverview>();
+        overview = std::make_unique<PermissionsOverview>(permissions);
         overview->setAttribute(Qt::WA_DontShowOnScreen);
         overview->resize(620, 300);
         overview->show();

@@ -56,7 +56,7 @@ protected:
 
     SetupSettingsPage& show(bool presentsOnAppear) {
         delete page;
-        page = new SetupSettingsPage(presentsOnAppear, [this] { ++completions; }, dockProfiles());
+        page = new SetupSettingsPage(presentsOnAppear, [this] { ++completions; }, dockProfiles(), permissions);
         window.layout()->addWidget(page);
         window.show();
         page->show();
@@ -70,7 +70,7 @@ protected:
     // Through every step with the sheet's own primary button.
     void finishSheet() {
         ASSERT_TRUE(sheetShown());
-        for (std::size_t i = 0; i < varomint::permissionPreflightItems().size(); ++i) page->preflight()->primaryButton()->click();
+        for (std::size_t i = 0; i < varomint::permissionPreflightItems(permissions).size(); ++i) page->preflight()->primaryButton()->click();
         settle();
     }
     QList<varomint::DockItem> activeItems() {

@@ -1,6 +1,7 @@
 #include "Platform/test/SimScope.h"
 #include "VaroMint_Pro/dockmodel/DockProfileManager.h"
 #include "VaroMint_Pro/settings/Defaults.h"
+#include "VaroMint_Pro/widgets/marketplace/WidgetMarketplace.h"
 #include "VaroMint_Pro/dockmodel/DockSettingsKeys.h"
 #include "VaroMint_Pro/settingspages/widgets/WidgetsSettingsSection.h"
 
@@ -31,17 +32,18 @@ TEST(TrashWidgetInstanceTest, WritesReplaceTheTrashWidgetOrMakeItTheStacksOnlyWi
         SCOPED_TRACE(c.what);
         platform::test::SimScope sim;
         DockProfileManager profiles(Defaults::standard());
+        WidgetMarketplace marketplace(Defaults::standard());
         if (c.storedTypes) {
             WidgetStackConfig stack{.id = QStringLiteral("default-trash")};
             for (const QString& type : *c.storedTypes) stack.widgetInstances.append({.id = type + "-1", .typeId = type});
-            profiles.addWidgetStack(stack);
+            profiles.stackEdits().addWidgetStack(stack);
         } else {
             QList<WidgetStackConfig> library = profiles.widgetStackLibrary();
             library.removeIf([](const WidgetStackConfig& s) { return s.id == "default-trash"; });
             ASSERT_TRUE(Defaults::standard().set(K::widgetStackLibrary(), library).has_value());
             profiles.reloadProfiles();
         }
-        WidgetsSettingsSection section(profiles);
+        WidgetsSettingsSection section(profiles, marketplace);
         const Binding<WidgetInstance> trash = section.trashWidgetInstance();
         WidgetInstance changed = trash.get();
         EXPECT_EQ(changed.typeId, "trash");

@@ -6,6 +6,7 @@
 #include "Platform/exec/VirtualExecutor.h"
 #include "Platform/test/SimScope.h"
 #include "VaroMint_Pro/settings/Defaults.h"
+#include "VaroMint_Pro/widgets/marketplace/WidgetMarketplace.h"
 #include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
 #include "VaroMint_Pro/settingspages/SettingsListAddButton.h"
 #include "VaroMint_Pro/settingspages/widgets/SlotSizeSelector.h"
@@ -75,11 +76,12 @@ protected:
                 updates.append(changed);
                 editor_->showConfig(changed);
             },
-            deletable ? std::function<void()>([this] { ++deletes; }) : std::function<void()>(), catalogue());
+            marketplace, deletable ? std::function<void()>([this] { ++deletes; }) : std::function<void()>(), catalogue());
         return *editor_;
     }
 
     platform::test::SimScope sim;
+    WidgetMarketplace marketplace{Defaults::standard()};
     std::unique_ptr<WidgetStackInlineEditor> editor_;
     QList<WidgetStackConfig> updates;
     int deletes = 0;

@@ -2,6 +2,7 @@
 #include "fixtures/settings/SchemePalette.h"
 #include "VaroMint_Pro/dockmodel/DockProfileManager.h"
 #include "VaroMint_Pro/settings/Defaults.h"
+#include "VaroMint_Pro/widgets/marketplace/WidgetMarketplace.h"
 #include "VaroMint_Pro/ui/ViewKitKeys.h"
 #include "VaroMint_Pro/settingspages/widgets/WidgetStackInlineEditor.h"
 #include "VaroMint_Pro/settingspages/widgets/WidgetsSettingsSection.h"
@@ -35,20 +36,21 @@ QPalette scheme(bool dark) { return varomint::test::settingsSchemePalette(dark);
 TEST(WidgetsSettingsPicturesTest, TheTabWithAnOpenStackIsDrawnLegiblyInBothSchemes) {
     platform::test::SimScope sim;
     DockProfileManager profiles(Defaults::standard());
-    WidgetStackConfig stack = profiles.createWidgetStack();
+    WidgetMarketplace marketplace(Defaults::standard());
+    WidgetStackConfig stack = profiles.stackEdits().createWidgetStack();
     stack.name = QStringLiteral("Desk");
     stack.slotSize = WidgetStackSlotSize::double_;
     for (const char* type : {"clock", "battery", "org.example.gone"})
         stack.widgetInstances.append({.id = QString::fromLatin1(type) + "-1", .typeId = QString::fromLatin1(type)});
     stack.primaryIndex = 0;
-    profiles.addWidgetStack(stack);
-    profiles.createWidgetStack();
+    profiles.stackEdits().addWidgetStack(stack);
+    profiles.stackEdits().createWidgetStack();
 
     const QString folder = varomint::test::testPicturesFolder();
     for (const bool dark : {false, true}) {
         SCOPED_TRACE(dark ? "dark" : "light");
         QApplication::setPalette(scheme(dark));
-        WidgetsSettingsSection section(profiles);
+        WidgetsSettingsSection section(profiles, marketplace);
         section.setAttribute(Qt::WA_DontShowOnScreen);
         section.setAutoFillBackground(true);
         section.select(stack.id);
@@ -79,8 +81,9 @@ TEST(WidgetsSettingsPicturesTest, TheTabWithAnOpenStackIsDrawnLegiblyInBothSchem
 TEST(WidgetsSettingsPicturesTest, TheSelectedRowLiesOnTheAccentAtSixteenPercent) {
     platform::test::SimScope sim;
     DockProfileManager profiles(Defaults::standard());
-    const QString first = profiles.createWidgetStack().id;
-    const QString other = profiles.createWidgetStack().id;
+    WidgetMarketplace marketplace(Defaults::standard());
+    const QString first = profiles.stackEdits().createWidgetStack().id;
+    const QString other = profiles.stackEdits().createWidgetStack().id;
     const struct {
         const char* what;
         bool dark;
@@ -91,7 +94,7 @@ TEST(WidgetsSettingsPicturesTest, TheSelectedRowLiesOnTheAccentAtSixteenPercent)
         const bool dark = c.dark;
         ASSERT_TRUE(Defaults::standard().set(SettingsKeys::customAccentColor(), c.customAccent));
         QApplication::setPalette(scheme(dark));
-        WidgetsSettingsSection section(profiles);
+        WidgetsSettingsSection section(profiles, marketplace);
         section.setAttribute(Qt::WA_DontShowOnScreen);
         section.setAutoFillBackground(true);
         section.resize(640, section.sizeHint().height());

@@ -2,6 +2,7 @@
 #include "Platform/test/SimScope.h"
 #include "VaroMint_Pro/dockmodel/DockProfileManager.h"
 #include "VaroMint_Pro/settings/Defaults.h"
+#include "VaroMint_Pro/widgets/marketplace/WidgetMarketplace.h"
 #include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
 #include "Corvalle/controls/SettingsReorderableList.h"
 #include "Corvalle/controls/SettingsReorderableRow.h"
@@ -32,7 +33,8 @@ using namespace varomint;
 TEST(WidgetsSettingsSectionTest, OnlyATargetNamingAListedStackOpensItsEditor) {
     platform::test::SimScope sim;
     DockProfileManager profiles(Defaults::standard());
-    const QString listed = profiles.createWidgetStack().id;
+    WidgetMarketplace marketplace(Defaults::standard());
+    const QString listed = profiles.stackEdits().createWidgetStack().id;
     const std::pair<std::optional<QString>, bool> cases[] = {
         {std::nullopt, false},
         {QStringLiteral("widgets.stack."), false},
@@ -42,7 +44,7 @@ TEST(WidgetsSettingsSectionTest, OnlyATargetNamingAListedStackOpensItsEditor) {
         {QStringLiteral("widgets.stack.") + listed, true},
     };
     for (const auto& [target, opens] : cases) {
-        WidgetsSettingsSection section(profiles);
+        WidgetsSettingsSection section(profiles, marketplace);
         section.openStackForScrollTarget(target);
         EXPECT_EQ(section.editingStackId() == listed, opens) << target.value_or("none").toStdString();
         EXPECT_EQ(section.selection() == listed, opens);
@@ -53,7 +55,8 @@ TEST(WidgetsSettingsSectionTest, OnlyATargetNamingAListedStackOpensItsEditor) {
 TEST(WidgetsSettingsSectionTest, AddStackTwiceMakesUniqueNamesAndTheCloseButtonKeepsTheSelection) {
     platform::test::SimScope sim;
     DockProfileManager profiles(Defaults::standard());
-    WidgetsSettingsSection section(profiles);
+    WidgetMarketplace marketplace(Defaults::standard());
+    WidgetsSettingsSection section(profiles, marketplace);
     section.createStack();
     const QString first = *section.editingStackId();
     section.createStack();
@@ -69,7 +72,7 @@ TEST(WidgetsSettingsSectionTest, AddStackTwiceMakesUniqueNamesAndTheCloseButtonK
     // Deleted elsewhere while open: the editor goes and the selection is cleared.
     section.select(first);
     ASSERT_NE(section.editor(), nullptr);
-    profiles.deleteWidgetStack(first);
+    profiles.stackEdits().deleteWidgetStack(first);
     EXPECT_EQ(section.editor(), nullptr);
     EXPECT_EQ(section.selection(), std::nullopt);
 }
@@ -77,11 +80,12 @@ TEST(WidgetsSettingsSectionTest, AddStackTwiceMakesUniqueNamesAndTheCloseButtonK
 TEST(WidgetsSettingsSectionTest, ThePlacementLineCountsTopLevelItemsOfEveryProfile) {
     platform::test::SimScope sim;
     DockProfileManager profiles(Defaults::standard());
-    WidgetsSettingsSection section(profiles);
-    WidgetStackConfig stack = profiles.createWidgetStack();
+    WidgetMarketplace marketplace(Defaults::standard());
+    WidgetsSettingsSection section(profiles, marketplace);
+    WidgetStackConfig stack = profiles.stackEdits().createWidgetStack();
     stack.slotSize = WidgetStackSlotSize::double_;
     stack.widgetInstances = {{.id = "a", .typeId = "clock"}, {.id = "b", .typeId = "battery"}};
-    profiles.addWidgetStack(stack);
+    profiles.stackEdits().addWidgetStack(stack);
     const auto placedIn = [&](int count) {
         QList<DockProfile> list;
         for (int i = 0; i < count; ++i) {
@@ -113,13 +117,13 @@ bool holdsTrash(const DockProfileManager& profiles) { return profiles.widgetStac
 class WidgetsSettingsListTest : public ::testing::Test {
 protected:
     WidgetsSettingsListTest() {
-        for (const QString& builtIn : libraryIds(profiles)) profiles.deleteWidgetStack(builtIn);
-        for (int i = 0; i < 4; ++i) ids.append(profiles.createWidgetStack().id);
+        for (const QString& builtIn : libraryIds(profiles)) profiles.stackEdits().deleteWidgetStack(builtIn);
+        for (int i = 0; i < 4; ++i) ids.append(profiles.stackEdits().createWidgetStack().id);
     }
     // The section on screen at the animation speed `speed`.
     std::unique_ptr<WidgetsSettingsSection> shownAt(double speed) {
         Defaults::standard().set(varomint::SettingsKeys::globalAnimationSpeed(), speed);
-        auto section = std::make_unique<WidgetsSettingsSection>(profiles);
+        auto section = std::make_unique<WidgetsSettingsSection>(profiles, marketplace);
         section->resize(700, 900);
         section->show();
         sim.processQtEvents();
@@ -128,12 +132,13 @@ protected:
 
     platform::test::SimScope sim;
     DockProfileManager profiles{Defaults::standard()};
+    WidgetMarketplace marketplace{Defaults::standard()};
     QStringList ids;
 };
 
 TEST_F(WidgetsSettingsListTest, DraggingARowMovesThatStackInTheLibraryAndTheTrashStackStays) {
     ASSERT_TRUE(holdsTrash(profiles));
-    WidgetsSettingsSection section(profiles);
+    WidgetsSettingsSection section(profiles, marketplace);
     ASSERT_NE(section.stackList(), nullptr);
     EXPECT_EQ(section.listedStackIds(), ids);
     EXPECT_EQ(section.stackList()->rowFor(ids[0])->trailing(), corvalle::RowTrailing::chevron);
@@ -157,7 +162,7 @@ TEST_F(WidgetsSettingsListTest, DraggingARowMovesThatStackInTheLibraryAndTheTras
 }
 
 TEST_F(WidgetsSettingsListTest, DeletingSeveralRowsDeletesExactlyThoseAndClosesTheirEditor) {
-    WidgetsSettingsSection section(profiles);
+    WidgetsSettingsSection section(profiles, marketplace);
     section.select(ids[2]);
     ASSERT_NE(section.editor(), nullptr);
     section.deleteStacks({2, 0, 9, -1, 2});
@@ -251,7 +256,7 @@ TEST_F(WidgetsSettingsListTest, TheEditorCardFadesInAndOutUnderTheAnimationSpeed
 }
 
 TEST_F(WidgetsSettingsListTest, RowsAreRemovedByTheirMenuOrTheDeleteKeyAndCarryNoDeleteButton) {
-    WidgetsSettingsSection section(profiles);
+    WidgetsSettingsSection section(profiles, marketplace);
     ReorderableList* list = section.stackList();
     ASSERT_NE(list, nullptr);
     corvalle::SettingsReorderableRow* row = list->rowFor(ids[1]);
@@ -271,7 +276,7 @@ TEST_F(WidgetsSettingsListTest, RowsAreRemovedByTheirMenuOrTheDeleteKeyAndCarryN
 }
 
 TEST_F(WidgetsSettingsListTest, TheListGrowsByARowUpToSixRowsAndScrollsTheRest) {
-    WidgetsSettingsSection section(profiles);
+    WidgetsSettingsSection section(profiles, marketplace);
     section.setAttribute(Qt::WA_DontShowOnScreen);
     section.resize(600, 1400);
     section.show();
@@ -285,7 +290,7 @@ TEST_F(WidgetsSettingsListTest, TheListGrowsByARowUpToSixRowsAndScrollsTheRest) 
     const int four = height();
     QList<int> heights;
     for (int count = 5; count <= 8; ++count) {
-        profiles.createWidgetStack();
+        profiles.stackEdits().createWidgetStack();
         heights.append(height());
     }
     EXPECT_EQ(heights, (QList<int>{four + step, four + 2 * step, four + 2 * step, four + 2 * step}));
@@ -294,7 +299,7 @@ TEST_F(WidgetsSettingsListTest, TheListGrowsByARowUpToSixRowsAndScrollsTheRest) 
 }
 
 TEST_F(WidgetsSettingsListTest, RowsFollowRenamesAndPlacementsAndAnEmptyLibraryShowsNoList) {
-    WidgetsSettingsSection section(profiles);
+    WidgetsSettingsSection section(profiles, marketplace);
     const auto texts = [&section](const QString& id) {
         QStringList found;
         for (const QWidget* child : section.stackList()->rowFor(id)->findChildren<QWidget*>())
@@ -305,11 +310,11 @@ TEST_F(WidgetsSettingsListTest, RowsFollowRenamesAndPlacementsAndAnEmptyLibraryS
     WidgetStackConfig edited = *profiles.widgetStackConfig(ids[0]);
     edited.name = QStringLiteral("Desk");
     edited.widgetInstances = {{.id = "c", .typeId = "clock"}};
-    profiles.addWidgetStack(edited);
+    profiles.stackEdits().addWidgetStack(edited);
     profiles.setProfiles({DockProfile(QStringLiteral("p"), QStringLiteral("P"), {})});
-    profiles.addWidgetStackToProfile(ids[0], QStringLiteral("p"));
+    profiles.stackEdits().addWidgetStackToProfile(ids[0], QStringLiteral("p"));
     EXPECT_EQ(texts(ids[0]), (QStringList{"Desk", "Single \u00B7 1 widget \u00B7 1 dock profile"}));
-    for (const QString& id : ids) profiles.deleteWidgetStack(id);
+    for (const QString& id : ids) profiles.stackEdits().deleteWidgetStack(id);
     EXPECT_EQ(section.stackList(), nullptr);
     EXPECT_TRUE(section.listedStackIds().isEmpty());
 }

@@ -1,6 +1,7 @@
 #include "WidgetOptionsFixture.h"
 
 #include "VaroMint_Pro/settings/Defaults.h"
+#include "VaroMint_Pro/widgets/marketplace/WidgetMarketplace.h"
 #include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
 #include "VaroMint_Pro/settingspages/widgets/AddWidgetList.h"
 #include "VaroMint_Pro/settingspages/widgets/WidgetPickerCard.h"
@@ -86,7 +87,7 @@ protected:
         return {[this] { return stack; }, [this](const WidgetStackConfig& value) { stack = value; }};
     }
     std::unique_ptr<AddWidgetList> open() {
-        auto list = std::make_unique<AddWidgetList>(stackBinding(), [this] { ++closes; });
+        auto list = std::make_unique<AddWidgetList>(stackBinding(), marketplace, [this] { ++closes; });
         list->resize(520, list->sizeHint().height());
         list->show();
         sim.processQtEvents();
@@ -106,6 +107,7 @@ protected:
         return list.searchField() && list.searchField()->isVisibleTo(&list);
     }
 
+    varomint::WidgetMarketplace marketplace{varomint::Defaults::standard()};
     WidgetStackConfig stack{.id = QStringLiteral("stack-1")};
     int closes = 0;
     const QStringList offerable{"clock", "calendar", "dailyAgenda", "battery", "weather", "nowPlaying",

@@ -34,7 +34,7 @@ TEST(DockPositionForDisplay, TakesTheDisplaysEntryElseTheFallbackAndNeverTheTop)
         EXPECT_EQ(resolveDockPositionForDisplay(display, c.mapping, c.fallback), c.expected);
 
         DockSettings snapshot;
-        snapshot.dockPosition = c.fallback;
+        snapshot.appearance.dockPosition = c.fallback;
         snapshot.displayDockPositionMapping = c.mapping;
         EXPECT_EQ(snapshot.dockPositionForDisplay(display), c.expected);
     }

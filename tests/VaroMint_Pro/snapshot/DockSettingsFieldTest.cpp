@@ -25,12 +25,13 @@ const CodableColor kDefaultBackground{0.12, 0.12, 0.13};
 
 std::vector<Row> dockFields() {
     return {
-        field("dockPosition", &DockSettings::dockPosition, DockPosition::bottom, DockPosition::left),
+        field("dockPosition", &DockSettings::appearance, &DockTileAppearance::dockPosition, DockPosition::bottom,
+              DockPosition::left),
         field("displayDockPositionMapping", &DockSettings::displayDockPositionMapping, Positions{},
               Positions{{"A-1-2", DockPosition::right}}),
-        field("dockIconSize", &DockSettings::iconSize, 48, 64),
+        field("dockIconSize", &DockSettings::appearance, &DockTileAppearance::iconSize, 48, 64),
         field("forceIdealIconSize", &DockSettings::forceIdealIconSize, false, true),
-        field("dockAdornmentTextSize", &DockSettings::adornmentTextSize, 11, 13),
+        field("dockAdornmentTextSize", &DockSettings::appearance, &DockTileAppearance::adornmentTextSize, 11, 13),
         field("enableAutoHide", &DockSettings::enableAutoHide, false, true),
         field("dockAutoHideMode", &DockSettings::autoHideMode, DockAutoHideMode::always,
               DockAutoHideMode::windowOverlap),
@@ -38,14 +39,13 @@ std::vector<Row> dockFields() {
         field("autoHideRevealInMissionControl", &DockSettings::autoHideRevealInMissionControl, false, true),
         field("dockStyle", &DockSettings::dockStyle, DockStyle::floating, DockStyle::taskbar),
         field("dockReflectiveShelf", &DockSettings::reflectiveShelf, false, true),
-        field("enableMagnification", &DockSettings::enableMagnification, true, false),
-        field("magnificationScale", &DockSettings::magnificationScale, 1.6, 2.25),
+        field("enableMagnification", &DockSettings::appearance, &DockTileAppearance::enableMagnification, true, false),
+        field("magnificationScale", &DockSettings::appearance, &DockTileAppearance::magnificationScale, 1.6, 2.25),
         field("showProfileButton", &DockSettings::showProfileButton, true, false),
         field("showWidgets", &DockSettings::showWidgets, true, false),
         field("showDockEndTrash", &DockSettings::showDockEndTrash, true, false),
         field("showSeparatorAfterLeadingWidgets", &DockSettings::showSeparatorAfterLeadingWidgets, false, true),
-        field("showSeparatorBeforeTrailingWidgets", &DockSettings::showSeparatorBeforeTrailingWidgets, false,
-              true),
+        field("showSeparatorBeforeTrailingWidgets", &DockSettings::showSeparatorBeforeTrailingWidgets, false, true),
         field("autoHideShowDelay", &DockSettings::autoHideShowDelay, 0.2, 0.75),
         field("autoHideAnimationDuration", &DockSettings::autoHideAnimationDuration, 0.25, 0.5),
         field("hideInFullscreen", &DockSettings::hideInFullscreen, true, false),
@@ -92,8 +92,8 @@ std::vector<Row> dockFields() {
         field("longPressDelay", &DockSettings::longPressDelay, 0.3, 0.9),
         field("middleClickAction", &DockSettings::middleClickAction, IconGestureAction::quit,
               IconGestureAction::showExpose),
-        field("runningAppIndicatorStyle", &DockSettings::indicatorStyle, RunningAppIndicatorStyle::card,
-              RunningAppIndicatorStyle::dot),
+        field("runningAppIndicatorStyle", &DockSettings::appearance, &DockTileAppearance::indicatorStyle,
+              RunningAppIndicatorStyle::card, RunningAppIndicatorStyle::dot),
         field("enhancedRunningIndicators", &DockSettings::enhancedRunningIndicators, true, false),
         field("showSingleWindowDot", &DockSettings::showSingleWindowDot, false, true),
         field("focusedAppHandleBar", &DockSettings::focusedAppHandleBar, true, false),
@@ -117,8 +117,8 @@ std::vector<Row> dockFields() {
         field("enableHoverHaptic", &DockSettings::enableHoverHaptic, false, true),
         field("enableIconGestures", &DockSettings::enableIconGestures, false, true),
         field("enableTooltips", &DockSettings::enableTooltips, true, false),
-        field("dockExternalDropBehavior", &DockSettings::externalDropBehavior,
-              DockExternalDropBehavior::injectIntoDock, DockExternalDropBehavior::fileTray),
+        field("dockExternalDropBehavior", &DockSettings::externalDropBehavior, DockExternalDropBehavior::injectIntoDock,
+              DockExternalDropBehavior::fileTray),
         field("enableFileTray", &DockSettings::enableFileTray, true, false),
         field("enableScrollToOpenFileTray", &DockSettings::enableScrollToOpenFileTray, true, false),
         field("iconSpacing", &DockSettings::iconSpacing, 4, 10),
@@ -171,7 +171,7 @@ TEST_P(DockSettingsField, StartsAtTheKeysDefaultAndCopiesAStoredValue) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryStoredField, DockSettingsField, ::testing::ValuesIn(dockFields()),
-                         [](const auto& info) { return std::string(info.param.key); });
+                         [](const auto& paramInfo) { return std::string(paramInfo.param.key); });
 
 TEST(DockSettingsSnapshot, WithNothingStoredHoldsTheDefaultsOfTheDerivedFields) {
     Store store;
@@ -190,7 +190,7 @@ TEST(DockSettingsSnapshot, AStoredTopEdgeReadsAsBottomEverywhere) {
                                  {"A-1-left", DockPosition::left},
                                  {"A-1-right", DockPosition::right}});
     const DockSettings settings = DockSettings::current(store.defaults);
-    EXPECT_EQ(settings.dockPosition, DockPosition::bottom);
+    EXPECT_EQ(settings.appearance.dockPosition, DockPosition::bottom);
     const Positions expected{{"A-1-top", DockPosition::bottom},
                              {"A-1-left", DockPosition::left},
                              {"A-1-right", DockPosition::right}};
@@ -258,7 +258,7 @@ TEST(DockSettingsSnapshot, ASharedHoverKeyReachesTheDockAndTheWidgetStacks) {
 TEST(DockSettingsSnapshot, CurrentReadsTheStandardStoreOfThePlatform) {
     platform::test::SimScope sim;
     Defaults::standard().set(SettingsKeys::dockIconSize(), 72.0);
-    EXPECT_EQ(DockSettings::current().iconSize, 72);
+    EXPECT_EQ(DockSettings::current().appearance.iconSize, 72);
     EXPECT_EQ(DockSettings::current().widgetStackSettings.longPressDelay, 0.3);
 }
 

@@ -51,16 +51,29 @@ struct FieldCase {
     std::function<bool(const Record&)> holdsOther;
 };
 
+// The row of the field `read` gives.
 template <typename Record, typename T>
-FieldCase<Record> field(const char* key, T Record::*member, std::type_identity_t<T> defaultValue,
-                        std::type_identity_t<T> other) {
-    return {key, [member, defaultValue](const Record& r) { return r.*member == defaultValue; },
+FieldCase<Record> fieldRead(const char* key, std::function<T(const Record&)> read, T defaultValue, T other) {
+    return {key, [read, defaultValue](const Record& r) { return read(r) == defaultValue; },
             [key, other](const varomint::Defaults& store) {
                 // A key of the same name and type writes the entry the catalogue key reads.
                 const varomint::Key<T> sameEntry{QString::fromLatin1(key), other};
                 store.set(sameEntry, other);
             },
-            [member, other](const Record& r) { return r.*member == other; }};
+            [read, other](const Record& r) { return read(r) == other; }};
+}
+
+template <typename Record, typename T>
+FieldCase<Record> field(const char* key, T Record::*member, std::type_identity_t<T> defaultValue,
+                        std::type_identity_t<T> other) {
+    return fieldRead<Record, T>(key, [member](const Record& r) { return r.*member; }, defaultValue, other);
+}
+
+// A field of one of the record's parts.
+template <typename Record, typename Part, typename T>
+FieldCase<Record> field(const char* key, Part Record::*part, T Part::*member, std::type_identity_t<T> defaultValue,
+                        std::type_identity_t<T> other) {
+    return fieldRead<Record, T>(key, [part, member](const Record& r) { return r.*part.*member; }, defaultValue, other);
 }
 
 template <typename Record>

@@ -78,7 +78,7 @@ TEST_P(WidgetStackSettingsField, StartsAtTheKeysDefaultAndCopiesAStoredValue) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryField, WidgetStackSettingsField, ::testing::ValuesIn(widgetStackFields()),
-                         [](const auto& info) { return std::string(info.param.key); });
+                         [](const auto& paramInfo) { return std::string(paramInfo.param.key); });
 
 TEST(WidgetStackSettings, CardOpacityIsTheWidgetCardsOwnNotTheIconCards) {
     Store store;

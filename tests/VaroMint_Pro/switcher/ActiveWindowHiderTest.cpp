@@ -1,8 +1,10 @@
 #include "tests/VaroMint_Pro/previews/PreviewServiceFixture.h"
 
 #include "Platform/sim/Faults.h"
+#include "Quellarix/Quellarix.h"
 #include "VaroMint_Pro/previews/PreviewKeys.h"
 #include "VaroMint_Pro/previews/ActiveWindowHider.h"
+#include "support/WindowLibraryOnFirstUse.h"
 
 #include <chrono>
 #include <memory>
@@ -36,7 +38,7 @@ protected:
 };
 
 TEST_F(ActiveWindowHiderTest, HidingStashesTheFocusedWindowAndActivatingItsApplicationBringsItBack) {
-    ActiveWindowHider hider;
+    ActiveWindowHider hider{windowLibrary()};
     EXPECT_EQ(hide(hider), kInbox);
     EXPECT_TRUE(stashed(kInbox));
     EXPECT_EQ(hider.hiddenWindowIDs(kMail), (QList<quint32>{kInbox}));
@@ -56,7 +58,7 @@ TEST_F(ActiveWindowHiderTest, HidingStashesTheFocusedWindowAndActivatingItsAppli
 }
 
 TEST_F(ActiveWindowHiderTest, RefusalsChangeNothing) {
-    ActiveWindowHider hider;
+    ActiveWindowHider hider{windowLibrary()};
     sim.desktop().setWindowMinimized(kInbox, true);
     advance(2s);
     const auto none = hider.hideActiveWindow();
@@ -85,7 +87,7 @@ TEST_F(ActiveWindowHiderTest, RefusalsChangeNothing) {
 }
 
 TEST_F(ActiveWindowHiderTest, AFailedMoveBackKeepsTheWindowListedUntilItMoves) {
-    ActiveWindowHider hider;
+    ActiveWindowHider hider{windowLibrary()};
     hide(hider);
     failMovesBack(1);
     hider.restoreHiddenWindows(kMail);
@@ -103,14 +105,14 @@ TEST_F(ActiveWindowHiderTest, AFailedMoveBackKeepsTheWindowListedUntilItMoves) {
 
 TEST_F(ActiveWindowHiderTest, QuittingRestoresEverythingAndAFailureSurvivesForTheNextStart) {
     {
-        ActiveWindowHider hider;
+        ActiveWindowHider hider{windowLibrary()};
         hide(hider);
         failMovesBack(1);
         hider.restoreAll();
         EXPECT_EQ(stored(), (QList<qint64>{kInbox}));
     }
     EXPECT_TRUE(stashed(kInbox));
-    ActiveWindowHider afterRestart;
+    ActiveWindowHider afterRestart{windowLibrary()};
     EXPECT_FALSE(stashed(kInbox));
     EXPECT_TRUE(stored().isEmpty());
     EXPECT_TRUE(afterRestart.hiddenWindows().isEmpty());
@@ -118,7 +120,7 @@ TEST_F(ActiveWindowHiderTest, QuittingRestoresEverythingAndAFailureSurvivesForTh
 
 TEST_F(ActiveWindowHiderTest, AStartAfterAnUncleanEndBringsBackStoredWindowsThatAreStillStashed) {
     {
-        ActiveWindowHider crashed;
+        ActiveWindowHider crashed{windowLibrary()};
         hide(crashed);
     }  // no restoreAll: the program ended without stopping the dock
     EXPECT_TRUE(stashed(kInbox));
@@ -126,19 +128,19 @@ TEST_F(ActiveWindowHiderTest, AStartAfterAnUncleanEndBringsBackStoredWindowsThat
 
     failMovesBack(1);
     {
-        ActiveWindowHider firstTry;
+        ActiveWindowHider firstTry{windowLibrary()};
         EXPECT_TRUE(stashed(kInbox));
         EXPECT_EQ(stored(), (QList<qint64>{kInbox})) << "only the window still stranded stays listed";
         EXPECT_EQ(firstTry.hiddenWindowIDs(kMail), (QList<quint32>{kInbox}));
     }
-    ActiveWindowHider secondTry;
+    ActiveWindowHider secondTry{windowLibrary()};
     EXPECT_FALSE(stashed(kInbox));
     EXPECT_TRUE(stored().isEmpty());
     EXPECT_TRUE(sim.desktop().managedSpacesOf(kStartPage).contains(1)) << "a window on a space is left where it is";
 }
 
 TEST_F(ActiveWindowHiderTest, ATerminatedOwnerIsForgotten) {
-    ActiveWindowHider hider;
+    ActiveWindowHider hider{windowLibrary()};
     hide(hider);
     sim.desktop().terminateApplication(kMail);
     advance(2s);

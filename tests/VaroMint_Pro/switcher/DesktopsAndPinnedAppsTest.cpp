@@ -40,7 +40,7 @@ TEST_F(DesktopSpacesTest, MovingAnApplicationMovesOnlyItsOrdinaryWindowsAndClose
     const QList<varomint::DesktopSpace> desktops = varomint::desktopSpaces();
     ASSERT_EQ(desktops.size(), 3);
     int dismissed = 0;
-    varomint::moveWindowsToDesktop(running(kMail), desktops[1], [&] { ++dismissed; });
+    varomint::moveWindowsToDesktop(facade(), running(kMail), desktops[1], [&] { ++dismissed; });
     EXPECT_EQ(dismissed, 1);
     advance(2s);
     EXPECT_EQ(sim.desktop().managedSpacesOf(kInbox), (QList<quint64>{5}));

@@ -41,7 +41,7 @@ protected:
     AppMoveToDesktopRow* showRow(QList<DesktopSpace> desktops) {
         auto panel = std::make_unique<QWidget>();
         auto* column = new QVBoxLayout(panel.get());
-        auto* row = new AppMoveToDesktopRow(running(kMail), 0, [this] { ++dismissals; }, std::move(desktops), coordinator);
+        auto* row = new AppMoveToDesktopRow(running(kMail), 0, [this] { ++dismissals; }, std::move(desktops), coordinator, facade());
         column->addWidget(row);
         PanelCoordinator::Show show;
         show.id = QStringLiteral("app-actions");
@@ -109,7 +109,7 @@ TEST_F(MoveToDesktopViewsTest, TappingTheRowOpensAndClosesTheDesktopsBesideThePa
 
 TEST_F(MoveToDesktopViewsTest, ARowNeverLaidOutOpensTheChildPanelWithoutAnAnchor) {
     showRow({});  // the actions panel is up
-    AppMoveToDesktopRow unshown(running(kMail), 0, {}, {desktop(1, 1, true), desktop(5, 2, false)}, coordinator);
+    AppMoveToDesktopRow unshown(running(kMail), 0, {}, {desktop(1, 1, true), desktop(5, 2, false)}, coordinator, facade());
     EXPECT_TRUE(unshown.rowFrame().isNull());
     EXPECT_EQ(unshown.childPanelAnchor(), std::nullopt);
     unshown.toggleDesktopChildPanel();
@@ -118,7 +118,7 @@ TEST_F(MoveToDesktopViewsTest, ARowNeverLaidOutOpensTheChildPanelWithoutAnAnchor
 }
 
 TEST_F(MoveToDesktopViewsTest, DesktopRowsAreNumberedWithTheCurrentOnesMarkedElseTheirDisplay) {
-    MoveToDesktopChildPanel panel(running(kMail),
+    MoveToDesktopChildPanel panel(facade(), running(kMail),
                                   {desktop(1, 1, true, QStringLiteral("Built-in")), desktop(5, 2, false, QStringLiteral("Built-in")),
                                    desktop(9, 3, true, QStringLiteral("Studio")), desktop(11, 4, false, QStringLiteral("Studio"))},
                                   {});
@@ -134,7 +134,7 @@ TEST_F(MoveToDesktopViewsTest, DesktopRowsAreNumberedWithTheCurrentOnesMarkedEls
         EXPECT_EQ(panel.rows()[i]->trailing(), nullptr);
     }
     // One display: no names.
-    MoveToDesktopChildPanel single(running(kMail), {desktop(1, 1, true), desktop(5, 2, false)}, {});
+    MoveToDesktopChildPanel single(facade(), running(kMail), {desktop(1, 1, true), desktop(5, 2, false)}, {});
     EXPECT_EQ(single.rows()[1]->options().subtitle, std::nullopt);
     EXPECT_FALSE(single.rows()[1]->hasSubtitle());
 }

@@ -53,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
         PlacementCase{"clampedFromTheLeftEdge", {0, 300, 200, 200}, kVisible, {10, 508, 300, 40}},
         PlacementCase{"clampedFromTheRightEdge", {1300, 300, 140, 200}, kVisible, {1130, 508, 300, 40}},
         PlacementCase{"withoutAScreenAboveUnclamped", {-500, 300, 200, 200}, std::nullopt, {-550, 508, 300, 40}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 // A session's content of a fixed size that counts the sessions it was handed.
 class FixedSessionContent : public SwitcherSessionContent {

@@ -38,7 +38,7 @@ protected:
     }
 
     platform::test::SimScope sim{withAudio(kDesk)};
-    VolumeController controller;
+    VolumeController controller{sim.platform()};
 };
 
 TEST_F(VolumeControllerTest, ItStartsOnTheDefaultOutputsVolumeAndMute) {
@@ -181,7 +181,7 @@ TEST_F(VolumeControllerTest, ScrollActiveAnimatesAtTheGlobalSpeedAndNotAtFour) {
 }
 
 TEST_F(VolumeControllerTest, TheStackScrollDrivesTheControllerAndEndsItsInteraction) {
-    VolumeControllerScroll scroll(&controller);
+    VolumeControllerScroll scroll(controller);
     EXPECT_TRUE(scroll.handleScroll(true, 10));
     EXPECT_NEAR(*audio().volume(40), 0.55, 1e-5);
     EXPECT_TRUE(scroll.handleScroll(false, -1));
@@ -230,13 +230,6 @@ TEST_F(VolumeControllerTest, WithoutADefaultOutputNothingIsReadAndAPlugBringsItB
     settle();
     EXPECT_EQ(controller.currentDeviceID(), 60u);
     EXPECT_FLOAT_EQ(controller.volume(), 0.2f);
-}
-
-TEST(VolumeControllerShared, ThereIsOneControllerPerPlatform) {
-    platform::test::SimScope sim{withAudio(kDesk)};
-    VolumeController& first = VolumeController::shared();
-    EXPECT_EQ(&first, &VolumeController::shared());
-    EXPECT_EQ(first.currentDeviceID(), 40u);
 }
 
 class AudioDeviceChangeObserverTest : public ::testing::Test {

@@ -5,7 +5,6 @@
 #include "VaroMint_Pro/ui/MarqueeText.h"
 #include "VaroMint_Pro/widgets/content/WidgetContent.h"
 #include "VaroMint_Pro/widgets/content/WidgetContentServices.h"
-#include "VaroMint_Pro/widgets/marketplace/WidgetMarketplace.h"
 
 namespace {
 
@@ -113,7 +112,7 @@ TEST_F(AudioDeviceTileTest, ATileWithoutAServiceShowsTheIdleState) {
 TEST_F(AudioDeviceTileTest, TheStackBuildsTheTileOnlyWithAnAudioService) {
     using varomint::WidgetContent;
     varomint::WidgetContentServices services;
-    EXPECT_EQ(WidgetContent::kindFor(QStringLiteral("audioDevice"), services, varomint::WidgetMarketplace::shared()),
+    EXPECT_EQ(WidgetContent::kindFor(QStringLiteral("audioDevice"), services),
               WidgetContent::Kind::clear);
     std::unique_ptr<QWidget> clear(WidgetContent::make(QStringLiteral("audioDevice"), std::nullopt, false, {100, 50},
                                                        services, nullptr));

@@ -45,7 +45,7 @@ protected:
     // The body of a card is out of the layout when it is folded at rest.
     static bool isOpen(corvalle::SettingsDisclosure& card) { return !card.body()->isFolded(); }
 
-    varomint::VolumeController volume;
+    varomint::VolumeController volume{sim.platform()};
 };
 
 TEST_F(DrawerAudioSectionTest, TheDrawersSnapshotIsTheSystemsDevicesAtTheOpening) {

@@ -128,8 +128,8 @@ TEST_F(PressableButtonStyleTest, APressedCapsuleButtonIsDrawnSmaller) {
 
     // The tile's outline: the first column from the left, at mid height, that differs from
     // the corner outside the rounded tile.
-    const auto firstDrawnColumn = [&](varomint::CapsuleButton& button) {
-        const QImage image = button.grab().toImage();
+    const auto firstDrawnColumn = [&](varomint::CapsuleButton& drawn) {
+        const QImage image = drawn.grab().toImage();
         const QColor background = image.pixelColor(0, 0);
         for (int x = 0; x < image.width(); ++x)
             if (image.pixelColor(x, image.height() / 2) != background) return x;

@@ -5,6 +5,7 @@
 #include "Platform/sim/Journal.h"
 #include "Platform/test/SimScope.h"
 #include "VaroMint_Pro/dock/motion/expansion/DockExpansionController.h"
+#include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/widgets/marketplace/WidgetMarketplace.h"
 #include "VaroMint_Pro/widgets/stack/WidgetClickActions.h"
 
@@ -36,6 +37,7 @@ protected:
     WidgetClickActions actions(std::optional<varomint::WidgetMediaAccess> media = std::nullopt) {
         return WidgetClickActions({
             .platform = &sim.platform(),
+            .marketplace = &marketplace,
             .media = std::move(media),
             .expansionController = &expansion,
             .openPanel = [this] { ++panelOpens; },
@@ -59,6 +61,7 @@ protected:
     }
 
     platform::test::SimScope sim;
+    varomint::WidgetMarketplace marketplace{varomint::Defaults::standard()};
     RecordingExpansion expansion;
     int panelOpens = 0;
     int calendarOpens = 0;
@@ -169,7 +172,6 @@ TEST_F(WidgetClickActionsTest, AFileTrayClickOpensTheTrayAndClosesItWhenFullyOpe
 TEST_F(WidgetClickActionsTest, APlugInsClickGoesToItsProviderButNeverForABuiltInId) {
     auto plugin = std::make_shared<FakeWidgetProvider>(QStringLiteral("com.example.counter"));
     auto shadow = std::make_shared<FakeWidgetProvider>(QStringLiteral("airDrop"));
-    auto& marketplace = varomint::WidgetMarketplace::shared();
     marketplace.registerWidget(plugin->widgetId(), plugin, nullptr);
     marketplace.registerWidget(shadow->widgetId(), shadow, nullptr);
 

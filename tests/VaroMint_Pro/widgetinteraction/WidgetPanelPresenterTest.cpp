@@ -6,6 +6,7 @@
 #include "Platform/files/Locations.h"
 #include "Platform/screens/Screens.h"
 #include "Platform/test/SimScope.h"
+#include "VaroMint_Pro/filetray/FileTrayPinnedFolderContentStore.h"
 #include "VaroMint_Pro/dock/hover/DockIconHoverState.h"
 #include "VaroMint_Pro/dock/motion/expansion/DockExpansionController.h"
 #include "VaroMint_Pro/filetray/FileItem.h"
@@ -17,6 +18,7 @@
 #include "VaroMint_Pro/panels/PanelAnchorProjection.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
 #include "VaroMint_Pro/panels/ChildPanelWindow.h"
+#include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/widgets/marketplace/WidgetMarketplace.h"
 #include "VaroMint_Pro/widgets/panels/WidgetMediaSources.h"
 #include "VaroMint_Pro/widgets/panels/WidgetPanelPresenter.h"
@@ -56,7 +58,7 @@ protected:
         frames.setWindow(&dockWindow, screen());
         frames.setFrame(WidgetPanelPresenter::tileId(kStackId), {600, 4, 48, 48});
         storage = std::make_unique<varomint::FileTrayStorage>(sim.platform());
-        tray = std::make_unique<varomint::FileTrayState>(*storage, sim.platform());
+        tray = std::make_unique<varomint::FileTrayState>(*storage, folderContents, sim.platform());
         const auto record = [this](const char* name) {
             return [this, name](const WidgetPanelContext& context) {
                 built.append(QString::fromLatin1(name));
@@ -94,7 +96,8 @@ protected:
                 .fileTrayState = tray.get(),
                 .hasMediaService = true,
                 .hasMedia = [this] { return playing; },
-                .builders = builders};
+                .builders = builders,
+                .marketplace = &marketplace};
     }
     WidgetPanelPresenter presenter(WidgetPanelPresenter::Services s) {
         return WidgetPanelPresenter({.stackId = kStackId, .longPressDelay = 0.3}, std::move(s));
@@ -107,11 +110,13 @@ protected:
     }
 
     platform::test::SimScope sim;
+    varomint::WidgetMarketplace marketplace{varomint::Defaults::standard()};
     varomint::PanelCoordinator panels;
     varomint::DockExpansionController expansion;
     varomint::DockIconHoverState hover;
     QWidget dockWindow;
-    varomint::DockFrameRegistry frames{&panels};
+    varomint::DockFrameRegistry frames{panels};
+    varomint::FileTrayPinnedFolderContentStore folderContents;
     std::unique_ptr<varomint::FileTrayStorage> storage;
     std::unique_ptr<varomint::FileTrayState> tray;
     WidgetPanelBuilders builders;
@@ -187,7 +192,7 @@ TEST_F(WidgetPanelPresenterTest, NothingOpensWithoutAPanelScreenAnExpansionContr
         {"no frame registry", [](auto& s) { s.frameRegistry = nullptr; }},
     };
     auto provider = std::make_shared<FakeWidgetProvider>(QStringLiteral("com.example.panel"));
-    varomint::WidgetMarketplace::shared().registerWidget(provider->widgetId(), provider, nullptr);
+    marketplace.registerWidget(provider->widgetId(), provider, nullptr);
     for (const Case& c : cases) {
         for (const QString typeId : {"weather", "trash", "fileTray", "nowPlaying", "com.example.panel"}) {
             WidgetPanelPresenter::Services s = services();
@@ -205,13 +210,12 @@ TEST_F(WidgetPanelPresenterTest, NothingOpensWithoutAPanelScreenAnExpansionContr
     EXPECT_TRUE(built.isEmpty());
     // The plug-in is asked for its view only once screen and controller are known.
     EXPECT_EQ(provider->panelRequests, 0);
-    varomint::WidgetMarketplace::shared().unregisterWidget(provider->widgetId());
+    marketplace.unregisterWidget(provider->widgetId());
 }
 
 TEST_F(WidgetPanelPresenterTest, APlugInsPanelIsItsProvidersViewAndItsDismissHidesThePanel) {
     auto withPanel = std::make_shared<FakeWidgetProvider>(QStringLiteral("com.example.panel"));
     auto withoutPanel = std::make_shared<FakeWidgetProvider>(QStringLiteral("com.example.bare"), FakeWidgetProvider::Traits{.hasPanel = false});
-    auto& marketplace = varomint::WidgetMarketplace::shared();
     marketplace.registerWidget(withPanel->widgetId(), withPanel, nullptr);
     marketplace.registerWidget(withoutPanel->widgetId(), withoutPanel, nullptr);
 
@@ -236,7 +240,6 @@ TEST_F(WidgetPanelPresenterTest, WhichWidgetsHaveAPanel) {
     auto withPanel = std::make_shared<FakeWidgetProvider>(QStringLiteral("com.example.panel"));
     auto withoutPanel = std::make_shared<FakeWidgetProvider>(QStringLiteral("com.example.bare"), FakeWidgetProvider::Traits{.hasPanel = false});
     auto shadow = std::make_shared<FakeWidgetProvider>(QStringLiteral("battery"));
-    auto& marketplace = varomint::WidgetMarketplace::shared();
     for (const auto& p : {withPanel, withoutPanel, shadow}) marketplace.registerWidget(p->widgetId(), p, nullptr);
 
     struct Case {

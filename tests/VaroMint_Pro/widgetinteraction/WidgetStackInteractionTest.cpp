@@ -6,6 +6,7 @@
 #include "VaroMint_Pro/dock/icons/DockHoverStatusState.h"
 #include "VaroMint_Pro/dock/motion/magnification/MagnificationCoordinator.h"
 #include "VaroMint_Pro/dock/motion/scroll/DockScrollRouter.h"
+#include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/widgets/marketplace/WidgetMarketplace.h"
 #include "VaroMint_Pro/widgets/stack/WidgetStackInteraction.h"
 #include "VaroMint_Pro/widgets/stack/WidgetVolumeScroll.h"
@@ -88,6 +89,7 @@ protected:
             .hoverIntentCoordinator = intent,
             .magnificationCoordinator = magnification,
             .volume = volume,
+            .marketplace = &marketplace,
             .hasPanel = [this](const QString& typeId) { return withPanel.contains(typeId); },
             .openPanel =
                 [this] {
@@ -117,6 +119,7 @@ protected:
     }
 
     platform::test::SimScope sim;
+    varomint::WidgetMarketplace marketplace{varomint::Defaults::standard()};
     QList<WidgetInstance> instances;
     int activeIndex = 0;
     QList<int> pagedTo;
@@ -540,7 +543,7 @@ TEST_F(WidgetStackInteractionTest, ALoneNowPlayingWidgetScrollsTheVolumeAndHides
 
 TEST_F(WidgetStackInteractionTest, ALoneScrollingPlugInTakesTheScrollsAndHearsWhenTheyEnd) {
     auto provider = std::make_shared<FakeWidgetProvider>(QStringLiteral("com.example.knob"), FakeWidgetProvider::Traits{.scrolls = true});
-    varomint::WidgetMarketplace::shared().registerWidget(provider->widgetId(), provider, nullptr);
+    marketplace.registerWidget(provider->widgetId(), provider, nullptr);
     WidgetStackInteraction& tile = make({widget(provider->widgetId())});
     tile.handleHover(true);
     EXPECT_TRUE(tile.hasPluginScrollHandler());
@@ -559,19 +562,19 @@ TEST_F(WidgetStackInteractionTest, ALoneScrollingPlugInTakesTheScrollsAndHearsWh
     EXPECT_EQ(provider->scrollEnds, 1);
     EXPECT_FALSE(tile.hasPluginScrollHandler());
     EXPECT_EQ(volume->ends, 0);
-    varomint::WidgetMarketplace::shared().unregisterWidget(provider->widgetId());
+    marketplace.unregisterWidget(provider->widgetId());
 }
 
 TEST_F(WidgetStackInteractionTest, APlugInWithoutScrollHandlingOrAmongOthersPagesInstead) {
     auto provider = std::make_shared<FakeWidgetProvider>(QStringLiteral("com.example.knob"), FakeWidgetProvider::Traits{.scrolls = true});
-    varomint::WidgetMarketplace::shared().registerWidget(provider->widgetId(), provider, nullptr);
+    marketplace.registerWidget(provider->widgetId(), provider, nullptr);
     WidgetStackInteraction& tile = make({widget(provider->widgetId()), widget("clock")});
     tile.handleHover(true);
     EXPECT_FALSE(tile.hasPluginScrollHandler());
     EXPECT_TRUE(scroll(wheel(-1)));
     EXPECT_TRUE(provider->scrolls.isEmpty());
     EXPECT_EQ(pagedTo, QList<int>{1});
-    varomint::WidgetMarketplace::shared().unregisterWidget(provider->widgetId());
+    marketplace.unregisterWidget(provider->widgetId());
 }
 
 TEST_F(WidgetStackInteractionTest, LeavingATileLeavesAnotherTilesClaimAlone) {

@@ -4,6 +4,8 @@
 #include "Platform/exec/VirtualExecutor.h"
 #include "Platform/screens/Screens.h"
 #include "Platform/test/SimScope.h"
+#include "VaroMint_Pro/filetray/FileTrayPinnedFolderContentStore.h"
+#include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/dock/motion/expansion/DockExpansionController.h"
 #include "VaroMint_Pro/dock/motion/scroll/DockScrollRouter.h"
 #include "VaroMint_Pro/filetray/FileTrayState.h"
@@ -43,7 +45,7 @@ protected:
         dockWindow.setGeometry(0, 0, 800, 80);
         frames.setWindow(&dockWindow, screen());
         storage = std::make_unique<FileTrayStorage>(sim.platform());
-        tray = std::make_unique<FileTrayState>(*storage, sim.platform());
+        tray = std::make_unique<FileTrayState>(*storage, folderContents, sim.platform());
     }
     ~WidgetStackViewInputTest() override {
         view.reset();
@@ -72,7 +74,7 @@ protected:
         s.panels = &panels;
         s.panelScreen = screen();
         s.tileScreen = screen();
-        view = std::make_unique<WidgetStackView>(std::move(f), std::move(s), &dockWindow);
+        view = std::make_unique<WidgetStackView>(std::move(f), std::move(s), marketplace, &dockWindow);
         view->resize(view->sizeHint());
         view->move(200, 10);
         dockWindow.show();
@@ -92,11 +94,13 @@ protected:
     std::optional<QString> shownPanel() const { return panels.currentlyDisplayedID(); }
 
     platform::test::SimScope sim;
+    WidgetMarketplace marketplace{Defaults::standard()};
     PanelCoordinator panels;
     DockExpansionController expansion{nullptr, [](HapticIntensity) {}, [] { return true; }};
     DockScrollRouter router;
     QWidget dockWindow;
-    DockFrameRegistry frames{&panels};
+    DockFrameRegistry frames{panels};
+    varomint::FileTrayPinnedFolderContentStore folderContents;
     std::unique_ptr<FileTrayStorage> storage;
     std::unique_ptr<FileTrayState> tray;
     WidgetStackConfig stack;
@@ -168,13 +172,13 @@ TEST_F(WidgetStackViewInputTest, AHeldPressOnTheFileTrayOpensItsPanelAndItsRelea
 
 TEST_F(WidgetStackViewInputTest, APlugInsClickAndPanelGoToItsProvider) {
     auto provider = std::make_shared<FakeWidgetProvider>(QStringLiteral("com.example.panel"));
-    WidgetMarketplace::shared().registerWidget(provider->widgetId(), provider, nullptr);
+    marketplace.registerWidget(provider->widgetId(), provider, nullptr);
     make({provider->widgetId()});
     click();
     EXPECT_EQ(provider->clicks, 1);
     click(Qt::RightButton);
     EXPECT_EQ(shownPanel(), QStringLiteral("widgetStack-s1"));
-    WidgetMarketplace::shared().unregisterWidget(provider->widgetId());
+    marketplace.unregisterWidget(provider->widgetId());
 }
 
 TEST_F(WidgetStackViewInputTest, ABatteryHasNoPanelToOpen) {

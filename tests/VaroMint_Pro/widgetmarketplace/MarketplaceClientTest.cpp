@@ -87,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
         UpdateCase{"NotInstalled", {}, {listed("a", "2")}, {}},
         UpdateCase{"FeatureLevels", {{"two", "1"}, {"three", "1"}, {"none", "1"}},
                    {listed("two", "2", {}, 2), listed("three", "2", {}, 3), listed("none", "2")}, {"two", "none"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST_F(ClientTest, AFailedCheckKeepsTheLastSet) {
     defaults().set(keys::installedMarketplaceWidgetHashes(), {{"a", "1"}});

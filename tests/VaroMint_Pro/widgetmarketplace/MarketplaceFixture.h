@@ -55,7 +55,7 @@ public:
     ~MarketplaceTest() override { log.reset(); }
 
     varomint::Defaults& defaults() { return varomint::Defaults::standard(); }
-    varomint::WidgetMarketplace& marketplace() { return varomint::WidgetMarketplace::shared(); }
+    varomint::WidgetMarketplace& marketplace() { return marketplace_; }
 
     // The "[Marketplace]" lines since the fixture started: "tag - message" without the time.
     QStringList marketplaceLines() {
@@ -93,7 +93,7 @@ public:
         return entry;
     }
 
-    platform::Result<void> install(varomint::MarketplaceWidgetEntry entry) {
+    [[nodiscard]] platform::Result<void> install(varomint::MarketplaceWidgetEntry entry) {
         auto result = runTask(sim, marketplace().install(std::move(entry)));
         if (!result) return std::unexpected(platform::Error{"test", 0, "install never ended"});
         return *result;
@@ -111,6 +111,7 @@ public:
     }
 
     platform::test::SimScope sim;
+    varomint::WidgetMarketplace marketplace_{varomint::Defaults::standard()};
     LoopbackHttpServer server;
 
 private:

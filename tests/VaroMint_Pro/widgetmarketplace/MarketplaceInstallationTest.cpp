@@ -158,85 +158,85 @@ INSTANTIATE_TEST_SUITE_P(
     Table, InstallRefusal,
     ::testing::Values(
         Refusal{"ChecksumMismatch",
-                [](MarketplaceTest& t) {
-                    auto e = t.offer(sampleArchive("2"));
+                [](MarketplaceTest& test) {
+                    auto e = test.offer(sampleArchive("2"));
                     e.sha256 = e.sha256.toUpper();
                     return e;
                 },
                 says("Downloaded file did not match expected checksum")},
         Refusal{"HttpError",
-                [](MarketplaceTest& t) {
-                    auto e = t.offer(sampleArchive("2"));
-                    t.server.serve("bundles/SampleWidget.bundle.zip", "gone", 404);
+                [](MarketplaceTest& test) {
+                    auto e = test.offer(sampleArchive("2"));
+                    test.server.serve("bundles/SampleWidget.bundle.zip", "gone", 404);
                     return e;
                 },
                 says("Download failed with HTTP 404")},
         Refusal{"DroppedConnection",
-                [](MarketplaceTest& t) {
-                    auto e = t.offer(sampleArchive("2"));
-                    t.server.dropConnection("bundles/SampleWidget.bundle.zip");
+                [](MarketplaceTest& test) {
+                    auto e = test.offer(sampleArchive("2"));
+                    test.server.dropConnection("bundles/SampleWidget.bundle.zip");
                     return e;
                 },
                 inDomain("NSURLErrorDomain")},
         Refusal{"DotDotEntry",
-                [](MarketplaceTest& t) { return t.offer(sampleWith([](ZipWriter& z) { z.file("../escaped", "x"); })); },
+                [](MarketplaceTest& test) { return test.offer(sampleWith([](ZipWriter& z) { z.file("../escaped", "x"); })); },
                 says("Failed to unzip widget bundle")},
         Refusal{"AbsoluteEntry",
-                [](MarketplaceTest& t) {
-                    return t.offer(sampleWith([](ZipWriter& z) { z.file("/tmp/varomint-escaped", "x"); }));
+                [](MarketplaceTest& test) {
+                    return test.offer(sampleWith([](ZipWriter& z) { z.file("/tmp/varomint-escaped", "x"); }));
                 },
                 says("Failed to unzip widget bundle")},
         Refusal{"LinkEscaping",
-                [](MarketplaceTest& t) {
-                    return t.offer(sampleWith([](ZipWriter& z) {
+                [](MarketplaceTest& test) {
+                    return test.offer(sampleWith([](ZipWriter& z) {
                         z.link("SampleWidget.bundle/Contents/Resources", "../../../../../..");
                     }));
                 },
                 says("Failed to unzip widget bundle")},
         Refusal{"LinkInsideTheBundle",
-                [](MarketplaceTest& t) {
-                    return t.offer(sampleWith([](ZipWriter& z) { z.link("SampleWidget.bundle/Contents/Alias", "MacOS"); }));
+                [](MarketplaceTest& test) {
+                    return test.offer(sampleWith([](ZipWriter& z) { z.link("SampleWidget.bundle/Contents/Alias", "MacOS"); }));
                 },
                 says("Failed to unzip widget bundle")},
         Refusal{"Oversized",
-                [](MarketplaceTest& t) {
-                    return t.offer(sampleWith([](ZipWriter& z) {
+                [](MarketplaceTest& test) {
+                    return test.offer(sampleWith([](ZipWriter& z) {
                         z.zeros("SampleWidget.bundle/Contents/Resources/padding", qint64(513) * 1024 * 1024);
                     }));
                 },
                 says("Failed to unzip widget bundle")},
-        Refusal{"NotAZip", [](MarketplaceTest& t) { return t.offer("plain text, not an archive"); },
+        Refusal{"NotAZip", [](MarketplaceTest& test) { return test.offer("plain text, not an archive"); },
                 says("Failed to unzip widget bundle")},
         Refusal{"NoFolderOfThatName",
-                [](MarketplaceTest& t) { return t.offer(sampleArchive("2"), kSampleId, "Other.bundle.zip"); },
+                [](MarketplaceTest& test) { return test.offer(sampleArchive("2"), kSampleId, "Other.bundle.zip"); },
                 inDomain("NSCocoaErrorDomain")},
         Refusal{"AnotherWidgetInside",
-                [](MarketplaceTest& t) {
-                    auto e = t.offer(sampleArchive("2"));
+                [](MarketplaceTest& test) {
+                    auto e = test.offer(sampleArchive("2"));
                     e.id = "com.example.other";
                     return e;
                 },
                 inDomain(varomint::kWidgetInstallationErrorDomain)},
         Refusal{"NewBuildDoesNotLoad",
-                [](MarketplaceTest& t) {
+                [](MarketplaceTest& test) {
                     ZipWriter zip;
                     zip.tree(kSampleBundle).replace("SampleWidget.bundle/Contents/MacOS/SampleWidget", "not a library");
-                    return t.offer(zip.bytes());
+                    return test.offer(zip.bytes());
                 },
                 inDomain(varomint::kWidgetInstallationErrorDomain)},
         Refusal{"ClientTooOld",
-                [](MarketplaceTest& t) {
-                    auto e = t.offer(sampleArchive("2"));
+                [](MarketplaceTest& test) {
+                    auto e = test.offer(sampleArchive("2"));
                     e.requiresFeatureLevel = 3;
                     return e;
                 },
                 says("This widget requires a newer version of VaroMint Pro. Update the app to install it.")},
         Refusal{"FilenameWithFolder",
-                [](MarketplaceTest& t) { return t.offer(sampleArchive("2"), kSampleId, "../SampleWidget.bundle.zip"); },
+                [](MarketplaceTest& test) { return test.offer(sampleArchive("2"), kSampleId, "../SampleWidget.bundle.zip"); },
                 inDomain(varomint::kWidgetInstallationErrorDomain)},
-        Refusal{"FilenameDotDot", [](MarketplaceTest& t) { return t.offer(sampleArchive("2"), kSampleId, "..abcd"); },
+        Refusal{"FilenameDotDot", [](MarketplaceTest& test) { return test.offer(sampleArchive("2"), kSampleId, "..abcd"); },
                 inDomain(varomint::kWidgetInstallationErrorDomain)}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST_F(InstallTest, ARefusalBeforeTheDownloadSendsNothingAndMakesNoFolder) {
     const std::pair<std::optional<qint64>, QString> cases[] = {{3, "SampleWidget.bundle.zip"}, {{}, "a/b.zip"}, {{}, ".zip"}};
@@ -262,10 +262,10 @@ TEST_F(InstallTest, RemovalUnloadsForgetsAndDeletesEveryCopy) {
     ASSERT_TRUE(QDir().mkpath(widgetsFolder() + "/Keep.bundle"));
     varomint::DockProfileManager profiles(varomint::Defaults::standard());
     QObject::connect(&marketplace(), &varomint::WidgetMarketplace::widgetForgotten, &profiles,
-                     &varomint::DockProfileManager::removeWidgetsFromStacks);
-    varomint::WidgetStackConfig stack = profiles.createWidgetStack();
+                     [&profiles](const QString& typeId) { profiles.stackEdits().removeWidgetsFromStacks(typeId); });
+    varomint::WidgetStackConfig stack = profiles.stackEdits().createWidgetStack();
     stack.widgetInstances = {{"P", kSampleId}, {"C", "clock"}};
-    profiles.addWidgetStack(stack);
+    profiles.stackEdits().addWidgetStack(stack);
     defaults().set(keys::marketplaceWidgetIdsWithUpdates(), QSet<QString>{kSampleId});
     const qint64 generation = defaults().get(keys::marketplaceWidgetGeneration());
 

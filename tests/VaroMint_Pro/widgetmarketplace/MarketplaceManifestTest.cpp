@@ -121,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
         c("TooLarge", QByteArray(R"({"schemaVersion":1,"widgets":[],"pad":")") +
                           QByteArray(MarketplaceManifest::maxEncodedBytes, 'x') + "\"}",
           false)),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST(MarketplaceError, DescribesEachFailureAndTravelsAsAnError) {
     platform::test::SimScope sim;

@@ -16,6 +16,7 @@
 #include "VaroMint_Pro/settingspages/marketplace/SliderRow.h"
 #include "VaroMint_Pro/settingspages/marketplace/TextFieldRow.h"
 #include "VaroMint_Pro/settingspages/marketplace/ToggleRow.h"
+#include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/widgets/marketplace/WidgetMarketplace.h"
 #include "OptionsTestSupport.h"
 #include "support/KeyEvents.h"
@@ -48,6 +49,7 @@ protected:
     }
 
     platform::test::SimScope sim;
+    varomint::WidgetMarketplace marketplace{varomint::Defaults::standard()};
 };
 
 const QList<WidgetSetting> kEveryKind = {
@@ -59,17 +61,16 @@ const QList<WidgetSetting> kEveryKind = {
 };
 
 TEST_F(MarketplaceWidgetOptionsViewTest, OnlyATypeIdWithALoadedProviderHasPluginOptions) {
-    varomint::WidgetMarketplace& marketplace = varomint::WidgetMarketplace::shared();
     marketplace.registerWidget("com.example.clock", fakeProvider("com.example.clock", kEveryKind), nullptr);
     QWidget owner;
     const std::unique_ptr<MarketplaceWidgetOptionsView> options(
-        MarketplaceWidgetOptionsView::forWidgetType("com.example.clock"));
+        MarketplaceWidgetOptionsView::forWidgetType("com.example.clock", marketplace));
     ASSERT_NE(options, nullptr);
     EXPECT_EQ(options->rows().size(), kEveryKind.size());
-    EXPECT_EQ(MarketplaceWidgetOptionsView::forWidgetType("nowPlaying", &owner), nullptr);
-    EXPECT_EQ(MarketplaceWidgetOptionsView::forWidgetType("com.example.clock.extra", &owner), nullptr);
+    EXPECT_EQ(MarketplaceWidgetOptionsView::forWidgetType("nowPlaying", marketplace, &owner), nullptr);
+    EXPECT_EQ(MarketplaceWidgetOptionsView::forWidgetType("com.example.clock.extra", marketplace, &owner), nullptr);
     marketplace.unregisterWidget("com.example.clock");
-    EXPECT_EQ(MarketplaceWidgetOptionsView::forWidgetType("com.example.clock", &owner), nullptr);
+    EXPECT_EQ(MarketplaceWidgetOptionsView::forWidgetType("com.example.clock", marketplace, &owner), nullptr);
 }
 
 TEST_F(MarketplaceWidgetOptionsViewTest, AProviderWithoutOptionsSaysSo) {

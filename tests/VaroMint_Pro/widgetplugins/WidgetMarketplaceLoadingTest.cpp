@@ -224,7 +224,7 @@ INSTANTIATE_TEST_SUITE_P(
                     scriptPrincipal(f, b, &FakePlugin<kClockId>::principal);
                 },
                 "[Marketplace] Refusing widget id id=clock bundle=clock path=Candidate.bundle"}),
-    [](const ::testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<Refusal>& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST_F(WidgetMarketplaceLoadingTest, ABundleOwnedByAnotherUserIsRefused) {
     const QString bundle = install("SampleWidget");

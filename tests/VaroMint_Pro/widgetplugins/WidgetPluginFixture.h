@@ -29,8 +29,7 @@ inline QString builtBundle(const QString& folder) {
     return QStringLiteral(VAROMINT_WIDGET_BUNDLES_DIR "/") + folder + QStringLiteral(".bundle");
 }
 
-// A simulated desktop with the debug log on, its own widgets folder and the process's
-// marketplace over it.
+// A simulated desktop with the debug log on, its own widgets folder and a marketplace over it.
 class WidgetPluginFixture : public ::testing::Test {
 public:
     WidgetPluginFixture() : sim(platform::sim::Scenario{}) {
@@ -43,7 +42,7 @@ public:
     }
     ~WidgetPluginFixture() override { log.reset(); }
 
-    WidgetMarketplace& marketplace() { return WidgetMarketplace::shared(); }
+    WidgetMarketplace& marketplace() { return marketplace_; }
     Defaults defaults() { return Defaults(sim.platform().defaults().standard()); }
     QString widgets() { return WidgetMarketplace::widgetsDirectory(); }
 
@@ -111,6 +110,7 @@ public:
     }
 
     platform::test::SimScope sim;
+    WidgetMarketplace marketplace_{Defaults::standard()};
     std::unique_ptr<DebugLog> log;
 };
 

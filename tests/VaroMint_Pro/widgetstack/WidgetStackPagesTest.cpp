@@ -1,5 +1,6 @@
 #include "fixtures/widgets/FakeWidgetProvider.h"
 
+#include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/widgets/stack/WidgetStackPages.h"
 
 #include "Platform/test/SimScope.h"
@@ -34,13 +35,14 @@ protected:
                                      stored = c;
                                      ++writes;
                                  }},
-                                false,
+                                false, marketplace,
                                 {.start = [this](double s) { countdown.append(QStringLiteral("start %1").arg(s)); },
                                  .cancel = [this] { countdown.append(QStringLiteral("cancel")); }},
                                 [speed] { return speed; });
     }
 
     platform::test::SimScope sim;
+    varomint::WidgetMarketplace marketplace{varomint::Defaults::standard()};
     WidgetStackConfig stored = stackOf({"clock", "battery", "weather"});
     int writes = 0;
     QStringList countdown;
@@ -107,7 +109,7 @@ TEST_F(WidgetStackPagesTest, TheCountdownIsCancelledWhenTheStackCannotReturn) {
              return s;
          }()},
     };
-    FakeWidgetProvider::registered(QStringLiteral("com.example.loaded"));
+    FakeWidgetProvider::registered(QStringLiteral("com.example.loaded"), {}, marketplace);
     for (const Case& c : cases) {
         stored = c.stack;
         countdown.clear();
@@ -127,7 +129,7 @@ TEST_F(WidgetStackPagesTest, ThePrimaryPageIsClampedByTheConfiguredWidgets) {
     EXPECT_EQ(stored.activeIndex, 2);
 
     // A widget the stack's size hides still counts for the clamp.
-    FakeWidgetProvider::registered(QStringLiteral("com.example.loaded"));
+    FakeWidgetProvider::registered(QStringLiteral("com.example.loaded"), {}, marketplace);
     stored = stackOf({"clock", "battery", "com.example.loaded"}, 0, 7);
     stored.slotSize = varomint::WidgetStackSlotSize::triple;
     EXPECT_EQ(make().context().count(), 2);

@@ -16,6 +16,7 @@
 #include "VaroMint_Pro/widgets/stack/WidgetStackView.h"
 
 #include "VaroMint_Pro/dockmodel/WidgetStackSettings.h"
+#include "VaroMint_Pro/settings/Defaults.h"
 
 #include "Platform/exec/VirtualExecutor.h"
 #include "Platform/test/SimScope.h"
@@ -56,7 +57,7 @@ protected:
     std::unique_ptr<WidgetStackView> make(WidgetStackTileFields f) {
         WidgetStackView::Services services;
         services.binding = {.get = [this] { return stack; }, .set = [this](const WidgetStackConfig& c) { stack = c; }};
-        auto view = std::make_unique<WidgetStackView>(std::move(f), std::move(services));
+        auto view = std::make_unique<WidgetStackView>(std::move(f), std::move(services), marketplace);
         view->resize(view->sizeHint());
         view->show();
         settle();
@@ -80,6 +81,7 @@ protected:
     }
 
     platform::test::SimScope sim;
+    WidgetMarketplace marketplace{Defaults::standard()};
     WidgetStackConfig stack;
 };
 
@@ -118,8 +120,8 @@ TEST_F(WidgetStackViewTest, LeavingThePrimaryPageReturnsToItAfterTheDelay) {
 }
 
 TEST_F(WidgetStackViewTest, ContentIsChosenByTypeABuiltInIdNeverByAPlugIn) {
-    const auto shadow = FakeWidgetProvider::registered(QStringLiteral("clock"));
-    const auto plugin = FakeWidgetProvider::registered(QStringLiteral("com.example.notes"));
+    const auto shadow = FakeWidgetProvider::registered(QStringLiteral("clock"), {}, marketplace);
+    const auto plugin = FakeWidgetProvider::registered(QStringLiteral("com.example.notes"), {}, marketplace);
     stack.widgetInstances = {{.id = "a", .typeId = "clock"},
                              {.id = "b", .typeId = "com.example.notes"},
                              {.id = "c", .typeId = "fileTray"},
@@ -140,7 +142,7 @@ TEST_F(WidgetStackViewTest, ContentIsChosenByTypeABuiltInIdNeverByAPlugIn) {
 }
 
 TEST_F(WidgetStackViewTest, ANewMarketplaceGenerationRebuildsPlugInContent) {
-    const auto plugin = FakeWidgetProvider::registered(QStringLiteral("com.example.notes"));
+    const auto plugin = FakeWidgetProvider::registered(QStringLiteral("com.example.notes"), {}, marketplace);
     stack.widgetInstances = {{.id = "b", .typeId = "com.example.notes"}};
     WidgetStackTileFields f = fields();
     const auto view = make(f);
@@ -171,7 +173,7 @@ TEST_F(WidgetStackViewTest, OnlySeveralPagesGetAnIndicatorAndOnlyAnUpdatedPlugIn
     view = make(fields());
     EXPECT_FALSE(view->pageIndicator());
 
-    FakeWidgetProvider::registered(QStringLiteral("com.example.notes"));
+    FakeWidgetProvider::registered(QStringLiteral("com.example.notes"), {}, marketplace);
     stack.widgetInstances = {{.id = "b", .typeId = "com.example.notes"}};
     f.settings.widgetIdsWithUpdates = {QStringLiteral("com.example.notes")};
     view = make(f);

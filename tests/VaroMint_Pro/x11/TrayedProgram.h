@@ -11,16 +11,19 @@
 #include "fixtures/x11/XSession.h"
 
 #include <QByteArray>
+#include <QImage>
 #include <QRect>
 
 #include <gtest/gtest.h>
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <optional>
 #include <thread>
+#include <vector>
 
 namespace varomint::test {
 
@@ -47,6 +50,41 @@ public:
 
     // The program's managed, mapped window titled `title`, in root coordinates.
     std::optional<QRect> managedWindow(qint64 pid, const QByteArray& title) {
+        const std::optional<xcb_window_t> w = managedWindowId(pid, title);
+        return w ? std::optional(rootRect(*w)) : std::nullopt;
+    }
+
+    // Whether that window has the keyboard focus, as the window manager says: keys typed now go to it.
+    bool isActiveWindow(qint64 pid, const QByteArray& title) {
+        const std::optional<xcb_window_t> w = managedWindowId(pid, title);
+        return w && varomint::test::cardinalProperty(c_, root_, atom("_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW) == qint64(*w);
+    }
+
+    // The program's mapped popups (menus, the dock's own override-redirect windows): the
+    // override-redirect top-level windows of its process.
+    std::vector<xcb_window_t> popups(qint64 pid) {
+        std::vector<xcb_window_t> found;
+        const auto tree = owned(xcb_query_tree_reply(c_, xcb_query_tree(c_, root_), nullptr));
+        if (!tree) return found;
+        const xcb_window_t* children = xcb_query_tree_children(tree.get());
+        for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i) {
+            const xcb_window_t w = children[i];
+            const auto attributes = owned(xcb_get_window_attributes_reply(c_, xcb_get_window_attributes(c_, w), nullptr));
+            if (attributes && attributes->override_redirect && attributes->map_state == XCB_MAP_STATE_VIEWABLE &&
+                varomint::test::cardinalProperty(c_, w, atom("_NET_WM_PID")) == pid)
+                found.push_back(w);
+        }
+        return found;
+    }
+
+    // A window's pixels as the server shows them; null when it is not on the screen.
+    QImage pixelsOf(xcb_window_t w) {
+        const std::optional<QRect> area = rootRect(w);
+        return area && !area->isEmpty() ? varomint::test::rootPixels(c_, *area) : QImage();
+    }
+
+private:
+    std::optional<xcb_window_t> managedWindowId(qint64 pid, const QByteArray& title) {
         const auto list = owned(xcb_get_property_reply(
             c_, xcb_get_property(c_, 0, root_, atom("_NET_CLIENT_LIST"), XCB_ATOM_WINDOW, 0, 1024), nullptr));
         if (!list) return std::nullopt;
@@ -56,28 +94,11 @@ public:
             if (varomint::test::cardinalProperty(c_, w, atom("_NET_WM_PID")) != pid || text(w, atom("_NET_WM_NAME")) != title)
                 continue;
             const auto attributes = owned(xcb_get_window_attributes_reply(c_, xcb_get_window_attributes(c_, w), nullptr));
-            if (attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE) return rootRect(w);
+            if (attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE) return w;
         }
         return std::nullopt;
     }
 
-    // Whether a menu or other popup of the program is mapped: an override-redirect top-level
-    // window of its process.
-    bool popupShown(qint64 pid) {
-        const auto tree = owned(xcb_query_tree_reply(c_, xcb_query_tree(c_, root_), nullptr));
-        if (!tree) return false;
-        const xcb_window_t* children = xcb_query_tree_children(tree.get());
-        for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i) {
-            const xcb_window_t w = children[i];
-            const auto attributes = owned(xcb_get_window_attributes_reply(c_, xcb_get_window_attributes(c_, w), nullptr));
-            if (attributes && attributes->override_redirect && attributes->map_state == XCB_MAP_STATE_VIEWABLE &&
-                varomint::test::cardinalProperty(c_, w, atom("_NET_WM_PID")) == pid)
-                return true;
-        }
-        return false;
-    }
-
-private:
     std::optional<QRect> trayIconBelow(xcb_window_t parent, bool insideTray) {
         const auto tree = owned(xcb_query_tree_reply(c_, xcb_query_tree(c_, parent), nullptr));
         if (!tree) return std::nullopt;
@@ -154,12 +175,40 @@ struct TrayedProgram {
         std::optional<QRect> icon;
         ASSERT_TRUE(waitFor([&] { return (icon = server->trayIcon()).has_value(); }, 30s)) << "the tray shows the icon";
         const QPoint centre = icon->center();
+        const qint64 pid = program->processId();
+        const std::vector<xcb_window_t> before = server->popups(pid);
         x.xdotool({QStringLiteral("mousemove"), QString::number(centre.x()), QString::number(centre.y())});
         x.xdotool({QStringLiteral("click"), QStringLiteral("1")});
-        // Keys typed before the menu maps would go elsewhere: a loaded machine may take a while.
-        ASSERT_TRUE(waitFor([&] { return server->popupShown(program->processId()); }, 20s)) << "the status menu opens";
-        std::this_thread::sleep_for(300ms);
-        x.xdotool({QStringLiteral("key"), QStringLiteral("Down"), QStringLiteral("Return")});
+        // Keys typed before the menu has the keyboard would go elsewhere: a loaded machine may take
+        // a while. The menu is the popup the click mapped; once drawn, Down until its first row is
+        // drawn highlighted, then Return chooses it.
+        xcb_window_t menu = XCB_NONE;
+        ASSERT_TRUE(waitFor(
+            [&] {
+                for (const xcb_window_t w : server->popups(pid))
+                    if (std::find(before.begin(), before.end(), w) == before.end()) menu = w;
+                return menu != XCB_NONE;
+            },
+            20s))
+            << "the status menu opens";
+        QImage unhighlighted;
+        ASSERT_TRUE(waitFor(
+            [&] {
+                const QImage drawn = server->pixelsOf(menu);
+                std::this_thread::sleep_for(100ms);
+                unhighlighted = server->pixelsOf(menu);
+                return !unhighlighted.isNull() && unhighlighted == drawn;
+            },
+            20s))
+            << "the status menu is drawn";
+        ASSERT_TRUE(waitFor(
+            [&] {
+                x.xdotool({QStringLiteral("key"), QStringLiteral("Down")});
+                return waitFor([&] { return server->pixelsOf(menu) != unhighlighted; }, 3s);
+            },
+            20s))
+            << "the status menu takes the keyboard";
+        x.xdotool({QStringLiteral("key"), QStringLiteral("Return")});
     }
 };
 

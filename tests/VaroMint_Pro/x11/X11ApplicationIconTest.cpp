@@ -100,6 +100,6 @@ TEST_P(X11ApplicationIcon, EveryWindowOfTheProgramCarriesTheChosenIcon) {
 
 INSTANTIATE_TEST_SUITE_P(Selections, X11ApplicationIcon,
                          ::testing::Values(IconCase{"current", true}, IconCase{"alpha", false}),
-                         [](const auto& info) { return std::string(info.param.selection); });
+                         [](const auto& paramInfo) { return std::string(paramInfo.param.selection); });
 
 }  // namespace

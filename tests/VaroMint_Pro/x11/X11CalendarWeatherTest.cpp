@@ -250,7 +250,7 @@ TEST(X11CalendarWeather, AWeatherTileShowsTheClearSkyTheServiceAnswersAfterOneRe
 class X11WidgetStack : public ::testing::TestWithParam<bool> {};
 
 INSTANTIATE_TEST_SUITE_P(Compositing, X11WidgetStack, ::testing::Bool(),
-                         [](const auto& info) { return std::string(info.param ? "composited" : "plain"); });
+                         [](const auto& paramInfo) { return std::string(paramInfo.param ? "composited" : "plain"); });
 
 TEST_P(X11WidgetStack, APagedStackUnderThePointerShowsOnlyItsNewPageAndItsHomeAgainAtRest) {
     const bool composited = GetParam();

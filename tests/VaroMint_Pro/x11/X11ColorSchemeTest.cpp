@@ -64,8 +64,8 @@ protected:
         const QImage pixels = varomint::test::rootPixels(c_, window);
         double sum = 0;
         int n = 0;
-        for (int y = 0; y < pixels.height(); y += 9)
-            for (int x = 0; x < pixels.width(); x += 9, ++n) sum += pixels.pixelColor(x, y).lightnessF();
+        for (int row = 0; row < pixels.height(); row += 9)
+            for (int column = 0; column < pixels.width(); column += 9, ++n) sum += pixels.pixelColor(column, row).lightnessF();
         return n ? sum / n : -1;
     }
 

@@ -169,8 +169,8 @@ TEST_P(X11DockAutoHideTest, ThePointerAtTheBottomEdgeRevealsTheDockAndLeavingItH
 }
 
 INSTANTIATE_TEST_SUITE_P(Compositing, X11DockAutoHideTest, ::testing::Values(Compositing::none, Compositing::xcompmgr),
-                         [](const ::testing::TestParamInfo<Compositing>& info) {
-                             return std::string(info.param == Compositing::none ? "WithoutACompositingManager"
+                         [](const ::testing::TestParamInfo<Compositing>& paramInfo) {
+                             return std::string(paramInfo.param == Compositing::none ? "WithoutACompositingManager"
                                                                                 : "UnderXcompmgr");
                          });
 

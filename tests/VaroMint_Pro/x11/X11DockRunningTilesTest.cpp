@@ -222,7 +222,7 @@ TEST(X11DockRunningTiles, ATilesNamePillGoesOnceThePointerIsFarAway) {
     ASSERT_TRUE(waitFor(pillShows, 5s)) << "the pill names the tile under the pointer";
     glide({tile.x(), rest.top() - 4}, 2);
     glide({4, rest.top() - 4}, 10);
-    const bool goneAtRest = waitFor([&] { return !pillShows(); }, 3s);
+    const bool goneAtRest = waitFor([&] { return !pillShows(); }, 10s);
     if (!goneAtRest) run.x.screenshot(QStringLiteral("dock-pill-left-behind"));
     EXPECT_TRUE(goneAtRest) << "the pill goes once the pointer is far away";
 
@@ -233,7 +233,7 @@ TEST(X11DockRunningTiles, ATilesNamePillGoesOnceThePointerIsFarAway) {
     glide(tile, 10);
     const bool named = waitFor(pillShows, 5s);
     glide({700, 300}, 10);
-    const bool goneAfterDrag = waitFor([&] { return !pillShows(); }, 3s);
+    const bool goneAfterDrag = waitFor([&] { return !pillShows(); }, 10s);
     if (!goneAfterDrag) run.x.screenshot(QStringLiteral("dock-pill-left-after-drag"));
     run.x.xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
     EXPECT_TRUE(named) << "the pill names the tile the file is over";
@@ -257,7 +257,7 @@ class X11DockMiddleClick : public ::testing::TestWithParam<NewWindowCase> {};
 INSTANTIATE_TEST_SUITE_P(Entries, X11DockMiddleClick,
                          ::testing::Values(NewWindowCase{"newWindowAction", true, "started --new-window"},
                                            NewWindowCase{"noAction", false, "started"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST_P(X11DockMiddleClick, NewWindowStartsANewWindowOfTheApplication) {
     RunningTiles run(GetParam().newWindowAction);

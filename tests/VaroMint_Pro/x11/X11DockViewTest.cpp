@@ -170,7 +170,7 @@ TEST(X11DockView, AnXtermStartedGetsItsTileAndLosesItWhenItCloses) {
 class X11DockViewActions : public ::testing::TestWithParam<bool> {};
 
 INSTANTIATE_TEST_SUITE_P(Compositing, X11DockViewActions, ::testing::Bool(),
-                         [](const auto& info) { return std::string(info.param ? "composited" : "plain"); });
+                         [](const auto& paramInfo) { return std::string(paramInfo.param ? "composited" : "plain"); });
 
 TEST_P(X11DockViewActions, ARightClickOnTheXtermsTileOpensItsActionsPanelAndEscapeClosesIt) {
     const bool composited = GetParam();
@@ -303,7 +303,7 @@ TEST(X11DockView, ThePointerOverTheDockMagnifiesTheIconUnderItUntilItLeaves) {
 class X11DockViewPreviews : public ::testing::TestWithParam<bool> {};
 
 INSTANTIATE_TEST_SUITE_P(Compositing, X11DockViewPreviews, ::testing::Bool(),
-                         [](const auto& info) { return std::string(info.param ? "composited" : "plain"); });
+                         [](const auto& paramInfo) { return std::string(paramInfo.param ? "composited" : "plain"); });
 
 TEST_P(X11DockViewPreviews, TheXtermsTileShowsItsWindowOnHoverAndActivatesItOnClick) {
     const bool composited = GetParam();
@@ -379,7 +379,7 @@ TEST_P(X11DockViewPreviews, TheXtermsTileShowsItsWindowOnHoverAndActivatesItOnCl
 class X11ProfileButtonDrawer : public ::testing::TestWithParam<bool> {};
 
 INSTANTIATE_TEST_SUITE_P(Compositing, X11ProfileButtonDrawer, ::testing::Bool(),
-                         [](const auto& info) { return std::string(info.param ? "composited" : "plain"); });
+                         [](const auto& paramInfo) { return std::string(paramInfo.param ? "composited" : "plain"); });
 
 TEST_P(X11ProfileButtonDrawer, AClickOnTheProfileButtonOpensTheDrawerAboveItAndASecondClosesIt) {
     const bool composited = GetParam();

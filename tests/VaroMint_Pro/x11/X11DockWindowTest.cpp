@@ -207,7 +207,7 @@ QString describe(const QList<Server::Window>& windows) {
 class X11DockWindow : public ::testing::TestWithParam<bool> {};
 
 INSTANTIATE_TEST_SUITE_P(Compositing, X11DockWindow, ::testing::Bool(),
-                         [](const auto& info) { return info.param ? "composited" : "plain"; });
+                         [](const auto& paramInfo) { return paramInfo.param ? "composited" : "plain"; });
 
 TEST_P(X11DockWindow, TheProgramsDockMapsOnEachMonitorAndClicksBesideItReachTheWindowBelow) {
     const bool composited = GetParam();
@@ -281,7 +281,7 @@ TEST_P(X11DockWindow, TheProgramsDockMapsOnEachMonitorAndClicksBesideItReachTheW
 
     // The dock settles (its tiles arrive and it grows) before the test picks its points.
     const auto leftInput = [&](const QList<Server::Window>& ws) {
-        const auto w = std::ranges::find_if(ws, [&](const Server::Window& x) { return x.frame == expected[0]; });
+        const auto w = std::ranges::find_if(ws, [&](const Server::Window& each) { return each.frame == expected[0]; });
         return w == ws.end() ? QRegion() : w->input;
     };
     for (int steady = 0; steady < 3 && Clock::now() < deadline;) {
@@ -296,8 +296,8 @@ TEST_P(X11DockWindow, TheProgramsDockMapsOnEachMonitorAndClicksBesideItReachTheW
     const QRect hit = left->input.boundingRect();
     // The dock's own margin at its leading end: a tile there would act on the click (the idle
     // now-playing widget opens a panel above the dock, over the point beside it).
-    const auto takesClicks = [&](int x) {
-        const QPoint p(x, hit.center().y());
+    const auto takesClicks = [&](int at) {
+        const QPoint p(at, hit.center().y());
         return left->input.contains(p) && (composited || left->bounding.contains(p));
     };
     int margin = hit.left();
@@ -463,7 +463,7 @@ Drawn drawnIn(Screen& screen, const QRect& area, QRgb ground) {
 class X11DockWindowDrawing : public ::testing::TestWithParam<bool> {};
 
 INSTANTIATE_TEST_SUITE_P(Compositing, X11DockWindowDrawing, ::testing::Bool(),
-                         [](const auto& info) { return info.param ? "composited" : "plain"; });
+                         [](const auto& paramInfo) { return paramInfo.param ? "composited" : "plain"; });
 
 TEST_P(X11DockWindowDrawing, BesideWhatTheDockDrawsTheScreenShowsTheDesktop) {
     const bool composited = GetParam();
@@ -563,7 +563,7 @@ TEST(X11DockWindowReservation, TheShownDockReservesItsEdgeAndAHidingOneDoesNot) 
             ASSERT_TRUE(installed.error().isEmpty()) << qPrintable(installed.error());
             const varomint::DockSettings settings = varomint::DockSettings::current();
             // The edge gap, the icons and their padding.
-            depth = settings.edgePadding + settings.iconSize + 10;
+            depth = settings.edgePadding + settings.appearance.iconSize + 10;
         }
         const auto program = ChildProcess::startProgram(QStringLiteral(VAROMINT_PROGRAM), {}, home.environment(x.display()));
         ASSERT_NE(program, nullptr);

@@ -99,7 +99,7 @@ bool dragFromSource(XSession& x, const QString& status, QPoint to) {
 class X11FileTray : public ::testing::TestWithParam<bool> {};
 
 INSTANTIATE_TEST_SUITE_P(Compositing, X11FileTray, ::testing::Bool(),
-                         [](const auto& info) { return std::string(info.param ? "composited" : "plain"); });
+                         [](const auto& paramInfo) { return std::string(paramInfo.param ? "composited" : "plain"); });
 
 TEST_P(X11FileTray, AFileDraggedFromAnotherClientOntoTheOpenTrayLandsInItsStorage) {
     const bool composited = GetParam();
@@ -375,7 +375,7 @@ TEST(X11SendToDevice, AFileDroppedOnTheSendToDeviceZoneGoesToThePairedDevice) {
 class X11SideDockFileTray : public ::testing::TestWithParam<int> {};
 
 INSTANTIATE_TEST_SUITE_P(Buttons, X11SideDockFileTray, ::testing::Values(4, 7),
-                         [](const auto& info) { return std::string(info.param == 4 ? "wheel" : "sideways"); });
+                         [](const auto& paramInfo) { return std::string(paramInfo.param == 4 ? "wheel" : "sideways"); });
 
 TEST_P(X11SideDockFileTray, WheelTurnsOverALeftDockOpenTheFooterZone) {
     const int button = GetParam();

@@ -80,9 +80,9 @@ INSTANTIATE_TEST_SUITE_P(Styles, X11FolderViews,
                          ::testing::Combine(::testing::Values(FolderViewStyle::list, FolderViewStyle::grid,
                                                               FolderViewStyle::accordion),
                                             ::testing::Bool()),
-                         [](const auto& info) {
-                             return std::string(styleName(std::get<0>(info.param))) +
-                                    (std::get<1>(info.param) ? "_composited" : "_plain");
+                         [](const auto& paramInfo) {
+                             return std::string(styleName(std::get<0>(paramInfo.param))) +
+                                    (std::get<1>(paramInfo.param) ? "_composited" : "_plain");
                          });
 
 TEST_P(X11FolderViews, AClickShowsTheFolderOverTheDesktopAndANewFileReachesIt) {

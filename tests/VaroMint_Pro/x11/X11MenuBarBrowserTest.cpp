@@ -194,21 +194,21 @@ TEST_F(X11MenuBarBrowserTest, BrowseCommandsListsTheMenusTypingFiltersThemAndARe
     const auto chevron = markBelow(*panel, pin->y() + 20);
     ASSERT_TRUE(chevron) << "the row below the pinned commands: Browse Commands";
     click(QPoint(panel->left() + 60, chevron->y()));
-    std::optional<QRect> home;
-    ASSERT_TRUE(waitFor([&] { return (home = panelBeside(*panel)).has_value(); }, 10s)) << "the browser opens";
+    std::optional<QRect> browser;
+    ASSERT_TRUE(waitFor([&] { return (browser = panelBeside(*panel)).has_value(); }, 10s)) << "the browser opens";
     std::this_thread::sleep_for(1000ms);
-    home = panelBeside(*panel);
-    ASSERT_TRUE(home);
+    browser = panelBeside(*panel);
+    ASSERT_TRUE(browser);
     desk.x().screenshot(QStringLiteral("menubar-browser"));
 
     // Its search field is at its top.
-    click(QPoint(home->center().x(), home->top() + 34));
+    click(QPoint(browser->center().x(), browser->top() + 34));
     desk.x().xdotool({QStringLiteral("type"), QStringLiteral("notes")});
     std::optional<QRect> results;
     ASSERT_TRUE(waitFor(
         [&] {
             results = panelBeside(*panel);
-            return results && results->height() < home->height();
+            return results && results->height() < browser->height();
         },
         10s))
         << "the pinned commands and the three menus give way to one result";

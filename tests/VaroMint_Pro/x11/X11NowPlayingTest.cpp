@@ -74,12 +74,12 @@ public:
         if (!dock) return {};
         const QImage shown = varomint::test::rootPixels(c_, *dock);
         QRect found;
-        for (int y = 0; y < shown.height(); ++y)
-            for (int x = 0; x < shown.width(); ++x) {
-                const QColor p = shown.pixelColor(x, y);
+        for (int row = 0; row < shown.height(); ++row)
+            for (int column = 0; column < shown.width(); ++column) {
+                const QColor p = shown.pixelColor(column, row);
                 if (std::abs(p.red() - kCoverColor.red()) + std::abs(p.green() - kCoverColor.green()) +
                         std::abs(p.blue() - kCoverColor.blue()) < 30)
-                    found |= QRect(x, y, 1, 1);
+                    found |= QRect(column, row, 1, 1);
             }
         return found.translated(dock->topLeft());
     }
@@ -114,9 +114,15 @@ TEST(X11NowPlaying, APlayersCoverShowsInTheDockAndTheTileTellsItToPause) {
                  QStringLiteral("200"), run.cover());
     player.send("play");
 
-    QRect cover;
-    ASSERT_TRUE(MediaProgram::waitFor([&] { return (cover = run.coverInDock()).width() >= 20; }, 30s))
-        << "the dock shows the player's cover";
+    // Where the cover rests once its tile has slid in: a click aimed while it moves may miss it.
+    const std::optional<QRect> shown = varomint::test::settled(
+        [&] {
+            const QRect r = run.coverInDock();
+            return r.width() >= 20 ? std::optional(r) : std::nullopt;
+        },
+        30s);
+    ASSERT_TRUE(shown) << "the dock shows the player's cover";
+    const QRect cover = *shown;
     run.x.screenshot(QStringLiteral("now-playing-x11-playing"));
     EXPECT_GE(cover.height(), 20);
     EXPECT_LE(cover.width(), 80) << "one tile's cover";

@@ -38,6 +38,8 @@ TEST(X11SettingsWindow, SettingsInTheTrayMenuOpensTheWindowOnceAndASecondStartBr
     run.x.screenshot(QStringLiteral("settings-window-opened"));
 
     // Closed with Control-W, then a second start of the program hands over and the window is back.
+    ASSERT_TRUE(waitFor([&] { return run.server->isActiveWindow(pid, "VaroMint Pro"); }, 20s))
+        << "the opened window has the keyboard";
     run.x.xdotool({QStringLiteral("key"), QStringLiteral("ctrl+w")});
     ASSERT_TRUE(waitFor([&] { return !run.server->managedWindow(pid, "VaroMint Pro"); }, 10s)) << "Control-W closes it";
     const std::unique_ptr<ChildProcess> second =

@@ -104,8 +104,8 @@ TEST_F(X11ShortcutKeysTest, ShortcutsTheProgramActsOnNeverReachTheFocusedClientA
     ASSERT_TRUE(type({"keydown", "Alt_L", "key", "c", "keyup", "Alt_L"}));
     x.screenshot(QStringLiteral("shortcut-keys-drawer"));
     ASSERT_TRUE(type({"keydown", "Alt_L", "key", "g", "keyup", "Alt_L"}));
-    // Navigation has begun before Escape ends it; a key typed sooner is the navigation's own.
-    std::this_thread::sleep_for(1s);
+    // Navigation has begun before Escape ends it: a letter typed while it runs is the navigation's own.
+    ASSERT_TRUE(logShows("[Nav] startLetterNavigation"));
     x.screenshot(QStringLiteral("shortcut-keys-letter-navigation"));
     ASSERT_TRUE(type({"key", "Escape", "key", "x", "key", "alt+1"}));
     ASSERT_TRUE(eventually([&] { return recorder.got("KeyRelease", "1"); })) << recorder.output().constData();

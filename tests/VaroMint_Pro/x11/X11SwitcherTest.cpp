@@ -10,6 +10,7 @@
 #include "fixtures/x11/X11DefaultPlatform.h"
 #include "fixtures/x11/XSession.h"
 #include "tests/VaroMint_Pro/switcher/SwitcherFixture.h"
+#include "support/WindowLibraryOnFirstUse.h"
 
 #include <gtest/gtest.h>
 
@@ -43,7 +44,7 @@ protected:
         controller.reset();
         router.reset();
         service.reset();
-        quellarix::Quellarix::resetSharedForTesting();
+        windowLibrary.reset();
         platform_.reset();
     }
 
@@ -61,13 +62,14 @@ protected:
         return id;
     }
     bool tracked(quint32 id) {
-        return quellarix::Quellarix::shared().tracker().repository().window(id).has_value();
+        return windowLibrary().tracker().repository().window(id).has_value();
     }
     quint32 activeWindow() { return watcher->clients().activeWindow(); }
 
     XSession x{XSession::WindowManagerKeys::none};
     std::shared_ptr<platform::x11::X11Session> watcher;
     std::optional<X11DefaultPlatform> platform_;
+    varomint::test::WindowLibraryOnFirstUse windowLibrary;
     std::unique_ptr<varomint::PreviewService> service;
     std::unique_ptr<varomint::KeyboardInputRouter> router;
     switcher_test::FakePanelHost panel;
@@ -93,7 +95,7 @@ TEST_F(X11SwitcherTest, OptionTabTypedOnTheKeyboardFocusesTheWindowItChose) {
     })) << "the program sees the newer window's application in front";
     varomint::Defaults::standard().set(varomint::SettingsKeys::enableAltTabWindowSwitcher(), true);
     varomint::ShortcutNames::registerAll(platform.shortcuts());
-    service = std::make_unique<varomint::PreviewService>();
+    service = std::make_unique<varomint::PreviewService>(windowLibrary());
     service->startTracking();
     ASSERT_TRUE(pumpUntil([&] { return tracked(first) && tracked(second); }));
     router = std::make_unique<varomint::KeyboardInputRouter>(platform);

@@ -26,7 +26,9 @@ constexpr double kSpaceSettleDelay = 0.7;
 
 }  // namespace
 
-WindowMouseTracker::WindowMouseTracker(QWidget* parent) : QWidget(parent) { setMouseTracking(true); }
+WindowMouseTracker::WindowMouseTracker(QWidget* parent, quellarix::Quellarix* facade) : QWidget(parent), facade_(facade) {
+    setMouseTracking(true);
+}
 
 WindowMouseTracker::~WindowMouseTracker() {
     spaceSettleReconcile_.cancel();
@@ -187,11 +189,11 @@ void WindowMouseTracker::showEvent(QShowEvent* event) {
         shownWindow_ = shown;
         shown->installEventFilter(this);
     }
-    if (spaceChanges_) return;
+    if (spaceChanges_ || !facade_) return;
     // After a desktop-space change the pointer may rest somewhere else without any event.
     QPointer<WindowMouseTracker> self(this);
     platform::Queue* main = &platform::Platform::current().executor().main();
-    spaceChanges_ = quellarix::Quellarix::shared().processEvents(this, [self, main](const quellarix::ProcessEvent& e) {
+    spaceChanges_ = facade_->processEvents(this, [self, main](const quellarix::ProcessEvent& e) {
         if (!std::holds_alternative<quellarix::ProcessEvent::SpaceChanged>(e.payload)) return;
         main->post([self] {
             if (self) self->handleSpaceChange();

@@ -14,6 +14,10 @@
 
 class QWindow;
 
+namespace quellarix {
+class Quellarix;
+}
+
 namespace varomint {
 
 class MagnificationCoordinator;
@@ -25,7 +29,8 @@ class WindowMouseTracker : public QWidget {
     Q_OBJECT
 
 public:
-    explicit WindowMouseTracker(QWidget* parent = nullptr);
+    // Space changes are followed through `facade` when there is one; it outlives the tracker.
+    explicit WindowMouseTracker(QWidget* parent = nullptr, quellarix::Quellarix* facade = nullptr);
     ~WindowMouseTracker() override;
 
     // Set by the dock container.
@@ -117,6 +122,7 @@ private:
     QRectF shownEdgeGuard_;
     QPointer<MagnificationCoordinator> coordinator_;
     platform::WorkItem spaceSettleReconcile_;
+    quellarix::Quellarix* const facade_;
     QMetaObject::Connection spaceChanges_;
     // The window's own pointer moves: a view without mouse tracking under the pointer keeps
     // them from reaching this one.

@@ -5,7 +5,6 @@
 #include "VaroMint_Pro/dock/motion/scroll/DockScrollRouter.h"
 #include "VaroMint_Pro/dock/motion/magnification/DockMagnificationConfig.h"
 #include "VaroMint_Pro/dock/motion/magnification/MagnificationCoordinator.h"
-#include "VaroMint_Pro/panels/PanelCoordinator.h"
 
 #include <algorithm>
 #include <cmath>
@@ -105,9 +104,7 @@ void ScrollableDockIconsRow::handleScrollChange(const DockScrollMetrics& o, cons
     MagnificationCoordinator* coordinator = inputs_.magnificationCoordinator;
     // Resting at the same end (content growing under a pinned offset) is no scroll to react to.
     if (movement > 0.5 && !DockScrollMetrics::isPinnedAtSameEdge(o, n)) {
-        DockIconHoverSuppression& suppression =
-            inputs_.hoverSuppression ? *inputs_.hoverSuppression : DockIconHoverSuppression::shared();
-        suppression.suppress(DockIconHoverSuppression::kScrollSuppression);
+        if (inputs_.hoverSuppression) inputs_.hoverSuppression->suppress(DockIconHoverSuppression::kScrollSuppression);
         if (coordinator) {
             const double clamped = std::min(maximum, n.offset);
             coordinator->pauses().scrollEndedPinnedToEdge =
@@ -123,11 +120,7 @@ void ScrollableDockIconsRow::handleScrollChange(const DockScrollMetrics& o, cons
     }
     if (n.isScrollable() && movement > 0.5) {
         if (inputs_.navController && inputs_.navController->isActive()) return;
-        if (inputs_.hideDisplayedPanel) {
-            inputs_.hideDisplayedPanel();
-        } else if (PanelCoordinator::shared().currentlyDisplayedID()) {
-            PanelCoordinator::shared().hide(true);
-        }
+        if (inputs_.hideDisplayedPanel) inputs_.hideDisplayedPanel();
     }
 }
 

@@ -46,9 +46,9 @@ public:
         QPointer<MagnificationCoordinator> magnificationCoordinator;
         QPointer<DockScrollRouter> scrollRouter;
         QPointer<DockNavController> navController;
-        DockIconHoverSuppression* hoverSuppression = nullptr;  // the process's when none
+        DockIconHoverSuppression* hoverSuppression = nullptr;  // none suppresses no hover
         std::function<void(const DockScrollEdges&)> onScrollEdgesChange;
-        // Hides the shared panel when it shows something; the process's panel when none.
+        // Hides the shared panel when it shows something; none hides nothing.
         std::function<void()> hideDisplayedPanel;
     };
 

@@ -271,11 +271,11 @@ void PagedDockControl::syncApplicationIcon() {
         f.insetIcon = true;
         f.clipIcon = true;
         f.showsTooltip = false;  // the control shows the item's name
-        f.iconSize = fields_.iconSize;
-        f.dockPosition = fields_.dockPosition;
-        f.indicatorStyle = look.indicatorStyle;
-        f.enableMagnification = look.enableMagnification;
-        f.magnificationScale = look.magnificationScale;
+        f.appearance.iconSize = fields_.iconSize;
+        f.appearance.dockPosition = fields_.dockPosition;
+        f.appearance.indicatorStyle = look.indicatorStyle;
+        f.appearance.enableMagnification = look.enableMagnification;
+        f.appearance.magnificationScale = look.magnificationScale;
         f.hoverIntentCoordinator = look.hoverIntentCoordinator;
         f.iconInsetPadding = look.iconInsetPadding;
         f.iconScale = icon.scale;

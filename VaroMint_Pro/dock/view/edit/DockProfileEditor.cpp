@@ -194,7 +194,7 @@ std::optional<DockZonePlacement> DockProfileEditor::edgeDropZone(qsizetype s, QS
 bool DockProfileEditor::commitEdgeZoneMove(qsizetype s, QSizeF t) {
     const std::optional<DockZonePlacement> zone = edgeDropZone(s, t);
     if (!zone || s < 0 || s >= inputs_.pinnedIcons.size() || !profiles_) return false;
-    profiles_->moveItemToZone(profileId(), *zone, ProfileEditTiles::configItemID(inputs_.pinnedIcons[s]));
+    profiles_->itemEdits().moveItemToZone(profileId(), *zone, ProfileEditTiles::configItemID(inputs_.pinnedIcons[s]));
     if (haptics_.light) haptics_.light();
     return true;
 }
@@ -222,7 +222,7 @@ bool DockProfileEditor::commitGroupDrop(qsizetype s, QSizeF t) {
         return false;
     }
     if (!profiles_) return false;
-    profiles_->moveAppIntoGroup(profileId(), *appKey, *group);
+    profiles_->itemEdits().moveAppIntoGroup(profileId(), *appKey, *group);
     debugLog(u"[ProfileEditGroupDrop] commit", QStringLiteral("sourceIndex=%1 appKey=").arg(s) + *appKey +
                                                    QStringLiteral(" targetGroup=") + group->id());
     if (haptics_.light) haptics_.light();
@@ -250,7 +250,7 @@ void DockProfileEditor::syncCoordinator() {
         qsizetype to = pinned.size();
         if (proposed >= 0 && proposed < tileIDs.size() && configIDs.contains(tileIDs[proposed]))
             to = indexOf(configIDs.value(tileIDs[proposed])).value_or(pinned.size());
-        manager->moveItem(profile, *from, to);
+        manager->itemEdits().moveItem(profile, *from, to);
     });
 }
 

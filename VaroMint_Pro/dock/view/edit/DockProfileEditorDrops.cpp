@@ -79,7 +79,7 @@ void DockProfileEditor::commitRunningAppDrop(const DockAppState& state, qsizetyp
         platform::Platform::current().executor().main().post(
             [manager = profiles_, items = QList<DockItem>{*item}, profile = profileId(), index, light = haptics_.light] {
                 if (!manager) return;
-                if (manager->addPinnedItems(items, profile, index) > 0 && light) light();
+                if (manager->itemEdits().addPinnedItems(items, profile, index) > 0 && light) light();
             });
     }
     setDropState({});

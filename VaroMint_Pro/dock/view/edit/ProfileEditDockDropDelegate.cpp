@@ -100,7 +100,7 @@ bool performProfileEditDrop(DockProfileManager* profiles, const QString& profile
     // A drop answers whether it pins something, so one that cannot is refused here, not
     // silently after the drop was taken.
     if (!profiles || std::ranges::none_of(profiles->profiles(), [&](const DockProfile& p) { return p.id == profileId; })) return reject(QStringLiteral("reason=no-profile profile=") + profileId);
-    if (profiles->pinnableItems(items, profileId).isEmpty())
+    if (profiles->itemEdits().pinnableItems(items, profileId).isEmpty())
         return reject(QStringLiteral("reason=already-pinned profile=") + profileId);
     debugLog(u"[ProfileEditDrop] perform coordinator",
              QStringLiteral("profile=") + profileId + QStringLiteral(" insertionIndex=") +
@@ -109,7 +109,7 @@ bool performProfileEditDrop(DockProfileManager* profiles, const QString& profile
     platform::Platform::current().executor().main().post(
         [manager = QPointer(profiles), profileId, insertionIndex, items, haptic = std::move(addedHaptic)] {
             if (!manager) return;
-            const qsizetype added = manager->addPinnedItems(items, profileId, insertionIndex);
+            const qsizetype added = manager->itemEdits().addPinnedItems(items, profileId, insertionIndex);
             debugLog(u"[ProfileEditDrop] add complete", QStringLiteral("requested=%1 added=%2 profile=%3")
                                                             .arg(items.size())
                                                             .arg(added)

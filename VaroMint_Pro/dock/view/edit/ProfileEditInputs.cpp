@@ -10,7 +10,8 @@ void ProfileEditInputs::applySettings(const DockSettings& settings, const Displa
     forceIdealIconSize = settings.forceIdealIconSize;
     iconSpacing = settings.iconSpacing;
     widgetGap = settings.widgetGap;
-    iconMetrics = DockItemIconMetrics{settings.customIconScales, settings.iconInsetPadding, settings.iconSize};
+    iconMetrics =
+        DockItemIconMetrics{settings.customIconScales, settings.iconInsetPadding, settings.appearance.iconSize};
 }
 
 }  // namespace varomint

@@ -13,7 +13,7 @@ namespace varomint {
 
 class DockProfileManager;
 
-// The program's sources: the shared facade, the platform's processes and the profile store.
+// The program's sources: the window library, the platform's processes and the profile store.
 class FacadeDockIconSources : public DockIconSources {
 public:
     FacadeDockIconSources(quellarix::Quellarix& facade, platform::Platform& platform, const DockProfileManager& profiles);

@@ -88,7 +88,8 @@ AppStateIconUnits AppTileUnits::build(const Services& s, const AppStateIconField
                     if (performer) performer->perform(app, action, showPreviews);
                 },
             .haptic = s.gestureHaptic,
-            .isPointerInsideDockWindow = s.isPointerInsideDockWindow},
+            .isPointerInsideDockWindow = s.isPointerInsideDockWindow,
+            .facade = s.facade},
         AppStateIconUnitBinding::gestureInputs(fields, [units] { units->road->requestPreviews(); }));
 
     set->road = std::make_unique<AppTilePreviewRoad>(
@@ -145,7 +146,7 @@ std::function<void(AppStateIconView&)> AppTileUnits::rightClick(AppTileActionsPa
         AppTileActionsPanel::presentAt({.state = f.state,
                                         .selection = f.dockSelectionState,
                                         .iconId = view.iconId(),
-                                        .dockPosition = f.dockPosition,
+                                        .dockPosition = f.appearance.dockPosition,
                                         .keepsMagnificationLive = f.keepMagnificationWithPanels},
                                        services);
     };

@@ -88,7 +88,8 @@ constexpr double kRunningSectionSpringResponse = 0.3;
 
 // The tiles' window and display: keyboard navigation names the display by its stable identifier.
 DockIconEnvironment tileEnvironment(const DockViewInputs& inputs) {
-    DockIconEnvironment environment = DockIconEnvironment::system(inputs.frameRegistry, inputs.panelCoordinator);
+    DockIconEnvironment environment = DockIconEnvironment::system(inputs.frameRegistry, inputs.panelCoordinator,
+                                                                  inputs.hoverSuppression);
     if (!inputs.screenIdentifier.isEmpty()) environment.panelScreen = inputs.screenIdentifier;
     return environment;
 }
@@ -98,12 +99,12 @@ MagnificationPauseReason dragReorder() { return MagnificationPauseReason::of(Mag
 }  // namespace
 
 DockRootView::DockRootView(quellarix::Quellarix& facade, platform::Platform& platform, DockProfileManager& profiles,
-                           QWidget* parent)
-    : DockRootView(facade, platform, profiles, ProgramUnits{}, parent) {}
+                           WidgetMarketplace& marketplace, QWidget* parent)
+    : DockRootView(facade, platform, profiles, marketplace, ProgramUnits{}, parent) {}
 
 DockRootView::DockRootView(quellarix::Quellarix& facade, platform::Platform& platform, DockProfileManager& profiles,
-                           ProgramUnits units, QWidget* parent)
-    : DockView(parent), facade_(facade), platform_(platform), profiles_(profiles),
+                           WidgetMarketplace& marketplace, ProgramUnits units, QWidget* parent)
+    : DockView(parent), facade_(facade), platform_(platform), profiles_(profiles), marketplace_(marketplace),
       cycler_(units.windowCycler ? units.windowCycler
                                  : std::make_shared<WindowCycler>(
                                        platform.executor().main(), facade,
@@ -268,6 +269,9 @@ void DockRootView::createRow() {
             return units;
         },
         .profiles = &profiles_,
+        .marketplace = &marketplace_,
+        .nowPlayingPins = units_.nowPlayingPins,
+        .volume = units_.volume,
         .defaults = &Defaults::standard(),
         .display = inputs_.displayKey,
         .drawer = [self = QPointer<DockRootView>(this)] {
@@ -283,6 +287,7 @@ void DockRootView::createRow() {
                         .actions = actions},
         .folderWatch = std::move(folderWatch),
         .directoryMonitor = directoryMonitor_.get(),
+        .iconMemo = units_.iconMemo,
         .trashMonitor = inputs_.trashMonitor,
         .fileTrayState = inputs_.fileTrayState,
         .platform = &platform_,
@@ -314,7 +319,11 @@ void DockRootView::createRow() {
                             .compactControls = inputs_.settings.compactProfileButton,
                             .magnificationCoordinator = inputs_.magnificationCoordinator,
                             .scrollRouter = inputs_.scrollRouter,
-                            .navController = inputs_.keyboardNavController},
+                            .navController = inputs_.keyboardNavController,
+                            .hideDisplayedPanel =
+                                [panels = inputs_.panelCoordinator] {
+                                    if (panels && panels->currentlyDisplayedID()) panels->hide(true);
+                                }},
                            this);
     navScroll_ = std::make_unique<DockRowNavScrollProxy>(*row_);
     if (inputs_.magnificationCoordinator) {
@@ -711,14 +720,12 @@ FooterZoneInputs DockRootView::footerInputs() const {
             .dockConfig = inputs_.dockConfig,
             .iconMetrics = {.customIconScales = s.customIconScales,
                             .iconInsetPadding = s.iconInsetPadding,
-                            .dockIconSize = s.iconSize},
+                            .dockIconSize = s.appearance.iconSize},
             .pageController = footerPages_,
             .settings = s,
-            .dockPosition = s.dockPositionForDisplay(inputs_.displayKey),
+            .appearance = s.appearance.placed(iconSize, s.dockPositionForDisplay(inputs_.displayKey)),
             .spacing = s.iconSpacing,
             .cardRadius = 0.18 * iconSize + s.cardCornerRadiusExtra,
-            .iconSize = iconSize,
-            .adornmentTextSize = s.adornmentTextSize,
             .isAnyZoneTargeted = {.get = [self] { return self && self->footerZoneTargeted_; },
                                   .set = [self](const bool& targeted) {
                                       if (!self) return;
@@ -743,7 +750,9 @@ void DockRootView::createFooter() {
         .environment = tileEnvironment(inputs_),
         .frameRegistry = inputs_.frameRegistry,
         .appUnits = [this](const AppStateIconFields& fields) { return AppTileUnits::build(appTileServices(), fields); }};
-    footer_ = new FooterZoneExpansionView(footerInputs(), standardFooterZonePages(runningApps, platform_),
+    footer_ = new FooterZoneExpansionView(footerInputs(), standardFooterZonePages(runningApps, inputs_.panelCoordinator,
+                                                                                inputs_.hoverSuppression,
+                                                                                units_.fileThumbnails, platform_),
                                           Defaults::standard(), platform_, this);
     footer_->hide();
     connect(footer_, &FooterZoneExpansionView::extentChanged, this, &DockRootView::placeRow);
@@ -846,7 +855,8 @@ ControlPanelDrawerPresenter DockRootView::controlPanelDrawer() const {
         drawer = [services = ControlPanelDrawer::Services{.platform = &platform_,
                                                           .actionRunner = actionRunner_,
                                                           .updateStatus = inputs_.updateStatus,
-                                                          .profiles = &profiles_}](
+                                                          .profiles = &profiles_,
+                                                          .volume = units_.volume}](
                      const ControlPanelDrawerInputs& inputs) -> std::unique_ptr<QWidget> {
             return std::make_unique<ControlPanelDrawer>(inputs, services);
         };

@@ -33,8 +33,10 @@ struct FooterZoneInputs;
 
 class DockDropActivity;
 class DockIconSources;
+class DockItemIconMemo;
 class DockProfileEditor;
 class DockProfileManager;
+class WidgetMarketplace;
 class DockSectionTiles;
 class DragToAppDropReceiver;
 class ProfileEditDropAreaHooks;
@@ -53,7 +55,10 @@ class OrphanedWindowsObserver;
 class TrackedAppsObserver;
 class UngroupedWindowsObserver;
 class ActiveWindowHider;
+class FileThumbnailCache;
 class MenuBarCommands;
+class NowPlayingPinState;
+class VolumeController;
 class PinchGestureMonitor;
 class WindowCycler;
 
@@ -77,13 +82,21 @@ public:
         DisplayableWidgetsQuery displayableWidgets;
         // The application tiles read menu bars ahead and offer their commands through it.
         MenuBarCommands* menuBar = nullptr;
+        // The now-playing cards of the widget stacks pin through it; without it they offer no pin.
+        NowPlayingPinState* nowPlayingPins = nullptr;
+        // The output volume the widget stacks and the drawer show; without it they show none.
+        VolumeController* volume = nullptr;
+        // The thumbnails the file tray's tiles show; without it they show their icons only.
+        FileThumbnailCache* fileThumbnails = nullptr;
+        // Where the folder and group views keep the icons they draw; without it each view draws its own.
+        DockItemIconMemo* iconMemo = nullptr;
     };
 
     // Without a shared window cycler the view keeps one of its own.
     DockRootView(quellarix::Quellarix& facade, platform::Platform& platform, DockProfileManager& profiles,
-                 ProgramUnits units, QWidget* parent = nullptr);
+                 WidgetMarketplace& marketplace, ProgramUnits units, QWidget* parent = nullptr);
     DockRootView(quellarix::Quellarix& facade, platform::Platform& platform, DockProfileManager& profiles,
-                 QWidget* parent = nullptr);
+                 WidgetMarketplace& marketplace, QWidget* parent = nullptr);
     ~DockRootView() override;
 
     void setInputs(const DockViewInputs& inputs) override;
@@ -167,6 +180,7 @@ private:
     quellarix::Quellarix& facade_;
     platform::Platform& platform_;
     DockProfileManager& profiles_;
+    WidgetMarketplace& marketplace_;  // the plug-ins the widget stacks show
     // Shared by the application tiles, which hold it weakly.
     std::shared_ptr<WindowCycler> cycler_;
     ProgramUnits units_;

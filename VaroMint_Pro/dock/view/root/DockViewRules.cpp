@@ -85,9 +85,9 @@ DockContentCounts DockViewRules::contentCounts() const {
 }
 
 double DockViewRules::effectiveIconSize() const {
-    if (settings.forceIdealIconSize) return settings.iconSize;
+    if (settings.forceIdealIconSize) return settings.appearance.iconSize;
     // The one fitting rule the dock window uses too; no room at all is the smallest size.
-    return contentCounts().fittedIconSize(availableRowLength, settings.iconSize);
+    return contentCounts().fittedIconSize(availableRowLength, settings.appearance.iconSize);
 }
 
 double DockViewRules::reflectionExtraLength() const {
@@ -138,16 +138,16 @@ bool DockViewRules::hasLeadingContent() const {
 }
 
 bool DockViewRules::leadingZoneMagnifies() const {
-    return zoneLayout() && settings.enableMagnification && !pinnedZones().leading.isEmpty();
+    return zoneLayout() && settings.appearance.enableMagnification && !pinnedZones().leading.isEmpty();
 }
 
 bool DockViewRules::trailingZoneMagnifies() const {
-    return zoneLayout() && settings.enableMagnification && !pinnedZones().trailing.isEmpty();
+    return zoneLayout() && settings.appearance.enableMagnification && !pinnedZones().trailing.isEmpty();
 }
 
 bool DockViewRules::taskbarWithoutMagnifiedZones() const {
     return settings.dockStyle == DockStyle::taskbar && !leadingZoneMagnifies() &&
-           !(hasTrailingZoneContent() && settings.enableMagnification) && !trailingZoneMagnifies();
+           !(hasTrailingZoneContent() && settings.appearance.enableMagnification) && !trailingZoneMagnifies();
 }
 
 bool DockViewRules::widgetMagnificationApplies() const {
@@ -161,7 +161,8 @@ bool DockViewRules::widgetMagnificationApplies() const {
 
 DockViewRules::MagnificationRegions DockViewRules::magnificationRegions() const {
     return {.leadingAccessory = leadingZoneMagnifies(),
-            .trailingAccessory = (hasTrailingZoneContent() && settings.enableMagnification) || trailingZoneMagnifies()};
+            .trailingAccessory =
+                (hasTrailingZoneContent() && settings.appearance.enableMagnification) || trailingZoneMagnifies()};
 }
 
 DockRowContent DockViewRules::rowContent(std::optional<QString> draggingId) const {

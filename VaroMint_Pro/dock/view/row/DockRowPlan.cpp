@@ -125,16 +125,16 @@ OverflowFeatherMask restMask(const DockSettings& s, const DockRowContent& c) {
     OverflowFeatherMask m;
     m.dockPosition = c.edge;
     m.iconSize = e;
-    m.enableMagnification = s.enableMagnification;
-    m.magnificationScale = s.magnificationScale;
+    m.enableMagnification = s.appearance.enableMagnification;
+    m.magnificationScale = s.appearance.magnificationScale;
     m.magnificationStyle = s.magnificationStyle;
-    m.reservesDotIndicatorSpace = s.indicatorStyle != RunningAppIndicatorStyle::none;
+    m.reservesDotIndicatorSpace = s.appearance.indicatorStyle != RunningAppIndicatorStyle::none;
     m.bounceOverflow = s.enableBounceAnimation ? 0.15 * e : 0;
     m.outwardOverflow = dockIconReflectionDepth(s.reflectiveShelf, e);
     m.fixedContentGap = s.widgetGap;
     m.hasLeadingExtras = s.hasLeadingFixedContent;
     m.hasTrailingExtras = c.hasTrailingZoneContent;
-    m.pushesLeadingExtras = s.enableMagnification && s.hasLeadingFixedContent &&
+    m.pushesLeadingExtras = s.appearance.enableMagnification && s.hasLeadingFixedContent &&
                             (!(s.showProfileButton || s.showSettingsIcon) || !s.magnifyDockControls);
     m.pushesTrailingExtras = false;
     return m;
@@ -156,8 +156,8 @@ DockRowPlan DockRowPlan::assemble(const DockSettings& s, const DockRowContent& c
     plan.allowsScroll = s.forceIdealIconSize;
     plan.centersContent = s.dockStyle == DockStyle::taskbar;
     plan.headroom = {.iconSize = c.iconSize,
-                     .enableMagnification = s.enableMagnification,
-                     .magnificationScale = s.magnificationScale,
+                     .enableMagnification = s.appearance.enableMagnification,
+                     .magnificationScale = s.appearance.magnificationScale,
                      .magnificationStyle = s.magnificationStyle,
                      .enableBounceAnimation = s.enableBounceAnimation};
 
@@ -168,10 +168,10 @@ DockRowPlan DockRowPlan::assemble(const DockSettings& s, const DockRowContent& c
         plan.leadingPadding = *plan.settingsPillLength + (c.hasLeadingContent ? s.iconSpacing : s.widgetGap);
     }
     using ControlMode = DockControlMagnification::Mode;
-    plan.controlMagnification = !s.enableMagnification ? ControlMode::still
+    plan.controlMagnification = !s.appearance.enableMagnification ? ControlMode::still
                                 : s.magnifyDockControls ? ControlMode::magnifies
                                                         : ControlMode::nudged;
-    plan.controlsScaleBoost = s.enableMagnification ? std::max(1.0, s.magnificationScale) : 1.0;
+    plan.controlsScaleBoost = s.appearance.enableMagnification ? std::max(1.0, s.appearance.magnificationScale) : 1.0;
     plan.profileEditDropActive = s.externalDropBehavior == DockExternalDropBehavior::injectIntoDock;
     plan.dragToAppActive = s.externalDropBehavior == DockExternalDropBehavior::dragToApp ||
                            s.externalDropBehavior == DockExternalDropBehavior::dragToAppExpose;

@@ -41,6 +41,8 @@ public:
         QPointer<MagnificationCoordinator> magnificationCoordinator;
         QPointer<DockScrollRouter> scrollRouter;
         QPointer<DockNavController> navController;
+        // Hides the shared panel when the row scrolls; none hides nothing.
+        std::function<void()> hideDisplayedPanel;
     };
 
     // Points a wheel notch scrolls the row by.

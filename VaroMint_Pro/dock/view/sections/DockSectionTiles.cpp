@@ -74,10 +74,10 @@ QString builtFor(const DockRowPlan& plan, const DockRowSlot& slot, const DockSec
     if (slot.kind != DockRowSlot::Kind::handoff || !handoff) return builtFor(plan);
     const DockSettings& s = evaluation.settings;
     return builtFor(plan) + QStringLiteral("/handoff/%1/%2/%3/%4/%5/%6/%7/%8")
-               .arg(s.adornmentTextSize)
-               .arg(int(s.indicatorStyle))
-               .arg(int(s.enableMagnification))
-               .arg(s.magnificationScale)
+               .arg(s.appearance.adornmentTextSize)
+               .arg(int(s.appearance.indicatorStyle))
+               .arg(int(s.appearance.enableMagnification))
+               .arg(s.appearance.magnificationScale)
                .arg(s.iconInsetPadding)
                .arg(s.hoverActivateDelay)
                .arg(s.longPressDelay)
@@ -136,17 +136,18 @@ DockIcon* dockIconOf(QWidget* tile) {
 // wide and renders its changing pages sharp while magnified; the dock's reflective shelf mirrors it.
 MagnificationContainer::Config magnification(const DockIcon& icon, const DockRowSlot& slot, const DockSettings& settings) {
     const DockIconInputs& in = icon.inputs();
-    const double boost = in.enableMagnification ? in.magnificationScale : 1.0;
-    MagnificationContainer::Config config{.id = in.id,
-                                          .iconSize = in.iconSize,
-                                          .dockPosition = in.dockPosition,
-                                          .coordinator = in.magnificationCoordinator,
-                                          .region = slot.region,
-                                          .magnifies = in.enableMagnification && slot.magnifies,
-                                          .contentsScaleBoost = std::max(1.0, boost),
-                                          .contentCrossfadeKey = icon.contentCrossfadeKey(),
-                                          .nearestSink = &icon.nearestSignal(),
-                                          .reflection = dockIconReflection(settings.reflectiveShelf, in.iconSize)};
+    const double boost = in.appearance.enableMagnification ? in.appearance.magnificationScale : 1.0;
+    MagnificationContainer::Config config{
+        .id = in.id,
+        .iconSize = in.appearance.iconSize,
+        .dockPosition = in.appearance.dockPosition,
+        .coordinator = in.magnificationCoordinator,
+        .region = slot.region,
+        .magnifies = in.appearance.enableMagnification && slot.magnifies,
+        .contentsScaleBoost = std::max(1.0, boost),
+        .contentCrossfadeKey = icon.contentCrossfadeKey(),
+        .nearestSink = &icon.nearestSignal(),
+        .reflection = dockIconReflection(settings.reflectiveShelf, in.appearance.iconSize)};
     const auto* stack = slot.model ? std::get_if<WidgetStackConfig>(&slot.model->value()) : nullptr;
     if (slot.kind == DockRowSlot::Kind::widgetStack && stack) {
         config.slotSpan = slotCount(stack->slotSize);
@@ -230,7 +231,7 @@ TrashDropTarget DockSectionTiles::trashDropTarget() const {
 QWidget* DockSectionTiles::widgetStackTile(const WidgetStackConfig& stack, const DockRowSlot& slot,
                                            const DockRowPlan& plan, QWidget* parent) {
     std::optional<WidgetStackTileFields> fields = widgetStackFields(stack, slot, plan);
-    if (!fields || !services_.profiles) return nullptr;
+    if (!fields || !services_.profiles || !services_.marketplace) return nullptr;
     // Reads the library's copy at the page this dock remembers; only a page change stays here.
     auto binding = std::make_shared<WidgetStackBinding>(stack, *services_.profiles, *paging_);
     const Services::GroupPanels& panels = services_.groupPanels;
@@ -244,6 +245,7 @@ QWidget* DockSectionTiles::widgetStackTile(const WidgetStackConfig& stack, const
                     .trashMonitor = services_.trashMonitor,
                     .audioService = evaluation_.audioService,
                     .magnificationCoordinator = fields->magnificationCoordinator,
+                    .volume = services_.volume,
                     .setDockDropTargeted = services_.setDockDropTargeted,
                     .profiles = services_.profiles,
                     .quickActions = {.runner = services_.actionRunner}},
@@ -256,7 +258,8 @@ QWidget* DockSectionTiles::widgetStackTile(const WidgetStackConfig& stack, const
         .main = services_.main,
         .cardCornerRadiusExtra = evaluation_.settings.cardCornerRadiusExtra,
         .builders = {.nowPlaying = NowPlayingPanelBuilder{.mediaService = evaluation_.mediaService,
-                                                          .card = {.varoMintService = evaluation_.varoMintService},
+                                                          .card = {.varoMintService = evaluation_.varoMintService,
+                                                                   .pinState = services_.nowPlayingPins},
                                                           .profiles = services_.profiles},
                      .controlPanelDrawer = [drawer = services_.drawer](const WidgetPanelContext& context)
                          -> std::optional<WidgetPanelContent> {
@@ -271,7 +274,7 @@ QWidget* DockSectionTiles::widgetStackTile(const WidgetStackConfig& stack, const
                      .dailyAgenda = DailyAgendaPanelBuilder{}},
         .openCalendarApp = [] { openPreferredCalendarApp(); }};
     const DockSettings settings = evaluation_.settings;
-    auto* view = new WidgetStackView(*fields, std::move(services), parent);
+    auto* view = new WidgetStackView(*fields, std::move(services), *services_.marketplace, parent);
     view->setProperty(kBuiltFor, builtFor(plan));
     decorate(view, slot.id, slot, plan);
     if (!fields->magnificationCoordinator) return view;
@@ -345,7 +348,8 @@ DockIcon* DockSectionTiles::pinnedItemTile(const DockIconModel::ItemTile& item, 
                                              .frameRegistry = services_.frameRegistry,
                                              .panelScreen = panels.screen,
                                              .actions = panels.actions,
-                                             .profiles = services_.profiles},
+                                             .profiles = services_.profiles,
+                                             .iconMemo = services_.iconMemo},
                                             parent);
     tile->setProperty(kBuiltFor, builtFor(plan));
     return tile;
@@ -373,15 +377,10 @@ QWidget* DockSectionTiles::standIn(const DockRowSlot& slot, const DockRowPlan& p
     UtilityDockIcon::Fields f;
     f.id = slot.id;
     f.name = look.name;
-    f.iconSize = plan.iconSize;
-    f.adornmentTextSize = s.adornmentTextSize;
-    f.dockPosition = plan.edge;
-    f.indicatorStyle = s.indicatorStyle;
+    f.appearance = s.appearance.placed(plan.iconSize, plan.edge);
     f.showsTooltip = s.enableTooltips;
     f.iconInsetPadding = s.iconInsetPadding;
     f.longPressDelay = s.longPressDelay;
-    f.enableMagnification = s.enableMagnification;
-    f.magnificationScale = s.magnificationScale;
     f.magnificationCoordinator = evaluation_.magnificationCoordinator;
     auto icon = [look](QPainter& p, const QRectF& rect, double) {
         const QColor secondary = secondaryColor(systemColorScheme());
@@ -428,12 +427,7 @@ QWidget* DockSectionTiles::standIn(const DockRowSlot& slot, const DockRowPlan& p
 
 DockHandoffIcon::Dock DockSectionTiles::handoffDock(const DockRowPlan& plan) const {
     const DockSettings& s = evaluation_.settings;
-    return {.iconSize = plan.iconSize,
-            .adornmentTextSize = s.adornmentTextSize,
-            .dockPosition = plan.edge,
-            .indicatorStyle = s.indicatorStyle,
-            .enableMagnification = s.enableMagnification,
-            .magnificationScale = s.magnificationScale,
+    return {.appearance = s.appearance.placed(plan.iconSize, plan.edge),
             .magnificationCoordinator = evaluation_.magnificationCoordinator,
             .iconInsetPadding = s.iconInsetPadding,
             .hoverActivateDelay = s.hoverActivateDelay,
@@ -446,8 +440,8 @@ OrphanedWindowIconView::Dock DockSectionTiles::orphanedWindowDock(const DockRowS
     const DockSettings& s = evaluation_.settings;
     return {.iconSize = plan.iconSize,
             .dockPosition = plan.edge,
-            .enableMagnification = s.enableMagnification,
-            .magnificationScale = s.magnificationScale,
+            .enableMagnification = s.appearance.enableMagnification,
+            .magnificationScale = s.appearance.magnificationScale,
             .magnificationCoordinator = evaluation_.magnificationCoordinator,
             .magnificationRegion = slot.region,
             .middleClickAction = s.middleClickAction};
@@ -459,8 +453,8 @@ QString DockSectionTiles::orphanedWindowBuiltFor(const DockRowPlan& plan, const 
     return builtFor(plan) + QStringLiteral("/%1/%2/%3/%4/%5/%6")
                                 .arg(window.id, window.title)
                                 .arg(int(window.previewImage.has_value()))
-                                .arg(int(s.enableMagnification))
-                                .arg(s.magnificationScale)
+                                .arg(int(s.appearance.enableMagnification))
+                                .arg(s.appearance.magnificationScale)
                                 .arg(int(closesTheWindowOnly(s.middleClickAction)));
 }
 
@@ -478,11 +472,9 @@ std::optional<AppGroupIcon::Fields> DockSectionTiles::groupFields(const DockIcon
         .items = table->items,
         .icon = table->icon,
         .runtime = table->runtime,
-        .iconSize = table->iconSize,
-        .adornmentTextSize = table->adornmentTextSize,
+        .appearance = table->appearance,
         .keyboardIndex = table->keyboardIndex,
         .pinnedIndex = table->pinnedIndex,
-        .dockPosition = table->dockPosition,
         .magnificationCoordinator = table->magnificationCoordinator,
         .iconInsetPadding = table->iconInsetPadding,
         .hoverToActivate = table->hoverToActivate,
@@ -491,9 +483,6 @@ std::optional<AppGroupIcon::Fields> DockSectionTiles::groupFields(const DockIcon
         .keepMagnificationWithPanels = table->keepMagnificationWithPanels,
         .longPressDelay = table->longPressDelay,
         .enableHoverHaptic = table->enableHoverHaptic,
-        .indicatorStyle = table->indicatorStyle,
-        .enableMagnification = table->enableMagnification,
-        .magnificationScale = table->magnificationScale,
         .enhancedRunningIndicators = table->enhancedRunningIndicators,
         .showSingleWindowDot = table->showSingleWindowDot,
         .focusedAppHandleBar = table->focusedAppHandleBar,
@@ -528,7 +517,8 @@ QWidget* DockSectionTiles::groupTile(const DockIconModel::AppGroupTile& group, c
                                            .expansionController = panels.expansionController,
                                            .performer = panels.performer,
                                            .actions = panels.actions,
-                                           .menuBar = panels.actions ? panels.actions->menuBar : nullptr},
+                                           .menuBar = panels.actions ? panels.actions->menuBar : nullptr,
+                                           .iconMemo = services_.iconMemo},
                                           parent);
     tile->setFrameRegistry(services_.frameRegistry);
     tile->setProperty(kBuiltFor, builtFor(plan));
@@ -565,9 +555,9 @@ QWidget* DockSectionTiles::makeTile(const DockRowSlot& slot, const DockRowPlan& 
             .dockControlsCardBackground = services_.defaults->get(SettingsKeys::dockControlsCardBackground()),
             .cardBackgroundOpacity = s.cardBackgroundOpacity,
             .profileButtonIconStyling = s.profileButtonIconStyling,
-            .applicationIcon = {.indicatorStyle = s.indicatorStyle,
-                                .enableMagnification = s.enableMagnification,
-                                .magnificationScale = s.magnificationScale,
+            .applicationIcon = {.indicatorStyle = s.appearance.indicatorStyle,
+                                .enableMagnification = s.appearance.enableMagnification,
+                                .magnificationScale = s.appearance.magnificationScale,
                                 .iconInsetPadding = s.iconInsetPadding,
                                 .longPressDelay = s.longPressDelay,
                                 .hoverIntentCoordinator = evaluation_.magnificationCoordinator},

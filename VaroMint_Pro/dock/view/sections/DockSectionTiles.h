@@ -36,6 +36,7 @@ class AudioDeviceServiceProtocol;
 class Defaults;
 class DockExpansionController;
 class DockFrameRegistry;
+class DockItemIconMemo;
 class DropReceiverExclusionStore;
 class DockProfileManager;
 class FileTrayState;
@@ -44,8 +45,11 @@ class KeyboardNavScrollProxy;
 class PanelCoordinator;
 class PinnedItemTileContent;
 class TrashStatusMonitor;
+class WidgetMarketplace;
 struct TrashDropTarget;
 class MediaServiceProtocol;
+class NowPlayingPinState;
+class VolumeController;
 class PreviewService;
 class WidgetPagingStore;
 class WidgetStackView;
@@ -65,6 +69,13 @@ public:
         // The behaviour units of one application tile, built for its first fields.
         std::function<AppStateIconUnits(const AppStateIconFields&)> appUnits;
         DockProfileManager* profiles = nullptr;
+        // The plug-in widgets the widget stacks show; without it, and without the profiles, no
+        // widget stack tile is made.
+        WidgetMarketplace* marketplace = nullptr;
+        // What the widget stacks' now-playing cards pin.
+        NowPlayingPinState* nowPlayingPins = nullptr;
+        // The output volume the widget stacks show and scroll.
+        VolumeController* volume = nullptr;
         Defaults* defaults = nullptr;
         DisplayKey display;
         // The profile button's drawer and its display (only the dock under the pointer cycles).
@@ -83,6 +94,8 @@ public:
         // contents.
         PinnedItemIcon::FolderWatchFactory folderWatch;
         DirectoryMonitor* directoryMonitor = nullptr;  // the folder views follow their folder through it
+        // Where the folder and group views keep the icons they draw.
+        DockItemIconMemo* iconMemo = nullptr;
         // What the trash's actions panel says of the trash; none offers emptying always.
         QPointer<TrashStatusMonitor> trashMonitor;
         // The window's file tray: its items dropped on the trash leave it.

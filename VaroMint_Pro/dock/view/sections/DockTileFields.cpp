@@ -27,7 +27,7 @@ double DockTileFields::cardRadius(double iconSize, const DockSettings& settings)
 }
 
 DockItemIconMetrics DockTileFields::iconMetrics(const DockSettings& settings) {
-    return {settings.customIconScales, settings.iconInsetPadding, settings.iconSize};
+    return {settings.customIconScales, settings.iconInsetPadding, settings.appearance.iconSize};
 }
 
 std::optional<AppStateIconFields> DockTileFields::appTile(const DockAppState& state, qsizetype keyboardIndex,
@@ -39,8 +39,7 @@ std::optional<AppStateIconFields> DockTileFields::appTile(const DockAppState& st
     const DockSettings& s = context.settings;
     AppStateIconFields f;
     f.state = state;
-    f.iconSize = iconSize;
-    f.adornmentTextSize = s.adornmentTextSize;
+    f.appearance = s.appearance.placed(iconSize, context.edge);
     f.cardRadius = cardRadius(iconSize, s);
     f.keyboardIndex = *keyboard;
     f.pinnedIndex = pinned;
@@ -54,12 +53,8 @@ std::optional<AppStateIconFields> DockTileFields::appTile(const DockAppState& st
     f.instantHoverWhenPanelOpen = s.instantHoverWhenPanelOpen;
     f.keepMagnificationWithPanels = s.keepMagnificationWithPanels;
     f.longPressDelay = s.longPressDelay;
-    f.dockPosition = context.edge;
     f.magnificationCoordinator = context.magnificationCoordinator;  // whether or not it magnifies
     f.iconInsetPadding = s.iconInsetPadding;
-    f.indicatorStyle = s.indicatorStyle;
-    f.enableMagnification = s.enableMagnification;
-    f.magnificationScale = s.magnificationScale;
     f.enhancedRunningIndicators = s.enhancedRunningIndicators;
     f.showSingleWindowDot = s.showSingleWindowDot;
     f.focusedAppHandleBar = s.focusedAppHandleBar;
@@ -87,15 +82,13 @@ void fillPinnedKind(PinnedKindTileFields& f, const DockItem& item, const DockIte
     f.item = item;
     f.icon = icon;
     f.iconMetrics = DockTileFields::iconMetrics(s);
-    f.iconSize = iconSize;
-    f.adornmentTextSize = s.adornmentTextSize;
+    f.appearance = s.appearance.placed(iconSize, context.edge);
     f.keyboardIndex = keyboard;
     f.navController = context.navController;
     f.pinnedIndex = pinned;
     f.expansionController = context.expansionController;
     f.dockSelectionState = context.selectionState;
     f.dockConfig = context.dockConfig;
-    f.dockPosition = context.edge;
     f.magnificationCoordinator = context.magnificationCoordinator;
     f.magnificationRegion = region;
     f.iconInsetPadding = s.iconInsetPadding;
@@ -104,9 +97,6 @@ void fillPinnedKind(PinnedKindTileFields& f, const DockItem& item, const DockIte
     f.keepMagnificationWithPanels = s.keepMagnificationWithPanels;
     f.longPressDelay = s.longPressDelay;
     f.enableHoverHaptic = s.enableHoverHaptic;
-    f.indicatorStyle = s.indicatorStyle;
-    f.enableMagnification = s.enableMagnification;
-    f.magnificationScale = s.magnificationScale;
     f.enhancedRunningIndicators = s.enhancedRunningIndicators;
     f.showSingleWindowDot = s.showSingleWindowDot;
     f.focusedAppHandleBar = s.focusedAppHandleBar;
@@ -165,14 +155,14 @@ std::optional<AppGroupTileFields> DockTileFields::appGroupTile(const DockIconMod
 std::function<void()> DockTileFields::itemRemoveAction(QPointer<DockProfileManager> manager, QString itemId,
                                                        QString profileId) {
     return [manager, itemId = std::move(itemId), profileId = std::move(profileId)] {
-        if (manager) manager->removeFromDock(itemId, profileId);
+        if (manager) manager->itemEdits().removeFromDock(itemId, profileId);
     };
 }
 
 std::function<void()> DockTileFields::groupRemoveAction(QPointer<DockProfileManager> manager, QString groupId,
                                                         std::function<QString()> currentProfileId) {
     return [manager, groupId = std::move(groupId), currentProfileId = std::move(currentProfileId)] {
-        if (manager && currentProfileId) manager->removeFromDock(groupId, currentProfileId());
+        if (manager && currentProfileId) manager->itemEdits().removeFromDock(groupId, currentProfileId());
     };
 }
 

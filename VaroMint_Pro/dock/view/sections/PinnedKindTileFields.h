@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VaroMint_Pro/dockmodel/DockTileAppearance.h"
 #include "VaroMint_Pro/dockmodel/DockConfiguration.h"
 #include "VaroMint_Pro/dockmodel/DockItem.h"
 #include "VaroMint_Pro/dockmodel/DockItemIconMetrics.h"
@@ -24,8 +25,7 @@ struct PinnedKindTileFields {
     DockItem item;
     DockItemIconPresentation icon;
     DockItemIconMetrics iconMetrics;
-    double iconSize = 48;
-    double adornmentTextSize = 11;
+    DockTileAppearance appearance;
     int keyboardIndex = 0;
     QPointer<DockNavController> navController;
     int pinnedIndex = 0;
@@ -34,7 +34,6 @@ struct PinnedKindTileFields {
     QPointer<DockExpansionController> expansionController;
     QPointer<DockSelectionState> dockSelectionState;
     DockConfiguration dockConfig;
-    DockPosition dockPosition = DockPosition::bottom;
     QPointer<MagnificationCoordinator> magnificationCoordinator;  // given whether or not it magnifies
     SlotRegion magnificationRegion = SlotRegion::content;
     double iconInsetPadding = 0;
@@ -43,9 +42,6 @@ struct PinnedKindTileFields {
     bool keepMagnificationWithPanels = false;
     double longPressDelay = 0;
     bool enableHoverHaptic = false;
-    RunningAppIndicatorStyle indicatorStyle = RunningAppIndicatorStyle::card;
-    bool enableMagnification = false;
-    double magnificationScale = 1;
     bool enhancedRunningIndicators = false;
     bool showSingleWindowDot = false;
     bool focusedAppHandleBar = false;

@@ -29,7 +29,8 @@ void TileAttentionFeed::refresh() {
         effects_.anchorPoint = host->layer().anchorPoint;
         effects_.hasReflection = host->reflectionGeometry().has_value();
     }
-    effects_.feed(icon_->launchBounceAmplitude(), icon_->interaction().wiggleSession(), icon_->inputs().dockPosition);
+    effects_.feed(icon_->launchBounceAmplitude(), icon_->interaction().wiggleSession(),
+                  icon_->inputs().appearance.dockPosition);
 }
 
 // The wiggle turns about a corner of the layer as it is now.

@@ -24,7 +24,7 @@ void WidgetStackBinding::set(const WidgetStackConfig& changed) {
     const WidgetStackConfig now = current();
     const bool onlyPaged = changed.slotSize == now.slotSize && changed.widgetInstances == now.widgetInstances &&
                            changed.primaryIndex == now.primaryIndex && changed.name == now.name;
-    if (!onlyPaged) library_.addWidgetStack(changed);
+    if (!onlyPaged) library_.stackEdits().addWidgetStack(changed);
     if (paging_) paging_->setActiveIndex(changed.activeIndex, changed.id);
 }
 

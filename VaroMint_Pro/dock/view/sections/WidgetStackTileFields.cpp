@@ -20,7 +20,7 @@ std::optional<WidgetStackTileFields> WidgetStackTileFields::make(const WidgetSta
     f.keepMagnificationWithPanels = s.keepMagnificationWithPanels;
     f.settings = s.widgetStackSettings;
     // Unlike application tiles, a stack gets no coordinator while magnification is off.
-    f.magnificationCoordinator = s.enableMagnification ? coordinator : nullptr;
+    f.magnificationCoordinator = s.appearance.enableMagnification ? coordinator : nullptr;
     f.magnificationRegion = region;
     f.magnifies = widgetMagnificationApplies;
     f.usesRowDropExclusion = region == SlotRegion::content;

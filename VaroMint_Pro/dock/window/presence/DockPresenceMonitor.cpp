@@ -34,10 +34,11 @@ QRectF grownByOnePoint(const QRectF& rect) { return rect.adjusted(-1, -1, 1, 1);
 
 }  // namespace
 
-DockPresenceMonitor::DockPresenceMonitor(platform::Platform& platform, DockIntellihideMonitor& intellihide,
-                                         QObject* parent)
+DockPresenceMonitor::DockPresenceMonitor(platform::Platform& platform, quellarix::Quellarix& facade,
+                                         DockIntellihideMonitor& intellihide, QObject* parent)
     : QObject(parent),
       platform_(platform),
+      facade_(facade),
       screens_(platform.screens()),
       intellihide_(intellihide),
       exposeSignal_(new quellarix::ExposeStateSignal(this)) {
@@ -78,7 +79,7 @@ bool DockPresenceMonitor::needsWindowScan() const { return needsEventSubscriptio
 
 void DockPresenceMonitor::startEventSubscriptions() {
     if (windowEventSubscription_.isActive()) return;
-    quellarix::Quellarix& facade = quellarix::Quellarix::shared();
+    quellarix::Quellarix& facade = facade_;
     platform::Queue* main = &platform_.executor().main();
     processEventSubscription_ = facade.processEvents(this, [self = QPointer(this), main](const quellarix::ProcessEvent& event) {
         main->post([self, event] {
@@ -147,7 +148,7 @@ QMap<QString, DockPresenceMonitor::Reason> DockPresenceMonitor::computeReasons(c
     QList<QRectF> candidates;
     bool maximizedCount = false;
     if (checkSpaces) {
-        managed = quellarix::Quellarix::shared().managedDisplays().value_or(QList<quellarix::ManagedDisplay>{});
+        managed = facade_.managedDisplays().value_or(QList<quellarix::ManagedDisplay>{});
         for (const OnScreenWindowEntry& entry : scan.entries)
             if (entry.alpha >= kCoveringMinimumAlpha) candidates.append(grownByOnePoint(entry.bounds));
         const Defaults& defaults = Defaults::standard();

@@ -25,6 +25,7 @@ class Platform;
 
 namespace quellarix {
 class ExposeStateSignal;
+class Quellarix;
 }
 
 namespace varomint {
@@ -56,7 +57,8 @@ public:
     static constexpr double kCoveringAreaFraction = 0.85;
 
     // `intellihide` must outlive the monitor; this takes over its onStateInvalidated.
-    DockPresenceMonitor(platform::Platform& platform, DockIntellihideMonitor& intellihide, QObject* parent = nullptr);
+    DockPresenceMonitor(platform::Platform& platform, quellarix::Quellarix& facade, DockIntellihideMonitor& intellihide,
+                        QObject* parent = nullptr);
     ~DockPresenceMonitor() override;
 
     // --- Published ---
@@ -121,6 +123,7 @@ private:
     platform::WorkItem postAfter(std::chrono::milliseconds delay, void (DockPresenceMonitor::*work)());
 
     platform::Platform& platform_;
+    quellarix::Quellarix& facade_;
     const ScreenFunctions screens_;
     DockIntellihideMonitor& intellihide_;
     QSet<QString> fullscreenDisplays_;

@@ -37,7 +37,7 @@ DrawerAudioSection::DrawerAudioSection(const DrawerAudioDevices& devices, QWidge
     : QWidget(parent),
       devices_(devices),
       service_(service ? std::move(service) : std::make_shared<AudioDeviceManager>()),
-      volume_(volume ? volume : &VolumeController::shared()),
+      volume_(volume),
       showAudioDevices_(corvalle::localValue(false)),
       showInputDevices_(corvalle::localValue(false)) {
     const PanelSpacingMetrics spacing = DrawerActionRow::currentSpacingMetrics();

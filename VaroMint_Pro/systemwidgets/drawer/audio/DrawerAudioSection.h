@@ -53,7 +53,7 @@ public:
     static constexpr double kThumbSize = 14;
 
     // `service` sets the default devices (a device manager over the system when none is given);
-    // `volume` drives the output card (the shared controller when none is given).
+    // `volume` drives the output card (none: the card shows no volume).
     explicit DrawerAudioSection(const DrawerAudioDevices& devices, QWidget* parent = nullptr,
                                 std::shared_ptr<AudioDeviceServiceProtocol> service = nullptr,
                                 VolumeController* volume = nullptr);
