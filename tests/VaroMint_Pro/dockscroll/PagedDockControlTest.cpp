@@ -10,6 +10,7 @@
 #include "VaroMint_Pro/dock/motion/scroll/PagedScrollState.h"
 #include "VaroMint_Pro/dock/motion/scroll/ScrollEvent.h"
 #include "VaroMint_Pro/dock/motion/scroll/IndicatorStrip.h"
+#include "VaroMint_Pro/dock/icons/DockIcon.h"
 #include "VaroMint_Pro/dock/view/DockFrameStore.h"
 #include "VaroMint_Pro/panels/DockFrameRegistry.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
@@ -187,6 +188,31 @@ TEST_F(PagedControlTest, APressScalesTheTileAndItsReleaseRunsTheAction) {
     control->resize(control->sizeHint());
     EXPECT_EQ(control->tileRect().top(), 20);
     EXPECT_GE(control->sizeHint().height(), 48 + 40);
+}
+
+// A styled image shows as a tile of the dock's look, name size included, at the control's own
+// size and edge.
+TEST_F(PagedControlTest, AStyledImageIsATileOfTheDocksLookAtTheControlsSizeAndEdge) {
+    auto styled = make(false, 3, true, [](PagedDockControl::Fields& f) {
+        f.iconSize = 40;
+        f.dockPosition = DockPosition::left;
+        f.applicationIcon.appearance = {.iconSize = 64,
+                                        .adornmentTextSize = 15,
+                                        .dockPosition = DockPosition::bottom,
+                                        .indicatorStyle = RunningAppIndicatorStyle::dot,
+                                        .enableMagnification = true,
+                                        .magnificationScale = 1.6};
+    });
+    styled->resize(styled->sizeHint());
+    styled->show();  // the icon is made for the laid-out tile
+    ASSERT_NE(styled->applicationIcon(), nullptr);
+    const DockTileAppearance shown = styled->applicationIcon()->inputs().appearance;
+    EXPECT_EQ(shown, (DockTileAppearance{.iconSize = 40,
+                                         .adornmentTextSize = 15,
+                                         .dockPosition = DockPosition::left,
+                                         .indicatorStyle = RunningAppIndicatorStyle::dot,
+                                         .enableMagnification = false,  // no coordinator to magnify it
+                                         .magnificationScale = 1.6}));
 }
 
 TEST_F(PagedControlTest, WithTheDocksHoverSuppressionThePointerStillActivatesTheTileAfterItsDelay) {

@@ -271,11 +271,7 @@ void PagedDockControl::syncApplicationIcon() {
         f.insetIcon = true;
         f.clipIcon = true;
         f.showsTooltip = false;  // the control shows the item's name
-        f.appearance.iconSize = fields_.iconSize;
-        f.appearance.dockPosition = fields_.dockPosition;
-        f.appearance.indicatorStyle = look.indicatorStyle;
-        f.appearance.enableMagnification = look.enableMagnification;
-        f.appearance.magnificationScale = look.magnificationScale;
+        f.appearance = look.appearance.placed(fields_.iconSize, fields_.dockPosition);
         f.hoverIntentCoordinator = look.hoverIntentCoordinator;
         f.iconInsetPadding = look.iconInsetPadding;
         f.iconScale = icon.scale;

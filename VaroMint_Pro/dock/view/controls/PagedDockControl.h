@@ -8,7 +8,7 @@
 #include "VaroMint_Pro/dock/motion/scroll/IndicatorStrip.h"
 #include "VaroMint_Pro/dock/motion/magnification/MagnificationCoordinator.h"
 #include "VaroMint_Pro/dock/motion/scroll/PagedDockControlIcon.h"
-#include "VaroMint_Pro/settingsvalues/RunningAppIndicatorStyle.h"
+#include "VaroMint_Pro/dockmodel/DockTileAppearance.h"
 #include "VaroMint_Pro/ui/AnimatedValue.h"
 #include "VaroMint_Pro/ui/EdgeAccessoryLayout.h"
 
@@ -68,11 +68,10 @@ public:
         bool dockControlsCardBackground = true;
         double cardBackgroundOpacity = 1;
         bool profileButtonIconStyling = false;
-        // How a styled custom image shows: as a dock icon of the dock's look.
+        // How a styled custom image shows: as a dock icon of the dock's look, placed at the
+        // control's size and edge.
         struct ApplicationIconLook {
-            RunningAppIndicatorStyle indicatorStyle = RunningAppIndicatorStyle::card;
-            bool enableMagnification = false;
-            double magnificationScale = 1;
+            DockTileAppearance appearance;
             double iconInsetPadding = 0;
             double longPressDelay = 0.3;
             QPointer<MagnificationCoordinator> hoverIntentCoordinator;
