@@ -13,12 +13,9 @@ DockTile::Fields OrphanedWindowIconView::fields(const OrphanedWindowState& state
     // The window's name always shows: the tile has nothing else to tell it by.
     return {.id = state.id,
             .name = state.title,
-            .iconSize = dock.iconSize,
-            .dockPosition = dock.dockPosition,
+            .appearance = dock.appearance,
             .magnificationCoordinator = dock.magnificationCoordinator,
             .magnificationRegion = dock.magnificationRegion,
-            .enableMagnification = dock.enableMagnification,
-            .magnificationScale = dock.magnificationScale,
             .insetRatio = kInsetRatio,
             .showsTooltip = true,
             .longPressDelay = 0.5};
@@ -38,7 +35,7 @@ DockTile* OrphanedWindowIconView::create(const OrphanedWindowState& state, const
     if (state.previewImage && !state.previewImage->isNull())
         f.content = [image = *state.previewImage,
                      badge = state.ownerApplication ? state.ownerApplication->icon() : QImage(),
-                     iconSize = dock.iconSize, fade](QPainter& painter, const QRectF& rect) {
+                     iconSize = dock.appearance.iconSize, fade](QPainter& painter, const QRectF& rect) {
             painter.save();
             painter.setOpacity(painter.opacity() * (*fade ? (*fade)->opacity() : 1.0));
             MinimizedWindowThumbnail::paint(painter, rect, image, badge, iconSize);

@@ -23,10 +23,7 @@ class OrphanedWindowIconView {
 public:
     // What the tile takes from the dock, besides the window.
     struct Dock {
-        double iconSize = 48;
-        DockPosition dockPosition = DockPosition::bottom;
-        bool enableMagnification = false;
-        double magnificationScale = 1;
+        DockTileAppearance appearance;  // at the tile's size and edge
         QPointer<MagnificationCoordinator> magnificationCoordinator;
         SlotRegion magnificationRegion = SlotRegion::content;
         IconGestureAction middleClickAction = IconGestureAction::none;

@@ -28,7 +28,7 @@ DockTile::DockTile(Fields fields, QWidget* parent)
       fields_(std::move(fields)),
       hoverState_(new DockIconHoverState(this)),
       press_(new DockPressEffect(this)) {
-    const int side = int(std::ceil(fields_.iconSize));
+    const int side = int(std::ceil(fields_.appearance.iconSize));
     setFixedSize(side, side);
     // The tooltip follows the hover flag directly.
     connect(hoverState_, &DockIconHoverState::isHoveredChanged, this, [this] {
@@ -74,8 +74,8 @@ DockIconTooltipPreference DockTile::tooltipPreference() const {
             .isScrollVisible = true,
             .anchorId = fields_.id,
             .name = fields_.name,
-            .iconSize = fields_.iconSize,
-            .maxScale = tileScale(fields_.enableMagnification, fields_.magnificationScale),
+            .iconSize = fields_.appearance.iconSize,
+            .maxScale = tileScale(fields_.appearance.enableMagnification, fields_.appearance.magnificationScale),
             .animationStyle = TooltipAnimationStyle::dockEdge};
 }
 
@@ -92,7 +92,7 @@ void DockTile::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     // The content may reach into the inset (a badge past the corner).
-    fields_.content(painter, contentRect(fields_.iconSize, fields_.insetRatio));
+    fields_.content(painter, contentRect(fields_.appearance.iconSize, fields_.insetRatio));
 }
 
 void DockTile::enterEvent(QEnterEvent*) { hoverState_->setHovered(true); }

@@ -3,7 +3,7 @@
 #include "VaroMint_Pro/dock/icons/DockIconTooltipPreference.h"
 #include "VaroMint_Pro/dock/motion/magnification/MagnificationCoordinator.h"
 #include "VaroMint_Pro/dock/motion/magnification/SlotRegion.h"
-#include "VaroMint_Pro/settingsvalues/DockPosition.h"
+#include "VaroMint_Pro/dockmodel/DockTileAppearance.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -33,13 +33,11 @@ public:
     struct Fields {
         QString id;
         QString name;
-        double iconSize = 48;
-        DockPosition dockPosition = DockPosition::bottom;
+        // The dock's look at the tile's size and edge; the name size and indicator go unused.
+        DockTileAppearance appearance;
         // The dock window's; none: the tile is shown without a magnification container.
         QPointer<MagnificationCoordinator> magnificationCoordinator;
         SlotRegion magnificationRegion = SlotRegion::content;
-        bool enableMagnification = false;
-        double magnificationScale = 1;
         double insetRatio = 0;
         bool showsTooltip = true;
         double longPressDelay = 0.3;  // seconds

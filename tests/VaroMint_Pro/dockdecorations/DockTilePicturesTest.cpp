@@ -65,7 +65,7 @@ protected:
     DockTile* tile(ColorScheme scheme, QWidget* parent, const QString& id) {
         return new DockTile({.id = id,
                              .name = "Quarterly Report.pdf",
-                             .iconSize = kIcon,
+                             .appearance = {.iconSize = kIcon},
                              .insetRatio = 0.075,
                              .longPressDelay = 0.5,
                              .content = thumbnail(scheme)},

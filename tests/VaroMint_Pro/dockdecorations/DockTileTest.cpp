@@ -39,9 +39,7 @@ protected:
     DockTile::Fields fields() {
         return {.id = "orphan-42",
                 .name = "Report.pdf",
-                .iconSize = 48,
-                .enableMagnification = true,
-                .magnificationScale = 1.6,
+                .appearance = {.iconSize = 48, .enableMagnification = true, .magnificationScale = 1.6},
                 .insetRatio = 0.075,
                 .longPressDelay = 0.5,
                 .onTap = [this] { ++taps; }};
@@ -75,7 +73,7 @@ TEST_F(DockTileTest, ContentInsetAndTooltipScale) {
     EXPECT_EQ(DockTile::tileScale(false, 1.6), 1);
 
     DockTile::Fields flat = fields();
-    flat.enableMagnification = false;
+    flat.appearance.enableMagnification = false;
     EXPECT_EQ(DockTile(flat).tooltipPreference().maxScale, 1);
 }
 

@@ -101,8 +101,8 @@ TEST_F(OrphanedWindowTilesTest, AMiddleClickClosesOnlyATrackedWindowAndOnlyWhenT
 // The window's picture fills the tile but for 0.075 of it on each side.
 TEST(OrphanedWindowTileTest, ThePictureIsInsetByItsRatioOnly) {
     const varomint::DockTile::Fields f =
-        OrphanedWindowIconView::fields({.id = QStringLiteral("win:1"), .title = QStringLiteral("Draft")}, {.iconSize = 48});
-    const QRectF content = varomint::DockTile::contentRect(f.iconSize, f.insetRatio);
+        OrphanedWindowIconView::fields({.id = QStringLiteral("win:1"), .title = QStringLiteral("Draft")}, {.appearance = {.iconSize = 48}});
+    const QRectF content = varomint::DockTile::contentRect(f.appearance.iconSize, f.insetRatio);
     EXPECT_NEAR(content.width(), 40.8, 1e-9);
     EXPECT_NEAR(content.height(), 40.8, 1e-9);
 }
@@ -129,7 +129,7 @@ TEST(MinimizedWindowThumbnailTest, TheBadgeIsClampedAndReachesPastTheCorner) {
 
 TEST(MinimizedWindowThumbnailTest, TheTileRestoresOnAClickWithTheWindowsTitle) {
     const OrphanedWindowState state{.id = "win:5", .title = "Notes"};
-    const auto fields = OrphanedWindowIconView::fields(state, {.iconSize = 40});
+    const auto fields = OrphanedWindowIconView::fields(state, {.appearance = {.iconSize = 40}});
     EXPECT_EQ(fields.id, "win:5");
     EXPECT_EQ(fields.name, "Notes");
     EXPECT_DOUBLE_EQ(fields.longPressDelay, 0.5);
@@ -153,7 +153,7 @@ TEST(MinimizedWindowFadeInTest, ThePictureFadesInOverAQuarterSecondOnceTheTileSh
         preview.fill(Qt::blue);
         const OrphanedWindowState state{.id = "win:7", .title = "Draft", .previewImage = preview};
         std::unique_ptr<varomint::DockTile> tile(
-            OrphanedWindowIconView::create(state, {.iconSize = 48}, windowLibrary(), sim.exec().main()));
+            OrphanedWindowIconView::create(state, {.appearance = {.iconSize = 48}}, windowLibrary(), sim.exec().main()));
         auto* fade = tile->findChild<varomint::MinimizedWindowFadeIn*>();
         ASSERT_NE(fade, nullptr);
         sim.exec().advance(1s);

@@ -171,12 +171,12 @@ QWidget* magnified(QWidget* tile, DockIcon& icon, const DockRowSlot& slot, const
 MagnificationContainer::Config lightTileMagnification(const DockTile& tile, const DockRowSlot& slot) {
     const DockTile::Fields& f = tile.fields();
     return {.id = f.id,
-            .iconSize = f.iconSize,
-            .dockPosition = f.dockPosition,
+            .iconSize = f.appearance.iconSize,
+            .dockPosition = f.appearance.dockPosition,
             .coordinator = f.magnificationCoordinator,
             .region = f.magnificationRegion,
-            .magnifies = f.enableMagnification && slot.magnifies,
-            .contentsScaleBoost = DockTile::tileScale(f.enableMagnification, f.magnificationScale)};
+            .magnifies = f.appearance.enableMagnification && slot.magnifies,
+            .contentsScaleBoost = DockTile::tileScale(f.appearance.enableMagnification, f.appearance.magnificationScale)};
 }
 
 // The inline row's card and shelf look as the dock's other tiles have it.
@@ -438,10 +438,7 @@ DockHandoffIcon::Dock DockSectionTiles::handoffDock(const DockRowPlan& plan) con
 OrphanedWindowIconView::Dock DockSectionTiles::orphanedWindowDock(const DockRowSlot& slot,
                                                                   const DockRowPlan& plan) const {
     const DockSettings& s = evaluation_.settings;
-    return {.iconSize = plan.iconSize,
-            .dockPosition = plan.edge,
-            .enableMagnification = s.appearance.enableMagnification,
-            .magnificationScale = s.appearance.magnificationScale,
+    return {.appearance = s.appearance.placed(plan.iconSize, plan.edge),
             .magnificationCoordinator = evaluation_.magnificationCoordinator,
             .magnificationRegion = slot.region,
             .middleClickAction = s.middleClickAction};
