@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Platform/locale/FormatVerdicts.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -14,6 +16,11 @@ public:
     virtual QString localized(const QString& english, const QString& comment = {}) const = 0;
     // The user's languages, most preferred first ("en-US", "de", ...).
     virtual QStringList preferredLanguages() const = 0;
+    // What was found of these translations' format strings, kept as long as the translations.
+    FormatVerdicts& formatVerdicts() const { return formatVerdicts_; }
+
+private:
+    mutable FormatVerdicts formatVerdicts_;
 };
 
 }  // namespace platform

@@ -1,7 +1,8 @@
 #include "VaroMint_Pro/settings/SafeLocalizedFormat.h"
 
+#include "Platform/core/Platform.h"
+#include "Platform/locale/Localizer.h"
 #include "VaroMint_Pro/core/LocalizedText.h"
-#include "VaroMint_Pro/settings/VerdictCache.h"
 
 #include <QHash>
 #include <QLocale>
@@ -426,7 +427,7 @@ QString safeLocalizedFormat(const QString& format, const QList<FormatArgument>& 
     const QString localized = localizedText(format, {});
     if (localized == format) return SafeLocalizedFormat::format(format, arguments);
 
-    VerdictCache& cache = VerdictCache::shared();
+    platform::FormatVerdicts& cache = platform::Platform::current().localizer().formatVerdicts();
     std::optional<bool> verdict = cache.verdict(format);
     if (!verdict) {
         verdict = SafeLocalizedFormat::isCompatible(localized, format);

@@ -1,7 +1,5 @@
 #include "VaroMint_Pro/settings/SafeLocalizedFormat.h"
 
-#include "VaroMint_Pro/settings/VerdictCache.h"
-
 #include "Platform/sim/Scenario.h"
 #include "Platform/sim/SimLocalizer.h"
 #include "Platform/test/SimScope.h"
@@ -11,7 +9,6 @@
 namespace SLF = varomint::SafeLocalizedFormat;
 using varomint::FormatArgument;
 using varomint::safeLocalizedFormat;
-using varomint::VerdictCache;
 
 namespace {
 
@@ -110,7 +107,7 @@ protected:
     platform::test::SimScope sim;
 };
 
-// The verdicts are kept for the run, so each case uses an English string of its own.
+// The verdicts are kept with the translations, for the run.
 TEST_F(SafeLocalizedFormatTest, WithoutATranslationTheEnglishStringIsFormatted) {
     EXPECT_EQ(safeLocalizedFormat("Open %lld Apps?", {3}), QStringLiteral("Open 3 Apps?"));
 }
@@ -118,19 +115,19 @@ TEST_F(SafeLocalizedFormatTest, WithoutATranslationTheEnglishStringIsFormatted) 
 TEST_F(SafeLocalizedFormatTest, ATranslationEqualToTheEnglishStringStoresNoVerdict) {
     translate("Hide %@?", "Hide %@?");
     EXPECT_EQ(safeLocalizedFormat("Hide %@?", {"Safari"}), QStringLiteral("Hide Safari?"));
-    EXPECT_FALSE(VerdictCache::shared().verdict("Hide %@?").has_value());
+    EXPECT_FALSE(sim.localizer().formatVerdicts().verdict("Hide %@?").has_value());
 }
 
 TEST_F(SafeLocalizedFormatTest, ASafeTranslationIsUsedAndItsVerdictKept) {
     translate("Move %@ to %@?", "%2$@: %1$@ verschieben?");
     EXPECT_EQ(safeLocalizedFormat("Move %@ to %@?", {"Mail", "Desktop 2"}), QStringLiteral("Desktop 2: Mail verschieben?"));
-    EXPECT_EQ(VerdictCache::shared().verdict("Move %@ to %@?"), std::optional<bool>(true));
+    EXPECT_EQ(sim.localizer().formatVerdicts().verdict("Move %@ to %@?"), std::optional<bool>(true));
 }
 
 TEST_F(SafeLocalizedFormatTest, AnUnsafeTranslationFallsBackToEnglishForTheRestOfTheRun) {
     translate("Quit %@ (%lld windows)?", "%lld beenden (%@ Fenster)?");
     EXPECT_EQ(safeLocalizedFormat("Quit %@ (%lld windows)?", {"Mail", 2}), QStringLiteral("Quit Mail (2 windows)?"));
-    EXPECT_EQ(VerdictCache::shared().verdict("Quit %@ (%lld windows)?"), std::optional<bool>(false));
+    EXPECT_EQ(sim.localizer().formatVerdicts().verdict("Quit %@ (%lld windows)?"), std::optional<bool>(false));
 
     // A later, sound translation does not overturn the kept verdict.
     translate("Quit %@ (%lld windows)?", "%@ beenden (%lld Fenster)?");
