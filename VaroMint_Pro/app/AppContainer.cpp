@@ -22,6 +22,7 @@
 #include "VaroMint_Pro/systemwidgets/audio/AudioDeviceManager.h"
 #include "VaroMint_Pro/systemwidgets/audio/VolumeController.h"
 #include "VaroMint_Pro/ui/background/LiquidGlass.h"
+#include "VaroMint_Pro/weather/WeatherClient.h"
 #include "VaroMint_Pro/previews/capture/PreviewCaptureScheduler.h"
 #include "VaroMint_Pro/previews/dock/SystemDockPreviewHover.h"
 #include "VaroMint_Pro/previews/fullsize/WindowFullSizePreviewCoordinator.h"
@@ -94,6 +95,7 @@ AppContainer::AppContainer(platform::Platform& platform)
       dockUpdateStatus(std::make_unique<UpdaterDockStatus>(updateService)),
       audioService(std::make_shared<AudioDeviceManager>()),
       volume(std::make_unique<VolumeController>(platform)),
+      weatherService(std::make_shared<WeatherClient>(platform)),
       varoMintService(std::make_shared<PreviewService>(*windowLibrary, panels.get(), fullSizePreview.get())),
       keyboardInputRouter(makeKeyboardInputRouter(platform)),
       shortcutClaims(std::make_unique<ShortcutClaims>(platform, Defaults::standard(), *keyboardInputRouter)),

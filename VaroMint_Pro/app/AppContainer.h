@@ -39,6 +39,7 @@ class SystemDockPreviewHover;
 class UpdaterDockStatus;
 class VolumeController;
 class UpdaterState;
+class WeatherClient;
 class UpdateServiceProtocol;
 class PreviewService;
 class WidgetMarketplace;
@@ -102,6 +103,9 @@ public:
     const std::shared_ptr<AudioDeviceServiceProtocol> audioService;
     // The output volume every dock's widget stacks and drawer show and change.
     const std::unique_ptr<VolumeController> volume;
+    // The forecasts, the remembered places and where the computer is now, which every dock's
+    // weather tiles and panels and the settings window's weather options share.
+    const std::shared_ptr<WeatherClient> weatherService;
     const std::shared_ptr<PreviewService> varoMintService;
     const std::shared_ptr<KeyboardInputRouter> keyboardInputRouter;
     // Keeps the presses the router may take from the focused application until it has judged them.

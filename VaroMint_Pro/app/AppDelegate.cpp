@@ -115,7 +115,7 @@ AppDelegate::AppDelegate(platform::Platform& platform, LaunchOptions options)
                                                              *container_->widgetMarketplace, *container_->permissions,
                                                              *container_->fileTray, *container_->pinnedFolderBookmarks,
                                                              *container_->liquidGlass, *container_->dockItemIcons,
-                                                             platform)),
+                                                             *container_->weatherService, platform)),
       scripting_(std::make_unique<ScriptingService>(platform.scriptChannel(), this, *container_->dockProfiles,
                                                     *container_->windowLibrary)) {
     settingsWindowOpener_ = [this](std::optional<int> page, bool intro) { settingsWindow_->openSettingsWindow(page, intro); };
@@ -309,6 +309,7 @@ void AppDelegate::startDock() {
                                     .folderContents = *container_->pinnedFolderContents,
                                     .mediaService = container_->mediaService,
                                     .audioService = container_->audioService,
+                                    .weatherService = container_->weatherService,
                                     .keyboardInputRouter = container_->keyboardInputRouter.get(),
                                     .updateStatus = container_->dockUpdateStatus.get(),
                                     .hoverSuppression = container_->hoverSuppression.get(),

@@ -97,39 +97,36 @@ WeatherForecastData WeatherClient::makeForecastData(const ForecastResponse& resp
     return makeWeatherForecastData(response, system.clock().now(), system.localizer());
 }
 
-WeatherForecastStore& WeatherClient::forecasts() {
-    static WeatherForecastStore store(&WeatherClient::performForecastRequest);
-    return store;
+platform::Task<WeatherClient::ForecastResult> WeatherClient::fetchForecast(double latitude,
+                                                                            double longitude) const {
+    const std::shared_ptr<WeatherForecastStore> store = forecasts_;
+    co_return co_await store->fetch(latitude, longitude);
 }
 
-platform::Task<WeatherClient::ForecastResult> WeatherClient::fetchForecast(double latitude, double longitude) {
-    return forecasts().fetch(latitude, longitude);
+bool WeatherClient::hasFreshForecast(double latitude, double longitude) const {
+    return forecasts_->hasFresh(latitude, longitude);
 }
 
-bool WeatherClient::hasFreshForecast(double latitude, double longitude) {
-    return forecasts().hasFresh(latitude, longitude);
+std::optional<WeatherForecastData> WeatherClient::cachedForecastData(double latitude, double longitude) const {
+    return forecasts_->cachedData(latitude, longitude);
 }
 
-std::optional<WeatherForecastData> WeatherClient::cachedForecastData(double latitude, double longitude) {
-    return forecasts().cachedData(latitude, longitude);
+std::optional<QString> WeatherClient::cachedLocationName(double latitude, double longitude) const {
+    return forecasts_->cachedLocationName(latitude, longitude);
 }
 
-std::optional<QString> WeatherClient::cachedLocationName(double latitude, double longitude) {
-    return forecasts().cachedLocationName(latitude, longitude);
-}
-
-bool WeatherClient::isForecastFresh(const QString& key) {
-    return forecasts().isFresh(key);
+bool WeatherClient::isForecastFresh(const QString& key) const {
+    return forecasts_->isFresh(key);
 }
 
 std::optional<std::pair<WeatherForecastData, std::optional<QString>>> WeatherClient::cachedForecast(
-    const QString& key, const std::optional<QString>& fallbackName) {
-    return forecasts().cached(key, fallbackName);
+    const QString& key, const std::optional<QString>& fallbackName) const {
+    return forecasts_->cached(key, fallbackName);
 }
 
 void WeatherClient::storeForecast(WeatherForecastData forecast, std::optional<QString> locationName, double latitude,
                                   double longitude) {
-    forecasts().store(std::move(forecast), std::move(locationName), latitude, longitude);
+    forecasts_->store(std::move(forecast), std::move(locationName), latitude, longitude);
 }
 
 }  // namespace varomint

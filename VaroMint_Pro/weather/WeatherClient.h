@@ -18,13 +18,25 @@
 #include <optional>
 #include <utility>
 
+namespace platform {
+class Platform;
+}
+
 namespace varomint {
 
-// The forecast client: one exchange with the weather service per place cell, and the
-// process-wide memory of recent forecasts. No instances; every operation is thread-safe.
+class WeatherLocationService;
+
+// The forecast client: one exchange with the weather service per place cell, the memory of
+// recent forecasts and of resolved places, and where the computer is now, all for the life of
+// the instance. Made on the main thread; every other operation is thread-safe, and a task it
+// returns keeps the memory it reports to.
 class WeatherClient {
 public:
-    WeatherClient() = delete;
+    // Over `platform`'s location manager, whose delegate its location service is from now on.
+    explicit WeatherClient(platform::Platform& platform);
+    ~WeatherClient();
+    WeatherClient(const WeatherClient&) = delete;
+    WeatherClient& operator=(const WeatherClient&) = delete;
 
     using ForecastRequest = WeatherForecastRequest;
     using ForecastResponse = WeatherForecastResponse;
@@ -56,35 +68,40 @@ public:
     static QString forecastCacheKey(double latitude, double longitude) {
         return WeatherForecastStore::cacheKey(latitude, longitude);
     }
-    static platform::Task<ForecastResult> fetchForecast(double latitude, double longitude);
-    static bool hasFreshForecast(double latitude, double longitude);
-    static std::optional<WeatherForecastData> cachedForecastData(double latitude, double longitude);
-    static std::optional<QString> cachedLocationName(double latitude, double longitude);
-    static bool isForecastFresh(const QString& key);
-    static std::optional<std::pair<WeatherForecastData, std::optional<QString>>> cachedForecast(
-        const QString& key, const std::optional<QString>& fallbackName);
-    static void storeForecast(WeatherForecastData forecast, std::optional<QString> locationName, double latitude,
-                              double longitude);
+    platform::Task<ForecastResult> fetchForecast(double latitude, double longitude) const;
+    bool hasFreshForecast(double latitude, double longitude) const;
+    std::optional<WeatherForecastData> cachedForecastData(double latitude, double longitude) const;
+    std::optional<QString> cachedLocationName(double latitude, double longitude) const;
+    bool isForecastFresh(const QString& key) const;
+    std::optional<std::pair<WeatherForecastData, std::optional<QString>>> cachedForecast(
+        const QString& key, const std::optional<QString>& fallbackName) const;
+    void storeForecast(WeatherForecastData forecast, std::optional<QString> locationName, double latitude,
+                       double longitude);
 
     // A widget's place: its location settings turned into one coordinate and, where one is
     // known, a name to show. Remembered for ten minutes per location cache key.
     using ResolvedLocation = WeatherPlaceResolver::ResolvedLocation;
     using ResolvedLocationCacheEntry = WeatherPlaceResolver::ResolvedLocationCacheEntry;
     using ReverseGeocodeCacheEntry = WeatherPlaceResolver::ReverseGeocodeCacheEntry;
-    static platform::Task<WeatherResult<ResolvedLocation>> resolveLocation(bool useCurrentLocation, double latitude,
-                                                                            double longitude, QString locationName);
+    platform::Task<WeatherResult<ResolvedLocation>> resolveLocation(bool useCurrentLocation, double latitude,
+                                                                    double longitude, QString locationName) const;
     // "current", "coords:<lat>,<lon>" or "timezone:<city>".
     static QString locationCacheKey(bool useCurrentLocation, double latitude, double longitude);
     // The fresh remembered resolution under `key`; never resolves.
-    static std::optional<ResolvedLocation> cachedResolvedLocation(const QString& key);
+    std::optional<ResolvedLocation> cachedResolvedLocation(const QString& key) const;
     // The places a typed city name may mean, in the search's order, each coordinate once.
-    static platform::Task<WeatherResult<QList<GeocodingResult>>> searchLocations(QString query);
+    platform::Task<WeatherResult<QList<GeocodingResult>>> searchLocations(QString query) const;
     // The last part of the system time zone's identifier, "_" read as a blank; "New York" when none.
     static QString timeZoneCityName();
 
+    // Where the computer is now: the one location request shared by everyone waiting. [main]
+    WeatherLocationService& location() const { return *location_; }
+
 private:
-    static WeatherForecastStore& forecasts();
-    static std::shared_ptr<WeatherPlaceResolver> places();
+    // Made in this order, each before what reads it; gone in reverse.
+    const std::shared_ptr<WeatherLocationService> location_;
+    const std::shared_ptr<WeatherPlaceResolver> places_;
+    const std::shared_ptr<WeatherForecastStore> forecasts_;
 };
 
 }  // namespace varomint

@@ -5,19 +5,19 @@
 #include "VaroMint_Pro/weather/WeatherGeocoder.h"
 #include "VaroMint_Pro/weather/WeatherLocationService.h"
 
-#include <mutex>
-
 namespace varomint {
 
 namespace {
 
-platform::Task<WeatherResult<platform::LocationFix>> currentLocationOnMain() {
-    co_return co_await WeatherLocationService::shared().currentLocation();
+// The service is held by the task: a lookup still running keeps what it waits for.
+platform::Task<WeatherResult<platform::LocationFix>> currentLocationOf(
+    std::shared_ptr<WeatherLocationService> service) {
+    co_return co_await service->currentLocation();
 }
 
-WeatherPlaceResolver::Sources platformSources() {
+WeatherPlaceResolver::Sources platformSources(std::shared_ptr<WeatherLocationService> location) {
     return {
-        .currentLocation = &currentLocationOnMain,
+        .currentLocation = [location = std::move(location)] { return currentLocationOf(location); },
         .reverseGeocode = &WeatherGeocoder::reverseGeocode,
         .search = &WeatherGeocoder::search,
     };
@@ -25,24 +25,16 @@ WeatherPlaceResolver::Sources platformSources() {
 
 }  // namespace
 
-std::shared_ptr<WeatherPlaceResolver> WeatherClient::places() {
-    // One memory per platform, so each simulated desktop of a test starts with none; a lookup
-    // still running keeps the memory it reports to.
-    static std::mutex guard;
-    static std::shared_ptr<WeatherPlaceResolver> resolver;
-    static std::uint64_t platformId = 0;
-    const std::uint64_t current = platform::Platform::current().id();
-    std::lock_guard lock(guard);
-    if (!resolver || platformId != current) {
-        resolver = std::make_shared<WeatherPlaceResolver>(platformSources());
-        platformId = current;
-    }
-    return resolver;
-}
+WeatherClient::WeatherClient(platform::Platform& platform)
+    : location_(WeatherLocationService::create(platform)),
+      places_(std::make_shared<WeatherPlaceResolver>(platformSources(location_))),
+      forecasts_(std::make_shared<WeatherForecastStore>(&WeatherClient::performForecastRequest)) {}
+
+WeatherClient::~WeatherClient() = default;
 
 platform::Task<WeatherResult<WeatherClient::ResolvedLocation>> WeatherClient::resolveLocation(
-    bool useCurrentLocation, double latitude, double longitude, QString locationName) {
-    const std::shared_ptr<WeatherPlaceResolver> resolver = places();
+    bool useCurrentLocation, double latitude, double longitude, QString locationName) const {
+    const std::shared_ptr<WeatherPlaceResolver> resolver = places_;
     co_return co_await resolver->resolveLocation(useCurrentLocation, latitude, longitude, std::move(locationName));
 }
 
@@ -50,12 +42,12 @@ QString WeatherClient::locationCacheKey(bool useCurrentLocation, double latitude
     return WeatherPlaceResolver::locationCacheKey(useCurrentLocation, latitude, longitude, timeZoneCityName());
 }
 
-std::optional<WeatherClient::ResolvedLocation> WeatherClient::cachedResolvedLocation(const QString& key) {
-    return places()->cachedResolvedLocation(key);
+std::optional<WeatherClient::ResolvedLocation> WeatherClient::cachedResolvedLocation(const QString& key) const {
+    return places_->cachedResolvedLocation(key);
 }
 
-platform::Task<WeatherResult<QList<GeocodingResult>>> WeatherClient::searchLocations(QString query) {
-    const std::shared_ptr<WeatherPlaceResolver> resolver = places();
+platform::Task<WeatherResult<QList<GeocodingResult>>> WeatherClient::searchLocations(QString query) const {
+    const std::shared_ptr<WeatherPlaceResolver> resolver = places_;
     co_return co_await resolver->searchLocations(std::move(query));
 }
 

@@ -33,18 +33,6 @@ platform::Task<void> runTimeout(std::weak_ptr<WeatherLocationService> service,
 
 }  // namespace
 
-WeatherLocationService& WeatherLocationService::shared() {
-    // One per platform: a test's next simulated desktop gets a service of its own.
-    static std::shared_ptr<WeatherLocationService> instance;
-    static std::uint64_t platformId = 0;
-    platform::Platform& current = platform::Platform::current();
-    if (!instance || platformId != current.id()) {
-        instance = create(current);
-        platformId = current.id();
-    }
-    return *instance;
-}
-
 std::shared_ptr<WeatherLocationService> WeatherLocationService::create(platform::Platform& platform) {
     std::shared_ptr<WeatherLocationService> service(new WeatherLocationService(platform));
     service->manager_.setDelegate(service->weak_from_this());

@@ -27,8 +27,6 @@ public:
     static constexpr std::chrono::seconds kTimeout{20};
     static constexpr std::chrono::seconds kFixReuse{300};
 
-    // The instance of the current platform, created on first use.
-    static WeatherLocationService& shared();
     // An instance over `platform`'s location manager, its delegate from now on.
     static std::shared_ptr<WeatherLocationService> create(platform::Platform& platform);
 

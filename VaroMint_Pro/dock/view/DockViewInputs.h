@@ -29,6 +29,7 @@ class MediaServiceProtocol;
 class PanelCoordinator;
 class TrashStatusMonitor;
 class PreviewService;
+class WeatherClient;
 
 // What the dock container hands to the dock view of its display. The services are the
 // container's; the view never owns them.
@@ -42,6 +43,7 @@ struct DockViewInputs {
     DockExpansionController* expansionController = nullptr;
     FileTrayState* fileTrayState = nullptr;
     std::shared_ptr<AudioDeviceServiceProtocol> audioService;
+    std::shared_ptr<WeatherClient> weatherService;
     PreviewService* varoMintService = nullptr;
     DockNavController* keyboardNavController = nullptr;
     MagnificationCoordinator* magnificationCoordinator = nullptr;

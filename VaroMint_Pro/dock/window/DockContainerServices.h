@@ -25,6 +25,7 @@ class MediaServiceProtocol;
 class PanelCoordinator;
 class TrashStatusMonitor;
 class PreviewService;
+class WeatherClient;
 
 // What the screen coordinator gives a dock container when it creates it: the display and the
 // services, fixed for the container's life. The containers never own the shared ones.
@@ -36,6 +37,7 @@ struct DockContainerServices {
     DockExpansionController* expansionController = nullptr;
     FileTrayState* fileTrayState = nullptr;
     std::shared_ptr<AudioDeviceServiceProtocol> audioService;
+    std::shared_ptr<WeatherClient> weatherService;
     PreviewService* varoMintService = nullptr;
     DockNavController* dockNavController = nullptr;
     DockPresenceMonitor* presenceMonitor = nullptr;

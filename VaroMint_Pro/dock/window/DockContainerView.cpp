@@ -717,6 +717,7 @@ void DockContainerView::refreshDockView() {
         .expansionController = services_.expansionController,
         .fileTrayState = services_.fileTrayState,
         .audioService = services_.audioService,
+        .weatherService = services_.weatherService,
         .varoMintService = services_.varoMintService,
         .keyboardNavController = services_.dockNavController,
         .magnificationCoordinator = &magnification_,

@@ -178,6 +178,7 @@ DockWindowContent ScreenCoordinator::makeContainer(const DockWindowContext& cont
                                    .expansionController = context.expansionController.get(),
                                    .fileTrayState = context.fileTrayState.get(),
                                    .audioService = services_.audioService,
+                                   .weatherService = services_.weatherService,
                                    .varoMintService = &services_.previews,
                                    .dockNavController = &shared_->dockNavController,
                                    .presenceMonitor = &shared_->presenceMonitor,

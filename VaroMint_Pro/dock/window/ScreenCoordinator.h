@@ -54,6 +54,7 @@ class FileTrayPinnedFolderContentStore;
 class FileTrayStorage;
 class PanelCoordinator;
 class PreviewService;
+class WeatherClient;
 
 // Puts the dock on screen: one dock window per target display, each hosting the content the
 // factory builds for it. All windows are rebuilt together, only when the target displays'
@@ -83,6 +84,8 @@ public:
         DockContentFactory contentFactory = {};
         std::shared_ptr<MediaServiceProtocol> mediaService = {};
         std::shared_ptr<AudioDeviceServiceProtocol> audioService = {};
+        // The forecasts and places every dock's weather tiles and panels show.
+        std::shared_ptr<WeatherClient> weatherService = {};
         KeyboardInputRouter* keyboardInputRouter = nullptr;
         // The program's update, which every dock shows; none shows none.
         DockUpdateStatus* updateStatus = nullptr;

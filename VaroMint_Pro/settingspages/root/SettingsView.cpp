@@ -125,7 +125,7 @@ QWidget* SettingsView::previewsPage(PreviewsSettingsPage::Pane pane) const {
 QWidget* SettingsView::makePage(int tab) const {
     switch (tab) {
     case 0: return new DockSettingsPage(fields_.appActions, profiles_, fields_.iconMemo);
-    case 1: return wholePage(new WidgetsSettingsSection(profiles_, widgetMarketplace_));
+    case 1: return wholePage(new WidgetsSettingsSection(profiles_, widgetMarketplace_, fields_.weather));
     case 2: return new ControlCenterSettingsPage;
     case 3:
         return new FileTraySettingsPage(

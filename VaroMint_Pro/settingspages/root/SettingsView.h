@@ -36,6 +36,7 @@ class MarketplaceOperations;
 class PanelCoordinator;
 class SettingsCatalogue;
 class SettingsNavigationState;
+class WeatherClient;
 
 // The settings window's content: the sixteen tabs in their groups, the page of each tab (built
 // when its tab is shown), the searchable settings with their new-setting dots, loaded off the main
@@ -62,6 +63,9 @@ public:
         // Where the application pickers keep the icons they draw, shared with the docks; without
         // it each picker draws them anew.
         DockItemIconMemo* iconMemo = nullptr;
+        // The weather service the weather widgets' options search places and ask for location
+        // access with; without it they have none.
+        WeatherClient* weather = nullptr;
     };
 
     static constexpr int kSetupPage = 14;

@@ -18,10 +18,11 @@ SettingsWindowOpener::SettingsWindowOpener(AppActions& appActions, DockProfileMa
                                            PanelCoordinator& panels, WidgetMarketplace& marketplace,
                                            quellarix::SystemPermissions& permissions, FileTrayStorage& fileTray,
                                            PinnedFolderBookmarkCache& pinnedFolderBookmarks, LiquidGlass& glass,
-                                           DockItemIconMemo& iconMemo, platform::Platform& platform, QObject* parent)
+                                           DockItemIconMemo& iconMemo, WeatherClient& weather,
+                                           platform::Platform& platform, QObject* parent)
     : QObject(parent), appActions_(appActions), profiles_(profiles), panels_(panels), marketplace_(marketplace),
       permissions_(permissions), fileTray_(fileTray), pinnedFolderBookmarks_(pinnedFolderBookmarks), glass_(glass),
-      iconMemo_(iconMemo),
+      iconMemo_(iconMemo), weather_(weather),
       platform_(platform) {}
 
 SettingsWindowOpener::~SettingsWindowOpener() = default;
@@ -58,7 +59,8 @@ std::unique_ptr<QWidget> SettingsWindowOpener::makeContent() {
                              .presentsSetupIntro = contentIntro_,
                              .fileTray = &fileTray_,
                              .pinnedFolderBookmarks = &pinnedFolderBookmarks_,
-                             .iconMemo = &iconMemo_},
+                             .iconMemo = &iconMemo_,
+                             .weather = &weather_},
         profiles_, marketplace_, permissions_, glass_, settingsCatalogue_, badgeSlot_, platform_);
 }
 

@@ -31,6 +31,7 @@ class FileTrayStorage;
 class LiquidGlass;
 class PinnedFolderBookmarkCache;
 class PanelCoordinator;
+class WeatherClient;
 class WidgetMarketplace;
 
 // Every request to show the settings window comes here: it records the page asked for, makes the
@@ -48,8 +49,8 @@ public:
     SettingsWindowOpener(AppActions& appActions, DockProfileManager& profiles, PanelCoordinator& panels,
                          WidgetMarketplace& marketplace, quellarix::SystemPermissions& permissions,
                          FileTrayStorage& fileTray, PinnedFolderBookmarkCache& pinnedFolderBookmarks,
-                         LiquidGlass& glass, DockItemIconMemo& iconMemo, platform::Platform& platform,
-                         QObject* parent = nullptr);
+                         LiquidGlass& glass, DockItemIconMemo& iconMemo, WeatherClient& weather,
+                         platform::Platform& platform, QObject* parent = nullptr);
     ~SettingsWindowOpener() override;
 
     void openSettingsWindow(std::optional<int> page, bool presentsSetupIntro);
@@ -72,6 +73,7 @@ private:
     PinnedFolderBookmarkCache& pinnedFolderBookmarks_;
     LiquidGlass& glass_;
     DockItemIconMemo& iconMemo_;
+    WeatherClient& weather_;
     platform::Platform& platform_;
     // The keys every backup the window restores is checked against.
     const SettingsCatalogue settingsCatalogue_;

@@ -52,8 +52,7 @@ qsizetype graphemeCount(const QString& text) {
 }
 
 // The location manager's permission steps when the user turns the device's location on.
-void requestLocationAccess() {
-    WeatherLocationService& service = WeatherLocationService::shared();
+void requestLocationAccess(WeatherLocationService& service) {
     platform::LocationManager& manager = service.manager();
     if (!manager.servicesEnabled()) {
         service.openLocationServicesSettings();
@@ -149,8 +148,11 @@ WeatherSettings WeatherWidgetOptions::settings(const WidgetInstance& instance) {
     return widgetSettingsOr(instance, WeatherSettings{});
 }
 
-WeatherWidgetOptions::WeatherWidgetOptions(Binding<WidgetInstance> instance, QWidget* parent)
-    : WeatherWidgetOptions(std::move(instance), &WeatherClient::searchLocations, &requestLocationAccess, parent) {}
+WeatherWidgetOptions::WeatherWidgetOptions(Binding<WidgetInstance> instance, WeatherClient& weather,
+                                           QWidget* parent)
+    : WeatherWidgetOptions(
+          std::move(instance), [&weather](QString query) { return weather.searchLocations(std::move(query)); },
+          [&weather] { requestLocationAccess(weather.location()); }, parent) {}
 
 WeatherWidgetOptions::WeatherWidgetOptions(Binding<WidgetInstance> instance, PlaceSearch search,
                                            LocationRequest requestLocation, QWidget* parent)

@@ -27,6 +27,8 @@ class SettingsSwitch;
 
 namespace varomint {
 
+class WeatherClient;
+
 // The options of one weather widget: the temperature unit, the device's location or a place
 // found by a city search. The search runs while the user types, only for a text left alone for
 // a moment, and drops answers that a newer keystroke overtook. [main]
@@ -42,7 +44,8 @@ public:
     // Runs when the location toggle turns on: the location permission steps by default.
     using LocationRequest = std::function<void()>;
 
-    explicit WeatherWidgetOptions(Binding<WidgetInstance> instance, QWidget* parent = nullptr);
+    // Searching places and asking for location access through `weather`, which outlives the view.
+    WeatherWidgetOptions(Binding<WidgetInstance> instance, WeatherClient& weather, QWidget* parent = nullptr);
     WeatherWidgetOptions(Binding<WidgetInstance> instance, PlaceSearch search, LocationRequest requestLocation,
                          QWidget* parent = nullptr);
     ~WeatherWidgetOptions() override;

@@ -12,12 +12,13 @@
 namespace varomint {
 
 QWidget* widgetOptionsView(const QString& typeId, const Binding<WidgetInstance>& instance,
-                           const WidgetMarketplace& marketplace, QWidget* parent) {
+                           const WidgetMarketplace& marketplace, WeatherClient* weather, QWidget* parent) {
     if (typeId == QLatin1String("clock")) return new ClockWidgetOptions(instance, parent);
     if (typeId == QLatin1String("nowPlaying")) return new NowPlayingWidgetOptions(instance, parent);
     if (typeId == QLatin1String("showDesktop")) return new ShowDesktopWidgetOptions(instance, parent);
     if (typeId == QLatin1String("trash")) return new TrashWidgetOptions(instance, parent);
-    if (typeId == QLatin1String("weather")) return new WeatherWidgetOptions(instance, parent);
+    if (typeId == QLatin1String("weather"))
+        return weather ? new WeatherWidgetOptions(instance, *weather, parent) : nullptr;
     // These edit settings of their own, not the widget.
     if (QWidget* view = QuickActionsWidgetOptions::forWidgetType(typeId, parent)) return view;
     if (QWidget* view = CalendarWidgetOptionsView::forWidgetType(typeId, parent)) return view;

@@ -126,13 +126,15 @@ private:
 WidgetStackInlineEditor::WidgetStackInlineEditor(WidgetStackConfig config,
                                                  std::function<void(const WidgetStackConfig&)> onUpdate,
                                                  WidgetMarketplace& marketplace, std::function<void()> onDelete,
-                                                 std::optional<Catalogue> catalogue, QWidget* parent)
+                                                 std::optional<Catalogue> catalogue, WeatherClient* weather,
+                                                 QWidget* parent)
     : QWidget(parent),
       config_(std::move(config)),
       onUpdate_(std::move(onUpdate)),
       onDelete_(std::move(onDelete)),
       marketplace_(marketplace),
-      catalogue_(catalogue ? std::move(*catalogue) : marketplaceCatalogue(marketplace)) {
+      catalogue_(catalogue ? std::move(*catalogue) : marketplaceCatalogue(marketplace)),
+      weather_(weather) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(16);
@@ -303,7 +305,8 @@ QWidget* WidgetStackInlineEditor::optionsFor(const WidgetInstance& instance) {
     auto* layout = new QVBoxLayout(options);
     layout->setContentsMargins(12, 8, 12, 8);
     layout->setSpacing(8);
-    if (QWidget* view = widgetOptionsView(instance.typeId, binding, marketplace_, options)) layout->addWidget(view);
+    if (QWidget* view = widgetOptionsView(instance.typeId, binding, marketplace_, weather_, options))
+        layout->addWidget(view);
     layout->addWidget(new WidgetContentScaleSlider(binding, std::nullopt, options));
     return options;
 }

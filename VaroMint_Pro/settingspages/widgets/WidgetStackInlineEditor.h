@@ -29,6 +29,7 @@ namespace varomint {
 
 class SettingsListAddButton;
 class SlotSizeSelector;
+class WeatherClient;
 class WidgetMarketplace;
 
 // Edits one widget stack it does not own: every change goes out through `onUpdate` as the whole
@@ -50,9 +51,11 @@ public:
     };
 
     // An empty `onDelete` shows no "Delete Stack". Without a catalogue `marketplace` answers.
+    // A weather widget's options use `weather`; without it they are left out.
     WidgetStackInlineEditor(WidgetStackConfig config, std::function<void(const WidgetStackConfig&)> onUpdate,
                             WidgetMarketplace& marketplace, std::function<void()> onDelete = {},
-                            std::optional<Catalogue> catalogue = {}, QWidget* parent = nullptr);
+                            std::optional<Catalogue> catalogue = {}, WeatherClient* weather = nullptr,
+                            QWidget* parent = nullptr);
     ~WidgetStackInlineEditor() override;
 
     const WidgetStackConfig& config() const { return config_; }
@@ -110,6 +113,7 @@ private:
     std::function<void()> onDelete_;
     WidgetMarketplace& marketplace_;  // loaded anew before widgets are added; the add list's plug-ins
     Catalogue catalogue_;
+    WeatherClient* const weather_;
     QSet<QString> expandedWidgetIds_;
     bool isAddingWidget_ = false;
 

@@ -134,8 +134,8 @@ private:
 }  // namespace
 
 WidgetsSettingsSection::WidgetsSettingsSection(DockProfileManager& profiles, WidgetMarketplace& marketplace,
-                                               QWidget* parent)
-    : QWidget(parent), profiles_(profiles), marketplace_(marketplace) {
+                                               WeatherClient* weather, QWidget* parent)
+    : QWidget(parent), profiles_(profiles), marketplace_(marketplace), weather_(weather) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(16);
@@ -472,7 +472,7 @@ void WidgetsSettingsSection::rebuildEditor() {
                     profiles_.stackEdits().deleteWidgetStack(id);
                 });
             },
-            std::nullopt, editorCard_);
+            std::nullopt, weather_, editorCard_);
         auto* inset = new QVBoxLayout;
         inset->setContentsMargins(16, 16, 16, 16);
         inset->addWidget(editor_);

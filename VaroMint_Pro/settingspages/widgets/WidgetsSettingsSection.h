@@ -23,6 +23,7 @@ class SettingsGlyphButton;
 namespace varomint {
 
 class DockProfileManager;
+class WeatherClient;
 class WidgetMarketplace;
 class ReorderableList;
 class SettingsRelatedLink;
@@ -36,8 +37,10 @@ class WidgetsSettingsSection : public QWidget {
     Q_OBJECT
 
 public:
-    // The stacks' editor offers the marketplace's plug-ins beside the built-in widgets.
-    WidgetsSettingsSection(DockProfileManager& profiles, WidgetMarketplace& marketplace, QWidget* parent = nullptr);
+    // The stacks' editor offers the marketplace's plug-ins beside the built-in widgets; its
+    // weather widgets' options use `weather`, and without it have none.
+    WidgetsSettingsSection(DockProfileManager& profiles, WidgetMarketplace& marketplace,
+                           WeatherClient* weather = nullptr, QWidget* parent = nullptr);
 
     // The library without the built-in Trash stack, in library order.
     QList<WidgetStackConfig> userStacks() const;
@@ -87,6 +90,7 @@ private:
 
     DockProfileManager& profiles_;
     WidgetMarketplace& marketplace_;
+    WeatherClient* const weather_;
     std::optional<QString> selection_;
     std::optional<QString> editingStackId_;
     ReorderableList* list_ = nullptr;

@@ -31,9 +31,11 @@ const QString kPlaceholderSymbol = QStringLiteral("cloud.fill");
 
 }  // namespace
 
-WeatherPanel::WeatherPanel(Fields fields, QWidget* parent, platform::Platform* platform)
+WeatherPanel::WeatherPanel(Fields fields, std::shared_ptr<WeatherClient> weather, QWidget* parent,
+                           platform::Platform* platform)
     : QWidget(parent),
       platform_(platform ? *platform : platform::Platform::current()),
+      weather_(std::move(weather)),
       fields_(std::move(fields)),
       forecastData_(fields_.forecastData),
       resolvedLocationName_(fields_.resolvedLocationName) {
@@ -150,41 +152,46 @@ QSize WeatherPanel::sizeHint() const { return {int(kWidth), int(std::ceil(front_
 
 // ---- Loading
 
-platform::Task<std::optional<WeatherFailure>> WeatherPanel::loadForecast() { return loadIn(QPointer(this), fields_); }
+platform::Task<std::optional<WeatherFailure>> WeatherPanel::loadForecast() {
+    return loadIn(QPointer(this), weather_, fields_);
+}
 
-platform::Task<void> WeatherPanel::loadWithRetries() { return retriesIn(QPointer(this), fields_); }
+platform::Task<void> WeatherPanel::loadWithRetries() { return retriesIn(QPointer(this), weather_, fields_); }
 
-platform::Task<std::optional<WeatherFailure>> WeatherPanel::loadIn(QPointer<WeatherPanel> panel, Fields settings) {
-    const WeatherResult<WeatherClient::ResolvedLocation> place = co_await WeatherClient::resolveLocation(
+platform::Task<std::optional<WeatherFailure>> WeatherPanel::loadIn(QPointer<WeatherPanel> panel,
+                                                                   std::shared_ptr<WeatherClient> weather,
+                                                                   Fields settings) {
+    const WeatherResult<WeatherClient::ResolvedLocation> place = co_await weather->resolveLocation(
         settings.useCurrentLocation, settings.locationLat, settings.locationLon, settings.locationName);
     if (!place) co_return place.error();
     const double latitude = place->latitude, longitude = place->longitude;
     if (!panel) co_return std::nullopt;
     // What the cache holds is shown at once, whatever its age.
-    if (std::optional<WeatherForecastData> cached = WeatherClient::cachedForecastData(latitude, longitude)) {
+    if (std::optional<WeatherForecastData> cached = weather->cachedForecastData(latitude, longitude)) {
         panel->forecastData_ = std::move(cached);
-        std::optional<QString> stored = WeatherClient::cachedLocationName(latitude, longitude);
+        std::optional<QString> stored = weather->cachedLocationName(latitude, longitude);
         panel->resolvedLocationName_ = stored ? stored : place->name;
     } else {
         panel->resolvedLocationName_ = place->name;
     }
     panel->changed();
-    if (WeatherClient::hasFreshForecast(latitude, longitude)) co_return std::nullopt;
+    if (weather->hasFreshForecast(latitude, longitude)) co_return std::nullopt;
 
-    WeatherClient::ForecastResult fetched = co_await WeatherClient::fetchForecast(latitude, longitude);
+    WeatherClient::ForecastResult fetched = co_await weather->fetchForecast(latitude, longitude);
     if (!fetched) co_return fetched.error();
     // A forecast that arrives after the card closed is neither stored nor shown.
     if (co_await platform::isCancelled() || !panel) co_return std::nullopt;
-    WeatherClient::storeForecast(*fetched, place->name, latitude, longitude);
+    weather->storeForecast(*fetched, place->name, latitude, longitude);
     panel->forecastData_ = std::move(*fetched);
     panel->changed();
     co_return std::nullopt;
 }
 
-platform::Task<void> WeatherPanel::retriesIn(QPointer<WeatherPanel> panel, Fields settings) {
+platform::Task<void> WeatherPanel::retriesIn(QPointer<WeatherPanel> panel, std::shared_ptr<WeatherClient> weather,
+                                             Fields settings) {
     for (int attempt = 1;; ++attempt) {
         if (co_await platform::isCancelled()) co_return;
-        const std::optional<WeatherFailure> failure = co_await loadIn(panel, settings);
+        const std::optional<WeatherFailure> failure = co_await loadIn(panel, weather, settings);
         if (co_await platform::isCancelled() || !panel) co_return;
         if (!failure) {
             panel->loadErrorMessage_.reset();
@@ -207,7 +214,8 @@ platform::Task<void> WeatherPanel::retriesIn(QPointer<WeatherPanel> panel, Field
 
 void WeatherPanel::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (!loadTask_) loadTask_ = platform::spawn(platform_.executor().main(), retriesIn(QPointer(this), fields_));
+    if (!loadTask_)
+        loadTask_ = platform::spawn(platform_.executor().main(), retriesIn(QPointer(this), weather_, fields_));
 }
 
 void WeatherPanel::hideEvent(QHideEvent* event) {

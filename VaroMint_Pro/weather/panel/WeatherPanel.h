@@ -13,6 +13,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace platform {
@@ -21,13 +22,14 @@ class Platform;
 
 namespace varomint {
 
+class WeatherClient;
 class WeatherScene;
 class WeatherPanelFront;
 
 // The forecast card a weather widget opens in the shared panel: the place, the current and the
 // felt temperature, the condition and the day's low and high over the animated sky, then five
 // hours and five days, or every hour after a click. When shown it resolves the place and loads
-// the forecast, showing a cached one first and trying a failed load twice more, 2 seconds apart.
+// the forecast through `weather`, showing a cached one first and trying a failed load twice more, 2 seconds apart.
 // It does not refresh while it stays open. [main]
 class WeatherPanel : public QWidget {
     Q_OBJECT
@@ -66,7 +68,8 @@ public:
         bool operator==(const DayRow&) const = default;
     };
 
-    explicit WeatherPanel(Fields fields, QWidget* parent = nullptr, platform::Platform* platform = nullptr);
+    WeatherPanel(Fields fields, std::shared_ptr<WeatherClient> weather, QWidget* parent = nullptr,
+                 platform::Platform* platform = nullptr);
     ~WeatherPanel() override;
 
     // ---- State
@@ -110,13 +113,17 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    static platform::Task<std::optional<WeatherFailure>> loadIn(QPointer<WeatherPanel> panel, Fields settings);
-    static platform::Task<void> retriesIn(QPointer<WeatherPanel> panel, Fields settings);
+    static platform::Task<std::optional<WeatherFailure>> loadIn(QPointer<WeatherPanel> panel,
+                                                                std::shared_ptr<WeatherClient> weather,
+                                                                Fields settings);
+    static platform::Task<void> retriesIn(QPointer<WeatherPanel> panel, std::shared_ptr<WeatherClient> weather,
+                                          Fields settings);
 
     void changed();
     void updateScene();
 
     platform::Platform& platform_;
+    const std::shared_ptr<WeatherClient> weather_;
     Fields fields_;
     bool showHourly_ = false;
     std::optional<WeatherForecastData> forecastData_;

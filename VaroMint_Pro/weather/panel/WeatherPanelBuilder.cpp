@@ -17,24 +17,25 @@ WeatherSettings settingsOf(const WidgetInstance& instance) {
 }  // namespace
 
 std::optional<std::pair<WeatherForecastData, std::optional<QString>>> WeatherPanelBuilder::initialForecast(
-    const WeatherSettings& settings) {
+    const WeatherClient& client, const WeatherSettings& settings) {
     std::optional<WeatherClient::ResolvedLocation> place;
     if (settings.locationLat != 0 && settings.locationLon != 0) {
         place = WeatherClient::ResolvedLocation{
             settings.locationLat, settings.locationLon,
             settings.locationName.isEmpty() ? std::nullopt : std::optional(settings.locationName)};
     } else {
-        place = WeatherClient::cachedResolvedLocation(settings.useCurrentLocation
-                                                          ? QStringLiteral("current")
-                                                          : QStringLiteral("timezone:") + WeatherClient::timeZoneCityName());
+        place = client.cachedResolvedLocation(
+            settings.useCurrentLocation ? QStringLiteral("current")
+                                        : QStringLiteral("timezone:") + WeatherClient::timeZoneCityName());
     }
     if (!place) return std::nullopt;
     const QString key = WeatherClient::forecastCacheKey(place->latitude, place->longitude);
-    if (!WeatherClient::isForecastFresh(key)) return std::nullopt;
-    return WeatherClient::cachedForecast(key, place->name);
+    if (!client.isForecastFresh(key)) return std::nullopt;
+    return client.cachedForecast(key, place->name);
 }
 
 std::optional<WidgetPanelContent> WeatherPanelBuilder::operator()(const WidgetPanelContext& context) const {
+    if (!weather) return std::nullopt;
     const WeatherSettings settings = settingsOf(context.instance);
     WeatherPanel::Fields fields{.onDismiss = context.hidePanel,
                                 .temperatureUnit = settings.temperatureUnit,
@@ -42,11 +43,11 @@ std::optional<WidgetPanelContent> WeatherPanelBuilder::operator()(const WidgetPa
                                 .locationLat = settings.locationLat,
                                 .locationLon = settings.locationLon,
                                 .locationName = settings.locationName};
-    if (auto initial = initialForecast(settings)) {
+    if (auto initial = initialForecast(*weather, settings)) {
         fields.forecastData = std::move(initial->first);
         fields.resolvedLocationName = std::move(initial->second);
     }
-    return WidgetPanelContent{.view = std::make_unique<WeatherPanel>(std::move(fields))};
+    return WidgetPanelContent{.view = std::make_unique<WeatherPanel>(std::move(fields), weather)};
 }
 
 }  // namespace varomint

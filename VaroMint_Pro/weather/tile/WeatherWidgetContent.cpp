@@ -33,10 +33,12 @@ QString sceneIdentity(const std::optional<WeatherSnapshot>& snapshot) {
 
 }  // namespace
 
-WeatherWidgetContent::WeatherWidgetContent(QSizeF size, bool isVertical, WeatherSettings settings, QWidget* parent,
+WeatherWidgetContent::WeatherWidgetContent(QSizeF size, bool isVertical, WeatherSettings settings,
+                                           std::shared_ptr<WeatherClient> weather, QWidget* parent,
                                            platform::Platform* platform)
     : QWidget(parent),
       platform_(platform ? *platform : platform::Platform::current()),
+      weather_(std::move(weather)),
       size_(size),
       isVertical_(isVertical),
       settings_(std::move(settings)),
@@ -89,33 +91,35 @@ QString WeatherWidgetContent::titleText() const {
 
 bool WeatherWidgetContent::isRefreshing() const { return refreshTask_ && !refreshTask_->isDone(); }
 
-platform::Task<bool> WeatherWidgetContent::refresh() { return refreshIn(QPointer(this), settings_); }
+platform::Task<bool> WeatherWidgetContent::refresh() { return refreshIn(QPointer(this), weather_, settings_); }
 
-platform::Task<void> WeatherWidgetContent::refreshLoop() { return loopIn(QPointer(this), settings_); }
+platform::Task<void> WeatherWidgetContent::refreshLoop() { return loopIn(QPointer(this), weather_, settings_); }
 
-platform::Task<bool> WeatherWidgetContent::refreshIn(QPointer<WeatherWidgetContent> tile, WeatherSettings settings) {
-    const WeatherResult<WeatherClient::ResolvedLocation> place = co_await WeatherClient::resolveLocation(
+platform::Task<bool> WeatherWidgetContent::refreshIn(QPointer<WeatherWidgetContent> tile,
+                                                     std::shared_ptr<WeatherClient> weather,
+                                                     WeatherSettings settings) {
+    const WeatherResult<WeatherClient::ResolvedLocation> place = co_await weather->resolveLocation(
         settings.useCurrentLocation, settings.locationLat, settings.locationLon, settings.locationName);
     if (!place) {
         if (!(co_await platform::isCancelled()) && tile) tile->showUnavailable(place.error());
         co_return false;
     }
     const double latitude = place->latitude, longitude = place->longitude;
-    if (WeatherClient::hasFreshForecast(latitude, longitude)) {
-        if (const std::optional<WeatherForecastData> cached = WeatherClient::cachedForecastData(latitude, longitude)) {
+    if (weather->hasFreshForecast(latitude, longitude)) {
+        if (const std::optional<WeatherForecastData> cached = weather->cachedForecastData(latitude, longitude)) {
             if (!(co_await platform::isCancelled()) && tile) tile->showSnapshot(cached->current, true);
             co_return true;
         }
     }
-    const WeatherClient::ForecastResult fetched = co_await WeatherClient::fetchForecast(latitude, longitude);
+    const WeatherClient::ForecastResult fetched = co_await weather->fetchForecast(latitude, longitude);
     if (fetched) {
         // Stored even when the tile has gone meanwhile: the next view of this place needs no request.
-        WeatherClient::storeForecast(*fetched, place->name, latitude, longitude);
+        weather->storeForecast(*fetched, place->name, latitude, longitude);
         if (!(co_await platform::isCancelled()) && tile) tile->showSnapshot(fetched->current, true);
         co_return true;
     }
     if (!(co_await platform::isCancelled()) && tile && !tile->snapshot_) {
-        if (const std::optional<WeatherForecastData> stale = WeatherClient::cachedForecastData(latitude, longitude))
+        if (const std::optional<WeatherForecastData> stale = weather->cachedForecastData(latitude, longitude))
             tile->showSnapshot(stale->current, false);
         else
             tile->showUnavailable(fetched.error());
@@ -123,10 +127,12 @@ platform::Task<bool> WeatherWidgetContent::refreshIn(QPointer<WeatherWidgetConte
     co_return false;
 }
 
-platform::Task<void> WeatherWidgetContent::loopIn(QPointer<WeatherWidgetContent> tile, WeatherSettings settings) {
+platform::Task<void> WeatherWidgetContent::loopIn(QPointer<WeatherWidgetContent> tile,
+                                                  std::shared_ptr<WeatherClient> weather,
+                                                  WeatherSettings settings) {
     WeatherRefreshSchedule schedule;
     while (!(co_await platform::isCancelled())) {
-        const bool succeeded = co_await refreshIn(tile, settings);
+        const bool succeeded = co_await refreshIn(tile, weather, settings);
         const platform::Result<void> slept = co_await platform::sleep(schedule.next(succeeded));
         if (!slept || co_await platform::isCancelled()) co_return;
     }
@@ -149,7 +155,7 @@ void WeatherWidgetContent::resizeEvent(QResizeEvent* event) {
 
 void WeatherWidgetContent::startRefreshing() {
     if (refreshTask_) return;
-    refreshTask_ = platform::spawn(platform_.executor().main(), loopIn(QPointer(this), settings_));
+    refreshTask_ = platform::spawn(platform_.executor().main(), loopIn(QPointer(this), weather_, settings_));
 }
 
 void WeatherWidgetContent::stopRefreshing() {

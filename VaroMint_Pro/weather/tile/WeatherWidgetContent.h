@@ -13,6 +13,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <memory>
 #include <optional>
 
 namespace platform {
@@ -21,13 +22,14 @@ class Platform;
 
 namespace varomint {
 
+class WeatherClient;
 class WeatherScene;
 class WeatherTileText;
 
 // The weather widget's tile in a widget stack: the animated sky of the current condition with
 // the temperature over it, and the condition text and the day's high and low where the tile is
 // large enough. It fills itself: while shown it runs one refresh task that resolves the place,
-// answers from the forecast cache or fetches, and keeps the tile current. Until it has a forecast
+// answers from `weather`'s forecast cache or fetches, and keeps the tile current. Until it has a forecast
 // it names itself, and says in a few words why an attempt failed. It takes no pointer input; the
 // stack handles clicks and opens the panel. [main]
 class WeatherWidgetContent : public QWidget {
@@ -37,7 +39,8 @@ public:
     static constexpr double kDimmedSceneOpacity = 0.4;
     static constexpr platform::Duration kSnapshotAnimation = std::chrono::milliseconds(600);
 
-    WeatherWidgetContent(QSizeF size, bool isVertical, WeatherSettings settings, QWidget* parent = nullptr,
+    WeatherWidgetContent(QSizeF size, bool isVertical, WeatherSettings settings,
+                         std::shared_ptr<WeatherClient> weather, QWidget* parent = nullptr,
                          platform::Platform* platform = nullptr);
     ~WeatherWidgetContent() override;
 
@@ -77,8 +80,11 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    static platform::Task<bool> refreshIn(QPointer<WeatherWidgetContent> tile, WeatherSettings settings);
-    static platform::Task<void> loopIn(QPointer<WeatherWidgetContent> tile, WeatherSettings settings);
+    // The client is held by the task: what it fetched is stored even when the tile has gone.
+    static platform::Task<bool> refreshIn(QPointer<WeatherWidgetContent> tile, std::shared_ptr<WeatherClient> weather,
+                                          WeatherSettings settings);
+    static platform::Task<void> loopIn(QPointer<WeatherWidgetContent> tile, std::shared_ptr<WeatherClient> weather,
+                                       WeatherSettings settings);
 
     void startRefreshing();
     void stopRefreshing();
@@ -88,6 +94,7 @@ private:
     void layoutParts();
 
     platform::Platform& platform_;
+    const std::shared_ptr<WeatherClient> weather_;
     const QSizeF size_;
     const bool isVertical_;
     WeatherSettings settings_;

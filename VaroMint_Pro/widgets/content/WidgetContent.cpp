@@ -53,7 +53,8 @@ QWidget* nowPlayingContent(const OwnViewRequest& r) {
 
 // The weather tile with the widget's own place and unit, the defaults when it has none.
 QWidget* weatherContent(const OwnViewRequest& r) {
-    return new WeatherWidgetContent(r.size, r.isVertical, settingsOf<WeatherSettings>(r.instance), r.parent);
+    return new WeatherWidgetContent(r.size, r.isVertical, settingsOf<WeatherSettings>(r.instance),
+                                    r.services.weatherService, r.parent);
 }
 
 // The clock with the widget's own settings, the clock's defaults when it has none.
@@ -128,6 +129,7 @@ bool media(const WidgetContentServices& s) { return bool(s.mediaService); }
 bool trash(const WidgetContentServices& s) { return s.fileTrayState && s.expansionController && s.trashMonitor; }
 bool tray(const WidgetContentServices& s) { return s.fileTrayState && s.expansionController; }
 bool audio(const WidgetContentServices& s) { return bool(s.audioService); }
+bool weather(const WidgetContentServices& s) { return bool(s.weatherService); }
 
 constexpr BuiltIn kBuiltIns[] = {
     {QLatin1StringView("clock"), always, clockContent},
@@ -139,7 +141,7 @@ constexpr BuiltIn kBuiltIns[] = {
     {QLatin1StringView("fileTray"), tray},
     {QLatin1StringView("airDrop"), always},
     {QLatin1StringView("showDesktop"), always, showDesktopContent},
-    {QLatin1StringView("weather"), always, weatherContent},
+    {QLatin1StringView("weather"), weather, weatherContent},
     {QLatin1StringView("audioDevice"), audio, audioDeviceContent},
     {QLatin1StringView("controlPanelActions"), tray, quickActionsContent},
 };

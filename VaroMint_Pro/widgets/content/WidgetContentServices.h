@@ -21,6 +21,7 @@ class MagnificationCoordinator;
 class MediaServiceProtocol;
 class TrashStatusMonitor;
 class VolumeController;
+class WeatherClient;
 class WidgetMarketplace;
 
 // The services of a widget stack tile that its widget contents draw with; any may be missing,
@@ -31,6 +32,8 @@ struct WidgetContentServices {
     QPointer<DockExpansionController> expansionController;
     QPointer<TrashStatusMonitor> trashMonitor;
     std::shared_ptr<AudioDeviceServiceProtocol> audioService;
+    // The forecasts and places the weather tile shows and the stack prefetches for its panel.
+    std::shared_ptr<WeatherClient> weatherService;
     QPointer<MagnificationCoordinator> magnificationCoordinator;
     // The output volume the now-playing tile shows when idle and the stack's scrolling changes.
     VolumeController* volume = nullptr;

@@ -329,9 +329,10 @@ WidgetStackView::WidgetStackView(WidgetStackTileFields fields, Services services
             .performClick = [clicks](const QString& typeId, const std::optional<WidgetInstance>& active) {
                 clicks->perform(typeId, active);
             },
-            .prefetchWeather = [](const WidgetInstance& weather) {
+            .prefetchWeather = [service = services_.content.weatherService](const WidgetInstance& weather) {
+                if (!service) return;
                 const WeatherSettings* own = weather.builtInSettings ? weather.builtInSettings->as<WeatherSettings>() : nullptr;
-                prefetchWeatherForecast(platform::Platform::current(), own ? *own : WeatherSettings{});
+                prefetchWeatherForecast(platform::Platform::current(), service, own ? *own : WeatherSettings{});
             }});
     connect(hoverState_, &DockIconHoverState::isHoveredChanged, this, [this] {
         contentChanged();

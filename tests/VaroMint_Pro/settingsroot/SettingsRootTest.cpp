@@ -32,6 +32,7 @@
 #include "VaroMint_Pro/settingspages/root/SettingsWindowOpener.h"
 #include "VaroMint_Pro/folders/DockItemIconMemo.h"
 #include "VaroMint_Pro/ui/background/LiquidGlass.h"
+#include "VaroMint_Pro/weather/WeatherClient.h"
 #include "support/KeyEvents.h"
 
 #include <gtest/gtest.h>
@@ -60,8 +61,9 @@ protected:
     const platform::ProcessSymbolResolver symbols;
     varomint::LiquidGlass glass{symbols};
     varomint::DockItemIconMemo iconMemo;
+    varomint::WeatherClient weather{sim.platform()};
     SettingsWindowOpener opener{actions, profiles, panels, marketplace, permissions, fileTray, pinnedFolderBookmarks,
-                                glass, iconMemo, sim.platform()};
+                                glass, iconMemo, weather, sim.platform()};
 };
 
 TEST_F(SettingsRootTest, SixteenTabsInFiveGroupsInSidebarOrder) {
@@ -117,8 +119,9 @@ TEST_F(SettingsRootTest, TheFirstPageComesFromTheRequestThenTheRequestedPageThen
         quellarix::SystemPermissions freshPermissions{scope.platform()};
         varomint::FileTrayStorage freshTray{scope.platform()};
         varomint::PinnedFolderBookmarkCache freshBookmarks;
+        varomint::WeatherClient freshWeather{scope.platform()};
         SettingsWindowOpener fresh{actions, freshProfiles, freshPanels, freshMarketplace, freshPermissions, freshTray,
-                                   freshBookmarks, glass, iconMemo, scope.platform()};
+                                   freshBookmarks, glass, iconMemo, freshWeather, scope.platform()};
         if (c.requestedBefore) {
             fresh.openSettingsWindow(c.requestedBefore, false);
             fresh.manager()->close();

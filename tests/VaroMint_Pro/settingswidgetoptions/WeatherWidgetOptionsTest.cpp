@@ -7,6 +7,7 @@
 #include "Platform/sim/Journal.h"
 #include "Platform/sim/SimLocationManager.h"
 #include "VaroMint_Pro/settingspages/widgets/WeatherWidgetOptions.h"
+#include "VaroMint_Pro/weather/WeatherClient.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -194,6 +195,7 @@ TEST_F(WeatherWidgetOptionsTest, AnAnswerForAClosedEditorIsDropped) {
 
 TEST_F(WeatherWidgetOptionsTest, TurningTheLocationOnFollowsTheSystemsPermission) {
     auto& manager = sim.locationManager();
+    varomint::WeatherClient weather(sim.platform());
     const struct {
         bool servicesOn;
         platform::LocationAuthorization status;
@@ -213,7 +215,7 @@ TEST_F(WeatherWidgetOptionsTest, TurningTheLocationOnFollowsTheSystemsPermission
         const qsizetype opened = sim.journal().count(QStringLiteral("location.openPrivacySettings"));
         const qsizetype asked = sim.journal().count(QStringLiteral("location.requestAuthorization"));
         instance.builtInSettings = WeatherSettings{.useCurrentLocation = false};
-        WeatherWidgetOptions view(binding());
+        WeatherWidgetOptions view(binding(), weather);
         view.locationSwitch()->click();
         EXPECT_EQ(sim.journal().count(QStringLiteral("location.openPrivacySettings")) - opened, c.settingsOpened);
         EXPECT_EQ(sim.journal().count(QStringLiteral("location.requestAuthorization")) - asked, c.asked);

@@ -257,16 +257,17 @@ TEST_F(WeatherClientTest, SharedFailureReachesEveryCallerAndIsNotKept) {
     EXPECT_EQ(server.count(kPath), 2);
 }
 
-TEST_F(WeatherClientTest, ProcessWideClientFetchesAndRemembers) {
+TEST_F(WeatherClientTest, TheClientFetchesAndRemembers) {
     server.serve(kPath, answerJson(), 200, "application/json");
+    WeatherClient client(sim.platform());
     const double latitude = -71.2345, longitude = 101.5;
-    const auto result = runTask(sim, WeatherClient::fetchForecast(latitude, longitude));
+    const auto result = runTask(sim, client.fetchForecast(latitude, longitude));
     ASSERT_TRUE(result && result->has_value());
-    EXPECT_FALSE(WeatherClient::hasFreshForecast(latitude, longitude));
-    WeatherClient::storeForecast(**result, u"Station"_s, latitude, longitude);
-    EXPECT_TRUE(WeatherClient::hasFreshForecast(latitude, longitude));
-    EXPECT_TRUE(WeatherClient::isForecastFresh(WeatherClient::forecastCacheKey(latitude, longitude)));
-    EXPECT_EQ(WeatherClient::cachedLocationName(latitude, longitude), u"Station"_s);
+    EXPECT_FALSE(client.hasFreshForecast(latitude, longitude));
+    client.storeForecast(**result, u"Station"_s, latitude, longitude);
+    EXPECT_TRUE(client.hasFreshForecast(latitude, longitude));
+    EXPECT_TRUE(client.isForecastFresh(WeatherClient::forecastCacheKey(latitude, longitude)));
+    EXPECT_EQ(client.cachedLocationName(latitude, longitude), u"Station"_s);
 }
 
 }  // namespace

@@ -130,6 +130,7 @@ public:
 
     platform::test::SimScope sim;
     LoopbackHttpServer server;
+    WeatherClient weather{sim.platform()};
 };
 
 TEST_F(WeatherGeocoderServiceTest, SearchesIdentifyTheProgramAndReturnTheServicesPlaces) {
@@ -137,7 +138,7 @@ TEST_F(WeatherGeocoderServiceTest, SearchesIdentifyTheProgramAndReturnTheService
                  json(QJsonArray{placeJson(u"52.52"_s, u"13.405"_s, u"Berlin"_s,
                                            {{"city", "Berlin"}, {"state", "Berlin"}, {"country", "Germany"}})}),
                  200, "application/json");
-    const auto found = runTask(sim, WeatherClient::searchLocations(u" Berlin "_s));
+    const auto found = runTask(sim, weather.searchLocations(u" Berlin "_s));
     ASSERT_TRUE(found && *found);
     ASSERT_EQ((*found)->size(), 1);
     EXPECT_EQ((*found)->first(), (GeocodingResult{u"Berlin"_s, 52.52, 13.405, u"Germany"_s, u"Berlin"_s}));
@@ -160,17 +161,17 @@ TEST_F(WeatherGeocoderServiceTest, TheCurrentLocationIsFoundAndNamedThroughTheWe
     server.serve(u"reverse"_s,
                  json(placeJson(u"48.137"_s, u"11.575"_s, u"Marienplatz"_s, {{"city", "München"}, {"state", "Bayern"}})),
                  200, "application/json");
-    const auto resolved = runTask(sim, WeatherClient::resolveLocation(true, 0, 0, QString()));
+    const auto resolved = runTask(sim, weather.resolveLocation(true, 0, 0, QString()));
     ASSERT_TRUE(resolved && *resolved);
     EXPECT_EQ(**resolved, (WeatherClient::ResolvedLocation{48.137, 11.575, u"München"_s}));
-    EXPECT_EQ(WeatherClient::cachedResolvedLocation(WeatherClient::locationCacheKey(true, 0, 0)), **resolved);
+    EXPECT_EQ(weather.cachedResolvedLocation(WeatherClient::locationCacheKey(true, 0, 0)), **resolved);
     ASSERT_EQ(server.requests().size(), 1);
     EXPECT_TRUE(server.requests().first().target.contains("lat=48.137&lon=11.575"));
 }
 
 TEST_F(WeatherGeocoderServiceTest, TheTimeZoneCityIsSearchedThroughTheWeatherClient) {
     server.serve(u"search"_s, json(QJsonArray{}), 200, "application/json");
-    const auto resolved = runTask(sim, WeatherClient::resolveLocation(false, 0, 0, QString()));
+    const auto resolved = runTask(sim, weather.resolveLocation(false, 0, 0, QString()));
     ASSERT_TRUE(resolved);
     ASSERT_FALSE(*resolved);
     EXPECT_EQ(std::get<varomint::WeatherError>(resolved->error()), varomint::WeatherError::cityNotFound());

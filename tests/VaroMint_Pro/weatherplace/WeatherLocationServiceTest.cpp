@@ -189,10 +189,4 @@ TEST_F(WeatherLocationServiceTest, OpeningTheSettingsGoesToTheDesktopsLocationPr
     EXPECT_EQ(journal().count(u"location.openPrivacySettings"_s), 1);
 }
 
-TEST_F(WeatherLocationServiceTest, TheSharedServiceBelongsToTheCurrentPlatform) {
-    WeatherLocationService& shared = WeatherLocationService::shared();
-    EXPECT_EQ(&shared, &WeatherLocationService::shared());
-    EXPECT_EQ(&shared.manager(), &sim.platform().locationManager());
-}
-
 }  // namespace

@@ -26,7 +26,7 @@ protected:
                 .locationName = std::move(name)};
     }
     std::unique_ptr<WeatherPanel> shown(WeatherPanel::Fields fields) {
-        auto panel = std::make_unique<WeatherPanel>(std::move(fields));
+        auto panel = std::make_unique<WeatherPanel>(std::move(fields), weather);
         panel->show();
         settle();
         return panel;
@@ -40,7 +40,7 @@ protected:
     // A panel shown straight with `data`, its place's forecast cached as fresh, so that it loads
     // nothing.
     std::unique_ptr<WeatherPanel> showing(const WeatherForecastData& data) {
-        varomint::WeatherClient::storeForecast(data, QStringLiteral("Berlin"), latitude, kLongitude);
+        weather->storeForecast(data, QStringLiteral("Berlin"), latitude, kLongitude);
         WeatherPanel::Fields fields = berlin();
         fields.forecastData = data;
         return shown(fields);
@@ -84,7 +84,7 @@ TEST_F(WeatherPanelTest, ALoadedForecastFillsTheCardAndIsKeptForTheNextView) {
     EXPECT_EQ(panel->temperatureText(), QStringLiteral("22°"));
     EXPECT_EQ(panel->feelsLikeText(), QStringLiteral("Feels like 19°"));
     EXPECT_EQ(panel->scene()->category(), varomint::WeatherCategory::snow);
-    EXPECT_TRUE(varomint::WeatherClient::hasFreshForecast(latitude, kLongitude));
+    EXPECT_TRUE(weather->hasFreshForecast(latitude, kLongitude));
     // A second card within ten minutes asks nothing.
     sim.exec().advance(5min);
     const auto again = shown(berlin());
@@ -123,7 +123,7 @@ TEST_F(WeatherPanelTest, HoursAndDaysInTheDefaultAndTheAllHoursMode) {
 }
 
 TEST_F(WeatherPanelTest, HourAndDayLabelsNameNowAndTodayAndOtherwiseTheHourAndWeekday) {
-    const auto panel = std::make_unique<WeatherPanel>(berlin());
+    const auto panel = std::make_unique<WeatherPanel>(berlin(), weather);
     const QDateTime now = sim.clock().now();  // Tuesday 09:30 UTC
     EXPECT_EQ(panel->hourLabel(QDateTime(now.date(), QTime(9, 0), Qt::UTC)), QStringLiteral("Now"));
     EXPECT_EQ(panel->hourLabel(QDateTime(now.date(), QTime(10, 0), Qt::UTC)), QStringLiteral("10 h"));
@@ -151,7 +151,7 @@ TEST_F(WeatherPanelTest, TemperaturesReadInThePanelsUnit) {
         sim.localizer().setPreferredLanguages({QString::fromUtf8(c.language)});
         WeatherPanel::Fields fields = berlin();
         fields.temperatureUnit = c.unit;
-        EXPECT_EQ(WeatherPanel(fields).formattedTemperature(c.celsius), QString::fromUtf8(c.text));
+        EXPECT_EQ(WeatherPanel(fields, weather).formattedTemperature(c.celsius), QString::fromUtf8(c.text));
     }
 }
 
@@ -216,7 +216,7 @@ TEST_F(WeatherPanelTest, AForecastArrivingAfterTheCardClosedIsNeitherStoredNorSh
     sim.exec().advance(10s);
     settle();
     EXPECT_FALSE(panel->forecastData());
-    EXPECT_FALSE(varomint::WeatherClient::cachedForecastData(latitude, kLongitude));
+    EXPECT_FALSE(weather->cachedForecastData(latitude, kLongitude));
 }
 
 // A place without a name loads fine; its title must not keep saying it is loading.
@@ -234,18 +234,18 @@ TEST_F(WeatherPanelTest, TheBuilderStartsTheCardWithAFreshForecastOfTheConfigure
                                              .locationLat = latitude,
                                              .locationLon = kLongitude,
                                              .locationName = QStringLiteral("Berlin")};
-    EXPECT_FALSE(varomint::WeatherPanelBuilder::initialForecast(settings));
+    EXPECT_FALSE(varomint::WeatherPanelBuilder::initialForecast(*weather, settings));
     cache(20min, current(8));
-    EXPECT_FALSE(varomint::WeatherPanelBuilder::initialForecast(settings)) << "not fresh";
+    EXPECT_FALSE(varomint::WeatherPanelBuilder::initialForecast(*weather, settings)) << "not fresh";
     cache(1min, current(9));
-    const auto initial = varomint::WeatherPanelBuilder::initialForecast(settings);
+    const auto initial = varomint::WeatherPanelBuilder::initialForecast(*weather, settings);
     ASSERT_TRUE(initial);
     EXPECT_EQ(initial->first.current.temperature, 9);
     EXPECT_EQ(initial->second, QStringLiteral("Berlin"));
     // Without both coordinates the configured place does not count.
     varomint::WeatherSettings half = settings;
     half.locationLon = 0;
-    EXPECT_FALSE(varomint::WeatherPanelBuilder::initialForecast(half));
+    EXPECT_FALSE(varomint::WeatherPanelBuilder::initialForecast(*weather, half));
 }
 
 TEST_F(WeatherPanelTest, PicturesOfTheCard) {

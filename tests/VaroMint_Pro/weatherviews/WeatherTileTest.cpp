@@ -135,7 +135,7 @@ protected:
                 .locationName = QStringLiteral("Berlin")};
     }
     std::unique_ptr<WeatherWidgetContent> shownTile(QSizeF size = {100, 30}, bool vertical = false) {
-        auto tile = std::make_unique<WeatherWidgetContent>(size, vertical, berlin());
+        auto tile = std::make_unique<WeatherWidgetContent>(size, vertical, berlin(), weather);
         tile->show();
         settle();
         return tile;
@@ -161,8 +161,8 @@ TEST_F(WeatherTile, FillsItselfFromTheServiceAndShowsTheTextsOfItsLayout) {
     EXPECT_TRUE(text->showsCondition());
     EXPECT_EQ(text->texts().condition, tile->snapshot()->conditionDescription);
     // The forecast is in the cache for the next view of the place.
-    EXPECT_TRUE(varomint::WeatherClient::hasFreshForecast(latitude, kLongitude));
-    EXPECT_EQ(varomint::WeatherClient::cachedLocationName(latitude, kLongitude), QStringLiteral("Berlin"));
+    EXPECT_TRUE(weather->hasFreshForecast(latitude, kLongitude));
+    EXPECT_EQ(weather->cachedLocationName(latitude, kLongitude), QStringLiteral("Berlin"));
 }
 
 TEST_F(WeatherTile, WithTheServiceDownItStaysDimmedAndRetriesOnItsBackOff) {
@@ -290,7 +290,8 @@ TEST_F(WeatherTile, AFailedFetchShowsAStaleForecastOnlyWhileTheTileIsEmpty) {
     serveForecast(current(30));
     const auto filled = std::make_unique<WeatherWidgetContent>(QSizeF(30, 30), false,
         WeatherSettings{.temperatureUnit = WeatherTemperatureUnit::celsius, .useCurrentLocation = false,
-                        .locationLat = latitude + 0.05, .locationLon = kLongitude});
+                        .locationLat = latitude + 0.05, .locationLon = kLongitude},
+        weather);
     filled->show();
     settle();
     ASSERT_EQ(filled->temperatureText(), QStringLiteral("30°"));
@@ -329,7 +330,7 @@ TEST_F(WeatherTile, ATileHiddenWhileFetchingStoresTheForecastButLeavesItselfUnto
     sim.exec().advance(10s);
     settle();
     EXPECT_FALSE(tile->snapshot());
-    EXPECT_TRUE(varomint::WeatherClient::hasFreshForecast(latitude, kLongitude));
+    EXPECT_TRUE(weather->hasFreshForecast(latitude, kLongitude));
     // Hidden, it asks no more.
     sim.exec().advance(1h);
     EXPECT_EQ(requests(), 1);
@@ -347,7 +348,7 @@ TEST_F(WeatherTile, PicturesOfTheTileInEachLayout) {
                  {{40, 70}, true, "tall"},     {{40, 110}, true, "tall-long"}};
     QDir().mkpath(dir);
     for (const auto& c : cases) {
-        auto tile = std::make_unique<WeatherWidgetContent>(c.size, c.vertical, berlin());
+        auto tile = std::make_unique<WeatherWidgetContent>(c.size, c.vertical, berlin(), weather);
         tile->show();
         settle();
         sim.exec().advance(2s);
@@ -358,7 +359,8 @@ TEST_F(WeatherTile, PicturesOfTheTileInEachLayout) {
     failWith(QStringLiteral("down"));
     for (const auto& c : cases) {
         auto tile = std::make_unique<WeatherWidgetContent>(
-            c.size, c.vertical, WeatherSettings{.useCurrentLocation = false, .locationLat = -latitude, .locationLon = kLongitude});
+            c.size, c.vertical, WeatherSettings{.useCurrentLocation = false, .locationLat = -latitude, .locationLon = kLongitude},
+            weather);
         tile->show();
         settle();
         sim.exec().advance(2s);

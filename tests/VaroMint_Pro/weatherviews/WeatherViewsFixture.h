@@ -100,12 +100,13 @@ protected:
         auto decoded = varomint::WeatherClient::ForecastResponse::decode(answer(sim.clock().now(), currentConditions));
         EXPECT_TRUE(decoded);
         if (decoded)
-            varomint::WeatherClient::storeForecast(varomint::WeatherClient::makeForecastData(*decoded), name,
-                                                   at.value_or(latitude), kLongitude);
+            weather->storeForecast(varomint::WeatherClient::makeForecastData(*decoded), name, at.value_or(latitude),
+                                   kLongitude);
         sim.clock().setWallTime(now);
     }
 
     platform::test::SimScope sim;
+    const std::shared_ptr<varomint::WeatherClient> weather = std::make_shared<varomint::WeatherClient>(sim.platform());
     const double latitude = nextLatitude();
 };
 

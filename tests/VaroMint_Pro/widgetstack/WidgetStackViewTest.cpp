@@ -4,6 +4,7 @@
 #include "VaroMint_Pro/dock/icons/DockIconHoverCardBackground.h"
 #include "VaroMint_Pro/dock/icons/DockIconHoverIndicator.h"
 #include "VaroMint_Pro/ui/background/WidgetCardCustomBackground.h"
+#include "VaroMint_Pro/weather/WeatherClient.h"
 #include "VaroMint_Pro/weather/tile/WeatherWidgetContent.h"
 #include "VaroMint_Pro/systemwidgets/clock/ClockWidgetContent.h"
 #include "VaroMint_Pro/systemwidgets/showdesktop/ShowDesktopWidgetContent.h"
@@ -57,6 +58,7 @@ protected:
     std::unique_ptr<WidgetStackView> make(WidgetStackTileFields f) {
         WidgetStackView::Services services;
         services.binding = {.get = [this] { return stack; }, .set = [this](const WidgetStackConfig& c) { stack = c; }};
+        services.content.weatherService = weather;
         auto view = std::make_unique<WidgetStackView>(std::move(f), std::move(services), marketplace);
         view->resize(view->sizeHint());
         view->show();
@@ -82,6 +84,7 @@ protected:
 
     platform::test::SimScope sim;
     WidgetMarketplace marketplace{Defaults::standard()};
+    const std::shared_ptr<WeatherClient> weather = std::make_shared<WeatherClient>(sim.platform());
     WidgetStackConfig stack;
 };
 

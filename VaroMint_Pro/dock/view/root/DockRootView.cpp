@@ -570,6 +570,7 @@ void DockRootView::rebuildRow(std::optional<SpringCurve> animation) {
          .dockConfig = inputs_.dockConfig,
          .mediaService = inputs_.mediaService,
          .audioService = inputs_.audioService,
+         .weatherService = inputs_.weatherService,
          .currentProfileId = [self = QPointer<const DockRootView>(this)] { return self ? self->profileId() : QString(); },
          .pendingGroupDropTargetID = editor_->coordinator().pendingGroupDropTargetID(),
          .panelScreen = inputs_.screenIdentifier.isEmpty() ? std::nullopt : std::optional(inputs_.screenIdentifier),

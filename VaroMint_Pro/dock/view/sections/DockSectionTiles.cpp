@@ -244,6 +244,7 @@ QWidget* DockSectionTiles::widgetStackTile(const WidgetStackConfig& stack, const
                     .expansionController = evaluation_.expansionController,
                     .trashMonitor = services_.trashMonitor,
                     .audioService = evaluation_.audioService,
+                    .weatherService = evaluation_.weatherService,
                     .magnificationCoordinator = fields->magnificationCoordinator,
                     .volume = services_.volume,
                     .setDockDropTargeted = services_.setDockDropTargeted,
@@ -269,7 +270,7 @@ QWidget* DockSectionTiles::widgetStackTile(const WidgetStackConfig& stack, const
                          return WidgetPanelContent{.view = std::move(view)};
                      },
                      .audioDevice = AudioDevicePanelBuilder{.audioService = evaluation_.audioService},
-                     .weather = WeatherPanelBuilder{},
+                     .weather = WeatherPanelBuilder{.weather = evaluation_.weatherService},
                      .calendar = CalendarPanelBuilder{},
                      .dailyAgenda = DailyAgendaPanelBuilder{}},
         .openCalendarApp = [] { openPreferredCalendarApp(); }};

@@ -51,6 +51,7 @@ class MediaServiceProtocol;
 class NowPlayingPinState;
 class VolumeController;
 class PreviewService;
+class WeatherClient;
 class WidgetPagingStore;
 class WidgetStackView;
 
@@ -130,6 +131,7 @@ public:
         DockConfiguration dockConfig;
         std::shared_ptr<MediaServiceProtocol> mediaService;
         std::shared_ptr<AudioDeviceServiceProtocol> audioService;
+        std::shared_ptr<WeatherClient> weatherService;
         std::function<QString()> currentProfileId;
         // The group an in-dock drag would drop into.
         std::optional<QString> pendingGroupDropTargetID;
