@@ -43,7 +43,7 @@ using namespace std::chrono_literals;
 
 const QString kPath = QStringLiteral("v3/weather");
 
-// The forecast client's memory lasts for the process: each test asks for a place of its own.
+// Each test asks for a place of its own.
 double nextLatitude() {
     static int tests = 0;
     return 52.52 + 0.1 * ++tests;

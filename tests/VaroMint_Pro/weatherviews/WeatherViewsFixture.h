@@ -24,8 +24,8 @@ namespace weatherviewstest {
 
 using namespace std::chrono_literals;
 
-// Near Berlin, configured by hand so that the place resolves without any lookup. The forecast
-// client's memory lasts for the process: each test takes a place of its own.
+// Near Berlin, configured by hand so that the place resolves without any lookup; each test takes
+// a place of its own.
 inline double nextLatitude() {
     static int tests = 0;
     return 52.52 + 0.1 * ++tests;
