@@ -79,7 +79,8 @@ QRegion FloatingWindow::opaqueShape() const {
 }
 
 void FloatingWindow::updateShape() {
-    platform::Platform::current().compositing().setShape(this, translucent_ ? QRegion() : opaqueShape());
+    shownShape_ = translucent_ ? QRegion() : opaqueShape();
+    platform::Platform::current().compositing().setShape(this, shownShape_);
 }
 
 void FloatingWindow::paintEvent(QPaintEvent* event) {

@@ -100,6 +100,8 @@ protected:
     virtual QRegion opaqueShape() const;
     // Tells the window system the shape again; call when `opaqueShape` changed.
     void updateShape();
+    // A window cut to shape takes the pointer only inside its shape (window coordinates).
+    bool takesPointerAt(QPoint point) const { return shownShape_.isEmpty() || shownShape_.contains(point); }
 
 private:
     void setTranslucent(bool translucent);
@@ -108,6 +110,7 @@ private:
     FloatingWindowEventFilter pointerFilter_;
     TrailingPointerMove trailingMove_{*this};
     bool translucent_ = true;
+    QRegion shownShape_;  // empty: whole
     OpaqueSurface surface_;
     platform::Subscription translucencyChanges_;
     Animation frameAnimation_;

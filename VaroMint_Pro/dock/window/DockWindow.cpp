@@ -59,6 +59,10 @@ DockWindow::DockWindow(const QRectF& frame, quellarix::Quellarix* facade) {
     layout()->addWidget(mouseTracker_);
     fill(mouseTracker_);
     readings_ = std::make_unique<TrackerReadings>(*mouseTracker_);
+    // Cut to its drawing, the window hears of the pointer only inside what it drew.
+    mouseTracker_->takesPointerAt = [this](QPointF p) {
+        return takesPointerAt(mouseTracker_->mapTo(this, p.toPoint()));
+    };
     connect(mouseTracker_, &WindowMouseTracker::inputRegionChanged, this, &DockWindow::applyInputRegion);
     connect(mouseTracker_, &WindowMouseTracker::inputRegionChanged, this, &DockWindow::updateShape);
     connect(mouseTracker_, &WindowMouseTracker::opaqueOutlineChanged, this, &DockWindow::updateShape);

@@ -1,6 +1,7 @@
 // The dock window's pointer view with its coordinator, on the simulated desktop.
 #include "MagnificationTestSupport.h"
 
+#include "VaroMint_Pro/dock/motion/magnification/FrameClock.h"
 #include "VaroMint_Pro/dock/motion/magnification/WindowMouseTracker.h"
 
 #include "Platform/core/Platform.h"
@@ -149,6 +150,51 @@ TEST_F(TrackedDock, ALeaveOverTheDockCountsOnlyWhenAPanelIsShown) {
     moveTo({100, 20});  // really gone
     pointer::leave(tracker);
     EXPECT_EQ(hoverEnds, 2);
+}
+
+// Without a compositor the window is cut to what it draws and hears of the pointer only inside
+// it: the pointer can leave the window's events while still over the dock. With the
+// magnification at rest no frame runs that would look for it.
+struct ShapedDock : TrackedDock {
+    const QPointF icon{24 + 56 * 4, 190};
+
+    void SetUp() override {
+        TrackedDock::SetUp();
+        m.setFrameClockFactory([](const QString&, std::function<void()>) -> std::unique_ptr<FrameClock> { return nullptr; });
+        // As Qt marks the view the pointer entered.
+        tracker.setAttribute(Qt::WA_UnderMouse);
+        moveTo(icon);
+        pointer::move(tracker, icon);
+        ASSERT_TRUE(m.state().contentPosition());
+        hoverEnds = 0;
+    }
+    void leaveAt(QPointF p) {
+        moveTo(p);
+        tracker.setAttribute(Qt::WA_UnderMouse, false);
+        pointer::leave(tracker);
+    }
+};
+
+TEST_F(ShapedDock, APointerThatLeftTheWindowsEventsOverTheDockIsFollowedUntilItHasGone) {
+    leaveAt({icon.x(), 110});
+    sim.exec().advance(500ms);
+    EXPECT_EQ(hoverEnds, 0) << "still over the dock";
+    EXPECT_TRUE(m.state().contentPosition());
+    moveTo({icon.x(), 20});  // gone, no event
+    sim.exec().advance(500ms);
+    EXPECT_EQ(hoverEnds, 1);
+    EXPECT_FALSE(m.state().contentPosition()) << "the magnification is released";
+}
+
+TEST_F(ShapedDock, ALeaveOutsideTheWindowsShapeCountsAndTheMagnificationFollowsThePointerUntilItHasGone) {
+    tracker.takesPointerAt = [](QPointF p) { return p.y() >= 150; };
+    leaveAt({icon.x(), 120});
+    EXPECT_EQ(hoverEnds, 1);
+    sim.exec().advance(300ms);
+    EXPECT_TRUE(m.state().contentPosition()) << "the pointer is still over the dock's frame";
+    moveTo({icon.x(), 20});  // gone, no event
+    sim.exec().advance(500ms);
+    EXPECT_FALSE(m.state().contentPosition()) << "the magnification is released";
 }
 
 TEST_F(TrackedDock, TheFrameLoopNoticesAPointerThatLeftWithoutAnEvent) {

@@ -892,6 +892,8 @@ void MagnificationCoordinator::confirmPointerExit() {
             const QRectF frame = activeFrame();
             if (frame.contains(*pointer) || isOverMagnifiedOverflow(*pointer, frame)) {
                 tracker->feedCurrentPointer(false);
+                // Over the dock yet outside what the window takes, the pointer sends no event.
+                if (!tracker->underMouse()) schedulePointerExit();
                 return;
             }
         }

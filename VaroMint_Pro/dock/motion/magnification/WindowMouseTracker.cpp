@@ -23,6 +23,8 @@ namespace varomint {
 namespace {
 
 constexpr double kSpaceSettleDelay = 0.7;
+// How often a pointer that left the window's events but not the dock is looked for.
+constexpr double kLeaveRecheckDelay = 0.1;
 
 }  // namespace
 
@@ -32,6 +34,7 @@ WindowMouseTracker::WindowMouseTracker(QWidget* parent, quellarix::Quellarix* fa
 
 WindowMouseTracker::~WindowMouseTracker() {
     spaceSettleReconcile_.cancel();
+    leaveRecheck_.cancel();
     if (coordinator_ && coordinator_->mouseTracker() == this) coordinator_->setMouseTracker(nullptr);
 }
 
@@ -218,17 +221,28 @@ bool WindowMouseTracker::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void WindowMouseTracker::leaveEvent(QEvent* event) {
-    // A window opening over the dock, or a changed input region, also reads as a leave.
+    handlePointerGone();
+    QWidget::leaveEvent(event);
+}
+
+void WindowMouseTracker::handlePointerGone() {
+    leaveRecheck_.cancel();
+    // A window opening over the dock, or a changed input region or shape, also reads as a leave
+    // with the pointer still over the dock. The window then hears nothing of it until it comes
+    // back, so where it is is looked at again until it comes back or has gone.
     const std::optional<QPointF> at = currentPointerLocation();
     const bool panelShown = isPanelShown && isPanelShown();
-    if (at && trackingRect().contains(*at) && !panelShown) {
-        QWidget::leaveEvent(event);
+    const bool overDock = at && trackingRect().contains(*at) && (!takesPointerAt || takesPointerAt(*at));
+    if (overDock && !panelShown) {
+        QPointer<WindowMouseTracker> self(this);
+        leaveRecheck_ = scheduleOnMainAfter(kLeaveRecheckDelay, [self] {
+            if (self && !self->underMouse()) self->handlePointerGone();
+        });
         return;
     }
     reportRevealZone(false);
     reportHover(false);
     if (coordinator_) coordinator_->schedulePointerExit();
-    QWidget::leaveEvent(event);
 }
 
 void WindowMouseTracker::resizeEvent(QResizeEvent* event) {

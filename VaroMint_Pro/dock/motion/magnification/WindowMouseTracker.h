@@ -48,6 +48,8 @@ public:
     // Whether the shared panel shows something; a leave with the pointer still over the dock
     // counts only then (it went into the panel).
     std::function<bool()> isPanelShown;
+    // Whether the window takes the pointer at a point of this view; unset: wherever it lies.
+    std::function<bool(QPointF)> takesPointerAt;
     // While the dock is hidden: where the pointer still reveals it, and what to tell when the
     // pointer enters (true) or leaves that zone.
     QRectF revealZone;
@@ -109,6 +111,8 @@ protected:
 
 private:
     QRectF trackingRect() const;
+    // After a leave: ends hover unless the pointer is still over the dock.
+    void handlePointerGone();
     void reportHover(bool inside);
     void reportRevealZone(bool inside);
 
@@ -122,6 +126,7 @@ private:
     QRectF shownEdgeGuard_;
     QPointer<MagnificationCoordinator> coordinator_;
     platform::WorkItem spaceSettleReconcile_;
+    platform::WorkItem leaveRecheck_;
     quellarix::Quellarix* const facade_;
     QMetaObject::Connection spaceChanges_;
     // The window's own pointer moves: a view without mouse tracking under the pointer keeps
