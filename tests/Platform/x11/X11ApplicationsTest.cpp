@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <map>
@@ -89,7 +90,16 @@ TEST_F(X11ApplicationsTest, XtermsAreOneApplicationWithEveryWindow) {
 
     // Quitting asks every window to close; the application ends with its last process.
     EXPECT_TRUE(app->terminate());
-    EXPECT_TRUE(pumpUntil([&] { return app->isTerminated() && !workspace().runningApplication(first); }, 10s));
+    const auto left = [&] {
+        QStringList what;
+        for (ChildProcess* term : terms)
+            if (term->isRunning()) what << QStringLiteral("xterm %1 runs").arg(term->processId());
+        for (const xcb_window_t w : windows)
+            if (const auto window = clients().window(w)) what << QStringLiteral("window of %1 stays").arg(window->pid);
+        return what.join(u", ").toStdString();
+    };
+    EXPECT_TRUE(pumpUntil([&] { return app->isTerminated() && !workspace().runningApplication(first); }, 10s))
+        << "terminated: " << app->isTerminated() << "; " << left();
 }
 
 // The default application of folders is the user's file manager.
