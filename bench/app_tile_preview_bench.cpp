@@ -16,6 +16,7 @@
 #include "VaroMint_Pro/previews/PreviewService.h"
 #include "VaroMint_Pro/previews/capture/PreviewCaptureScheduler.h"
 #include "tests/support/WindowLibraryOnFirstUse.h"
+#include "VaroMint_Pro/ui/ScreenFunctionsState.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -36,10 +37,11 @@ void BM_HoverToShownPanel(benchmark::State& state) {
     {
         platform::test::SimScope sim;
         varomint::test::WindowLibraryOnFirstUse windowLibrary;
-        auto service = std::make_unique<varomint::PreviewService>(windowLibrary());
+        varomint::ScreenFunctionsState screenMemory;
+        auto service = std::make_unique<varomint::PreviewService>(windowLibrary(), screenMemory);
         service->startTracking();
         sim.exec().advance(3s);
-        auto panel = std::make_unique<varomint::PanelCoordinator>();
+        auto panel = std::make_unique<varomint::PanelCoordinator>(screenMemory);
         QWidget dockWindow(nullptr, Qt::Tool | Qt::FramelessWindowHint);
         sim.platform().ownWindows().setFrame(&dockWindow, QRectF(0, 0, 1440, 72));
         varomint::DockFrameRegistry registry(*panel);

@@ -10,6 +10,7 @@
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/dockmodel/DockSettingsKeys.h"
+#include "VaroMint_Pro/ui/ScreenFunctionsState.h"
 
 #include <QApplication>
 
@@ -37,7 +38,8 @@ void BM_DragReorderStep(benchmark::State& state) {
     deps.attachedDisplays = [] { return QList<DisplayKey>{"D1"}; };
     deps.displayUnderPointer = [] { return QStringLiteral("D1"); };
     DockProfileManager manager(Defaults::standard(), deps);
-    PanelCoordinator panels;
+    varomint::ScreenFunctionsState screenMemory;
+    PanelCoordinator panels{screenMemory};
     DockFrameRegistry registry{panels};
     DockProfileEditor editor(&registry, &manager, {[] {}, [] {}, [] {}});
     ProfileEditInputs inputs;

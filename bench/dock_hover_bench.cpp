@@ -12,6 +12,7 @@
 #include "VaroMint_Pro/previews/PreviewService.h"
 #include "VaroMint_Pro/previews/dock/SystemDockPreviewHover.h"
 #include "tests/support/WindowLibraryOnFirstUse.h"
+#include "VaroMint_Pro/ui/ScreenFunctionsState.h"
 
 #include <QApplication>
 
@@ -31,6 +32,7 @@ struct Desk {
     platform::sim::SimPlatform parts;
     std::unique_ptr<platform::Platform> previous;
     varomint::test::WindowLibraryOnFirstUse windowLibrary;
+    varomint::ScreenFunctionsState screenMemory;
     std::unique_ptr<varomint::PreviewService> service;
     std::unique_ptr<varomint::PanelCoordinator> panel;
     std::unique_ptr<varomint::SystemDockPreviewHover> hover;
@@ -39,13 +41,13 @@ struct Desk {
         quellarix::SystemPermissions::resetProcessStateForTesting();
         previous = platform::Platform::install(std::move(parts.platform));
         parts.virtualExecutor->runUntilIdle();
-        service = std::make_unique<varomint::PreviewService>(windowLibrary());
+        service = std::make_unique<varomint::PreviewService>(windowLibrary(), screenMemory);
         service->startTracking();
         parts.virtualExecutor->advance(3s);
         for (const quint32 id : {1201u, 1202u, 1203u})
             platform::spawn(platform::Platform::current().executor().main(), capture(windowLibrary(), id));
         parts.virtualExecutor->advance(1s);
-        panel = std::make_unique<varomint::PanelCoordinator>();
+        panel = std::make_unique<varomint::PanelCoordinator>(screenMemory);
         hover = std::make_unique<varomint::SystemDockPreviewHover>(*service, platform::Platform::current(), *panel);
         hover->layoutItems(hover->readItems());
     }

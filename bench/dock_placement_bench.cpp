@@ -17,6 +17,7 @@
 #include "Platform/sim/SimPlatform.h"
 #include "Platform/windows/OwnWindows.h"
 #include "tests/support/WindowLibraryOnFirstUse.h"
+#include "VaroMint_Pro/ui/ScreenFunctionsState.h"
 
 #include <QApplication>
 
@@ -73,8 +74,9 @@ void containerPublishAndHitRegion(benchmark::State& state) {
     std::unique_ptr<platform::Platform> previous = platform::Platform::install(std::move(parts.platform));
     {
         varomint::test::WindowLibraryOnFirstUse windowLibrary;
-        PreviewService previews{windowLibrary()};
-        PanelCoordinator panel;
+        varomint::ScreenFunctionsState screenMemory;
+        PreviewService previews{windowLibrary(), screenMemory};
+        PanelCoordinator panel{screenMemory};
         DockProfileManager profiles(Defaults::standard());
         DockSettings s = DockSettings::current();
         s.appearance.enableMagnification = true;

@@ -25,6 +25,7 @@
 #include "Platform/test/SimScope.h"
 #include "Platform/windows/OwnWindows.h"
 #include "tests/support/WindowLibraryOnFirstUse.h"
+#include "VaroMint_Pro/ui/ScreenFunctionsState.h"
 
 #include <QApplication>
 #include <QImage>
@@ -44,8 +45,9 @@ namespace K = varomint::SettingsKeys;
 struct WiredDock {
     platform::test::SimScope sim;
     varomint::test::WindowLibraryOnFirstUse windowLibrary;
-    PreviewService previews{windowLibrary()};
-    PanelCoordinator panel;
+    varomint::ScreenFunctionsState screenMemory;
+    PreviewService previews{windowLibrary(), screenMemory};
+    PanelCoordinator panel{screenMemory};
     DockProfileManager profiles{Defaults::standard()};
     WidgetMarketplace marketplace{Defaults::standard()};
     DockExpansionController expansion;
@@ -83,8 +85,8 @@ struct WiredDock {
         auto* container = new DockContainerView(
             std::move(services), DockSettings::current(),
             [this](QWidget* parent) {
-                return new DockRootView(windowLibrary(), platform::Platform::current(), profiles, marketplace,
-                                        parent);
+                return new DockRootView(windowLibrary(), platform::Platform::current(), screenMemory, profiles,
+                                        marketplace, parent);
             },
             {}, tracker);
         frame = QRectF(0, 0, count * 56 + 400, 260);

@@ -11,6 +11,7 @@
 #include "VaroMint_Pro/folders/accordion/FolderAccordionFanOutView.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
 #include "VaroMint_Pro/settings/Defaults.h"
+#include "VaroMint_Pro/ui/ScreenFunctionsState.h"
 
 #include <QApplication>
 #include <QFile>
@@ -47,7 +48,8 @@ void fileCreatedToAccordionUpdated(benchmark::State& state) {
         state.SkipWithError("cannot fill the folder");
         return;
     }
-    varomint::PanelCoordinator panels;
+    varomint::ScreenFunctionsState screenMemory;
+    varomint::PanelCoordinator panels{screenMemory};
     varomint::FolderAccordionFanOutView view({.items = scan(dir.path()), .folderPath = dir.path()},
                                              {.defaults = defaults, .monitor = &monitor, .panels = &panels});
     QApplication::processEvents();
@@ -90,7 +92,8 @@ void accordionToFirstFrame(benchmark::State& state) {
         return;
     }
     const QList<varomint::DockItem> items = scan(dir.path());
-    varomint::PanelCoordinator panels;
+    varomint::ScreenFunctionsState screenMemory;
+    varomint::PanelCoordinator panels{screenMemory};
     for (auto _ : state) {
         varomint::FolderAccordionFanOutView view({.items = items, .folderPath = dir.path()},
                                                  {.defaults = defaults, .panels = &panels});

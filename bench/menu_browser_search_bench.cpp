@@ -8,6 +8,7 @@
 #include "VaroMint_Pro/menubar/MenuBarBrowserPanel.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
 #include "VaroMint_Pro/menubar/MenuBarService.h"
+#include "VaroMint_Pro/ui/ScreenFunctionsState.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -62,7 +63,8 @@ void BM_KeystrokeRedraw(benchmark::State& state) {
     SimDesktop desktop;
     varomint::MenuBarService service(platform::Platform::current());
     service.storeSnapshot(menuBar(), kPid);
-    varomint::PanelCoordinator panels;
+    varomint::ScreenFunctionsState screenMemory;
+    varomint::PanelCoordinator panels{screenMemory};
     varomint::MenuBarBrowserPanel panel(kPid, nullptr, nullptr, panels, 1, {}, {}, service);
     panel.show();
     bool narrow = false;

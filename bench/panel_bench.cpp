@@ -10,6 +10,7 @@
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
 #include "VaroMint_Pro/panels/PanelGeometry.h"
 #include "VaroMint_Pro/settings/Defaults.h"
+#include "VaroMint_Pro/ui/ScreenFunctionsState.h"
 
 #include <QApplication>
 #include <QImage>
@@ -43,7 +44,8 @@ struct SimDesktop {
 
 void BM_PanelSizeAndPlacement(benchmark::State& state) {
     SimDesktop desktop;
-    varomint::PanelCoordinator coordinator;
+    varomint::ScreenFunctionsState screenMemory;
+    varomint::PanelCoordinator coordinator{screenMemory};
     coordinator.dockBackgroundFrames.insert(coordinator.screenKey(desktop.screen), QRectF(300, 0, 900, 70));
     double x = 0;
     for (auto _ : state) {
@@ -83,7 +85,8 @@ std::unique_ptr<QWidget> panelContent() {
 
 void BM_PanelAnimationFrame600x400(benchmark::State& state) {
     SimDesktop desktop;
-    varomint::PanelCoordinator coordinator;
+    varomint::ScreenFunctionsState screenMemory;
+    varomint::PanelCoordinator coordinator{screenMemory};
     varomint::PanelCoordinator::Show request;
     request.id = QStringLiteral("bench");
     request.anchorRect = QRectF(700, 10, 48, 48);

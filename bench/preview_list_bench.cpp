@@ -9,6 +9,7 @@
 #include "Quellarix/Quellarix.h"
 #include "VaroMint_Pro/previews/PreviewService.h"
 #include "tests/support/WindowLibraryOnFirstUse.h"
+#include "VaroMint_Pro/ui/ScreenFunctionsState.h"
 
 #include <QGuiApplication>
 
@@ -67,7 +68,8 @@ void BM_SwitcherList(benchmark::State& state) {
     platform::test::SimScope sim(desk(60));
     varomint::test::WindowLibraryOnFirstUse windowLibrary;
     windowLibrary();
-    varomint::PreviewService service{windowLibrary()};
+    varomint::ScreenFunctionsState screenMemory;
+    varomint::PreviewService service{windowLibrary(), screenMemory};
     const QList<CapturedWindow> fetched = windows(count, 60, sim.platform().clock().now());
     std::size_t built = 0;
     for (auto _ : state) built += std::size_t(service.switcherPreviewsFromWindows(fetched, std::nullopt).size());
@@ -82,7 +84,8 @@ void BM_ApplicationList(benchmark::State& state) {
     platform::test::SimScope sim(desk(1));
     varomint::test::WindowLibraryOnFirstUse windowLibrary;
     windowLibrary();
-    varomint::PreviewService service{windowLibrary()};
+    varomint::ScreenFunctionsState screenMemory;
+    varomint::PreviewService service{windowLibrary(), screenMemory};
     const platform::RunningApplicationRef app = sim.platform().workspace().runningApplication(1000);
     const QList<CapturedWindow> list = windows(count, 1, sim.platform().clock().now());
     std::size_t built = 0;

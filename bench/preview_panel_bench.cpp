@@ -13,6 +13,7 @@
 #include "VaroMint_Pro/previews/panel/WindowPreviewPanelContent.h"
 #include "VaroMint_Pro/previews/panel/WindowPreviewPanelContentView.h"
 #include "tests/support/WindowLibraryOnFirstUse.h"
+#include "VaroMint_Pro/ui/ScreenFunctionsState.h"
 
 #include <QApplication>
 #include <QImage>
@@ -83,7 +84,7 @@ public:
         if (!sim) qFatal("no simulated desktop: %s", qPrintable(sim.error()));
         executor_ = sim->virtualExecutor;
         previous_ = platform::Platform::install(std::move(sim->platform));
-        service_ = std::make_unique<varomint::PreviewService>(windowLibrary());
+        service_ = std::make_unique<varomint::PreviewService>(windowLibrary(), screenMemory);
         service_->startTracking();
         settle(3s);
         varomint::WindowPreviewPanelInputs inputs;
@@ -116,6 +117,7 @@ private:
     platform::VirtualExecutor* executor_ = nullptr;
     std::unique_ptr<platform::Platform> previous_;
     varomint::test::WindowLibraryOnFirstUse windowLibrary;
+    varomint::ScreenFunctionsState screenMemory;
     std::unique_ptr<varomint::PreviewService> service_;
     std::unique_ptr<varomint::WindowPreviewPanelContent> panel_;
 };

@@ -19,6 +19,7 @@
 #include "VaroMint_Pro/switcher/WindowSwitcherController.h"
 #include "VaroMint_Pro/switcher/WindowSwitcherSessionPreviewPanelContent.h"
 #include "tests/support/WindowLibraryOnFirstUse.h"
+#include "VaroMint_Pro/ui/ScreenFunctionsState.h"
 
 #include <QApplication>
 #include <QImage>
@@ -69,6 +70,7 @@ struct Desk {
     platform::sim::SimPlatform parts;
     std::unique_ptr<platform::Platform> previous;
     varomint::test::WindowLibraryOnFirstUse windowLibrary;
+    varomint::ScreenFunctionsState screenMemory;
     std::unique_ptr<varomint::PreviewService> service;
     std::unique_ptr<varomint::KeyboardInputRouter> router;
     PanelStub panel;
@@ -97,7 +99,7 @@ struct Desk {
             parts.desktop->launchApplication(app);
         }
         parts.virtualExecutor->runUntilIdle();
-        service = std::make_unique<varomint::PreviewService>(windowLibrary());
+        service = std::make_unique<varomint::PreviewService>(windowLibrary(), screenMemory);
         service->startTracking();
         parts.virtualExecutor->advance(5s);
         router = std::make_unique<varomint::KeyboardInputRouter>(platform::Platform::current());

@@ -21,6 +21,8 @@
 #include "VaroMint_Pro/previews/PreviewService.h"
 #include "VaroMint_Pro/systemwidgets/audio/AudioDeviceManager.h"
 #include "VaroMint_Pro/systemwidgets/audio/VolumeController.h"
+#include "VaroMint_Pro/ui/ScreenFunctions.h"
+#include "VaroMint_Pro/ui/ScreenFunctionsState.h"
 #include "VaroMint_Pro/ui/background/LiquidGlass.h"
 #include "VaroMint_Pro/weather/WeatherClient.h"
 #include "VaroMint_Pro/previews/capture/PreviewCaptureScheduler.h"
@@ -73,8 +75,10 @@ std::shared_ptr<SwitcherPanelHost> makeSwitcherPanel(PanelCoordinator& panels, P
 }  // namespace
 
 AppContainer::AppContainer(platform::Platform& platform)
-    : windowLibrary(quellarix::Quellarix::create(platform)),
-      dockProfiles(std::make_unique<DockProfileManager>(Defaults::standard())),
+    : screenMemory(std::make_unique<ScreenFunctionsState>()),
+      windowLibrary(quellarix::Quellarix::create(platform)),
+      dockProfiles(std::make_unique<DockProfileManager>(
+          Defaults::standard(), DockProfileManager::displaysOf(ScreenFunctions(platform.screens(), *screenMemory)))),
       widgetMarketplace(std::make_unique<WidgetMarketplace>(Defaults::standard())),
       permissions(std::make_unique<quellarix::SystemPermissions>(platform)),
       fileTray(std::make_unique<FileTrayStorage>(platform, FileTrayStorage::Filling::onRestore)),
@@ -82,7 +86,7 @@ AppContainer::AppContainer(platform::Platform& platform)
       pinnedFolderContents(std::make_unique<FileTrayPinnedFolderContentStore>(pinnedFolderBookmarks.get())),
       fileThumbnails(std::make_unique<FileThumbnailCache>(platform)),
       dockItemIcons(std::make_unique<DockItemIconMemo>()),
-      panels(std::make_unique<PanelCoordinator>()),
+      panels(std::make_unique<PanelCoordinator>(*screenMemory)),
       fullSizePreview(std::make_unique<WindowFullSizePreviewCoordinator>(
           platform, WindowFullSizePreviewCoordinator::facadeLookup(*windowLibrary), panels.get())),
       hoverSuppression(std::make_unique<DockIconHoverSuppression>()),
@@ -96,7 +100,8 @@ AppContainer::AppContainer(platform::Platform& platform)
       audioService(std::make_shared<AudioDeviceManager>()),
       volume(std::make_unique<VolumeController>(platform)),
       weatherService(std::make_shared<WeatherClient>(platform)),
-      varoMintService(std::make_shared<PreviewService>(*windowLibrary, panels.get(), fullSizePreview.get())),
+      varoMintService(
+          std::make_shared<PreviewService>(*windowLibrary, *screenMemory, panels.get(), fullSizePreview.get())),
       keyboardInputRouter(makeKeyboardInputRouter(platform)),
       shortcutClaims(std::make_unique<ShortcutClaims>(platform, Defaults::standard(), *keyboardInputRouter)),
       switcherPanel(makeSwitcherPanel(*panels, *varoMintService)),

@@ -27,6 +27,7 @@ class FileTrayPinnedFolderContentStore;
 class FileTrayStorage;
 class GlanceController;
 class PinnedFolderBookmarkCache;
+class ScreenFunctionsState;
 class KeyboardInputRouter;
 class LiquidGlass;
 class ShortcutClaims;
@@ -57,11 +58,15 @@ public:
     AppContainer(const AppContainer&) = delete;
     AppContainer& operator=(const AppContainer&) = delete;
 
+    // What the screen functions remember (display keys, the screen last under the pointer),
+    // which every dock, panel, preview, settings page and script command that reads the screens
+    // shares; made first, so that it outlives them all.
+    const std::unique_ptr<ScreenFunctionsState> screenMemory;
     // The window library every preview, dock and window command reads; made before all that
     // reach it.
     const std::shared_ptr<quellarix::Quellarix> windowLibrary;
     // The dock profiles every dock, settings window and script command reads and edits; made
-    // first, so that it outlives everything that reaches it.
+    // before everything that reaches it, so that it outlives them.
     const std::unique_ptr<DockProfileManager> dockProfiles;
     // The plug-in widgets the widget stacks show and the settings window installs; a widget it
     // forgets leaves every stack of the profiles above.

@@ -111,13 +111,14 @@ AppDelegate::AppDelegate(platform::Platform& platform, LaunchOptions options)
       iconAppearanceMonitor_(std::make_shared<IconAppearanceMonitor>(platform, *container_->dockProfiles)),
       nativeDock_(std::make_unique<NativeDockTasks>(platform)),
       backupScheduler_(std::make_unique<AutomaticBackupScheduler>(platform, backupFolderReveal(platform))),
-      settingsWindow_(std::make_unique<SettingsWindowOpener>(*this, *container_->dockProfiles, *container_->panels,
+      settingsWindow_(std::make_unique<SettingsWindowOpener>(*this, *container_->dockProfiles, *container_->screenMemory,
+                                                             *container_->panels,
                                                              *container_->widgetMarketplace, *container_->permissions,
                                                              *container_->fileTray, *container_->pinnedFolderBookmarks,
                                                              *container_->liquidGlass, *container_->dockItemIcons,
                                                              *container_->weatherService, platform)),
       scripting_(std::make_unique<ScriptingService>(platform.scriptChannel(), this, *container_->dockProfiles,
-                                                    *container_->windowLibrary)) {
+                                                    *container_->windowLibrary, *container_->screenMemory)) {
     settingsWindowOpener_ = [this](std::optional<int> page, bool intro) { settingsWindow_->openSettingsWindow(page, intro); };
 }
 
@@ -307,6 +308,7 @@ void AppDelegate::startDock() {
                                     .retiredWindows = *retiredWindows_,
                                     .fileTray = *container_->fileTray,
                                     .folderContents = *container_->pinnedFolderContents,
+                                    .screenMemory = *container_->screenMemory,
                                     .mediaService = container_->mediaService,
                                     .audioService = container_->audioService,
                                     .weatherService = container_->weatherService,
@@ -330,7 +332,8 @@ void AppDelegate::startDock() {
                                             .volume = container_->volume.get(),
                                             .fileThumbnails = container_->fileThumbnails.get(),
                                             .iconMemo = container_->dockItemIcons.get()};
-                                        return new DockRootView(*facade, platform_, *container_->dockProfiles,
+                                        return new DockRootView(*facade, platform_, *container_->screenMemory,
+                                                                *container_->dockProfiles,
                                                                 *container_->widgetMarketplace, std::move(units), parent);
                                     },
                                     .facade = &facade});

@@ -25,25 +25,11 @@ namespace varomint {
 
 namespace {
 
-QList<DisplayKey> attachedDisplayKeys() {
-    const ScreenFunctions screens(platform::Platform::current().screens());
-    QList<DisplayKey> keys;
-    for (const platform::Screen& screen : screens.screens())
-        if (screen.displayNumber) keys.push_back(screens.displayKey(screen));
-    return keys;
-}
-
 DockProfileManager::Dependencies withDefaults(DockProfileManager::Dependencies deps) {
     if (!deps.dominantColors) deps.dominantColors = &varomint::dominantColors;
     if (!deps.itemImage) deps.itemImage = &DockItemImage::of;
     if (!deps.readSystemDockItems)
         deps.readSystemDockItems = [] { return SystemDockPinnedItems(platform::Platform::current()).importablePinnedItems(); };
-    if (!deps.attachedDisplays) deps.attachedDisplays = &attachedDisplayKeys;
-    if (!deps.displayUnderPointer)
-        deps.displayUnderPointer = [] {
-            const ScreenFunctions screens(platform::Platform::current().screens());
-            return screens.displayKey(screens.screenUnderMouse(PointerState::system()));
-        };
     return deps;
 }
 
@@ -77,6 +63,17 @@ DockProfileManager::DockProfileManager(Defaults& defaults, Dependencies dependen
 }
 
 DockProfileManager::~DockProfileManager() = default;
+
+DockProfileManager::Dependencies DockProfileManager::displaysOf(const ScreenFunctions& screens) {
+    return {.attachedDisplays =
+                [screens] {
+                    QList<DisplayKey> keys;
+                    for (const platform::Screen& screen : screens.screens())
+                        if (screen.displayNumber) keys.push_back(screens.displayKey(screen));
+                    return keys;
+                },
+            .displayUnderPointer = [screens] { return screens.displayKey(screens.screenUnderMouse(PointerState::system())); }};
+}
 
 void DockProfileManager::loadProfiles() {
     const SettingsKey<QList<DockProfile>>& key = SettingsKeys::dockProfiles();

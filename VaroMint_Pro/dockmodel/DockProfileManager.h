@@ -27,6 +27,7 @@ namespace varomint {
 class CustomIconReferences;
 class Defaults;
 class DockItem;
+class ScreenFunctions;
 
 // The one store of dock profiles: the profiles, the globally active one, the widget stack
 // library and the custom icon version that icon views key their caches on. It reads the
@@ -50,7 +51,8 @@ public:
         // The system Dock's pinned items in dock order, or why they could not be read; may run
         // off the main thread.
         std::function<platform::Result<QList<DockItem>>()> readSystemDockItems;
-        // The keys of the attached displays, and of the one under the pointer.
+        // The keys of the attached displays, and of the one under the pointer (see displaysOf); a
+        // manager that switches profiles by display needs both.
         std::function<QList<DisplayKey>()> attachedDisplays;
         std::function<DisplayKey()> displayUnderPointer;
         // Resets automatic profile switching (its pending return and session).
@@ -58,6 +60,9 @@ public:
     };
 
     explicit DockProfileManager(Defaults& defaults, Dependencies dependencies = {}, QObject* parent = nullptr);
+
+    // The attached displays and the one under the system pointer, keyed by `screens`.
+    static Dependencies displaysOf(const ScreenFunctions& screens);
 
     // Our icon files no saved setting uses, and our interrupted icon writes, go. Called by the
     // running instance at launch only: a start that hands over must not judge the running

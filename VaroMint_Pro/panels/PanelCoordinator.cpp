@@ -49,11 +49,6 @@ platform::Duration panelDelay(double base) {
     return scaledAnimationDuration(seconds(base), currentAnimationSpeed()).value_or(platform::Duration::zero());
 }
 
-// The dock windows file their background frames under the display's stable identifier.
-QString defaultScreenKey(const platform::Screen& screen) {
-    return ScreenFunctions(platform::Platform::current().screens()).stableIdentifier(screen);
-}
-
 QRectF zeroRectAtCentre(const QRectF& r) { return {r.center().x(), midY(r), 0, 0}; }
 
 void orderOutChildPanel(ChildPanelRecord& record) {
@@ -64,12 +59,17 @@ void orderOutChildPanel(ChildPanelRecord& record) {
 
 }  // namespace
 
-PanelCoordinator::PanelCoordinator(QObject* parent)
+PanelCoordinator::PanelCoordinator(ScreenFunctionsState& screenMemory, QObject* parent)
     : QObject(parent),
       window_(std::make_unique<PanelWindow>(QStringLiteral("PanelCoordinator"))),
       anchorProjection_(std::make_unique<PanelAnchorProjection>()),
-      screenKey_(defaultScreenKey) {
+      screenMemory_(screenMemory) {
     applyAppearance();
+}
+
+// The dock windows file their background frames under the display's stable identifier.
+QString PanelCoordinator::screenKey(const platform::Screen& screen) const {
+    return ScreenFunctions(platform::Platform::current().screens(), screenMemory_).stableIdentifier(screen);
 }
 
 PanelCoordinator::~PanelCoordinator() {

@@ -33,6 +33,7 @@ class PanelBackgroundAttachment;
 class PanelContentWrapper;
 class PanelPresentationState;
 class PanelWindow;
+class ScreenFunctionsState;
 struct ChildPanelRecord;
 
 // The one floating panel of the application: every transient surface (previews, the switcher,
@@ -94,7 +95,8 @@ public:
     static constexpr double kChildMaxWidth = 400;
     static constexpr double kChildMinSize = 100;
 
-    explicit PanelCoordinator(QObject* parent = nullptr);
+    // `screenMemory` (the program's screen functions' memory) outlives the coordinator.
+    explicit PanelCoordinator(ScreenFunctionsState& screenMemory, QObject* parent = nullptr);
     ~PanelCoordinator() override;
 
     // Showing (the one way content reaches the panel).
@@ -173,7 +175,7 @@ public:
 
     // The key per-display dictionaries use for a screen: the stable display identifier the docks
     // store their frames under.
-    QString screenKey(const platform::Screen& screen) const { return screenKey_(screen); }
+    QString screenKey(const platform::Screen& screen) const;
     // The haptic tick of a presentation; none by default.
     void setHapticPlayer(std::function<void()> play) { playHaptic_ = std::move(play); }
 
@@ -217,7 +219,7 @@ private:
     // held here rather than by the deferred steps, so that none outlives the coordinator.
     std::vector<std::shared_ptr<ChildPanelRecord>> leavingChildPanels_;
 
-    std::function<QString(const platform::Screen&)> screenKey_;
+    ScreenFunctionsState& screenMemory_;
     std::function<void()> playHaptic_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

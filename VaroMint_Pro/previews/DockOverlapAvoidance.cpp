@@ -63,15 +63,16 @@ std::optional<QRectF> readFrame(const CapturedWindow& window) {
 
 }  // namespace
 
-DockOverlapAvoidance::DockOverlapAvoidance(platform::Platform& platform, quellarix::Quellarix& facade, WindowEventStateStore& store,
+DockOverlapAvoidance::DockOverlapAvoidance(platform::Platform& platform, ScreenFunctionsState& screenMemory,
+                                           quellarix::Quellarix& facade, WindowEventStateStore& store,
                                            const PointerState& pointer)
-    : platform_(platform), facade_(facade), store_(store), pointer_(pointer) {}
+    : platform_(platform), screenMemory_(screenMemory), facade_(facade), store_(store), pointer_(pointer) {}
 
 DockOverlapAvoidance::~DockOverlapAvoidance() {
     for (const auto& task : std::as_const(store_.state().overlap.pendingTasksByWindowID)) task.cancel();
 }
 
-ScreenFunctions DockOverlapAvoidance::screenFunctions() const { return ScreenFunctions(platform_.screens()); }
+ScreenFunctions DockOverlapAvoidance::screenFunctions() const { return ScreenFunctions(platform_.screens(), screenMemory_); }
 
 void DockOverlapAvoidance::update() {
     if (!Defaults::standard().get(K::avoidDockOverlap())) return;

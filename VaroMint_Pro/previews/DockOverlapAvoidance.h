@@ -27,6 +27,7 @@ class Quellarix;
 namespace varomint {
 
 class ScreenFunctions;
+class ScreenFunctionsState;
 class WindowEventStateStore;
 struct PointerState;
 
@@ -50,8 +51,10 @@ public:
     static constexpr int fightStrikeLimit = 3;
     static constexpr double fightBackoff = 60.0;
 
-    // `pointer` is read for the held mouse buttons, which delay a check.
-    DockOverlapAvoidance(platform::Platform& platform, quellarix::Quellarix& facade, WindowEventStateStore& store, const PointerState& pointer);
+    // `pointer` is read for the held mouse buttons, which delay a check; `screenMemory` is the
+    // screen functions' memory the docks' display keys come from.
+    DockOverlapAvoidance(platform::Platform& platform, ScreenFunctionsState& screenMemory, quellarix::Quellarix& facade,
+                         WindowEventStateStore& store, const PointerState& pointer);
     ~DockOverlapAvoidance() override;
 
     // The frame of the program's dock on each display (screen coordinates), keyed by the
@@ -96,6 +99,7 @@ private:
     static platform::Task<void> passTask(QPointer<DockOverlapAvoidance> self);
 
     platform::Platform& platform_;
+    ScreenFunctionsState& screenMemory_;
     quellarix::Quellarix& facade_;
     WindowEventStateStore& store_;
     const PointerState& pointer_;

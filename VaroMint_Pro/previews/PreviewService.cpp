@@ -32,20 +32,21 @@ namespace K = SettingsKeys;
 using quellarix::CapturedWindow;
 using quellarix::Quellarix;
 
-PreviewService::PreviewService(quellarix::Quellarix& facade, PanelCoordinator* panels,
+PreviewService::PreviewService(quellarix::Quellarix& facade, ScreenFunctionsState& screenMemory, PanelCoordinator* panels,
                                WindowFullSizePreviewCoordinator* fullSizePreview, QObject* parent)
     : QObject(parent),
       platform_(platform::Platform::current()),
+      screenMemory_(screenMemory),
       facade_(facade),
       panels_(panels),
       fullSizePreview_(fullSizePreview),
       pointer_(PointerState::system()),
       badges_(platform_),
       captureScheduler_(PreviewCaptureScheduler::create(platform_, PreviewCaptureScheduler::facadeCapture(facade_))),
-      dockOverlap_(platform_, facade_, eventState_, pointer_),
+      dockOverlap_(platform_, screenMemory_, facade_, eventState_, pointer_),
       lastWindowQuit_(platform_, facade_, eventState_),
       windowEvents_(platform_, facade_, eventState_, lastWindowQuit_, dockOverlap_),
-      windowActions_(platform_, facade_, pointer_),
+      windowActions_(platform_, screenMemory_, facade_, pointer_),
       previewActions_(platform_, facade_, windowActions_) {
     connect(&eventState_, &WindowEventStateStore::changed, this, &PreviewService::windowEventStateChanged);
     if (Defaults::standard().get(K::avoidDockOverlap())) windowEvents_.subscribe();
@@ -59,7 +60,7 @@ void PreviewService::setTrackingActive(bool active) {
     emit isTrackingActiveChanged(active);
 }
 
-ScreenFunctions PreviewService::screenFunctions() const { return ScreenFunctions(platform_.screens()); }
+ScreenFunctions PreviewService::screenFunctions() const { return ScreenFunctions(platform_.screens(), screenMemory_); }
 
 platform::RunningApplicationRef PreviewService::ownerApplication(const CapturedWindow& window) const {
     return platform_.workspace().runningApplication(window.ownerPID);

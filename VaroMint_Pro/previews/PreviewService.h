@@ -39,6 +39,7 @@ namespace varomint {
 class PanelCoordinator;
 class PreviewCaptureScheduler;
 class ScreenFunctions;
+class ScreenFunctionsState;
 class WindowFullSizePreviewCoordinator;
 
 // The application's window preview service, one per process (the application container makes
@@ -55,18 +56,20 @@ class PreviewService : public QObject {
 public:
     using IconCache = QHash<QString, std::optional<DockItemIconPresentation>>;
 
-    // Subscribes to the library's events at once when "avoidDockOverlap" is on. `facade`
-    // outlives the service; `panels` is the panel the previews show in and `fullSizePreview`
-    // the full-size preview their cards open: without them a card drag marks no panel and no
-    // full-size preview shows.
-    explicit PreviewService(quellarix::Quellarix& facade, PanelCoordinator* panels = nullptr,
-                            WindowFullSizePreviewCoordinator* fullSizePreview = nullptr, QObject* parent = nullptr);
+    // Subscribes to the library's events at once when "avoidDockOverlap" is on. `facade` and
+    // `screenMemory` (the screen functions' memory) outlive the service; `panels` is the panel
+    // the previews show in and `fullSizePreview` the full-size preview their cards open: without
+    // them a card drag marks no panel and no full-size preview shows.
+    PreviewService(quellarix::Quellarix& facade, ScreenFunctionsState& screenMemory, PanelCoordinator* panels = nullptr,
+                   WindowFullSizePreviewCoordinator* fullSizePreview = nullptr, QObject* parent = nullptr);
     ~PreviewService() override;
 
     // --- State ---
     bool isAvailable() const { return true; }
     bool isTrackingActive() const { return isTrackingActive_; }
     const WindowEventState& windowEventState() const { return eventState_.state(); }
+    // The screen functions' memory the service was given, which the surfaces built on it share.
+    ScreenFunctionsState& screenMemory() const { return screenMemory_; }
 
     // The pointer the filters, the overlap rule and pointer centring read; the system's unless
     // set.
@@ -156,6 +159,7 @@ private:
     static platform::Task<void> refreshTask(quellarix::Quellarix& facade, platform::RunningApplicationRef application);
 
     platform::Platform& platform_;
+    ScreenFunctionsState& screenMemory_;
     quellarix::Quellarix& facade_;
     PanelCoordinator* const panels_;
     WindowFullSizePreviewCoordinator* const fullSizePreview_;

@@ -29,8 +29,9 @@ using quellarix::CapturedWindow;
 using quellarix::Quellarix;
 using quellarix::WindowOperationResult;
 
-WindowActions::WindowActions(platform::Platform& platform, quellarix::Quellarix& facade, const PointerState& pointer)
-    : platform_(platform), facade_(facade), pointer_(pointer) {}
+WindowActions::WindowActions(platform::Platform& platform, ScreenFunctionsState& screenMemory,
+                             quellarix::Quellarix& facade, const PointerState& pointer)
+    : platform_(platform), screenMemory_(screenMemory), facade_(facade), pointer_(pointer) {}
 
 void WindowActions::restoreIfStashed(quint32 windowID) {
     if (quellarix::WindowStash::isWindowStashed(windowID)) ActiveWindowHider::restoreWindow(windowID);
@@ -125,7 +126,7 @@ void WindowActions::centerMouseInFocusedWindow(const CapturedWindow& window) con
     if (position && *position && std::isfinite((*position)->x()) && std::isfinite((*position)->y()))
         input.windowPosition = **position;
     if (size && *size && std::isfinite((*size)->width()) && std::isfinite((*size)->height())) input.windowSize = **size;
-    const ScreenFunctions screens(platform_.screens());
+    const ScreenFunctions screens(platform_.screens(), screenMemory_);
     input.displayContaining = [&screens](const QRectF& frame) -> std::optional<std::uint32_t> {
         const auto screen = screens.screenWithLargestOverlap(screens.screens(), frame);
         if (!screen) return std::nullopt;

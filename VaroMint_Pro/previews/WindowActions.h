@@ -21,6 +21,7 @@ class Quellarix;
 
 namespace varomint {
 
+class ScreenFunctionsState;
 struct PointerState;
 
 // Focuses windows and applications, closes windows and places a dropped preview's window, then
@@ -30,8 +31,9 @@ class WindowActions : public QObject {
     Q_OBJECT
 
 public:
-    // `pointer` tells on which display the pointer is.
-    WindowActions(platform::Platform& platform, quellarix::Quellarix& facade, const PointerState& pointer);
+    // `pointer` tells on which display the pointer is, with the screen functions' memory.
+    WindowActions(platform::Platform& platform, ScreenFunctionsState& screenMemory, quellarix::Quellarix& facade,
+                  const PointerState& pointer);
 
     platform::Task<void> focusWindow(qint64 windowID);
     // What a switcher or glance entry stands for: its window; for a windowless application's
@@ -55,6 +57,7 @@ public:
 
 private:
     platform::Platform& platform_;
+    ScreenFunctionsState& screenMemory_;
     quellarix::Quellarix& facade_;
     const PointerState& pointer_;
 };

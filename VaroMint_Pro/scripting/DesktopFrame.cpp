@@ -3,7 +3,7 @@
 #include "Platform/core/Platform.h"
 #include "Platform/screens/Screens.h"
 #include "VaroMint_Pro/ui/Geometry.h"
-#include "VaroMint_Pro/ui/ScreenFunctions.h"
+#include "VaroMint_Pro/ui/ScreenLayout.h"
 
 #include <optional>
 
@@ -15,7 +15,7 @@ namespace {
 // screens (the main display's screen stands for the first screen when it has none).
 double primaryDisplayTop() {
     const std::optional<platform::Screen> primary =
-        ScreenFunctions(platform::Platform::current().screens()).mainDisplayScreen();
+        ScreenLayout(platform::Platform::current().screens()).mainDisplayScreen();
     return primary ? primary->frame.y() + primary->frame.height() : 0.0;
 }
 

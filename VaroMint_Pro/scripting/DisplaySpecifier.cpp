@@ -7,12 +7,13 @@
 namespace varomint {
 
 std::expected<platform::Screen, AutomationCommandError> resolveDisplaySpecifier(const QString& text,
-                                                                                platform::Screens& screens) {
+                                                                                platform::Screens& screens,
+                                                                                ScreenFunctionsState& screenMemory) {
     // Case only: "Maín" is a display name, not the main screen.
     if (text.compare(u"main", Qt::CaseInsensitive) == 0)
         if (const std::optional<platform::Screen> main = screens.mainScreen()) return *main;
 
-    const ScreenFunctions functions(screens);
+    const ScreenFunctions functions(screens, screenMemory);
     const QList<platform::Screen> connected = functions.screens();
     for (const platform::Screen& screen : connected)
         if (functions.stableIdentifier(screen) == text) return screen;

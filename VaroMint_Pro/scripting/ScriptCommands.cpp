@@ -11,9 +11,10 @@
 namespace varomint {
 
 std::unique_ptr<ScriptCommand> makeScriptCommand(const ScriptCommandEntry& entry, ScriptingHost* host,
-                                                 DockProfileManager& profiles, quellarix::Quellarix& facade) {
+                                                 DockProfileManager& profiles, quellarix::Quellarix& facade,
+                                                 ScreenFunctionsState& screenMemory) {
     if (entry.className == u"VMPGetHelpScriptCommand") return std::make_unique<GetHelpScriptCommand>();
-    if (std::unique_ptr<ScriptCommand> command = makeStatusScriptCommand(entry, host, profiles)) return command;
+    if (std::unique_ptr<ScriptCommand> command = makeStatusScriptCommand(entry, host, profiles, screenMemory)) return command;
     using Maker = std::unique_ptr<ScriptCommand> (*)(const ScriptCommandEntry&, ScriptingHost*, quellarix::Quellarix&);
     for (const Maker make : {&makeApplicationScriptCommand, &makeWindowQueryScriptCommand,
                              &makeWindowActionScriptCommand, &makeSpaceScriptCommand})

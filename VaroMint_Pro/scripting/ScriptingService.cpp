@@ -30,7 +30,7 @@ platform::ScriptInterface ScriptingService::scriptInterface() {
 
 platform::ScriptReply ScriptingService::answer(const platform::ScriptCall& call) const {
     const ScriptCommandEntry* entry = scriptCommandForMethod(call.method);
-    const std::unique_ptr<ScriptCommand> command = entry ? makeScriptCommand(*entry, host_, profiles_, facade_) : nullptr;
+    const std::unique_ptr<ScriptCommand> command = entry ? makeScriptCommand(*entry, host_, profiles_, facade_, screenMemory_) : nullptr;
     if (!command) return platform::ScriptFault{errorName(-10000), u"Unknown command."_s};
     qsizetype next = 0;
     if (entry->direct != Argument::none) command->setDirectParameter(call.arguments.value(next++));

@@ -11,6 +11,7 @@ namespace varomint {
 
 class DockProfileManager;
 class ScriptingHost;
+class ScreenFunctionsState;
 
 // The program's script commands offered on the platform's script channel, from launch to
 // quit. A failure answers the error name of its case (see errorName) with the script's message.
@@ -18,10 +19,11 @@ class ScriptingService {
 public:
     // `host` is the running program the commands act on; none: those that need it fail.
     // `profiles`: the dock profiles the profile commands read and switch; `facade`: the window
-    // library the window commands read.
+    // library the window commands read; `screenMemory`: the screen functions' memory the display
+    // commands name displays by.
     ScriptingService(platform::ScriptChannel& channel, ScriptingHost* host, DockProfileManager& profiles,
-                     quellarix::Quellarix& facade)
-        : channel_(channel), host_(host), profiles_(profiles), facade_(facade) {}
+                     quellarix::Quellarix& facade, ScreenFunctionsState& screenMemory)
+        : channel_(channel), host_(host), profiles_(profiles), facade_(facade), screenMemory_(screenMemory) {}
 
     // Whether the channel took the interface (false: another instance holds the name, no bus).
     bool start();
@@ -41,6 +43,7 @@ private:
     ScriptingHost* const host_;
     DockProfileManager& profiles_;
     quellarix::Quellarix& facade_;
+    ScreenFunctionsState& screenMemory_;
     platform::Subscription opened_;
 };
 

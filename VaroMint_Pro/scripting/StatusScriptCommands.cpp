@@ -66,11 +66,11 @@ std::expected<std::optional<DockPosition>, AutomationCommandError> readEdge(cons
         QStringLiteral("Unknown dock position ") + quoted(edgeText) + QStringLiteral(". Use bottom, left, or right.")));
 }
 
-ScriptAnswer setGlobalDockPosition(DockPosition edge, const ScriptingHost* host) {
+ScriptAnswer setGlobalDockPosition(DockPosition edge, ScreenFunctionsState& screenMemory, const ScriptingHost* host) {
     const Defaults& settings = Defaults::standard();
     (void)settings.set(K::dockPosition(), edge);
     rebuildDockWindows(host);
-    const ScreenFunctions functions(platform::Platform::current().screens());
+    const ScreenFunctions functions(platform::Platform::current().screens(), screenMemory);
     const QMap<QString, DockPosition> mapping = settings.get(K::displayDockPositionMapping());
     QJsonArray screens;
     for (const platform::Screen& screen : functions.screens()) {
@@ -86,13 +86,13 @@ ScriptAnswer setGlobalDockPosition(DockPosition edge, const ScriptingHost* host)
 }
 
 ScriptAnswer setDisplayDockPosition(const std::optional<DockPosition>& edge, const QString& displayText,
-                                    const ScriptingHost* host) {
+                                    ScreenFunctionsState& screenMemory, const ScriptingHost* host) {
     platform::Screens& screens = platform::Platform::current().screens();
-    const auto screen = resolveDisplaySpecifier(displayText, screens);
+    const auto screen = resolveDisplaySpecifier(displayText, screens, screenMemory);
     if (!screen) return std::unexpected(screen.error());
 
     const Defaults& settings = Defaults::standard();
-    const DisplayKey key = ScreenFunctions(screens).displayKey(*screen);
+    const DisplayKey key = ScreenFunctions(screens, screenMemory).displayKey(*screen);
     QMap<QString, DockPosition> mapping = settings.get(K::displayDockPositionMapping());
     // Every form the display's entry may stand under, so the dock applies what was written.
     if (edge) setPerDisplayValue(mapping, key, *edge);
@@ -110,15 +110,17 @@ ScriptAnswer setDisplayDockPosition(const std::optional<DockPosition>& edge, con
 
 class GetStatusScriptCommand final : public ScriptCommand {
 public:
-    GetStatusScriptCommand(const ScriptCommandEntry& entry, ScriptingHost* host, const DockProfileManager& profiles)
-        : ScriptCommand(entry.name), host_(host), profiles_(profiles) {}
+    GetStatusScriptCommand(const ScriptCommandEntry& entry, ScriptingHost* host, const DockProfileManager& profiles,
+                           ScreenFunctionsState& screenMemory)
+        : ScriptCommand(entry.name), host_(host), profiles_(profiles), screenMemory_(screenMemory) {}
     std::optional<QString> performDefaultImplementation() override {
-        return runScriptCommand(*this, [this] { return getStatusCommand(profiles_, host_); });
+        return runScriptCommand(*this, [this] { return getStatusCommand(profiles_, screenMemory_, host_); });
     }
 
 private:
     const ScriptingHost* const host_;
     const DockProfileManager& profiles_;
+    ScreenFunctionsState& screenMemory_;
 };
 
 class ListProfilesScriptCommand final : public ScriptCommand {
@@ -153,39 +155,41 @@ private:
 
 class SetDockPositionScriptCommand final : public ScriptCommand {
 public:
-    SetDockPositionScriptCommand(ScriptCommandEntry entry, ScriptingHost* host)
-        : ScriptCommand(entry.name), entry_(std::move(entry)), host_(host) {}
+    SetDockPositionScriptCommand(ScriptCommandEntry entry, ScriptingHost* host, ScreenFunctionsState& screenMemory)
+        : ScriptCommand(entry.name), entry_(std::move(entry)), host_(host), screenMemory_(screenMemory) {}
     std::optional<QString> performDefaultImplementation() override {
         return runScriptCommand(*this, [this]() -> ScriptAnswer {
             const std::optional<QString> edge = directParameterText(*this);
             if (!edge) return std::unexpected(AutomationCommandError::invalidParameter(entry_.directMissing));
-            return setDockPositionCommand(*edge, namedArgumentText(*this, entry_.namedKeys), host_);
+            return setDockPositionCommand(*edge, namedArgumentText(*this, entry_.namedKeys), screenMemory_, host_);
         });
     }
 
 private:
     const ScriptCommandEntry entry_;
     const ScriptingHost* const host_;
+    ScreenFunctionsState& screenMemory_;
 };
 
 }  // namespace
 
 std::unique_ptr<ScriptCommand> makeStatusScriptCommand(const ScriptCommandEntry& entry, ScriptingHost* host,
-                                                       DockProfileManager& profiles) {
+                                                       DockProfileManager& profiles, ScreenFunctionsState& screenMemory) {
     if (entry.className == u"VMPGetStatusScriptCommand")
-        return std::make_unique<GetStatusScriptCommand>(entry, host, profiles);
+        return std::make_unique<GetStatusScriptCommand>(entry, host, profiles, screenMemory);
     if (entry.className == u"VMPListProfilesScriptCommand")
         return std::make_unique<ListProfilesScriptCommand>(entry, profiles);
     if (entry.className == u"VMPSwitchProfileScriptCommand")
         return std::make_unique<SwitchProfileScriptCommand>(entry, host, profiles);
     if (entry.className == u"VMPSetDockPositionScriptCommand")
-        return std::make_unique<SetDockPositionScriptCommand>(entry, host);
+        return std::make_unique<SetDockPositionScriptCommand>(entry, host, screenMemory);
     return nullptr;
 }
 
-ScriptAnswer getStatusCommand(const DockProfileManager& profiles, const ScriptingHost* host) {
+ScriptAnswer getStatusCommand(const DockProfileManager& profiles, ScreenFunctionsState& screenMemory,
+                              const ScriptingHost* host) {
     const Defaults& settings = Defaults::standard();
-    const ScreenFunctions functions(platform::Platform::current().screens());
+    const ScreenFunctions functions(platform::Platform::current().screens(), screenMemory);
     QJsonArray screens;
     for (const platform::Screen& screen : functions.screens())
         screens.append(displayStatusRecord(screen, functions, profiles, settings));
@@ -226,16 +230,16 @@ ScriptAnswer switchProfileCommand(DockProfileManager& manager, const QString& te
 }
 
 ScriptAnswer setDockPositionCommand(const QString& edgeText, const std::optional<QString>& displayText,
-                                    const ScriptingHost* host) {
+                                    ScreenFunctionsState& screenMemory, const ScriptingHost* host) {
     const auto edge = readEdge(edgeText);
     if (!edge) return std::unexpected(edge.error());
     const QString display = displayText.value_or(QString()).trimmed();
-    if (!display.isEmpty()) return setDisplayDockPosition(*edge, display, host);
+    if (!display.isEmpty()) return setDisplayDockPosition(*edge, display, screenMemory, host);
     if (!*edge)
         return std::unexpected(AutomationCommandError::invalidParameter(
             quoted(edgeText) + QStringLiteral(" only applies with a for display parameter. Use bottom, left, or right "
                                               "for the global position.")));
-    return setGlobalDockPosition(**edge, host);
+    return setGlobalDockPosition(**edge, screenMemory, host);
 }
 
 }  // namespace varomint

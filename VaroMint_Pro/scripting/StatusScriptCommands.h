@@ -13,18 +13,20 @@ namespace varomint {
 class DockProfileManager;
 struct ScriptCommandEntry;
 class ScriptingHost;
+class ScreenFunctionsState;
 
 // get status, list profiles, switch profile and set dock position.
 // A new command object for the entry, or none when the entry is not one of them.
 std::unique_ptr<ScriptCommand> makeStatusScriptCommand(const ScriptCommandEntry& entry, ScriptingHost* host,
-                                                       DockProfileManager& profiles);
+                                                       DockProfileManager& profiles, ScreenFunctionsState& screenMemory);
 
 // The bodies. They use the given profiles, the standard settings and the current platform's
-// screens; `host` is the running program, null before start-up installed it (the dock then
-// counts as not running).
+// screens with the screen functions' memory given; `host` is the running program, null before
+// start-up installed it (the dock then counts as not running).
 
 // The program, its dock, its active profile and every connected screen, as one JSON object.
-[[nodiscard]] ScriptAnswer getStatusCommand(const DockProfileManager& profiles, const ScriptingHost* host);
+[[nodiscard]] ScriptAnswer getStatusCommand(const DockProfileManager& profiles, ScreenFunctionsState& screenMemory,
+                                            const ScriptingHost* host);
 // The stored active profile id and every profile in stored order.
 [[nodiscard]] ScriptAnswer listProfilesCommand(const DockProfileManager& profiles);
 // Shows the named profile on every display and makes it the active one.
@@ -32,6 +34,6 @@ std::unique_ptr<ScriptCommand> makeStatusScriptCommand(const ScriptCommandEntry&
 // Moves the dock to the edge on every display without an edge of its own, or, with
 // `displayText`, sets or clears that display's own edge; the running dock is rebuilt at once.
 [[nodiscard]] ScriptAnswer setDockPositionCommand(const QString& edgeText, const std::optional<QString>& displayText,
-                                    const ScriptingHost* host);
+                                                  ScreenFunctionsState& screenMemory, const ScriptingHost* host);
 
 }  // namespace varomint

@@ -10,7 +10,7 @@
 #include "Quellarix/facade/AppWindowState.h"
 #include "VaroMint_Pro/scripting/ApplicationSpecifier.h"
 #include "VaroMint_Pro/scripting/ScriptText.h"
-#include "VaroMint_Pro/ui/ScreenFunctions.h"
+#include "VaroMint_Pro/ui/ScreenLayout.h"
 
 #include <QBuffer>
 #include <QJsonArray>
@@ -44,7 +44,7 @@ std::optional<QRectF> liveAccessibilityFrame(const CapturedWindow& window) {
     return QRectF(origin, extent);
 }
 
-ScreenFunctions screenFunctions() { return ScreenFunctions(platform::Platform::current().screens()); }
+ScreenLayout screenLayout() { return ScreenLayout(platform::Platform::current().screens()); }
 
 // JSON numbers hold 64-bit signed integers exactly; a larger id keeps its magnitude.
 QJsonValue jsonNumber(quint64 value) {
@@ -133,11 +133,11 @@ QRectF windowDesktopFrame(const CapturedWindow& window) {
 }
 
 std::optional<platform::Screen> screenForWindow(const CapturedWindow& window) {
-    const ScreenFunctions functions = screenFunctions();
+    const ScreenLayout functions = screenLayout();
     const QList<platform::Screen> screens = functions.screens();
     if (window.owningDisplayID)
         for (const platform::Screen& screen : screens)
-            if (ScreenFunctions::displayID(screen) == *window.owningDisplayID) return screen;
+            if (ScreenLayout::displayID(screen) == *window.owningDisplayID) return screen;
     // Overlap is measured in the displays' own top-left coordinates, where the live frame was read.
     const QRectF frame = windowDesktopFrame(window);
     if (std::optional<platform::Screen> overlapping = functions.screenWithLargestOverlap(screens, frame))

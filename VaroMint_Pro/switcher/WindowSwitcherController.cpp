@@ -37,6 +37,7 @@ WindowSwitcherController::WindowSwitcherController(PreviewService& service, Keyb
     : QObject(parent),
       platform_(platform::Platform::current()),
       service_(&service),
+      screens_(platform_.screens(), service.screenMemory()),
       router_(router),
       panel_(panel),
       environment_(std::move(environment)),

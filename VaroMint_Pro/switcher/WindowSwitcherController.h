@@ -14,6 +14,7 @@
 #include "VaroMint_Pro/switcher/SwitcherSearchPanel.h"
 #include "VaroMint_Pro/switcher/WindowSwitcherLifecycle.h"
 #include "VaroMint_Pro/switcher/WindowSwitcherPanelState.h"
+#include "VaroMint_Pro/ui/ScreenFunctions.h"
 
 #include <QHash>
 #include <QImage>
@@ -190,6 +191,7 @@ private:
 
     platform::Platform& platform_;
     QPointer<PreviewService> service_;
+    const ScreenFunctions screens_;  // with the service's memory
     KeyboardInputRouter& router_;
     SwitcherPanelHost& panel_;
     SwitcherEnvironment environment_;

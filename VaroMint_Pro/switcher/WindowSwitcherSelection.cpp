@@ -72,14 +72,13 @@ qsizetype WindowSwitcherController::initialSelectionIndex(bool startReversed, co
 }
 
 platform::Screen WindowSwitcherController::targetScreen(const QList<WindowPreview>& previews) const {
-    const ScreenFunctions screens(platform_.screens());
-    const QList<platform::Screen> all = screens.screens();
-    const platform::Screen underMouse = screens.screenUnderMouse(environment_.pointer);
+    const QList<platform::Screen> all = screens_.screens();
+    const platform::Screen underMouse = screens_.screenUnderMouse(environment_.pointer);
     QList<SwitcherDisplay> displays;
     qsizetype pointerIndex = -1;
     for (const platform::Screen& screen : all) {
         if (screen == underMouse) pointerIndex = displays.size();
-        displays.append({screens.stableIdentifier(screen), ScreenFunctions::displayID(screen)});
+        displays.append({screens_.stableIdentifier(screen), ScreenFunctions::displayID(screen)});
     }
     QList<SwitcherPreviewPlacement> placements;
     for (const WindowPreview& p : previews) placements.append({p.isFocused, p.owningDisplayID});

@@ -1,73 +1,31 @@
 #pragma once
 
-#include "Platform/screens/Screen.h"
-#include "VaroMint_Pro/settings/DisplayKey.h"
 #include "VaroMint_Pro/ui/PointerState.h"
-
-#include <QList>
-#include <QRectF>
-#include <QString>
-
-#include <optional>
-
-namespace platform {
-class Screens;
-}
+#include "VaroMint_Pro/ui/ScreenLayout.h"
 
 namespace varomint {
 
-// The screen functions the program shares. Frames and points are in screen coordinates
-// (bottom-left origin), except the rectangles of screenWithLargestOverlap and overlapSummary,
-// which are in window-server coordinates like the display bounds.
-class ScreenFunctions {
-public:
-    explicit ScreenFunctions(platform::Screens& screens);
+class ScreenFunctionsState;
 
-    QList<platform::Screen> screens() const;
-    // "NSScreenNumber", 0 when missing.
-    static quint32 displayID(const platform::Screen& screen);
-    // Vendor, model and serial joined by "-"; the display's UUID text stands in for a serial
-    // that is 0 or shared with another connected display, its name when it has no UUID.
-    // Worked out once per screen object and generation of the display layout.
+// The screen functions the program shares: the layout's, and those that remember between calls,
+// in `state`, which every screen functions made with it share and which outlives them.
+class ScreenFunctions : public ScreenLayout {
+public:
+    ScreenFunctions(platform::Screens& screens, ScreenFunctionsState& state);
+
+    // The stable identifier of the display key below.
     QString stableIdentifier(const platform::Screen& screen) const;
-    // The key every per-display setting of the screen is looked up by: its stable identifier
-    // and the other form entries of the same display may stand under. Cached like the identifier.
+    // computeDisplayKey's, worked out once per screen object and generation of the display layout.
     DisplayKey displayKey(const platform::Screen& screen) const;
-    // Uncached.
-    DisplayKey computeDisplayKey(const platform::Screen& screen) const;
-    // Whether a connected display other than `display` has this vendor, model and serial.
-    bool hasDuplicateDisplayIdentity(quint32 vendor, quint32 model, quint32 serial, quint32 display) const;
     // After each change of the displays (the screen coordinator's handler): identifiers are
     // worked out afresh at their next use, so a display whose twin came or went changes form.
-    static void displaysChanged();
-
-    // The screen of the main display, else the one at (0, 0), else the key screen, else the first.
-    std::optional<platform::Screen> mainDisplayScreen() const;
-    std::optional<platform::Screen> screenContainingPoint(QPointF point) const;
+    void displaysChanged() const;
     // The screen under the pointer, else the main display's screen, else the one found last
     // (also when its display is gone), else an empty screen.
     platform::Screen screenUnderMouse(const PointerState& pointer) const;
-    // The frame cut at the top of the visible frame: without the menu bar, with the strips the
-    // visible frame leaves to the system Dock.
-    static QRectF frameBelowMenuBar(const platform::Screen& screen);
-    // The screen whose display bounds intersect `rect` with the largest area, the earlier on a
-    // tie; none when none intersects.
-    std::optional<platform::Screen> screenWithLargestOverlap(const QList<platform::Screen>& screens,
-                                                             const QRectF& rect) const;
-    QRectF displayBounds(const platform::Screen& screen) const;
-    // "<name>#<number> frame=(x, y, w, h) visible=(…) cg=(…)".
-    QString logDescription(const platform::Screen& screen) const;
-    // "<name>#<number>=(bounds):area=<area>" per screen, joined by " | ".
-    QString overlapSummary(const QRectF& rect) const;
-
-    // "(x, y, w, h)", "(x, y)" and "(w, h)", each number with a decimal fraction.
-    static QString describe(const QRectF& rect);
-    static QString describe(QPointF point);
-    static QString describe(QSizeF size);
-    static QString describeNumber(double value);
 
 private:
-    platform::Screens& screens_;
+    ScreenFunctionsState& state_;
 };
 
 }  // namespace varomint

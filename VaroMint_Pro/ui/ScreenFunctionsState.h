@@ -11,14 +11,13 @@
 
 namespace varomint {
 
-// What the screen functions keep between calls, for every ScreenFunctions of one platform: the
-// display keys already worked out per screen object, each valid only within the generation of
-// the display layout it was computed in, and the screen the pointer look-up last found. A
-// platform installed later (a test's simulated desktop) starts afresh. Thread-safe.
+// What the screen functions keep between calls, for every ScreenFunctions given it: the display
+// keys already worked out per screen object, each valid only within the generation of the
+// display layout it was computed in, and the screen the pointer look-up last found. One for the
+// program, made by the application container; it serves the one platform it was made with.
+// Thread-safe.
 class ScreenFunctionsState {
 public:
-    static ScreenFunctionsState& shared();
-
     std::uint64_t generation();
     // After a change of the displays: every key is worked out afresh at its next use.
     void advanceGeneration();
@@ -35,10 +34,7 @@ private:
         std::uint64_t generation = 0;
         DisplayKey key;
     };
-    void resetForCurrentPlatform();
-
     std::mutex mutex_;
-    std::uint64_t platformId_ = 0;
     std::uint64_t generation_ = 0;
     QHash<quint64, Entry> keys_;
     std::optional<platform::Screen> lastScreenUnderMouse_;

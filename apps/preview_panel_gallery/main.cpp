@@ -15,6 +15,7 @@
 #include "VaroMint_Pro/previews/panel/WindowPreviewPanelContentView.h"
 #include "VaroMint_Pro/ui/ColorScheme.h"
 #include "VaroMint_Pro/ui/Material.h"
+#include "VaroMint_Pro/ui/ScreenFunctionsState.h"
 
 #include <QApplication>
 #include <QDir>
@@ -131,7 +132,8 @@ bool render(const Shot& shot, const QString& folder) {
     bool saved = false;
     {
         const std::shared_ptr<quellarix::Quellarix> library = quellarix::Quellarix::create(platform::Platform::current());
-        varomint::PreviewService service{*library};
+        varomint::ScreenFunctionsState screenMemory;
+        varomint::PreviewService service{*library, screenMemory};
         service.startTracking();
         executor->advance(3s);
         executor->runUntilIdle();

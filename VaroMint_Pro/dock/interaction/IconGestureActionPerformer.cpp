@@ -21,8 +21,8 @@ namespace varomint {
 using quellarix::CapturedWindow;
 
 IconGestureActionPerformer::IconGestureActionPerformer(platform::Queue& main, quellarix::Quellarix& facade,
-                                                       Services services)
-    : main_(main), facade_(facade.shared_from_this()), services_(std::move(services)) {}
+                                                       ScreenFunctionsState& screenMemory, Services services)
+    : main_(main), facade_(facade.shared_from_this()), screenMemory_(screenMemory), services_(std::move(services)) {}
 
 IconGestureActionPerformer::~IconGestureActionPerformer() {
     for (const platform::TaskHandle<void>& task : std::as_const(tasks_)) task.cancel();
@@ -116,7 +116,7 @@ void IconGestureActionPerformer::gatherWindowsToCurrentSpace(const platform::Run
     const QList<DesktopSpace> desktops = desktopSpaces();
     if (desktops.isEmpty()) return;
     const platform::Screen screen =
-        ScreenFunctions(platform::Platform::current().screens()).screenUnderMouse(PointerState::system());
+        ScreenFunctions(platform::Platform::current().screens(), screenMemory_).screenUnderMouse(PointerState::system());
     std::optional<DesktopSpace> target;
     for (const DesktopSpace& d : desktops) {
         if (!d.isCurrent) continue;

@@ -21,6 +21,8 @@ class Quellarix;
 
 namespace varomint {
 
+class ScreenFunctionsState;
+
 // Runs a gesture's or a middle click's action on a running application, and the application
 // operations the actions panel shares with it. Window operations go one window after the other;
 // one that fails is skipped. A relaunch opens the application again only once it has ended; one
@@ -35,7 +37,10 @@ public:
     static constexpr auto kRelaunchPollInterval = std::chrono::milliseconds(100);
     static constexpr int kRelaunchPolls = 50;
 
-    IconGestureActionPerformer(platform::Queue& main, quellarix::Quellarix& facade, Services services);
+    // `screenMemory`, the screen functions' memory the screen under the pointer is found with,
+    // outlives the performer.
+    IconGestureActionPerformer(platform::Queue& main, quellarix::Quellarix& facade, ScreenFunctionsState& screenMemory,
+                               Services services);
     // The tasks still running end with it.
     ~IconGestureActionPerformer();
     IconGestureActionPerformer(const IconGestureActionPerformer&) = delete;
@@ -70,6 +75,7 @@ private:
 
     platform::Queue& main_;
     std::shared_ptr<quellarix::Quellarix> facade_;
+    ScreenFunctionsState& screenMemory_;
     Services services_;
     QList<platform::TaskHandle<void>> tasks_;
 };

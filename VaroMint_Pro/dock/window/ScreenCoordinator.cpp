@@ -67,11 +67,12 @@ QString modeName(DockScreenMode mode) { return QString(toRaw(mode)); }
 // The intellihide monitor is made first and goes last: the presence monitor reports to it. The
 // windows the hide-active-window shortcut stashed come back when the dock stops.
 struct ScreenCoordinator::SharedServices {
-    SharedServices(platform::Platform& platform, quellarix::Quellarix& facade, KeyboardInputRouter* router)
+    SharedServices(platform::Platform& platform, ScreenFunctionsState& screenMemory, quellarix::Quellarix& facade,
+                   KeyboardInputRouter* router)
         : dockNavController(router),
           activeWindowHider(facade),
           intellihideMonitor(platform),
-          presenceMonitor(platform, facade, intellihideMonitor),
+          presenceMonitor(platform, screenMemory, facade, intellihideMonitor),
           directoryMonitor(platform.folderWatcher()),
           trashMonitor(platform, directoryMonitor) {}
     ~SharedServices() { activeWindowHider.restoreAll(); }
@@ -86,12 +87,14 @@ struct ScreenCoordinator::SharedServices {
 };
 
 ScreenCoordinator::ScreenCoordinator(platform::Platform& platform, Defaults& store, Services services)
-    : platform_(platform), store_(store), services_(std::move(services)), screenFunctions_(platform.screens()) {
+    : platform_(platform), store_(store), services_(std::move(services)),
+      screenFunctions_(platform.screens(), services_.screenMemory) {
     if (!services_.makeOverlaySpace)
         services_.makeOverlaySpace = [] { return quellarix::WindowOverlaySpace::create(kOverlaySpaceLevel, nullptr); };
     if (!services_.contentFactory)
         services_.contentFactory = [this](const DockWindowContext& context) { return makeContainer(context); };
-    shared_ = std::make_shared<SharedServices>(platform_, services_.previews.facade(), services_.keyboardInputRouter);
+    shared_ = std::make_shared<SharedServices>(platform_, services_.screenMemory, services_.previews.facade(),
+                                               services_.keyboardInputRouter);
     wireKeyboardNavigation();
     shared_->trashMonitor.start();
     if (services_.mediaService) services_.mediaService->activate();
@@ -344,10 +347,10 @@ void ScreenCoordinator::resetExpansionControllers() {
 
 void ScreenCoordinator::observeScreenChanges() {
     screenChangeObserver_ = platform_.screens().onParametersChanged(
-        platform_.executor().main(), [this, alive = std::weak_ptr<bool>(alive_)] {
+        platform_.executor().main(), [this, screens = screenFunctions_, alive = std::weak_ptr<bool>(alive_)] {
             // Identifiers are worked out afresh whether or not the coordinator is still here: a
             // display whose twin came or went changes form.
-            ScreenFunctions::displaysChanged();
+            screens.displaysChanged();
             if (alive.lock()) scheduleScreenChange();
         });
 }

@@ -80,6 +80,8 @@ public:
         // listings of the pinned folders beside it.
         FileTrayStorage& fileTray;
         FileTrayPinnedFolderContentStore& folderContents;
+        // What the screen functions of every dock remember; it outlives the coordinator.
+        ScreenFunctionsState& screenMemory;
         // Default: each display's dock container, given the services below and the shared ones.
         DockContentFactory contentFactory = {};
         std::shared_ptr<MediaServiceProtocol> mediaService = {};

@@ -48,7 +48,8 @@ platform::Task<void> focusAndClose(QPointer<PreviewService> service, qint64 wind
 
 SystemDockPreviewHover::SystemDockPreviewHover(PreviewService& service, platform::Platform& platform,
                                                PanelCoordinator& panel, QObject* parent)
-    : QObject(parent), platform_(platform), service_(&service), panel_(panel),
+    : QObject(parent), platform_(platform), service_(&service), screens_(platform.screens(), service.screenMemory()),
+      panel_(panel),
       captures_(&service.captureScheduler()), viewFactory_(standardPreviewPanelView()), registry_(panel),
       previewsSetting_(new SettingBinding<bool>(this, SettingsKeys::enableWindowPreviews(), [this](bool on) {
           if (!running_ || previewsEnabled_ == on) return;
@@ -140,8 +141,7 @@ QList<SystemDockPreviewHover::Item> SystemDockPreviewHover::readItems() const {
 
 void SystemDockPreviewHover::layoutItems(const QList<Item>& items) {
     items_ = items;
-    const ScreenFunctions screens(platform_.screens());
-    screen_ = screens.mainDisplayScreen();
+    screen_ = screens_.mainDisplayScreen();
     if (!screen_ || items.isEmpty()) return;
     if (!strip_) {
         strip_ = std::make_unique<QWidget>(nullptr, Qt::Tool | Qt::FramelessWindowHint);
@@ -168,7 +168,7 @@ std::optional<SystemDockPreviewHover::Item> SystemDockPreviewHover::itemAt(QPoin
 
 bool SystemDockPreviewHover::poll() {
     const QPointF location = platform_.input().mouseLocation();
-    const std::optional<platform::Screen> main = ScreenFunctions(platform_.screens()).mainDisplayScreen();
+    const std::optional<platform::Screen> main = screens_.mainDisplayScreen();
     // Away from the row the Dock is not asked anything.
     const bool nearRow = main && main->frame.contains(location) &&
                          location.y() <= main->frame.y() + kBottomInset + kTileSize;

@@ -8,6 +8,7 @@
 #include "VaroMint_Pro/panels/DockFrameRegistry.h"
 #include "VaroMint_Pro/previews/glance/PreviewPanelViewFactory.h"
 #include "VaroMint_Pro/previews/stats/ProcessStats.h"
+#include "VaroMint_Pro/ui/ScreenFunctions.h"
 #include "VaroMint_Pro/ui/SettingBinding.h"
 
 #include <QList>
@@ -100,6 +101,7 @@ private:
 
     platform::Platform& platform_;
     QPointer<PreviewService> service_;
+    const ScreenFunctions screens_;  // with the service's memory
     PanelCoordinator& panel_;
     SwitcherCaptureRequests* captures_ = nullptr;
     PreviewPanelViewFactory viewFactory_;

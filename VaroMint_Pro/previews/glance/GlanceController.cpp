@@ -54,7 +54,8 @@ double scaledDuration(double base) {
 
 GlanceController::GlanceController(PreviewService& service, KeyboardInputRouter& router, platform::Platform& platform,
                                    PanelCoordinator& panel, QObject* parent)
-    : QObject(parent), platform_(platform), service_(&service), facade_(service.facade()), router_(router), panel_(panel),
+    : QObject(parent), platform_(platform), service_(&service), facade_(service.facade()),
+      screens_(platform.screens(), service.screenMemory()), router_(router), panel_(panel),
       captures_(&service.captureScheduler()), viewFactory_(standardPreviewPanelView()) {}
 
 GlanceController::~GlanceController() {
@@ -158,9 +159,8 @@ void GlanceController::handleSelection(const quellarix::AppSwitcherSelection& se
         debugLog(u"[Glance] selection ignored — empty frame", QStringLiteral("app=%1").arg(appKey));
         return;
     }
-    const ScreenFunctions screens(platform_.screens());
-    const std::optional<platform::Screen> main = screens.mainDisplayScreen();
-    const double mainHeight = main ? screens.displayBounds(*main).height() : 0;
+    const std::optional<platform::Screen> main = screens_.mainDisplayScreen();
+    const double mainHeight = main ? screens_.displayBounds(*main).height() : 0;
     const QRectF anchor(selection.frame.x(), mainHeight - selection.frame.bottom(), selection.frame.width(),
                         selection.frame.height());
 
@@ -176,8 +176,8 @@ void GlanceController::handleSelection(const quellarix::AppSwitcherSelection& se
     // The window the user moved to belongs to the application shown before; from here on the
     // switcher's choice is another application, so releasing Command must not focus it.
     resetSession();
-    platform::Screen screen = screens.screenWithLargestOverlap(screens.screens(), selection.frame)
-                                  .value_or(screens.screenUnderMouse(PointerState::system()));
+    platform::Screen screen = screens_.screenWithLargestOverlap(screens_.screens(), selection.frame)
+                                  .value_or(screens_.screenUnderMouse(PointerState::system()));
     presentationTask_ = platform::spawn(platform_.executor().main(),
                                         presentationTask(QPointer(this), app, generation_, std::move(screen), anchor));
 }

@@ -13,6 +13,7 @@
 #include "VaroMint_Pro/previews/glance/GlancePanelState.h"
 #include "VaroMint_Pro/previews/glance/PreviewPanelViewFactory.h"
 #include "VaroMint_Pro/keyboard/KeyboardInputRouter.h"
+#include "VaroMint_Pro/ui/ScreenFunctions.h"
 
 #include <QHash>
 #include <QImage>
@@ -131,6 +132,7 @@ private:
     platform::Platform& platform_;
     QPointer<PreviewService> service_;
     quellarix::Quellarix& facade_;  // the service's
+    const ScreenFunctions screens_;  // with the service's memory
     KeyboardInputRouter& router_;
     PanelCoordinator& panel_;
     SwitcherCaptureRequests* captures_ = nullptr;

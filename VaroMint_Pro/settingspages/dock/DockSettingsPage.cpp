@@ -74,10 +74,11 @@ bool holdsWidgetStack(const QList<DockItem>& items) {
 
 }  // namespace
 
-DockSettingsPage::DockSettingsPage(AppActions* appActions, DockProfileManager& profiles, DockItemIconMemo* iconMemo,
+DockSettingsPage::DockSettingsPage(AppActions* appActions, DockProfileManager& profiles,
+                                   ScreenFunctionsState& screenMemory, DockItemIconMemo* iconMemo,
                                    std::optional<QString> initialSelectedItemId, QWidget* parent)
     : corvalle::SettingsScrollablePage(10, 8, parent), appActions_(appActions), defaults_(Defaults::standard()),
-      profiles_(profiles), iconMemo_(iconMemo), platform_(platform::Platform::current()),
+      profiles_(profiles), screenMemory_(screenMemory), iconMemo_(iconMemo), platform_(platform::Platform::current()),
       selectedItemId_(std::move(initialSelectedItemId)), isRenaming_(corvalle::localValue(false)) {
     profileList_ = new DockProfileList(
         profiles_, {.selectedProfileId = [this] { return selectedProfileId_; },
@@ -287,7 +288,7 @@ void DockSettingsPage::selectInitialProfile() {
         setSelectedProfileId(QString(kDefaultProfileId));
         return;
     }
-    const ScreenFunctions screens(platform_.screens());
+    const ScreenFunctions screens(platform_.screens(), screenMemory_);
     setSelectedProfileId(
         profiles_.profileForDisplay(screens.displayKey(*main), defaults_.get(keys::displayProfileMapping())).id);
 }

@@ -36,6 +36,7 @@ class DockContentOptions;
 class DockProfileList;
 class DockProfileManager;
 class ExcludedAppsSection;
+class ScreenFunctionsState;
 class UngroupedWindowAppsSection;
 
 // The "Apps & Profiles" page: the dock profiles beside the selected profile's detail, the
@@ -53,8 +54,10 @@ public:
 
     enum class ScrollAnchor { center, bottom };
 
-    // The application pickers keep their icons in `iconMemo`, when given; it must outlive the page.
-    DockSettingsPage(AppActions* appActions, DockProfileManager& profiles, DockItemIconMemo* iconMemo = nullptr,
+    // The application pickers keep their icons in `iconMemo`, when given; it and `screenMemory`
+    // (the screen functions' memory the main display's key comes from) must outlive the page.
+    DockSettingsPage(AppActions* appActions, DockProfileManager& profiles, ScreenFunctionsState& screenMemory,
+                     DockItemIconMemo* iconMemo = nullptr,
                      std::optional<QString> initialSelectedItemId = std::nullopt, QWidget* parent = nullptr);
     ~DockSettingsPage() override;
 
@@ -158,6 +161,7 @@ private:
     AppActions* appActions_;
     Defaults& defaults_;
     DockProfileManager& profiles_;
+    ScreenFunctionsState& screenMemory_;
     DockItemIconMemo* const iconMemo_;
     platform::Platform& platform_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

@@ -81,14 +81,14 @@ GeneralSettingsPage::DockLayoutKey GeneralSettingsPage::DockLayoutKey::current(c
 }
 
 GeneralSettingsPage::GeneralSettingsPage(AppActions* appActions, DockProfileManager& profiles,
-                                         quellarix::SystemPermissions& permissions, DockItemIconMemo* iconMemo,
-                                         QWidget* parent)
+                                         quellarix::SystemPermissions& permissions, ScreenFunctionsState& screenMemory,
+                                         DockItemIconMemo* iconMemo, QWidget* parent)
     : corvalle::SettingsScrollablePage(10, 8, parent), appActions_(appActions), permissions_(permissions),
       iconMemo_(iconMemo),
       defaults_(Defaults::standard()),
       dockLayoutKey_(DockLayoutKey::current(defaults_)) {
     windowBehavior_ = makeWindowBehaviorSection();
-    positionAndDisplay_ = new PerDisplayDockSettingsSection(appActions_, profiles);
+    positionAndDisplay_ = new PerDisplayDockSettingsSection(appActions_, profiles, screenMemory);
     autoHide_ = makeAutoHideSection();
     nativeDock_ = new NativeDockSettingsSection(appActions_);
     startup_ = makeStartupSection();

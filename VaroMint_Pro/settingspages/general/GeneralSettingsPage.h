@@ -33,6 +33,7 @@ class DockProfileManager;
 class HideInFullscreenToggle;
 class NativeDockSettingsSection;
 class PerDisplayDockSettingsSection;
+class ScreenFunctionsState;
 
 // The "Placement & Hiding" page: window behaviour, the dock's edge and displays, auto-hide, the system Dock and start-up. [main]
 class GeneralSettingsPage : public corvalle::SettingsScrollablePage {
@@ -53,9 +54,11 @@ public:
     };
 
     // The Accessibility rows follow `permissions`, which the page refreshes when it is shown; the
-    // application picker keeps its icons in `iconMemo`, when given.
+    // displays are named with `screenMemory`, which outlives the page; the application picker
+    // keeps its icons in `iconMemo`, when given.
     GeneralSettingsPage(AppActions* appActions, DockProfileManager& profiles, quellarix::SystemPermissions& permissions,
-                        DockItemIconMemo* iconMemo = nullptr, QWidget* parent = nullptr);
+                        ScreenFunctionsState& screenMemory, DockItemIconMemo* iconMemo = nullptr,
+                        QWidget* parent = nullptr);
     ~GeneralSettingsPage() override;
 
     corvalle::SettingsSection* windowBehaviorSection() const { return windowBehavior_; }

@@ -61,8 +61,9 @@ QWidget* column(QWidget* parent, QVBoxLayout*& layout) {
 }  // namespace
 
 PerDisplayDockSettingsSection::PerDisplayDockSettingsSection(AppActions* /*appActions*/, DockProfileManager& profiles,
-                                                             QWidget* parent)
-    : corvalle::SettingsSection(localized("Position & Display", "Settings section title"), parent), profiles_(profiles) {
+                                                             ScreenFunctionsState& screenMemory, QWidget* parent)
+    : corvalle::SettingsSection(localized("Position & Display", "Settings section title"), parent), profiles_(profiles),
+      screenMemory_(screenMemory) {
     orientationSelection_ = computedValue<int>(
         [] { return int(kEdges.indexOf(shownDockPosition(store().get(K::dockPosition())))); },
         [](const int& position) {
@@ -155,7 +156,7 @@ void PerDisplayDockSettingsSection::showEvent(QShowEvent* event) {
 }
 
 void PerDisplayDockSettingsSection::refreshScreens() {
-    const ScreenFunctions functions(platform::Platform::current().screens());
+    const ScreenFunctions functions(platform::Platform::current().screens(), screenMemory_);
     connected_.clear();
     names_.clear();
     displayIDs_.clear();

@@ -23,6 +23,7 @@ namespace varomint {
 class AppActions;
 class DockProfileManager;
 class DisplayDockRows;
+class ScreenFunctionsState;
 
 // The "Position & Display" section: the dock's edge, screens and per-display choices. The dock
 // reads every setting written here itself, and the page rebuilds the dock windows when the
@@ -31,7 +32,9 @@ class PerDisplayDockSettingsSection : public corvalle::SettingsSection {
     Q_OBJECT
 
 public:
-    PerDisplayDockSettingsSection(AppActions* appActions, DockProfileManager& profiles, QWidget* parent = nullptr);
+    // `screenMemory`, the screen functions' memory the displays' keys come from, outlives the section.
+    PerDisplayDockSettingsSection(AppActions* appActions, DockProfileManager& profiles, ScreenFunctionsState& screenMemory,
+                                  QWidget* parent = nullptr);
     ~PerDisplayDockSettingsSection() override;
 
     // Reads the connected displays again (also on every change of the displays and when shown).
@@ -60,6 +63,7 @@ private:
     void placeAnchorOffsetSlider();
 
     DockProfileManager& profiles_;
+    ScreenFunctionsState& screenMemory_;
     QList<ConnectedDisplay> connected_;
     QList<QString> names_;
     QList<quint32> displayIDs_;

@@ -1,5 +1,6 @@
 #include "VaroMint_Pro/settingspages/previews/PreviewsSettingsPage.h"
 
+#include "VaroMint_Pro/previews/PreviewService.h"
 #include "VaroMint_Pro/settingspages/AppActions.h"
 #include "VaroMint_Pro/settingspages/previews/DockPreviewSettings.h"
 #include "VaroMint_Pro/settingspages/previews/PreviewAppearanceSettings.h"
@@ -31,7 +32,7 @@ PreviewsSettingsPage::PreviewsSettingsPage(PreviewService& varoMintService, Pane
         case Pane::windowSwitcher:
             addRow(new WindowSwitcherPreviewSettings(
                 appearance(PreviewContext::altTabWindowSwitcher, PreviewAppearanceSettingsContentMode::livePreview),
-                restart, permissions, iconMemo));
+                restart, permissions, varoMintService.screenMemory(), iconMemo));
             addRow(appearance(PreviewContext::altTabWindowSwitcher, PreviewAppearanceSettingsContentMode::settings));
             break;
         case Pane::shared:

@@ -89,8 +89,8 @@ QString maxGridTracksDescription(qint64 tracks) {
     return QString::number(tracks);
 }
 
-QList<PinnedScreenOption> pinnedScreenOptions() {
-    const ScreenFunctions screens(platform::Platform::current().screens());
+QList<PinnedScreenOption> pinnedScreenOptions(ScreenFunctionsState& screenMemory) {
+    const ScreenFunctions screens(platform::Platform::current().screens(), screenMemory);
     QList<PinnedScreenOption> options;
     for (const platform::Screen& screen : screens.screens())
         options.append({screen.localizedName, screens.stableIdentifier(screen)});
@@ -113,8 +113,9 @@ void AltTabWindowSwitcherToggle::setPermissionState(quellarix::PermissionState s
 WindowSwitcherPreviewSettings::WindowSwitcherPreviewSettings(QWidget* postEnablementContent,
                                                              std::function<void()> onRestart,
                                                              quellarix::SystemPermissions& permissions,
+                                                             ScreenFunctionsState& screenMemory,
                                                              DockItemIconMemo* iconMemo, QWidget* parent)
-    : QWidget(parent), iconMemo_(iconMemo) {
+    : QWidget(parent), screenMemory_(screenMemory), iconMemo_(iconMemo) {
     auto* stack = new QVBoxLayout(this);
     stack->setContentsMargins(0, 0, 0, 0);
     stack->setSpacing(8);
@@ -329,7 +330,7 @@ QWidget* WindowSwitcherPreviewSettings::makePlacementAndLayout() {
 }
 
 void WindowSwitcherPreviewSettings::rebuildPinnedScreenPicker() {
-    const QList<PinnedScreenOption> options = pinnedScreenOptions();
+    const QList<PinnedScreenOption> options = pinnedScreenOptions(screenMemory_);
     QStringList titles;
     std::vector<QString> identifiers;
     for (const PinnedScreenOption& option : options) {

@@ -29,6 +29,7 @@ namespace varomint {
 
 class DockItemIconMemo;
 class OffsetPercentRow;
+class ScreenFunctionsState;
 class SettingsRelatedLink;
 class WholeNumberSliderRow;
 
@@ -58,8 +59,9 @@ struct PinnedScreenOption {
 
     bool operator==(const PinnedScreenOption&) const = default;
 };
-// The connected screens in the system's order.
-QList<PinnedScreenOption> pinnedScreenOptions();
+// The connected screens in the system's order, identified as the screen functions over
+// `screenMemory` know them.
+QList<PinnedScreenOption> pinnedScreenOptions(ScreenFunctionsState& screenMemory);
 
 // The window switcher's pane: the switcher on or off, when its panel shows, a link to its
 // shortcut, the host's content, and while on which windows it shows and where and how its panel
@@ -68,11 +70,12 @@ class WindowSwitcherPreviewSettings : public QWidget {
     Q_OBJECT
 
 public:
-    // The switch's note follows `permissions`.
-    // The pinned apps' picker keeps its icons in `iconMemo`, when given.
+    // The switch's note follows `permissions`; the pinned screen's picker names the screens with
+    // `screenMemory`, which outlives the pane. The pinned apps' picker keeps its icons in
+    // `iconMemo`, when given.
     WindowSwitcherPreviewSettings(QWidget* postEnablementContent, std::function<void()> onRestart,
-                                  quellarix::SystemPermissions& permissions, DockItemIconMemo* iconMemo = nullptr,
-                                  QWidget* parent = nullptr);
+                                  quellarix::SystemPermissions& permissions, ScreenFunctionsState& screenMemory,
+                                  DockItemIconMemo* iconMemo = nullptr, QWidget* parent = nullptr);
 
     AltTabWindowSwitcherToggle* switcherToggle() const { return toggle_; }
     SettingsRelatedLink* keybindLink() const { return keybindLink_; }
@@ -94,6 +97,7 @@ private:
     QWidget* makePlacementAndLayout();
     void rebuildPinnedScreenPicker();
 
+    ScreenFunctionsState& screenMemory_;
     DockItemIconMemo* const iconMemo_;
     AltTabWindowSwitcherToggle* toggle_ = nullptr;
     SettingsRelatedLink* keybindLink_ = nullptr;

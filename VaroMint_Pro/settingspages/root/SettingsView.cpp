@@ -124,7 +124,7 @@ QWidget* SettingsView::previewsPage(PreviewsSettingsPage::Pane pane) const {
 
 QWidget* SettingsView::makePage(int tab) const {
     switch (tab) {
-    case 0: return new DockSettingsPage(fields_.appActions, profiles_, fields_.iconMemo);
+    case 0: return new DockSettingsPage(fields_.appActions, profiles_, screenMemory_, fields_.iconMemo);
     case 1: return wholePage(new WidgetsSettingsSection(profiles_, widgetMarketplace_, fields_.weather));
     case 2: return new ControlCenterSettingsPage;
     case 3:
@@ -133,7 +133,7 @@ QWidget* SettingsView::makePage(int tab) const {
                 if (tray) tray->applyPersistenceSetting();
             },
             fields_.pinnedFolderBookmarks);
-    case 4: return new GeneralSettingsPage(fields_.appActions, profiles_, permissions_, fields_.iconMemo);
+    case 4: return new GeneralSettingsPage(fields_.appActions, profiles_, permissions_, screenMemory_, fields_.iconMemo);
     case 5: return new AppearanceSettingsPage(glass_, fields_.appActions, fields_.panels);
     case 6: return previewsPage(PreviewsSettingsPage::Pane::dockPreviews);
     case 7: return new InteractionsSettingsPage(fields_.iconMemo);
@@ -164,11 +164,12 @@ int SettingsView::firstPage(const Fields& fields, bool hasCompletedOnboarding) {
     return 0;
 }
 
-SettingsView::SettingsView(Fields fields, DockProfileManager& profiles, WidgetMarketplace& marketplace,
+SettingsView::SettingsView(Fields fields, DockProfileManager& profiles, ScreenFunctionsState& screenMemory,
+                           WidgetMarketplace& marketplace,
                            quellarix::SystemPermissions& permissions, LiquidGlass& glass,
                            const SettingsCatalogue& catalogue, corvalle::SettingsNewBadgeSlot& badgeSlot,
                            platform::Platform& platform, QWidget* parent)
-    : QWidget(parent), fields_(fields), profiles_(profiles), widgetMarketplace_(marketplace),
+    : QWidget(parent), fields_(fields), profiles_(profiles), screenMemory_(screenMemory), widgetMarketplace_(marketplace),
       permissions_(permissions), glass_(glass), catalogue_(catalogue), badgeSlot_(badgeSlot), platform_(platform),
       marketplace_(fields.marketplace ? fields.marketplace : std::make_shared<SharedMarketplaceOperations>(marketplace)) {
     const bool onboarded = Defaults(platform.defaults().standard()).get(SettingsKeys::hasCompletedOnboarding());

@@ -34,6 +34,7 @@ class PinnedFolderBookmarkCache;
 class WidgetMarketplace;
 class MarketplaceOperations;
 class PanelCoordinator;
+class ScreenFunctionsState;
 class SettingsCatalogue;
 class SettingsNavigationState;
 class WeatherClient;
@@ -71,10 +72,11 @@ public:
     static constexpr int kSetupPage = 14;
     static constexpr int kLastPage = 15;
 
-    // The pages show and edit `profiles` and the plug-in widgets of `marketplace`, show the
-    // grants of `permissions`, offer the system's glass styles `glass` finds and restore backups
-    // by the keys of `catalogue`.
-    SettingsView(Fields fields, DockProfileManager& profiles, WidgetMarketplace& marketplace,
+    // The pages show and edit `profiles` and the plug-in widgets of `marketplace`, name the
+    // displays with `screenMemory`, show the grants of `permissions`, offer the system's glass
+    // styles `glass` finds and restore backups by the keys of `catalogue`.
+    SettingsView(Fields fields, DockProfileManager& profiles, ScreenFunctionsState& screenMemory,
+                 WidgetMarketplace& marketplace,
                  quellarix::SystemPermissions& permissions, LiquidGlass& glass, const SettingsCatalogue& catalogue,
                  corvalle::SettingsNewBadgeSlot& badgeSlot, platform::Platform& platform, QWidget* parent = nullptr);
     ~SettingsView() override;
@@ -107,6 +109,7 @@ private:
 
     const Fields fields_;
     DockProfileManager& profiles_;
+    ScreenFunctionsState& screenMemory_;
     WidgetMarketplace& widgetMarketplace_;
     quellarix::SystemPermissions& permissions_;
     LiquidGlass& glass_;

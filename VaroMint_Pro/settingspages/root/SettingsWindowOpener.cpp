@@ -15,12 +15,12 @@ const QString kProductName = QStringLiteral("VaroMint Pro");
 }  // namespace
 
 SettingsWindowOpener::SettingsWindowOpener(AppActions& appActions, DockProfileManager& profiles,
-                                           PanelCoordinator& panels, WidgetMarketplace& marketplace,
+                                           ScreenFunctionsState& screenMemory, PanelCoordinator& panels, WidgetMarketplace& marketplace,
                                            quellarix::SystemPermissions& permissions, FileTrayStorage& fileTray,
                                            PinnedFolderBookmarkCache& pinnedFolderBookmarks, LiquidGlass& glass,
                                            DockItemIconMemo& iconMemo, WeatherClient& weather,
                                            platform::Platform& platform, QObject* parent)
-    : QObject(parent), appActions_(appActions), profiles_(profiles), panels_(panels), marketplace_(marketplace),
+    : QObject(parent), appActions_(appActions), profiles_(profiles), screenMemory_(screenMemory), panels_(panels), marketplace_(marketplace),
       permissions_(permissions), fileTray_(fileTray), pinnedFolderBookmarks_(pinnedFolderBookmarks), glass_(glass),
       iconMemo_(iconMemo), weather_(weather),
       platform_(platform) {}
@@ -61,7 +61,7 @@ std::unique_ptr<QWidget> SettingsWindowOpener::makeContent() {
                              .pinnedFolderBookmarks = &pinnedFolderBookmarks_,
                              .iconMemo = &iconMemo_,
                              .weather = &weather_},
-        profiles_, marketplace_, permissions_, glass_, settingsCatalogue_, badgeSlot_, platform_);
+        profiles_, screenMemory_, marketplace_, permissions_, glass_, settingsCatalogue_, badgeSlot_, platform_);
 }
 
 void SettingsWindowOpener::setVisibleSetting(bool visible) const {

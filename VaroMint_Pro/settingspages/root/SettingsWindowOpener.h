@@ -31,6 +31,7 @@ class FileTrayStorage;
 class LiquidGlass;
 class PinnedFolderBookmarkCache;
 class PanelCoordinator;
+class ScreenFunctionsState;
 class WeatherClient;
 class WidgetMarketplace;
 
@@ -46,7 +47,8 @@ public:
     static constexpr double kMinWindowWidth = 760;
     static constexpr double kMinWindowHeight = 520;
 
-    SettingsWindowOpener(AppActions& appActions, DockProfileManager& profiles, PanelCoordinator& panels,
+    SettingsWindowOpener(AppActions& appActions, DockProfileManager& profiles, ScreenFunctionsState& screenMemory,
+                         PanelCoordinator& panels,
                          WidgetMarketplace& marketplace, quellarix::SystemPermissions& permissions,
                          FileTrayStorage& fileTray, PinnedFolderBookmarkCache& pinnedFolderBookmarks,
                          LiquidGlass& glass, DockItemIconMemo& iconMemo, WeatherClient& weather,
@@ -66,6 +68,7 @@ private:
 
     AppActions& appActions_;
     DockProfileManager& profiles_;
+    ScreenFunctionsState& screenMemory_;
     PanelCoordinator& panels_;
     WidgetMarketplace& marketplace_;
     quellarix::SystemPermissions& permissions_;

@@ -7,6 +7,7 @@
 #include "VaroMint_Pro/filetray/FileTrayStorage.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
 #include "VaroMint_Pro/settings/Defaults.h"
+#include "VaroMint_Pro/ui/ScreenFunctionsState.h"
 #include "VaroMint_Pro/widgets/marketplace/WidgetMarketplace.h"
 
 #include "Quellarix/Quellarix.h"
@@ -72,6 +73,8 @@ protected:
     varomint::DockProfileManager& profiles() { return *delegate->container().dockProfiles; }
     // The program's window library, once it is made.
     quellarix::Quellarix& windowLibrary() { return *delegate->container().windowLibrary; }
+    // What the program's screen functions remember, once it is made.
+    varomint::ScreenFunctionsState& screenMemory() { return *delegate->container().screenMemory; }
     // The program's shared panel, once it is made.
     varomint::PanelCoordinator& panels() { return *delegate->container().panels; }
     // The program's file tray, once it is made.

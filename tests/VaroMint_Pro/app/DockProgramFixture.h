@@ -10,6 +10,7 @@
 #include "VaroMint_Pro/dock/window/DockWindow.h"
 #include "VaroMint_Pro/scripting/ScriptingKeys.h"
 #include "VaroMint_Pro/ui/ScreenFunctions.h"
+#include "VaroMint_Pro/ui/ScreenFunctionsState.h"
 
 #include "VaroMint_Pro/panels/DockFrameRegistry.h"
 #include "VaroMint_Pro/widgets/stack/WidgetStackView.h"
@@ -78,7 +79,8 @@ protected:
     }
 
     QString mainKey() {
-        varomint::ScreenFunctions functions(sim.platform().screens());
+        varomint::ScreenFunctionsState memory;
+        varomint::ScreenFunctions functions(sim.platform().screens(), memory);
         return functions.stableIdentifier(functions.screens().at(0));
     }
 

@@ -45,7 +45,8 @@ protected:
         sim.processQtEvents();
     }
     QString secondKey() {
-        varomint::ScreenFunctions functions(sim.platform().screens());
+        varomint::ScreenFunctionsState memory;
+        varomint::ScreenFunctions functions(sim.platform().screens(), memory);
         return functions.stableIdentifier(functions.screens().at(1));
     }
     varomint::SettingsPillContainer* settingsPill() {

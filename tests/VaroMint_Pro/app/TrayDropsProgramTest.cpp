@@ -36,7 +36,8 @@ protected:
         file.write("%PDF-1.4");
     }
     varomint::FileTrayState* trayOf(int display) {
-        varomint::ScreenFunctions functions(sim.platform().screens());
+        varomint::ScreenFunctionsState memory;
+        varomint::ScreenFunctions functions(sim.platform().screens(), memory);
         varomint::DockContainerView* c = container(functions.stableIdentifier(functions.screens().at(display)));
         return c ? c->services().fileTrayState : nullptr;
     }

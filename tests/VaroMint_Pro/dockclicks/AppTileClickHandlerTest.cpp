@@ -14,6 +14,7 @@
 #include "VaroMint_Pro/previews/ActiveWindowHider.h"
 #include "VaroMint_Pro/settings/keys/DockContentKeys.h"
 #include "support/WindowLibraryOnFirstUse.h"
+#include "VaroMint_Pro/ui/ScreenFunctionsState.h"
 
 #include <QStringList>
 
@@ -100,7 +101,8 @@ public:
     varomint::ActiveWindowHider hider{windowLibrary()};
     varomint::DockSelectionState selection;
     varomint::DockExpansionController expansion;
-    varomint::PanelCoordinator panels;
+    varomint::ScreenFunctionsState screenMemory;
+    varomint::PanelCoordinator panels{screenMemory};
     varomint::OptimisticLaunchGate gate{sim.exec().main()};
     QStringList calls;
     std::unique_ptr<AppTileClickHandler> handler;

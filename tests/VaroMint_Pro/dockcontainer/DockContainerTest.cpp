@@ -33,6 +33,7 @@
 #include "Platform/sim/SimInput.h"
 #include "Platform/test/SimScope.h"
 #include "Platform/windows/OwnWindows.h"
+#include "VaroMint_Pro/ui/ScreenFunctionsState.h"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -155,8 +156,9 @@ protected:
 
     platform::test::SimScope sim;
     const std::shared_ptr<quellarix::Quellarix> facade = quellarix::Quellarix::create(sim.platform());
-    PreviewService previews{*facade};
-    PanelCoordinator panel;
+    varomint::ScreenFunctionsState screenMemory;
+    PreviewService previews{*facade, screenMemory};
+    PanelCoordinator panel{screenMemory};
     DockProfileManager profiles{Defaults::standard()};
     DockExpansionController expansion;
     KeyboardInputRouter router;

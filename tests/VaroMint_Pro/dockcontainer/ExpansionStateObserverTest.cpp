@@ -7,6 +7,7 @@
 
 #include "Platform/exec/VirtualExecutor.h"
 #include "Platform/test/SimScope.h"
+#include "VaroMint_Pro/ui/ScreenFunctionsState.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +26,8 @@ protected:
     platform::test::SimScope sim;
     DockExpansionController expansion;
     MagnificationCoordinator magnification;
-    PanelCoordinator panel;
+    varomint::ScreenFunctionsState screenMemory;
+    PanelCoordinator panel{screenMemory};
     int dismissed = 0, changed = 0, ended = 0;
     ExpansionStateObserver observer{expansion, magnification, panel,
                                     {.onPopoverDismissed = [this] { ++dismissed; },

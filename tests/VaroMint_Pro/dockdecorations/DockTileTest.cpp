@@ -10,6 +10,7 @@
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
 #include "support/PointerEvents.h"
+#include "VaroMint_Pro/ui/ScreenFunctionsState.h"
 
 #include <QPainter>
 
@@ -198,7 +199,8 @@ TEST_F(DockTileTest, ReportsItsFrameUnderItsId) {
     QWidget window;
     auto* tile = new DockTile(fields(), &window);
     tile->move(30, 4);
-    PanelCoordinator panels;
+    varomint::ScreenFunctionsState screenMemory;
+    PanelCoordinator panels{screenMemory};
     DockFrameRegistry registry(panels);
     tile->setFrameRegistry(&registry);
     EXPECT_EQ(registry.frame("orphan-42"), QRectF(30, 4, 48, 48));

@@ -15,6 +15,7 @@
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/dockmodel/DockSettingsKeys.h"
+#include "VaroMint_Pro/ui/ScreenFunctionsState.h"
 
 #include <QStringList>
 
@@ -143,7 +144,8 @@ protected:
         return out;
     }
 
-    PanelCoordinator panels;
+    varomint::ScreenFunctionsState screenMemory;
+    PanelCoordinator panels{screenMemory};
     DockFrameRegistry registry{panels};
     ProfileEditInputs inputs;
     std::unique_ptr<DockProfileManager> manager;

@@ -5,6 +5,7 @@
 #include "VaroMint_Pro/dock/view/row/DockRowIds.h"
 #include "VaroMint_Pro/panels/DockFrameRegistry.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
+#include "VaroMint_Pro/ui/ScreenFunctionsState.h"
 
 #include <gtest/gtest.h>
 
@@ -39,7 +40,8 @@ std::optional<double> offsetFor(const Case& c) {
     const auto span = [&c](double lo, double hi) {
         return c.row.vertical ? QRectF(0, lo, 58, hi - lo) : QRectF(lo, 0, hi - lo, 58);
     };
-    PanelCoordinator panels;
+    varomint::ScreenFunctionsState screenMemory;
+    PanelCoordinator panels{screenMemory};
     DockFrameRegistry registry(panels);
     if (c.row.dropArea) registry.setFrame(dockrow::kPinnedDropAreaFrame, span(100, 500));
     if (c.row.measureA) registry.setFrame(dockrow::pinnedItemFrameId(0), span(100, 148));
@@ -100,7 +102,8 @@ TEST(ProfileEditIndicatorPlacementTest, BarCentresOnTheSlotBetweenMeasuredNeighb
 }
 
 TEST(ProfileEditIndicatorPlacementTest, WithoutAnyMeasuredTileSlotsStepByIconAndSpacing) {
-    PanelCoordinator panels;
+    varomint::ScreenFunctionsState screenMemory;
+    PanelCoordinator panels{screenMemory};
     DockFrameRegistry registry(panels);
     registry.setFrame(dockrow::kPinnedDropAreaFrame, QRectF(100, 0, 400, 58));
     const QList<DockIconModel> pinned{tile("A"), tile("B"), DockIconModel(DockIconModel::RunningAppsAnchor{})};

@@ -21,6 +21,7 @@
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/ui/ResolvedAccentColor.h"
 #include "support/WindowLibraryOnFirstUse.h"
+#include "VaroMint_Pro/ui/ScreenFunctionsState.h"
 
 #include <QImage>
 #include <QScrollArea>
@@ -478,7 +479,8 @@ TEST_F(AppGroupTileTest, ThePendingDropBadgeDrawsAboveTheNotificationBadge) {
 // The tile's id carries its slot; a group moved to another slot registers its frame under the
 // new id, so its fan-out still finds where to open.
 TEST_F(AppGroupTileTest, AGroupMovedToAnotherSlotRegistersItsFrameUnderItsNewId) {
-    varomint::PanelCoordinator panels;
+    varomint::ScreenFunctionsState screenMemory;
+    varomint::PanelCoordinator panels{screenMemory};
     varomint::DockFrameRegistry registry(panels);
     QWidget window;
     registry.setWindow(&window, std::nullopt);

@@ -29,6 +29,7 @@
 #include "VaroMint_Pro/ui/CapsuleButton.h"
 #include "support/PointerEvents.h"
 #include "support/WindowLibraryOnFirstUse.h"
+#include "VaroMint_Pro/ui/ScreenFunctionsState.h"
 
 namespace dockinteraction_test {
 namespace {
@@ -120,7 +121,7 @@ protected:
     AppActionsPanelTest() {
         startTracking();
         profiles = std::make_unique<varomint::DockProfileManager>(defaults());
-        performer = std::make_unique<varomint::IconGestureActionPerformer>(sim.exec().main(), facade(),
+        performer = std::make_unique<varomint::IconGestureActionPerformer>(sim.exec().main(), facade(), screenMemory,
                                                                            varomint::IconGestureActionPerformer::Services{});
         services = {.panels = &panels,
                     .screen = sim.platform().screens().screens().first(),
@@ -162,7 +163,8 @@ protected:
         return nullptr;
     }
 
-    varomint::PanelCoordinator panels;
+    varomint::ScreenFunctionsState screenMemory;
+    varomint::PanelCoordinator panels{screenMemory};
     FakeMenuBarCommands menuBar;
     std::unique_ptr<varomint::DockProfileManager> profiles;
     std::unique_ptr<varomint::IconGestureActionPerformer> performer;
@@ -255,7 +257,7 @@ TEST_F(AppActionsPanelTest, BrowseCommandsOpensItsChildPanelAndASecondClickClose
 }
 
 TEST_F(AppActionsPanelTest, TheWholePanelListsTheWindowsOffersForceQuitAndRenders) {
-    auto previews = std::make_unique<varomint::PreviewService>(windowLibrary());
+    auto previews = std::make_unique<varomint::PreviewService>(windowLibrary(), screenMemory);
     previews->startTracking();
     advance(3s);
     settle();

@@ -19,6 +19,7 @@
 #include "VaroMint_Pro/panels/DockFrameRegistry.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
 #include "support/PointerEvents.h"
+#include "VaroMint_Pro/ui/ScreenFunctionsState.h"
 
 #include <QDir>
 #include <QFile>
@@ -38,7 +39,7 @@ protected:
     AppTileActionsPanelTest() {
         startTracking();
         profiles = std::make_unique<varomint::DockProfileManager>(defaults());
-        performer = std::make_unique<varomint::IconGestureActionPerformer>(sim.exec().main(), facade(),
+        performer = std::make_unique<varomint::IconGestureActionPerformer>(sim.exec().main(), facade(), screenMemory,
                                                                            varomint::IconGestureActionPerformer::Services{});
         dockWindow.setGeometry(0, 0, 1200, 60);
         frames.setWindow(&dockWindow, sim.platform().screens().screens().first());
@@ -66,7 +67,8 @@ protected:
         return false;
     }
 
-    varomint::PanelCoordinator panels;
+    varomint::ScreenFunctionsState screenMemory;
+    varomint::PanelCoordinator panels{screenMemory};
     varomint::DockExpansionController expansion;
     QWidget dockWindow;
     varomint::DockFrameRegistry frames{panels};

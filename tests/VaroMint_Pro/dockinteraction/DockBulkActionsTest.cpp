@@ -6,6 +6,7 @@
 #include "VaroMint_Pro/dock/interaction/IconGestureActionPerformer.h"
 #include "VaroMint_Pro/dockmodel/DockProfileManager.h"
 #include "VaroMint_Pro/dock/navigation/DockSelectionState.h"
+#include "VaroMint_Pro/ui/ScreenFunctionsState.h"
 
 #include <QStringList>
 
@@ -27,7 +28,7 @@ protected:
         profileId = profiles->activeProfileId();
         config.pinnedItems = {notes, DockItem(DockItem::Separator{.id = QStringLiteral("sep")}), mailItem};
         profiles->itemEdits().replaceConfiguration(profileId, config);
-        performer = std::make_unique<varomint::IconGestureActionPerformer>(sim.exec().main(), facade(),
+        performer = std::make_unique<varomint::IconGestureActionPerformer>(sim.exec().main(), facade(), screenMemory,
                                                                            varomint::IconGestureActionPerformer::Services{});
     }
     ~DockBulkActionsTest() override {
@@ -58,6 +59,7 @@ protected:
     varomint::DockSelectionState selection;
     varomint::DockConfiguration config;
     std::unique_ptr<varomint::DockProfileManager> profiles;
+    varomint::ScreenFunctionsState screenMemory;
     std::unique_ptr<varomint::IconGestureActionPerformer> performer;
     QString profileId;
     int dismissals = 0;

@@ -12,6 +12,7 @@
 #include "Platform/workspace/Workspace.h"
 #include "Quellarix/facade/AppWindowState.h"
 #include "VaroMint_Pro/dock/interaction/IconGestureActionPerformer.h"
+#include "VaroMint_Pro/ui/ScreenFunctionsState.h"
 
 #include <QStringList>
 
@@ -27,7 +28,7 @@ protected:
     IconGestureActionPerformerTest() {
         startTracking();
         performer = std::make_unique<IconGestureActionPerformer>(
-            sim.exec().main(), facade(),
+            sim.exec().main(), facade(), screenMemory,
             IconGestureActionPerformer::Services{.report = [this](const QString& m) { reports << m; }});
     }
     ~IconGestureActionPerformerTest() override { performer.reset(); }
@@ -49,6 +50,7 @@ protected:
     }
 
     static constexpr qint32 kEditor = 902'002;
+    varomint::ScreenFunctionsState screenMemory;
     std::unique_ptr<IconGestureActionPerformer> performer;
     QStringList reports;
 };

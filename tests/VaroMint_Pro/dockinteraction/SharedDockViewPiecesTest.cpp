@@ -7,6 +7,7 @@
 #include "VaroMint_Pro/dock/interaction/ZeroDistanceDragReporter.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
 #include "support/PointerEvents.h"
+#include "VaroMint_Pro/ui/ScreenFunctionsState.h"
 
 #include <gtest/gtest.h>
 
@@ -64,7 +65,8 @@ TEST(ZeroDistanceDragReporterTest, ThePressIsTheFirstChangeAndTheReleaseTheEnd) 
 
 TEST(DraggableFileUrlTest, AStartedDragLeavesItsUrlForTheNextDockDrop) {
     platform::test::SimScope sim;
-    varomint::PanelCoordinator panel;
+    varomint::ScreenFunctionsState screenMemory;
+    varomint::PanelCoordinator panel{screenMemory};
     varomint::PendingDraggedFile pending;
     QWidget cell;
     const QUrl file = QUrl::fromLocalFile(QStringLiteral("/Users/me/Report.pdf"));

@@ -5,6 +5,7 @@
 #include "VaroMint_Pro/dock/navigation/DockNavController.h"
 #include "VaroMint_Pro/keyboard/KeyboardInputRouter.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
+#include "VaroMint_Pro/ui/ScreenFunctionsState.h"
 
 
 #include <gtest/gtest.h>
@@ -101,7 +102,8 @@ TEST_F(DockNavControllerTest, TheLaterViewOfADisplayKeepsItsRegistrationAndCount
 }
 
 TEST_F(DockNavControllerTest, HidingTheDockEndsNavigationAndShowingItDoesNotResume) {
-    PanelCoordinator panels;
+    varomint::ScreenFunctionsState screenMemory;
+    PanelCoordinator panels{screenMemory};
     nav.setFocusIndex(1);
     nav.toggleDockHidden(&panels);
     EXPECT_TRUE(nav.isDockManuallyHidden());

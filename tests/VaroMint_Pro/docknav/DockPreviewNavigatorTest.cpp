@@ -8,6 +8,7 @@
 #include "VaroMint_Pro/dock/navigation/DockNavController.h"
 #include "VaroMint_Pro/keyboard/KeyboardInputRouter.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
+#include "VaroMint_Pro/ui/ScreenFunctionsState.h"
 
 #include <gtest/gtest.h>
 
@@ -53,7 +54,8 @@ protected:
     }
 
     KeyboardInputRouter router;
-    PanelCoordinator panels;
+    varomint::ScreenFunctionsState screenMemory;
+    PanelCoordinator panels{screenMemory};
     DockNavController nav{&router};
     WindowPreviewKeyboardConfig config;
     std::optional<DockNavController::Frontmost> frontmost;
@@ -202,7 +204,8 @@ protected:
 
     platform::test::SimScope sim;
     KeyboardInputRouter router;
-    PanelCoordinator panels;
+    varomint::ScreenFunctionsState screenMemory;
+    PanelCoordinator panels{screenMemory};
     DockNavController nav{&router};
     QUuid generation = QUuid::createUuid();
     QStringList icons;

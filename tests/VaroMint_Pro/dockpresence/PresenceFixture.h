@@ -16,6 +16,7 @@
 #include "VaroMint_Pro/settings/keys/ApplicationKeys.h"
 #include "VaroMint_Pro/settings/keys/ShortcutAndControlKeys.h"
 #include "VaroMint_Pro/ui/ScreenFunctions.h"
+#include "VaroMint_Pro/ui/ScreenFunctionsState.h"
 #include "support/WindowLibraryOnFirstUse.h"
 
 #include <QFile>
@@ -106,7 +107,7 @@ protected:
     void makeMonitors() {
         intellihide = std::make_unique<DockIntellihideMonitor>(sim.platform());
         intellihide->setOnStateInvalidated([this] { ++invalidations; });
-        presence = std::make_unique<DockPresenceMonitor>(sim.platform(), windowLibrary(), *intellihide);
+        presence = std::make_unique<DockPresenceMonitor>(sim.platform(), screenMemory, windowLibrary(), *intellihide);
         settle();
     }
     void makeIntellihideOnly() {
@@ -125,7 +126,7 @@ protected:
 
     // The stable identifier of the main (0) or the second (1) display.
     QString key(int display) {
-        varomint::ScreenFunctions functions(sim.platform().screens());
+        varomint::ScreenFunctions functions(sim.platform().screens(), screenMemory);
         return functions.stableIdentifier(functions.screens().at(display));
     }
     // A window of Mail in front, in window-server coordinates.
@@ -166,6 +167,7 @@ protected:
     platform::test::SimScope sim;
     varomint::test::WindowLibraryOnFirstUse windowLibrary;
     std::unique_ptr<varomint::DebugLog> log;
+    varomint::ScreenFunctionsState screenMemory;
     std::unique_ptr<DockIntellihideMonitor> intellihide;
     std::unique_ptr<DockPresenceMonitor> presence;
     int invalidations = 0;

@@ -21,6 +21,7 @@
 
 #include "Platform/exec/VirtualExecutor.h"
 #include "support/PointerEvents.h"
+#include "VaroMint_Pro/ui/ScreenFunctionsState.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -113,7 +114,8 @@ protected:
 
     std::unique_ptr<DockProfileManager> manager;
     platform::Screen screen;
-    PanelCoordinator panels;
+    varomint::ScreenFunctionsState screenMemory;
+    PanelCoordinator panels{screenMemory};
     QWidget window;
     DockFrameRegistry registry{panels};
     int haptics = 0, drawers = 0;

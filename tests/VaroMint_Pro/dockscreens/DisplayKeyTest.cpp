@@ -12,6 +12,7 @@
 #include "VaroMint_Pro/dockmodel/DockSettingsKeys.h"
 #include "VaroMint_Pro/settings/keys/ApplicationKeys.h"
 #include "VaroMint_Pro/ui/ScreenFunctions.h"
+#include "VaroMint_Pro/ui/ScreenFunctionsState.h"
 
 #include <gtest/gtest.h>
 
@@ -91,24 +92,27 @@ TEST(StableDisplayIdentifier, NamesADisplayByItsSerialUnlessItIsZeroOrSharedWith
     lone.serial = 30;
     {
         platform::test::SimScope sim(withDisplays({lone}));
-        const ScreenFunctions screens(sim.platform().screens());
+        ScreenFunctionsState memory;
+        const ScreenFunctions screens(sim.platform().screens(), memory);
         EXPECT_EQ(screens.stableIdentifier(screens.screens().at(0)), QStringLiteral("10-20-30"));
     }
     lone.serial = 0;
     {
         platform::test::SimScope sim(withDisplays({lone}));
-        const ScreenFunctions screens(sim.platform().screens());
+        ScreenFunctionsState memory;
+        const ScreenFunctions screens(sim.platform().screens(), memory);
         const QString id = screens.stableIdentifier(screens.screens().at(0));
         EXPECT_EQ(id, QStringLiteral("10-20-") + kUuidA);
         EXPECT_EQ(id.split(u'-').size(), 7);
     }
     platform::test::SimScope sim(withDisplays({twinA(), twinB()}));
-    const ScreenFunctions screens(sim.platform().screens());
+    ScreenFunctionsState memory;
+    const ScreenFunctions screens(sim.platform().screens(), memory);
     EXPECT_EQ(screens.stableIdentifier(screenOf(screens, 2)), QStringLiteral("1552-41186-") + kUuidB);
     EXPECT_TRUE(screens.hasDuplicateDisplayIdentity(1552, 41186, 7, 2));
     EXPECT_FALSE(screens.hasDuplicateDisplayIdentity(1552, 41186, 8, 2));
     sim.desktop().setDisplays({twinB()});
-    ScreenFunctions::displaysChanged();
+    screens.displaysChanged();
     EXPECT_EQ(screens.stableIdentifier(screenOf(screens, 2)), QStringLiteral("1552-41186-7"));
 }
 
@@ -117,7 +121,8 @@ TEST(StableDisplayIdentifier, NamesADisplayByItsSerialUnlessItIsZeroOrSharedWith
 TEST(StableDisplayIdentifier, TwinsKeepTheirPerDisplaySettingsWhenOneIsDisconnected) {
     platform::test::SimScope sim(withDisplays({twinA(), twinB()}));
     const Defaults defaults(sim.platform().defaults().standard());
-    const ScreenFunctions screens(sim.platform().screens());
+    ScreenFunctionsState memory;
+    const ScreenFunctions screens(sim.platform().screens(), memory);
     const PerDisplay left{DockPosition::left, true, QStringLiteral("left-profile"), 30};
     const PerDisplay right{DockPosition::right, false, QStringLiteral("right-profile"), 70};
     writeAll(defaults, screens.displayKey(screenOf(screens, 1)), left);
@@ -126,7 +131,7 @@ TEST(StableDisplayIdentifier, TwinsKeepTheirPerDisplaySettingsWhenOneIsDisconnec
 
     // A goes: B is named by its serial now and keeps what it had as a twin.
     sim.desktop().setDisplays({twinB()});
-    ScreenFunctions::displaysChanged();
+    screens.displaysChanged();
     const DisplayKey aloneB = screens.displayKey(screenOf(screens, 2));
     ASSERT_EQ(aloneB.stableIdentifier, QStringLiteral("1552-41186-7"));
     EXPECT_EQ(readAll(defaults, aloneB), right);
@@ -137,24 +142,25 @@ TEST(StableDisplayIdentifier, TwinsKeepTheirPerDisplaySettingsWhenOneIsDisconnec
     writeAll(defaults, aloneB, changed);
     EXPECT_EQ(readAll(defaults, aloneB), changed);
     sim.desktop().setDisplays({twinA(), twinB()});
-    ScreenFunctions::displaysChanged();
+    screens.displaysChanged();
     EXPECT_EQ(readAll(defaults, screens.displayKey(screenOf(screens, 2))), changed);
     EXPECT_EQ(readAll(defaults, screens.displayKey(screenOf(screens, 1))), left);
 
     // B goes: A, alone, finds its own settings, not B's.
     sim.desktop().setDisplays({twinA()});
-    ScreenFunctions::displaysChanged();
+    screens.displaysChanged();
     EXPECT_EQ(readAll(defaults, screens.displayKey(screenOf(screens, 1))), left);
 }
 
 TEST(StableDisplayIdentifier, SettingsStoredWhileAloneApplyWhenATwinArrives) {
     platform::test::SimScope sim(withDisplays({twinA()}));
     const Defaults defaults(sim.platform().defaults().standard());
-    const ScreenFunctions screens(sim.platform().screens());
+    ScreenFunctionsState memory;
+    const ScreenFunctions screens(sim.platform().screens(), memory);
     const PerDisplay alone{DockPosition::right, false, QStringLiteral("p"), 12};
     writeAll(defaults, screens.displayKey(screenOf(screens, 1)), alone);
     sim.desktop().setDisplays({twinA(), twinB()});
-    ScreenFunctions::displaysChanged();
+    screens.displaysChanged();
     const DisplayKey a = screens.displayKey(screenOf(screens, 1));
     ASSERT_EQ(a.stableIdentifier, QStringLiteral("1552-41186-") + kUuidA);
     EXPECT_EQ(readAll(defaults, a), alone);
@@ -195,14 +201,15 @@ private:
 TEST(StableDisplayIdentifier, IsWorkedOutOncePerScreenObjectAndDisplayChange) {
     platform::test::SimScope sim(withDisplays({twinA()}));
     CountingScreens counting(sim.platform().screens());
-    const ScreenFunctions screens(counting);
+    ScreenFunctionsState memory;
+    const ScreenFunctions screens(counting, memory);
     const platform::Screen screen = screens.screens().at(0);
     const QString first = screens.stableIdentifier(screen);
     const int queries = counting.vendorQueries;
     EXPECT_GT(queries, 0);
-    EXPECT_EQ(ScreenFunctions(counting).stableIdentifier(screen), first);
+    EXPECT_EQ(ScreenFunctions(counting, memory).stableIdentifier(screen), first);
     EXPECT_EQ(counting.vendorQueries, queries) << "a second read, by any screen functions, uses the cache";
-    ScreenFunctions::displaysChanged();
+    screens.displaysChanged();
     EXPECT_EQ(screens.stableIdentifier(screen), first);
     EXPECT_GT(counting.vendorQueries, queries) << "worked out afresh after a display change";
 }
@@ -218,7 +225,8 @@ TEST(ScreenHelpers, FrameBelowMenuBarPointLookUpAndTheLastScreenUnderThePointer)
     EXPECT_EQ(ScreenFunctions::frameBelowMenuBar(screen).height(), 0);
 
     platform::test::SimScope sim(withDisplays({twinA(), twinB()}));
-    const ScreenFunctions screens(sim.platform().screens());
+    ScreenFunctionsState memory;
+    const ScreenFunctions screens(sim.platform().screens(), memory);
     EXPECT_FALSE(screens.screenContainingPoint({500, 800}).has_value()) << "the top edge is outside";
     EXPECT_TRUE(screens.screenContainingPoint({500, 799.5}).has_value());
     const PointerState at{[] { return QPointF(1500, 400); }, {}};

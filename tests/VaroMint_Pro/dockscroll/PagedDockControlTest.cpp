@@ -16,6 +16,7 @@
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
 #include "VaroMint_Pro/ui/background/DockCardBackground.h"
 #include "support/PointerEvents.h"
+#include "VaroMint_Pro/ui/ScreenFunctionsState.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -236,7 +237,8 @@ TEST_F(PagedControlTest, TheTooltipNamesTheLiveItemAtTheTileAndTheTileReportsIts
     auto control = make(false);
     control->setParent(&window);
     control->setGeometry(QRect(QPoint(30, 10), control->sizeHint()));
-    varomint::PanelCoordinator panels;
+    varomint::ScreenFunctionsState screenMemory;
+    varomint::PanelCoordinator panels{screenMemory};
     DockFrameRegistry registry(panels);
     control->setFrameRegistry(&registry);
     EXPECT_EQ(registry.frame("profile"), control->tileRect().translated(30, 10));

@@ -28,6 +28,7 @@
 #include "Platform/sim/SimProcesses.h"
 #include "Platform/windows/OwnWindows.h"
 #include "support/WindowLibraryOnFirstUse.h"
+#include "VaroMint_Pro/ui/ScreenFunctionsState.h"
 
 #include <QApplication>
 #include <QDir>
@@ -83,7 +84,7 @@ protected:
         container = new DockContainerView(
             std::move(services), DockSettings::current(),
             [this](QWidget* parent) {
-                return new DockRootView(facade(), platform::Platform::current(), profiles, marketplace, parent);
+                return new DockRootView(facade(), platform::Platform::current(), screenMemory, profiles, marketplace, parent);
             },
             {}, tracker);
         platform::Platform::current().ownWindows().setFrame(window.get(), frame);
@@ -120,8 +121,9 @@ protected:
 
     DockProfileManager profiles{Defaults::standard()};
     WidgetMarketplace marketplace{Defaults::standard()};
-    PreviewService previews{windowLibrary()};
-    PanelCoordinator panel;
+    varomint::ScreenFunctionsState screenMemory;
+    PreviewService previews{windowLibrary(), screenMemory};
+    PanelCoordinator panel{screenMemory};
     DockExpansionController expansion;
     KeyboardInputRouter router;
     DockNavController nav{&router};

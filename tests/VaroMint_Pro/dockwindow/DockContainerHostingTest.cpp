@@ -71,7 +71,7 @@ TEST_F(DockContainerHostingTest, EachDisplaysContainerDrivesItsWindowsPointerVie
 // each display's container.
 TEST_F(CoordinatorDesk, ItsOwnContainersShareItsServicesWhichOutliveTheClosedWindows) {
     coordinator = std::make_unique<ScreenCoordinator>(
-        sim.platform(), Defaults::standard(), ScreenCoordinator::Services{.previews = previews, .panel = panel, .profiles = profiles, .retiredWindows = retiredWindows, .fileTray = fileTray, .folderContents = folderContents});
+        sim.platform(), Defaults::standard(), ScreenCoordinator::Services{.previews = previews, .panel = panel, .profiles = profiles, .retiredWindows = retiredWindows, .fileTray = fileTray, .folderContents = folderContents, .screenMemory = screenMemory});
     settle();
     ASSERT_EQ(coordinator->displayIDs(), (QList<quint32>{1, 2}));
     QPointer<DockIntellihideMonitor> intellihide(&coordinator->intellihideMonitor());

@@ -21,6 +21,7 @@
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/ShortcutAndControlKeys.h"
 #include "VaroMint_Pro/ui/ScreenFunctions.h"
+#include "VaroMint_Pro/ui/ScreenFunctionsState.h"
 
 #include <QFile>
 #include <QRectF>
@@ -84,6 +85,7 @@ public:
                                                   .retiredWindows = retiredWindows,
                                                   .fileTray = fileTray,
                                                   .folderContents = folderContents,
+                                                  .screenMemory = screenMemory,
                                                   .contentFactory =
                                                       [this](const varomint::DockWindowContext& context) {
                                                           ++contentsBuilt;
@@ -110,7 +112,7 @@ public:
     }
 
     QString identifier(quint32 display) {
-        varomint::ScreenFunctions functions(sim.platform().screens());
+        varomint::ScreenFunctions functions(sim.platform().screens(), screenMemory);
         for (const platform::Screen& s : functions.screens())
             if (varomint::ScreenFunctions::displayID(s) == display) return functions.stableIdentifier(s);
         return {};
@@ -143,8 +145,9 @@ public:
     platform::test::SimScope sim;
     std::unique_ptr<varomint::DebugLog> log;
     const std::shared_ptr<quellarix::Quellarix> facade = quellarix::Quellarix::create(sim.platform());
-    varomint::PreviewService previews{*facade};
-    varomint::PanelCoordinator panel;
+    varomint::ScreenFunctionsState screenMemory;
+    varomint::PreviewService previews{*facade, screenMemory};
+    varomint::PanelCoordinator panel{screenMemory};
     varomint::DockProfileManager profiles{varomint::Defaults::standard()};
     varomint::FileTrayStorage fileTray{sim.platform()};
     varomint::FileTrayPinnedFolderContentStore folderContents;

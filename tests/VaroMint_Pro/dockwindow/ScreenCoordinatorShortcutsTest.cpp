@@ -14,6 +14,7 @@
 #include "VaroMint_Pro/dockmodel/DockProfileManager.h"
 #include "VaroMint_Pro/keyboard/KeyboardShortcutNames.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
+#include "VaroMint_Pro/ui/ScreenFunctionsState.h"
 
 #include <QWidget>
 
@@ -41,7 +42,7 @@ protected:
                 .profiles = profiles,
                 .retiredWindows = retiredWindows,
                 .fileTray = fileTray,
-                .folderContents = folderContents,
+                .folderContents = folderContents, .screenMemory = screenMemory,
                 .contentFactory = [](const varomint::DockWindowContext&) {
                     return varomint::DockWindowContent{std::make_unique<QWidget>(), {}};
                 }});
@@ -52,7 +53,7 @@ protected:
         settle();
     }
 
-    varomint::PanelCoordinator panel;
+    varomint::PanelCoordinator panel{screenMemory};
     varomint::DockProfileManager profiles{varomint::Defaults::standard()};
     varomint::FileTrayStorage fileTray{sim.platform()};
     varomint::FileTrayPinnedFolderContentStore folderContents;

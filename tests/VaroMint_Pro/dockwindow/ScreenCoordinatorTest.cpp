@@ -155,7 +155,7 @@ TEST_F(ScreenCoordinatorTest, OneWindowPerTargetDisplayAtItsFrame) {
 TEST_F(ScreenCoordinatorTest, WindowsAppearOnTheNextTurnAsNeverKeyDockPanels) {
     coordinator = std::make_unique<ScreenCoordinator>(
         sim.platform(), Defaults::standard(),
-        ScreenCoordinator::Services{.previews = previews, .panel = panel, .profiles = profiles, .retiredWindows = retiredWindows, .fileTray = fileTray, .folderContents = folderContents, .contentFactory = [](const DockWindowContext&) {
+        ScreenCoordinator::Services{.previews = previews, .panel = panel, .profiles = profiles, .retiredWindows = retiredWindows, .fileTray = fileTray, .folderContents = folderContents, .screenMemory = screenMemory, .contentFactory = [](const DockWindowContext&) {
                                         return DockWindowContent{std::make_unique<QWidget>(), {}};
                                     }});
     EXPECT_TRUE(coordinator->displayIDs().isEmpty());
@@ -181,11 +181,11 @@ TEST_F(ScreenCoordinatorTest, WindowsAppearOnTheNextTurnAsNeverKeyDockPanels) {
                               QStringLiteral("[Screen] init - screens=2"),
                               QStringLiteral("[Screen] teardownWindows - closing 0 windows"),
                               QStringLiteral("[Screen] setupWindows - mode=allScreens targetScreens=2 primaryDisplay=") +
-                                  ScreenFunctions(sim.platform().screens()).logDescription(sim.platform().screens().screens()[0]) +
+                                  ScreenLayout(sim.platform().screens()).logDescription(sim.platform().screens().screens()[0]) +
                                   QStringLiteral(" targets=[") +
-                                  ScreenFunctions(sim.platform().screens()).logDescription(sim.platform().screens().screens()[0]) +
+                                  ScreenLayout(sim.platform().screens()).logDescription(sim.platform().screens().screens()[0]) +
                                   QStringLiteral(" | ") +
-                                  ScreenFunctions(sim.platform().screens()).logDescription(sim.platform().screens().screens()[1]) +
+                                  ScreenLayout(sim.platform().screens()).logDescription(sim.platform().screens().screens()[1]) +
                                   QStringLiteral("]"),
                               QStringLiteral("[Screen] createWindow - displayID=1 frame=(0.0, 0.0, 1440.0, 204.0)"),
                               QStringLiteral("[Screen] createWindow - displayID=2 frame=(1440.0, -180.0, 1920.0, 204.0)"),
@@ -323,7 +323,7 @@ TEST_F(ScreenCoordinatorTest, AnOverlaySpaceThatCannotBeMadeIsTriedAgainOnEveryW
             .profiles = profiles,
             .retiredWindows = retiredWindows,
             .fileTray = fileTray,
-            .folderContents = folderContents,
+            .folderContents = folderContents, .screenMemory = screenMemory,
             .contentFactory =
                 [](const DockWindowContext&) { return DockWindowContent{std::make_unique<QWidget>(), {}}; },
             .makeOverlaySpace =

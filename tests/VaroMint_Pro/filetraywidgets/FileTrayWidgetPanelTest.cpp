@@ -11,6 +11,7 @@
 #include "VaroMint_Pro/panels/DrawerActionRow.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
 #include "support/PointerEvents.h"
+#include "VaroMint_Pro/ui/ScreenFunctionsState.h"
 
 #include <QFile>
 
@@ -113,7 +114,8 @@ TEST_F(FileTrayWidgetPanelTest, TheStacksPanelOpensTheTrayAndClearsItsOwnCopiesA
     const QUuid own = stored("own.txt");
     state->setSelectedFileIds({own});
 
-    PanelCoordinator coordinator;
+    varomint::ScreenFunctionsState screenMemory;
+    PanelCoordinator coordinator{screenMemory};
     const auto open = makeFileTrayWidgetPanel(state.get(), expansion.get(), &coordinator);
     EXPECT_EQ(open->fileCount(), 2);
     pointer::click(*open->rows()[0]);
@@ -134,7 +136,8 @@ TEST_F(FileTrayWidgetPanelTest, TheStacksPanelOpensTheTrayAndClearsItsOwnCopiesA
 
 TEST_F(FileTrayWidgetPanelTest, ActionsWhoseObjectsAreGoneDoNothing) {
     stored("a.txt");
-    auto coordinator = std::make_unique<PanelCoordinator>();
+    varomint::ScreenFunctionsState screenMemory;
+    auto coordinator = std::make_unique<PanelCoordinator>(screenMemory);
     const auto panel = makeFileTrayWidgetPanel(state.get(), expansion.get(), coordinator.get());
     ASSERT_EQ(panel->rows().size(), 2);
     expansion.reset();

@@ -17,6 +17,7 @@
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
 #include "support/PointerEvents.h"
+#include "VaroMint_Pro/ui/ScreenFunctionsState.h"
 
 #include <QAction>
 #include <QDir>
@@ -85,7 +86,8 @@ protected:
     }
 
     platform::test::SimScope sim;
-    varomint::PanelCoordinator panels;
+    varomint::ScreenFunctionsState screenMemory;
+    varomint::PanelCoordinator panels{screenMemory};
     varomint::DockItemIconMemo iconMemo;
     int dismissals = 0;
 };

@@ -16,6 +16,7 @@
 #include "VaroMint_Pro/panels/ChildPanelWindow.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/folders/FolderKeys.h"
+#include "VaroMint_Pro/ui/ScreenFunctionsState.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -77,7 +78,8 @@ protected:
 
     platform::test::SimScope sim;
     const QString stackId = QStringLiteral("default-trash");
-    varomint::PanelCoordinator panels;
+    varomint::ScreenFunctionsState screenMemory;
+    varomint::PanelCoordinator panels{screenMemory};
     varomint::DockExpansionController expansion;
     QWidget dockWindow;
     varomint::DockFrameRegistry frames{panels};

@@ -8,6 +8,7 @@
 #include "Platform/sim/Scenario.h"
 #include "Platform/test/SimScope.h"
 #include "support/PointerEvents.h"
+#include "VaroMint_Pro/ui/ScreenFunctionsState.h"
 
 #include <QAccessible>
 #include <QDir>
@@ -66,7 +67,8 @@ protected:
     void advance(platform::Duration d) { sim.exec().advance(d); }
 
     platform::test::SimScope sim{platform::sim::Scenario{}};
-    PanelCoordinator panel;
+    varomint::ScreenFunctionsState screenMemory;
+    PanelCoordinator panel{screenMemory};
     PendingDraggedFile pending;
     int taps = 0;
     int longPresses = 0;

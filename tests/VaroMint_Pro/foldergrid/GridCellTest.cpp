@@ -16,6 +16,7 @@
 #include "VaroMint_Pro/folders/FolderKeys.h"
 #include "VaroMint_Pro/settings/keys/InteractionKeys.h"
 #include "support/PointerEvents.h"
+#include "VaroMint_Pro/ui/ScreenFunctionsState.h"
 
 #include <QMimeData>
 
@@ -175,7 +176,8 @@ struct CellFixture : GridCellTest {
         const QPointF at(10, 10);
         pointer::click(w, at, button);
     }
-    PanelCoordinator panel;
+    varomint::ScreenFunctionsState screenMemory;
+    PanelCoordinator panel{screenMemory};
     PendingDraggedFile pending;
 };
 

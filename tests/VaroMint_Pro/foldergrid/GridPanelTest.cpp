@@ -12,6 +12,7 @@
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
 #include "support/PointerEvents.h"
+#include "VaroMint_Pro/ui/ScreenFunctionsState.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -159,7 +160,8 @@ TEST_F(GridPanelTest, CellsCarryThePanelsCallbacksForTheirOwnItem) {
     fields.onAction = [&](const DockItem& item) { log << "action " + item.displayName(); };
     fields.onContextMenuAction = [&](const DockItem& item) { log << "menu " + item.displayName(); };
     fields.onHoverChanged = [&](const DockItem& item, bool in) { log << QStringLiteral("hover %1 %2").arg(item.displayName()).arg(in); };
-    PanelCoordinator panels;
+    varomint::ScreenFunctionsState screenMemory;
+    PanelCoordinator panels{screenMemory};
     DockItemGridPanel panel(fields, {.panel = &panels});
 
     const DockItemGridCellView* first = cellOf(panel, 0);

@@ -6,6 +6,7 @@
 #include "VaroMint_Pro/panels/DrawerActionRow.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
 #include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
+#include "VaroMint_Pro/ui/ScreenFunctionsState.h"
 
 #include <QDir>
 
@@ -53,7 +54,8 @@ protected:
         view.grab().save(dir + u'/' + name + QStringLiteral(".png"));
     }
 
-    PanelCoordinator panels;
+    varomint::ScreenFunctionsState screenMemory;
+    PanelCoordinator panels{screenMemory};
 };
 
 TEST_F(FolderFanOutAnimationTest, TheSortOptionsGrowFromTheTopAndFadeInAndOut) {

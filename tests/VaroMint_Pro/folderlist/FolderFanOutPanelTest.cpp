@@ -15,6 +15,7 @@
 #include "VaroMint_Pro/settings/keys/InteractionKeys.h"
 #include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
 #include "support/PointerEvents.h"
+#include "VaroMint_Pro/ui/ScreenFunctionsState.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -66,7 +67,8 @@ protected:
         ASSERT_TRUE(fs().createFile(path(name), png));
     }
 
-    PanelCoordinator coordinator;
+    varomint::ScreenFunctionsState screenMemory;
+    PanelCoordinator coordinator{screenMemory};
     int dismissed = 0;
 };
 

@@ -11,6 +11,7 @@
 #include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
 #include "VaroMint_Pro/folders/FolderKeys.h"
 #include "support/PointerEvents.h"
+#include "VaroMint_Pro/ui/ScreenFunctionsState.h"
 
 #include <QDir>
 #include <QLabel>
@@ -52,7 +53,8 @@ protected:
     }
 
     int dismissed = 0;
-    PanelCoordinator panels;
+    varomint::ScreenFunctionsState screenMemory;
+    PanelCoordinator panels{screenMemory};
 };
 
 TEST_F(FolderFanOutViewTest, MoreItemsThanRowsScrollInAFixedViewportAndNoMoreDoNot) {

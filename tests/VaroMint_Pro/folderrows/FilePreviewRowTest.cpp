@@ -7,6 +7,7 @@
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
 #include "VaroMint_Pro/ui/Material.h"
 #include "support/PointerEvents.h"
+#include "VaroMint_Pro/ui/ScreenFunctionsState.h"
 
 #include <QApplication>
 #include <QMimeData>
@@ -57,7 +58,8 @@ protected:
     }
 
     platform::test::SimScope sim;
-    varomint::PanelCoordinator panel;
+    varomint::ScreenFunctionsState screenMemory;
+    varomint::PanelCoordinator panel{screenMemory};
     varomint::PendingDraggedFile pending;
     QStringList calls;
     QList<QUrl> dragged;

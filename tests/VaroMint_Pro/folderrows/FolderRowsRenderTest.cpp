@@ -8,6 +8,7 @@
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
 #include "VaroMint_Pro/settingsvalues/CodableColor.h"
 #include "VaroMint_Pro/ui/ViewKitKeys.h"
+#include "VaroMint_Pro/ui/ScreenFunctionsState.h"
 
 #include <QImage>
 #include <QPainter>
@@ -52,7 +53,8 @@ protected:
     }
 
     platform::test::SimScope sim;
-    varomint::PanelCoordinator panel;
+    varomint::ScreenFunctionsState screenMemory;
+    varomint::PanelCoordinator panel{screenMemory};
 };
 
 TEST_F(FolderRowsRenderTest, FolderRowsDrawAChevronAndFileRowsNothingAtTheirEnd) {

@@ -10,6 +10,7 @@
 #include "VaroMint_Pro/settings/keys/InteractionKeys.h"
 #include "VaroMint_Pro/settings/keys/PreviewPanelKeys.h"
 #include "support/WindowLibraryOnFirstUse.h"
+#include "VaroMint_Pro/ui/ScreenFunctionsState.h"
 
 namespace glance_test {
 namespace {
@@ -57,7 +58,7 @@ TEST_F(DockPreviewTest, TheSourceReadsTheApplicationsLiveWindows) {
     source.panel.runningApp = nullptr;
     EXPECT_TRUE(source.readPreviews().isEmpty());
 
-    varomint::PreviewService idle{windowLibrary()};  // not tracking
+    varomint::PreviewService idle{windowLibrary(), screenMemory};  // not tracking
     DockLiveWindowPreviewSource untracked = sourceFor(kSafari);
     untracked.panel.varoMintService = &idle;
     EXPECT_TRUE(untracked.readPreviews().isEmpty());

@@ -24,6 +24,7 @@
 #include "VaroMint_Pro/keyboard/KeyboardInputRouter.h"
 #include "VaroMint_Pro/previews/capture/SwitcherCaptureRequests.h"
 #include "support/WindowLibraryOnFirstUse.h"
+#include "VaroMint_Pro/ui/ScreenFunctionsState.h"
 
 #include <QFile>
 #include <QStringList>
@@ -101,11 +102,11 @@ protected:
         varomint::startDebugModeObservation(*log);
         log->beginSession();
         sim.exec().runUntilIdle();
-        service = std::make_unique<varomint::PreviewService>(windowLibrary());
+        service = std::make_unique<varomint::PreviewService>(windowLibrary(), screenMemory);
         service->startTracking();
         advance(3s);
         router = std::make_unique<varomint::KeyboardInputRouter>(sim.platform());
-        panel = std::make_unique<varomint::PanelCoordinator>();
+        panel = std::make_unique<varomint::PanelCoordinator>(screenMemory);
     }
     ~GlanceDesk() override {
         panel.reset();
@@ -147,6 +148,7 @@ protected:
     platform::test::SimScope sim;
     varomint::test::WindowLibraryOnFirstUse windowLibrary;
     std::unique_ptr<varomint::DebugLog> log;
+    varomint::ScreenFunctionsState screenMemory;
     std::unique_ptr<varomint::PreviewService> service;
     std::unique_ptr<varomint::KeyboardInputRouter> router;
     std::unique_ptr<varomint::PanelCoordinator> panel;

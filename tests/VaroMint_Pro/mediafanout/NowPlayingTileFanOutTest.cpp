@@ -17,6 +17,7 @@
 #include "VaroMint_Pro/widgets/stack/WidgetStackView.h"
 #include "fixtures/nowplaying/FakeMediaService.h"
 #include "support/PointerEvents.h"
+#include "VaroMint_Pro/ui/ScreenFunctionsState.h"
 
 #include <QCoreApplication>
 
@@ -89,7 +90,8 @@ protected:
     platform::test::SimScope sim;  // a desktop with a screen
     WidgetMarketplace marketplace{Defaults::standard()};
     std::shared_ptr<test::FakeMediaService> service = std::make_shared<test::FakeMediaService>();
-    PanelCoordinator panels;
+    varomint::ScreenFunctionsState screenMemory;
+    PanelCoordinator panels{screenMemory};
     DockExpansionController expansion{nullptr, [](HapticIntensity) {}, [] { return true; }};
     DockScrollRouter router;
     QWidget dockWindow;

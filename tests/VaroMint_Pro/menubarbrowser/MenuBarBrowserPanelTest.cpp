@@ -16,6 +16,7 @@
 #include "fixtures/TestPictures.h"
 #include "support/KeyEvents.h"
 #include "support/PointerEvents.h"
+#include "VaroMint_Pro/ui/ScreenFunctionsState.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -115,7 +116,8 @@ protected:
     }
 
     varomint::KeyboardInputRouter router{sim.platform()};
-    varomint::PanelCoordinator panels;
+    varomint::ScreenFunctionsState screenMemory;
+    varomint::PanelCoordinator panels{screenMemory};
     int dismissals = 0;
 };
 

@@ -8,6 +8,7 @@
 #include "VaroMint_Pro/panels/PanelFootprintRetainer.h"
 #include "VaroMint_Pro/panels/PanelPresentationState.h"
 #include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
+#include "VaroMint_Pro/ui/ScreenFunctionsState.h"
 
 #include <QEvent>
 #include <QHideEvent>
@@ -110,7 +111,7 @@ private:
 };
 
 TEST_F(ChildPanelTest, AChildPanelOpenAsItsCoordinatorGoesHidesOffTheListWhileTheCoordinatorIsWhole) {
-    auto owned = std::make_unique<PanelCoordinator>();
+    auto owned = std::make_unique<PanelCoordinator>(screenMemory);
     PanelCoordinator* own = owned.get();
     own->show(showAt(QStringLiteral("own")), content(300, 300));
     settle();
@@ -145,7 +146,7 @@ private:
 
 TEST_F(ChildPanelTest, NoContentOutlivesItsCoordinatorNorWaitsForALaterTurn) {
     QStringList journal;
-    auto owned = std::make_unique<PanelCoordinator>();
+    auto owned = std::make_unique<PanelCoordinator>(screenMemory);
     owned->show(showAt(QStringLiteral("own")), content(300, 300));
     settle();
     for (int depth = 0; depth < 3; ++depth)

@@ -7,6 +7,7 @@
 #include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
 #include "VaroMint_Pro/settings/keys/ApplicationKeys.h"
 #include "VaroMint_Pro/ui/ScreenFunctions.h"
+#include "VaroMint_Pro/ui/ScreenFunctionsState.h"
 
 #include <gtest/gtest.h>
 
@@ -125,7 +126,8 @@ TEST(PanelPlacementTest, TaskbarDocksUseTheFrameBelowTheMenuBar) {
 // Through the coordinator: the screens of the simulated displays and the settings.
 TEST(PanelCoordinatorPlacementTest, TwoDisplaysOfDifferentSizesClampToTheirOwnArea) {
     platform::test::SimScope sim{"two-displays"};
-    PanelCoordinator coordinator;
+    varomint::ScreenFunctionsState screenMemory;
+    PanelCoordinator coordinator{screenMemory};
     const QList<platform::Screen> screens = sim.screens().screens();
     ASSERT_EQ(screens.size(), 2);
     const platform::Screen& main = screens[0];
@@ -149,7 +151,8 @@ TEST(PanelCoordinatorPlacementTest, TwoDisplaysOfDifferentSizesClampToTheirOwnAr
 
 TEST(PanelCoordinatorPlacementTest, TheUsersEdgePaddingIsTheGap) {
     platform::test::SimScope sim;
-    PanelCoordinator coordinator;
+    varomint::ScreenFunctionsState screenMemory;
+    PanelCoordinator coordinator{screenMemory};
     const platform::Screen screen = sim.screens().screens().first();
     Defaults::standard().set(SettingsKeys::dockEdgePadding(), 10.0);
     EXPECT_EQ(coordinator.placementFrame(Position::bottom, screen, {300, 200}, {700, 10, 40, 40}).y(), 60);

@@ -10,6 +10,7 @@
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/panels/PanelKeys.h"
 #include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
+#include "VaroMint_Pro/ui/ScreenFunctionsState.h"
 
 #include <QRectF>
 #include <QSizeF>
@@ -75,7 +76,8 @@ public:
 
     platform::test::SimScope sim;
     platform::Screen screen;
-    varomint::PanelCoordinator coordinator;
+    varomint::ScreenFunctionsState screenMemory;
+    varomint::PanelCoordinator coordinator{screenMemory};
 };
 
 }  // namespace paneltest

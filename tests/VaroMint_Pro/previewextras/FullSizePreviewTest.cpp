@@ -7,6 +7,7 @@
 #include "VaroMint_Pro/previews/fullsize/WindowFullSizePreviewContent.h"
 #include "VaroMint_Pro/previews/fullsize/WindowFullSizePreviewPanel.h"
 #include "tests/VaroMint_Pro/previews/PreviewServiceFixture.h"
+#include "VaroMint_Pro/ui/ScreenFunctionsState.h"
 
 #include <QWidget>
 
@@ -61,7 +62,7 @@ protected:
     }
     double panelAlpha() const { return panels.window().alphaValue(); }
 
-    PanelCoordinator panels;
+    PanelCoordinator panels{screenMemory};
     WindowFullSizePreviewCoordinator coordinator{sim.platform(), WindowFullSizePreviewCoordinator::facadeLookup(facade()),
                                                  &panels};
 };

@@ -10,6 +10,7 @@
 #include "VaroMint_Pro/previews/panel/WindowPreviewPanelContent.h"
 #include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
 #include "tests/VaroMint_Pro/previews/PreviewServiceFixture.h"
+#include "VaroMint_Pro/ui/ScreenFunctionsState.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>
@@ -60,7 +61,7 @@ protected:
     QRectF dragPanelFrame() { return sim.platform().ownWindows().frame(controller()->dragPanel()); }
     QRectF windowFrame(quint32 id) { return sim.desktop().window(id).value().frame; }
 
-    PanelCoordinator panels;
+    PanelCoordinator panels{screenMemory};
     WindowFullSizePreviewCoordinator fullSize{sim.platform(), WindowFullSizePreviewCoordinator::facadeLookup(facade()), &panels};
     std::unique_ptr<varomint::WindowPreviewPanelContent> panel;
     CardDragEnvironment environment;

@@ -22,6 +22,7 @@
 #include "VaroMint_Pro/settings/keys/ShortcutAndControlKeys.h"
 #include "tests/Quellarix/support/SimWindows.h"
 #include "support/WindowLibraryOnFirstUse.h"
+#include "VaroMint_Pro/ui/ScreenFunctionsState.h"
 
 #include <QFile>
 #include <QStringList>
@@ -91,7 +92,7 @@ protected:
     Quellarix& facade() { return windowLibrary(); }
     PreviewService& svc() {
         if (!service) {
-            service = std::make_unique<PreviewService>(windowLibrary());
+            service = std::make_unique<PreviewService>(windowLibrary(), screenMemory);
             service->setPointerState({[this] { return pointer; }, [this] { return buttons; }});
         }
         return *service;
@@ -149,6 +150,7 @@ protected:
     platform::test::SimScope sim;
     varomint::test::WindowLibraryOnFirstUse windowLibrary;
     std::unique_ptr<varomint::DebugLog> log;
+    varomint::ScreenFunctionsState screenMemory;
     std::unique_ptr<PreviewService> service;
     QPointF pointer{700, 450};  // on the main display
     quint32 buttons = 0;

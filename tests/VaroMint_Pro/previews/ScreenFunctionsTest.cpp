@@ -2,6 +2,7 @@
 #include "Platform/sim/Scenario.h"
 #include "Platform/test/SimScope.h"
 #include "VaroMint_Pro/ui/ScreenFunctions.h"
+#include "VaroMint_Pro/ui/ScreenFunctionsState.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +33,8 @@ platform::sim::Scenario twins(qint64 secondSerial) {
 TEST(ScreenFunctions, StableIdentifierUsesTheSerialUnlessItIsSharedOrZero) {
     {
         platform::test::SimScope sim(twins(8));
-        const ScreenFunctions screens(sim.platform().screens());
+        varomint::ScreenFunctionsState memory;
+        const ScreenFunctions screens(sim.platform().screens(), memory);
         const auto all = screens.screens();
         ASSERT_EQ(all.size(), 2);
         EXPECT_EQ(screens.stableIdentifier(all[0]), QStringLiteral("1552-41186-7"));
@@ -40,7 +42,8 @@ TEST(ScreenFunctions, StableIdentifierUsesTheSerialUnlessItIsSharedOrZero) {
     }
     for (const qint64 serial : {qint64(7), qint64(0)}) {
         platform::test::SimScope sim(twins(serial));
-        const ScreenFunctions screens(sim.platform().screens());
+        varomint::ScreenFunctionsState memory;
+        const ScreenFunctions screens(sim.platform().screens(), memory);
         const auto all = screens.screens();
         EXPECT_EQ(screens.stableIdentifier(all[1]), QStringLiteral("1552-41186-AAAAAAAA-BBBB-CCCC-DDDD-EEEEEEEEEEEE"))
             << serial;
@@ -52,7 +55,8 @@ TEST(ScreenFunctions, StableIdentifierUsesTheSerialUnlessItIsSharedOrZero) {
 
 TEST(ScreenFunctions, LargestOverlapAndItsDescriptions) {
     platform::test::SimScope sim(twins(8));
-    const ScreenFunctions screens(sim.platform().screens());
+    varomint::ScreenFunctionsState memory;
+    const ScreenFunctions screens(sim.platform().screens(), memory);
     const auto all = screens.screens();
     EXPECT_EQ(ScreenFunctions::displayID(*screens.screenWithLargestOverlap(all, {900, 100, 400, 300})), 2u);
     EXPECT_EQ(ScreenFunctions::displayID(*screens.screenWithLargestOverlap(all, {900, 100, 200, 300})), 1u);  // a tie
@@ -68,7 +72,8 @@ TEST(ScreenFunctions, LargestOverlapAndItsDescriptions) {
 
 TEST(ScreenFunctions, TheScreenUnderThePointerElseTheMainDisplays) {
     platform::test::SimScope sim(twins(8));
-    const ScreenFunctions screens(sim.platform().screens());
+    varomint::ScreenFunctionsState memory;
+    const ScreenFunctions screens(sim.platform().screens(), memory);
     const auto at = [&](QPointF p) {
         return ScreenFunctions::displayID(screens.screenUnderMouse({[p] { return p; }, {}}));
     };

@@ -9,6 +9,7 @@
 #include "Quellarix/system/SystemPermissions.h"
 #include "VaroMint_Pro/previews/PreviewService.h"
 #include "support/WindowLibraryOnFirstUse.h"
+#include "VaroMint_Pro/ui/ScreenFunctionsState.h"
 
 #include <QFile>
 #include <QJsonDocument>
@@ -62,7 +63,7 @@ protected:
     void settle() { sim.exec().runUntilIdle(); }
     // The tracked windows are counted from here on.
     void startTracking() {
-        service = std::make_unique<varomint::PreviewService>(windowLibrary());
+        service = std::make_unique<varomint::PreviewService>(windowLibrary(), screenMemory);
         service->startTracking();
         sim.exec().advance(3s);
         settle();
@@ -73,6 +74,7 @@ protected:
 
     platform::test::SimScope sim;
     varomint::test::WindowLibraryOnFirstUse windowLibrary;
+    varomint::ScreenFunctionsState screenMemory;
     std::unique_ptr<varomint::PreviewService> service;
 };
 

@@ -10,6 +10,7 @@
 #include "VaroMint_Pro/scripting/ScriptingHost.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "support/WindowLibraryOnFirstUse.h"
+#include "VaroMint_Pro/ui/ScreenFunctionsState.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -52,10 +53,10 @@ protected:
     std::unique_ptr<varomint::ScriptCommand> command(const QString& method, varomint::ScriptingHost* with) {
         const varomint::ScriptCommandEntry* entry = varomint::scriptCommandForMethod(method);
         EXPECT_TRUE(entry) << method.toStdString();
-        return entry ? varomint::makeScriptCommand(*entry, with, profiles, windowLibrary()) : nullptr;
+        return entry ? varomint::makeScriptCommand(*entry, with, profiles, windowLibrary(), screenMemory) : nullptr;
     }
 
-    PanelCoordinator panels;
+    PanelCoordinator panels{screenMemory};
     FixtureHost host{*controller, svc(), panels};
     varomint::DockProfileManager profiles{varomint::Defaults::standard()};
 };

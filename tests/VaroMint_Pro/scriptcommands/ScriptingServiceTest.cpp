@@ -8,6 +8,7 @@
 #include "VaroMint_Pro/scripting/ScriptingHelp.h"
 #include "VaroMint_Pro/scripting/ScriptingService.h"
 #include "VaroMint_Pro/settings/Defaults.h"
+#include "VaroMint_Pro/ui/ScreenFunctionsState.h"
 
 #include <QXmlStreamReader>
 
@@ -43,8 +44,9 @@ TEST(ScriptingService, CallsAnswerTextOrTheirCasesError) {
     };
     platform::NoScriptChannel channel;
     varomint::DockProfileManager profiles(varomint::Defaults::standard());
+    varomint::ScreenFunctionsState screenMemory;
     const std::shared_ptr<quellarix::Quellarix> facade = quellarix::Quellarix::create(platform::Platform::current());
-    const ScriptingService service(channel, nullptr, profiles, *facade);
+    const ScriptingService service(channel, nullptr, profiles, *facade, screenMemory);
     for (const Case& c : cases) {
         const platform::ScriptReply reply = service.answer(c.call);
         if (c.errorName.isEmpty()) {
@@ -100,9 +102,11 @@ TEST(ScriptingService, ErrorNamesFollowTheScriptNumbers) {
 // A command declared in the table but answered by no body would reach scripts as unknown.
 TEST(ScriptingService, EveryDeclaredCommandHasItsOwnCommandObject) {
     varomint::DockProfileManager profiles(varomint::Defaults::standard());
+    varomint::ScreenFunctionsState screenMemory;
     const std::shared_ptr<quellarix::Quellarix> facade = quellarix::Quellarix::create(platform::Platform::current());
     for (const varomint::ScriptCommandEntry& entry : varomint::scriptCommandTable()) {
-        const std::unique_ptr<varomint::ScriptCommand> command = varomint::makeScriptCommand(entry, nullptr, profiles, *facade);
+        const std::unique_ptr<varomint::ScriptCommand> command =
+            varomint::makeScriptCommand(entry, nullptr, profiles, *facade, screenMemory);
         ASSERT_TRUE(command) << entry.name.toStdString();
         EXPECT_EQ(command->name(), entry.name);
     }

@@ -5,6 +5,7 @@
 #include "Platform/test/SimScope.h"
 #include "VaroMint_Pro/scripting/DisplaySpecifier.h"
 #include "VaroMint_Pro/ui/ScreenFunctions.h"
+#include "VaroMint_Pro/ui/ScreenFunctionsState.h"
 
 #include <gtest/gtest.h>
 
@@ -19,16 +20,17 @@ using scriptstatus_test::Kind;
 // identifier; two share a name up to case and accents.
 class DisplaySpecifierTest : public ::testing::Test {
 protected:
-    DisplaySpecifierTest() : sim(scriptstatus_test::displays(3)) { varomint::ScreenFunctions::displaysChanged(); }
+    DisplaySpecifierTest() : sim(scriptstatus_test::displays(3)) {}
 
     // The display number of what the text resolves to, or the failure.
     std::expected<quint32, AutomationCommandError> resolve(const QString& text, RenamedScreens& renamed) {
-        const auto screen = varomint::resolveDisplaySpecifier(text, renamed);
+        const auto screen = varomint::resolveDisplaySpecifier(text, renamed, screenMemory);
         if (!screen) return std::unexpected(screen.error());
         return varomint::ScreenFunctions::displayID(*screen);
     }
 
     platform::test::SimScope sim;
+    varomint::ScreenFunctionsState screenMemory;
     RenamedScreens screens{sim.platform().screens(), {u"Studio Écran"_s, u"studio ecran"_s, u"10-20-1"_s}, 1};
 };
 

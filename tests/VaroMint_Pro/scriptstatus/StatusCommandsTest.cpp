@@ -15,6 +15,7 @@
 #include "VaroMint_Pro/dockmodel/DockSettingsKeys.h"
 #include "VaroMint_Pro/scripting/ScriptingKeys.h"
 #include "VaroMint_Pro/ui/ScreenFunctions.h"
+#include "VaroMint_Pro/ui/ScreenFunctionsState.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -55,7 +56,6 @@ DockProfile profile(const QString& id, const QString& name, bool enabled = true)
 class StatusCommandsTest : public ::testing::Test {
 protected:
     StatusCommandsTest() : sim(scriptstatus_test::displays(2)) {
-        varomint::ScreenFunctions::displaysChanged();
         settings().set(K::dockProfiles(), {profile(u"default"_s, u"Home"_s), profile(u"work"_s, u"Work"_s),
                                            profile(u"gaming"_s, u"Gaming"_s, false), profile(u"travel"_s, u"Trävel"_s)});
         settings().set(K::activeProfileId(), u"gaming"_s);
@@ -81,11 +81,14 @@ protected:
 
     // Made on first use, as the program reads the settings the fixture stored.
     varomint::DockProfileManager& profiles() {
-        if (!profiles_) profiles_.emplace(varomint::Defaults::standard());
+        if (!profiles_)
+            profiles_.emplace(varomint::Defaults::standard(),
+                              DockProfileManager::displaysOf(varomint::ScreenFunctions(sim.platform().screens(), screenMemory)));
         return *profiles_;
     }
 
     platform::test::SimScope sim;
+    varomint::ScreenFunctionsState screenMemory;
     std::optional<varomint::DockProfileManager> profiles_;
 };
 
@@ -94,7 +97,7 @@ TEST_F(StatusCommandsTest, GetStatusReportsTheProfilesInUseAndEveryScreen) {
     settings().set(K::hasCompletedOnboarding(), true);
     settings().set(K::dockPosition(), DockPosition::top);
     // The stored active profile is disabled: "default" is the one in use.
-    EXPECT_EQ(*varomint::getStatusCommand(profiles(), nullptr),
+    EXPECT_EQ(*varomint::getStatusCommand(profiles(), screenMemory, nullptr),
               uR"({"activeProfile":{"enabled":true,"icon":"square.grid.2x2","id":"default","isDefault":true,"name":"Home","pinnedItemCount":0},)"
               uR"("app":{"bundleIdentifier":"com.varomintpro.VaroMintPro","name":"VaroMint Pro","version":""},)"
               uR"("dockRunning":false,"onboardingComplete":true,"screens":[)"
@@ -103,11 +106,11 @@ TEST_F(StatusCommandsTest, GetStatusReportsTheProfilesInUseAndEveryScreen) {
 
     sim.bundles().setMainBundle(platform::Bundle(
         u"/opt/varomint"_s, {{u"CFBundleDisplayName"_s, u"VaroMint Pro β"_s}, {u"CFBundleShortVersionString"_s, u"2.4.1"_s}}));
-    EXPECT_EQ(json(varomint::getStatusCommand(profiles(), nullptr))[u"app"_s].toObject(),
+    EXPECT_EQ(json(varomint::getStatusCommand(profiles(), screenMemory, nullptr))[u"app"_s].toObject(),
               (QJsonObject{{u"name"_s, u"VaroMint Pro β"_s}, {u"bundleIdentifier"_s, u""_s}, {u"version"_s, u"2.4.1"_s}}));
 
     sim.bundles().setMainBundle(platform::Bundle(u"/opt/varomint"_s, {{u"CFBundleDisplayName"_s, 7}}));
-    EXPECT_EQ(json(varomint::getStatusCommand(profiles(), nullptr))[u"app"_s][u"name"_s], u"VaroMint Pro"_s) << "only a text counts";
+    EXPECT_EQ(json(varomint::getStatusCommand(profiles(), screenMemory, nullptr))[u"app"_s][u"name"_s], u"VaroMint Pro"_s) << "only a text counts";
 }
 
 TEST_F(StatusCommandsTest, ListProfilesKeepsTheStoredActiveIdAndDisabledProfiles) {
@@ -126,8 +129,9 @@ TEST(StatusCommandsDeletedProfile, ListProfilesKeepsAnActiveIdWithoutProfile) {
     settings.set(K::dockProfiles(), {profile(u"p1"_s, u"Off"_s, false), profile(u"p2"_s, u"Music"_s)});
     settings.set(K::activeProfileId(), u"removed"_s);
     DockProfileManager profiles(varomint::Defaults::standard());
+    varomint::ScreenFunctionsState screenMemory;
     EXPECT_EQ(json(varomint::listProfilesCommand(profiles))[u"activeProfileId"_s], u"removed"_s);
-    const QJsonObject status = json(varomint::getStatusCommand(profiles, nullptr));
+    const QJsonObject status = json(varomint::getStatusCommand(profiles, screenMemory, nullptr));
     EXPECT_EQ(status[u"activeProfile"_s][u"id"_s], u"p2"_s) << "the first enabled profile, without a \"default\"";
     EXPECT_EQ(status[u"screens"_s][0][u"profileId"_s], u"p2"_s);
 }
@@ -179,7 +183,7 @@ TEST_F(StatusCommandsTest, SetDockPositionForAllDisplaysKeepsTheirOwnEdges) {
     };
     for (const auto& [text, edge] : cases) {
         settings().set(K::dockPosition(), DockPosition::top);
-        EXPECT_EQ(*varomint::setDockPositionCommand(text, u" \n"_s, nullptr),  // a blank display is no display
+        EXPECT_EQ(*varomint::setDockPositionCommand(text, u" \n"_s, screenMemory, nullptr),  // a blank display is no display
                   uR"({"command":"set dock position","dockPosition":")"_s + edge +
                       uR"(","screens":[{"dockPosition":")"_s + edge +
                       uR"(","id":"10-20-1","name":"Display 1"},{"dockPosition":"left","id":"10-20-2","name":"Display 2"}],"status":"ok"})"_s)
@@ -215,7 +219,7 @@ TEST_F(StatusCommandsTest, SetDockPositionForOneDisplaySetsOrClearsItsOwnEdge) {
         QJsonObject expected = c.answer;
         expected.insert(u"command"_s, u"set dock position"_s);
         expected.insert(u"status"_s, u"ok"_s);
-        EXPECT_EQ(json(varomint::setDockPositionCommand(c.edge, c.display, nullptr)), expected)
+        EXPECT_EQ(json(varomint::setDockPositionCommand(c.edge, c.display, screenMemory, nullptr)), expected)
             << c.edge.toStdString() << " for " << c.display.toStdString();
         EXPECT_EQ(settings().get(K::displayDockPositionMapping()), c.edges);
         EXPECT_EQ(settings().get(K::dockPosition()), DockPosition::right) << "the global edge stays";
@@ -245,7 +249,7 @@ TEST_F(StatusCommandsTest, SetDockPositionRefusesBeforeWritingAnything) {
     };
     for (const Case& c : cases) {
         const std::string label = c.edge.toStdString() + " for " + c.display.value_or(u"(none)"_s).toStdString();
-        expectFailure(varomint::setDockPositionCommand(c.edge, c.display, nullptr), c.kind, c.message, label);
+        expectFailure(varomint::setDockPositionCommand(c.edge, c.display, screenMemory, nullptr), c.kind, c.message, label);
         EXPECT_EQ(written(), before) << label;
     }
 }
@@ -256,18 +260,18 @@ TEST(StatusCommandsTwinForms, SetDockPositionReachesTheEntryTheDockApplies) {
     platform::sim::Scenario scenario = scriptstatus_test::displays(1);
     scenario.displays[0].uuid = u"5a0e1c2d-0000-4000-8000-00000000abcd"_s;
     platform::test::SimScope sim(scenario);
-    varomint::ScreenFunctions::displaysChanged();
+    varomint::ScreenFunctionsState screenMemory;
     const varomint::Defaults& settings = varomint::Defaults::standard();
     const QString uuidForm = u"10-20-5A0E1C2D-0000-4000-8000-00000000ABCD"_s;
     settings.set(K::dockPosition(), DockPosition::bottom);
     settings.set(K::displayDockPositionMapping(), {{uuidForm, DockPosition::right}});
     DockProfileManager profiles(varomint::Defaults::standard());
-    ASSERT_EQ(json(varomint::getStatusCommand(profiles, nullptr))[u"screens"_s][0][u"dockPosition"_s], u"right"_s);
+    ASSERT_EQ(json(varomint::getStatusCommand(profiles, screenMemory, nullptr))[u"screens"_s][0][u"dockPosition"_s], u"right"_s);
 
-    EXPECT_EQ(json(varomint::setDockPositionCommand(u"left"_s, u"main"_s, nullptr))[u"dockPosition"_s], u"left"_s);
-    EXPECT_EQ(json(varomint::getStatusCommand(profiles, nullptr))[u"screens"_s][0][u"dockPosition"_s], u"left"_s);
+    EXPECT_EQ(json(varomint::setDockPositionCommand(u"left"_s, u"main"_s, screenMemory, nullptr))[u"dockPosition"_s], u"left"_s);
+    EXPECT_EQ(json(varomint::getStatusCommand(profiles, screenMemory, nullptr))[u"screens"_s][0][u"dockPosition"_s], u"left"_s);
 
-    const QJsonObject cleared = json(varomint::setDockPositionCommand(u"default"_s, u"main"_s, nullptr));
+    const QJsonObject cleared = json(varomint::setDockPositionCommand(u"default"_s, u"main"_s, screenMemory, nullptr));
     EXPECT_EQ(cleared[u"dockPosition"_s], u"bottom"_s);
     EXPECT_EQ(cleared[u"overrideCleared"_s], true);
     EXPECT_TRUE(settings.get(K::displayDockPositionMapping()).isEmpty());
@@ -279,7 +283,7 @@ TEST_F(StatusCommandsTest, CommandObjectsReadTheirArgumentsByTheTablesKeys) {
     const auto command = [this, &facade](const QString& method, const QVariant& direct,
                                          std::optional<QVariantMap> named = {}) {
         std::unique_ptr<varomint::ScriptCommand> made =
-            varomint::makeScriptCommand(*varomint::scriptCommandForMethod(method), nullptr, profiles(), *facade);
+            varomint::makeScriptCommand(*varomint::scriptCommandForMethod(method), nullptr, profiles(), *facade, screenMemory);
         made->setDirectParameter(direct);
         made->setEvaluatedArguments(std::move(named));
         return made;

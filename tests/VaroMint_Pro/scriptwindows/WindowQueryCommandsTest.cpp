@@ -7,6 +7,7 @@
 #include "VaroMint_Pro/scripting/WindowQueryScriptCommands.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "support/WindowLibraryOnFirstUse.h"
+#include "VaroMint_Pro/ui/ScreenFunctionsState.h"
 
 #include <QImage>
 #include <QJsonArray>
@@ -28,7 +29,9 @@ Outcome perform(quellarix::Quellarix& library, const QString& method, const QVar
     EXPECT_NE(entry, nullptr) << method.toStdString();
     if (!entry) return {};
     varomint::DockProfileManager profiles(varomint::Defaults::standard());
-    const std::unique_ptr<varomint::ScriptCommand> command = varomint::makeScriptCommand(*entry, nullptr, profiles, library);
+    varomint::ScreenFunctionsState screenMemory;
+    const std::unique_ptr<varomint::ScriptCommand> command =
+        varomint::makeScriptCommand(*entry, nullptr, profiles, library, screenMemory);
     command->setDirectParameter(direct);
     Outcome outcome;
     outcome.text = command->performDefaultImplementation();

@@ -11,6 +11,7 @@
 #include "VaroMint_Pro/settingspages/general/NativeDockSettingsSection.h"
 #include "VaroMint_Pro/settingspages/general/PerDisplayDockSettingsSection.h"
 #include "VaroMint_Pro/ui/ScreenFunctions.h"
+#include "VaroMint_Pro/ui/ScreenFunctionsState.h"
 #include "VaroMint_Pro/dock/keys/DockKeys.h"
 #include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
 #include "fixtures/TestPictures.h"
@@ -29,7 +30,8 @@ namespace K = varomint::SettingsKeys;
 class DisplaySettingsProgramTest : public DockProgramTest {
 protected:
     QString secondKey() {
-        varomint::ScreenFunctions functions(sim.platform().screens());
+        varomint::ScreenFunctionsState memory;
+        varomint::ScreenFunctions functions(sim.platform().screens(), memory);
         return functions.stableIdentifier(functions.screens().at(1));
     }
 };
@@ -40,7 +42,7 @@ TEST_F(DisplaySettingsProgramTest, TheRunningDockOfTheSecondDisplayFollowsItsEdg
     ASSERT_NE(second, nullptr);
     ASSERT_EQ(second->dockEdge(), varomint::DockPosition::bottom);
 
-    varomint::PerDisplayDockSettingsSection section(delegate.get(), profiles());
+    varomint::PerDisplayDockSettingsSection section(delegate.get(), profiles(), screenMemory());
     section.show();
     settle();
     ASSERT_EQ(section.displayGroups().size(), 2);
@@ -188,7 +190,7 @@ TEST_F(TwinDisplaysSettingsProgramTest, TheDockAndTheSwitchesReadAnEntryUnderEve
     launch();
     EXPECT_EQ(dockedDisplays(), (QStringList{second})) << "the first twin is off through the serial form";
 
-    varomint::PerDisplayDockSettingsSection section(delegate.get(), profiles());
+    varomint::PerDisplayDockSettingsSection section(delegate.get(), profiles(), screenMemory());
     section.show();
     sim.exec().runUntilIdle();
     ASSERT_EQ(section.displayGroups().size(), 2);

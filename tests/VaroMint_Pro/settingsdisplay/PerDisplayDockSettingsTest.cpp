@@ -54,14 +54,14 @@ protected:
         sim.processQtEvents();
     }
     QList<DisplayKey> keys() {
-        const ScreenFunctions functions(sim.platform().screens());
+        const ScreenFunctions functions(sim.platform().screens(), dockProfiles.screenMemory());
         QList<DisplayKey> out;
         for (const platform::Screen& s : functions.screens()) out << functions.displayKey(s);
         return out;
     }
     PerDisplayDockSettingsSection& section() {
         if (!section_) {
-            section_ = std::make_unique<PerDisplayDockSettingsSection>(nullptr, dockProfiles());
+            section_ = std::make_unique<PerDisplayDockSettingsSection>(nullptr, dockProfiles(), dockProfiles.screenMemory());
             section_->resize(640, 1400);
             section_->show();
             settle();

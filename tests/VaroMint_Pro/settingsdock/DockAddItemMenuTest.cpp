@@ -42,7 +42,7 @@ class DockAddItemMenuTest : public ::testing::Test {
 protected:
     DockAddItemMenuTest() {
         profileId = store().profileEdits().createProfile(u"Edited"_s, {}).id;
-        page = std::make_unique<DockSettingsPage>(nullptr, dockProfiles());
+        page = std::make_unique<DockSettingsPage>(nullptr, dockProfiles(), dockProfiles.screenMemory());
         page->setSelectedProfileId(profileId);
     }
     ~DockAddItemMenuTest() override {

@@ -58,7 +58,7 @@ class DockAppPickerPresenterTest : public ::testing::Test {
 protected:
     DockAppPickerPresenterTest() {
         profileId = store().profileEdits().createProfile(u"Edited"_s, {}).id;
-        page = std::make_unique<DockSettingsPage>(nullptr, dockProfiles(), &iconMemo);
+        page = std::make_unique<DockSettingsPage>(nullptr, dockProfiles(), dockProfiles.screenMemory(), &iconMemo);
         page->setSelectedProfileId(profileId);
         mail = result(u"Mail"_s, u"com.apple.mail"_s);
         notes = result(u"Notes"_s, u"com.apple.Notes"_s);

@@ -31,7 +31,7 @@ protected:
     }
     QImage draw(const QString& appearance, const QString& name) {
         qt.setAppearance(appearance);
-        varomint::DockSettingsPage page(nullptr, dockProfiles());
+        varomint::DockSettingsPage page(nullptr, dockProfiles(), dockProfiles.screenMemory());
         page.resize(720, 800);
         page.show();
         settle();

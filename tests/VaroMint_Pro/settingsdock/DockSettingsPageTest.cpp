@@ -52,7 +52,7 @@ protected:
     varomint::DockProfileManager& store() { return dockProfiles(); }
     void settle() { sim.exec().runUntilIdle(); }
     DockSettingsPage& make(varomint::AppActions* actions = nullptr) {
-        page = std::make_unique<DockSettingsPage>(actions, dockProfiles());
+        page = std::make_unique<DockSettingsPage>(actions, dockProfiles(), dockProfiles.screenMemory());
         return *page;
     }
     QStringList names() const {

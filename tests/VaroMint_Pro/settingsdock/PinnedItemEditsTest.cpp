@@ -83,7 +83,7 @@ protected:
     // Profile "p", holding `items`, selected on a new page.
     PinnedItemEdits start(const Items& items) {
         const QString id = store().profileEdits().createProfile(QStringLiteral("P"), {items}).id;
-        page = std::make_unique<DockSettingsPage>(nullptr, dockProfiles());
+        page = std::make_unique<DockSettingsPage>(nullptr, dockProfiles(), dockProfiles.screenMemory());
         page->setSelectedProfileId(id);
         profileId = id;
         return PinnedItemEdits(*page);

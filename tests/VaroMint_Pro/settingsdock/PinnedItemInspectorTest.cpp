@@ -100,7 +100,7 @@ protected:
     PinnedItemInspector& inspect(const QList<DockItem>& items, const DockItem& selected) {
         profileId = store().profileEdits().createProfile(QStringLiteral("Test"), {.pinnedItems = items}).id;
         inspector.reset();
-        page = std::make_unique<DockSettingsPage>(nullptr, dockProfiles());
+        page = std::make_unique<DockSettingsPage>(nullptr, dockProfiles(), dockProfiles.screenMemory());
         page->setSelectedProfileId(profileId);
         page->setSelectedItemId(selected.id());
         inspector = std::make_unique<PinnedItemInspector>(*page, selected);

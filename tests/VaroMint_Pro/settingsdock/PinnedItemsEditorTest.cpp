@@ -54,7 +54,7 @@ protected:
     ~PinnedItemsEditorTest() override { editor.reset(); }
     PinnedItemsEditor& open(const QList<DockItem>& items) {
         store().setProfiles({DockProfile(QStringLiteral("work"), QStringLiteral("Work"), DockConfiguration{items})});
-        page = std::make_unique<varomint::DockSettingsPage>(nullptr, store());
+        page = std::make_unique<varomint::DockSettingsPage>(nullptr, store(), dockProfiles.screenMemory());
         page->setSelectedProfileId(QStringLiteral("work"));
         editor = std::make_unique<PinnedItemsEditor>(*page);
         editor->resize(640, 420);

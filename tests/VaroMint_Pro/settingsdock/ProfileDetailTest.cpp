@@ -56,7 +56,7 @@ protected:
         store().setActiveProfile(QStringLiteral("default"));
     }
     ProfileDetailView& open(const QString& profileId) {
-        page = std::make_unique<varomint::DockSettingsPage>(nullptr, store());
+        page = std::make_unique<varomint::DockSettingsPage>(nullptr, store(), dockProfiles.screenMemory());
         page->setSelectedProfileId(profileId);
         settle();
         auto* detail = page->detailPane()->findChild<ProfileDetailView*>();
@@ -353,7 +353,7 @@ protected:
                                DockItem(DockItem::Separator{QStringLiteral("s")}), DockItem(DockItem::RunningAppsAnchor{}),
                                DockItem(DockItem::ZoneBoundary{varomint::DockZoneEdge::trailing}),
                                app("com.apple.Terminal", "Terminal")}});
-        page = std::make_unique<varomint::DockSettingsPage>(nullptr, store());
+        page = std::make_unique<varomint::DockSettingsPage>(nullptr, store(), dockProfiles.screenMemory());
         page->resize(900, 1400);
         page->show();
         settle();
@@ -393,7 +393,7 @@ TEST_F(ProfileDetailPicturesTest, TheLinksSheetIsDrawnInBothAppearances) {
     for (const auto& [appearance, name] : {std::pair{QString(platform::kNSAppearanceNameAqua), "appsense-links-light"},
                                            std::pair{QString(platform::kNSAppearanceNameDarkAqua), "appsense-links-dark"}}) {
         qt.setAppearance(appearance);
-        page = std::make_unique<varomint::DockSettingsPage>(nullptr, store());
+        page = std::make_unique<varomint::DockSettingsPage>(nullptr, store(), dockProfiles.screenMemory());
         page->setSelectedProfileId(QStringLiteral("work"));
         settle();
         auto* detail = page->detailPane()->findChild<ProfileDetailView*>();

@@ -40,7 +40,7 @@ protected:
     WebLinkEditor& edit(const QList<DockItem>& items, const DockItem& selected) {
         const QString id = store().profileEdits().createProfile(QStringLiteral("Test"), {.pinnedItems = items}).id;
         editor.reset();
-        page = std::make_unique<DockSettingsPage>(nullptr, dockProfiles());
+        page = std::make_unique<DockSettingsPage>(nullptr, dockProfiles(), dockProfiles.screenMemory());
         page->setSelectedProfileId(id);
         page->setSelectedItemId(selected.id());
         editor = std::make_unique<WebLinkEditor>(*page, selected);

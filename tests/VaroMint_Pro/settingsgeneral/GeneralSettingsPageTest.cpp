@@ -69,7 +69,7 @@ protected:
     }
 
     GeneralSettingsPage& open(varomint::AppActions* appActions) {
-        page = std::make_unique<GeneralSettingsPage>(appActions, dockProfiles(), permissions);
+        page = std::make_unique<GeneralSettingsPage>(appActions, dockProfiles(), permissions, dockProfiles.screenMemory());
         page->setAttribute(Qt::WA_DontShowOnScreen);
         page->show();
         settle();

@@ -27,7 +27,7 @@ protected:
 
 TEST_F(GeneralSettingsProgramTest, TheMenuBarIconSwitchTakesTheStatusItemAwayAndBringsItBack) {
     launch();
-    page = std::make_unique<varomint::GeneralSettingsPage>(delegate.get(), profiles(), permissions());
+    page = std::make_unique<varomint::GeneralSettingsPage>(delegate.get(), profiles(), permissions(), screenMemory());
     settle();
     ASSERT_TRUE(delegate->hasStatusBarItem());
     sim.journal().clear();
@@ -42,7 +42,7 @@ TEST_F(GeneralSettingsProgramTest, TheMenuBarIconSwitchTakesTheStatusItemAwayAnd
 
 TEST_F(GeneralSettingsProgramTest, ChangingTheDockEdgeWhileThePageIsShownBuildsTheDockWindowsAnew) {
     launch();
-    page = std::make_unique<varomint::GeneralSettingsPage>(delegate.get(), profiles(), permissions());
+    page = std::make_unique<varomint::GeneralSettingsPage>(delegate.get(), profiles(), permissions(), screenMemory());
     settle();
     const QPointer<varomint::DockContainerView> before = container(mainKey());
     ASSERT_TRUE(before);

@@ -18,6 +18,7 @@
 #include "VaroMint_Pro/settingspages/previews/GlanceSettingsPage.h"
 #include "VaroMint_Pro/settingspages/previews/PreviewAppearanceSettings.h"
 #include "support/WindowLibraryOnFirstUse.h"
+#include "VaroMint_Pro/ui/ScreenFunctionsState.h"
 
 #include <QVBoxLayout>
 
@@ -61,9 +62,10 @@ protected:
     qsizetype probeHandlers() { return router.handlers().size(); }
 
     varomint::test::WindowLibraryOnFirstUse windowLibrary;
-    std::unique_ptr<varomint::PreviewService> service = std::make_unique<varomint::PreviewService>(windowLibrary());
+    varomint::ScreenFunctionsState screenMemory;
+    std::unique_ptr<varomint::PreviewService> service = std::make_unique<varomint::PreviewService>(windowLibrary(), screenMemory);
     varomint::KeyboardInputRouter router;
-    varomint::PanelCoordinator panels;
+    varomint::PanelCoordinator panels{screenMemory};
     varomint::GlanceController glance{*service, router, platform::Platform::current(), panels};
     varomint::test::FakeAppActions actions;
     std::unique_ptr<GlanceSettingsPage> page;

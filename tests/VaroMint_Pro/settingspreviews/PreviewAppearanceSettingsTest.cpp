@@ -18,6 +18,7 @@
 #include "VaroMint_Pro/settingspages/previews/PreviewCompactAppearanceSettings.h"
 #include "VaroMint_Pro/settingspages/previews/PreviewContextKeys.h"
 #include "support/WindowLibraryOnFirstUse.h"
+#include "VaroMint_Pro/ui/ScreenFunctionsState.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -103,7 +104,7 @@ protected:
         settle();
     }
     varomint::PreviewService& svc() {
-        if (!service) service = std::make_unique<varomint::PreviewService>(windowLibrary());
+        if (!service) service = std::make_unique<varomint::PreviewService>(windowLibrary(), screenMemory);
         return *service;
     }
     PreviewAppearanceSettings& open(PreviewContext context, Mode mode = Mode::settings) {
@@ -135,6 +136,7 @@ protected:
 
     varomint::test::WindowLibraryOnFirstUse windowLibrary;
     quellarix::SystemPermissions permissions{sim.platform()};
+    varomint::ScreenFunctionsState screenMemory;
     std::unique_ptr<varomint::PreviewService> service;
     std::vector<std::unique_ptr<PreviewAppearanceSettings>> views;
 };

@@ -11,6 +11,7 @@
 #include "VaroMint_Pro/settingspages/previews/PreviewContextKeys.h"
 #include "fixtures/TestPictures.h"
 #include "support/WindowLibraryOnFirstUse.h"
+#include "VaroMint_Pro/ui/ScreenFunctionsState.h"
 
 #include <QApplication>
 #include <QImage>
@@ -61,7 +62,8 @@ protected:
     platform::QtApplication qt;
     varomint::test::WindowLibraryOnFirstUse windowLibrary;
     quellarix::SystemPermissions permissions{sim.platform()};
-    std::unique_ptr<varomint::PreviewService> service = std::make_unique<varomint::PreviewService>(windowLibrary());
+    varomint::ScreenFunctionsState screenMemory;
+    std::unique_ptr<varomint::PreviewService> service = std::make_unique<varomint::PreviewService>(windowLibrary(), screenMemory);
 };
 
 TEST_F(PreviewContextAppearanceLookTest, EachSurfaceIsDrawnInTheLightAndDarkAppearance) {

@@ -12,6 +12,7 @@
 #include "VaroMint_Pro/settingspages/previews/PreviewExcludedAppsSection.h"
 #include "VaroMint_Pro/settingspages/previews/PreviewSharedAppearanceSettings.h"
 #include "support/WindowLibraryOnFirstUse.h"
+#include "VaroMint_Pro/ui/ScreenFunctionsState.h"
 
 #include <QComboBox>
 #include <QSlider>
@@ -32,7 +33,7 @@ protected:
         service.reset();
     }
     varomint::PreviewSharedAppearanceSettings& open() {
-        service = std::make_unique<varomint::PreviewService>(windowLibrary());
+        service = std::make_unique<varomint::PreviewService>(windowLibrary(), screenMemory);
         pane = std::make_unique<varomint::PreviewSharedAppearanceSettings>(*service);
         show(*pane);
         return *pane;
@@ -51,6 +52,8 @@ protected:
         facade.setPreviewCaptureQuality(std::get<1>(values));
         facade.setPreviewResolutionScale(std::get<2>(values));
     }
+
+    varomint::ScreenFunctionsState screenMemory;
 
     std::unique_ptr<varomint::PreviewService> service;
     std::unique_ptr<varomint::PreviewSharedAppearanceSettings> pane;

@@ -15,6 +15,7 @@
 #include "VaroMint_Pro/settingspages/previews/PreviewsSettingsPage.h"
 #include "fixtures/TestPictures.h"
 #include "support/WindowLibraryOnFirstUse.h"
+#include "VaroMint_Pro/ui/ScreenFunctionsState.h"
 
 #include <QLabel>
 #include <QPalette>
@@ -59,7 +60,8 @@ TEST_F(PreviewsPicturesTest, TheDockPreviewAndSharedPanesDrawInBothSchemesWithTh
     set(K::enableWindowPreviews(), true);
     set(K::previewHoverAction(), varomint::PreviewHoverAction::previewFullSize);
     set(K::previewExcludedApps(), {"com.apple.mail"});
-    varomint::PreviewService service{windowLibrary()};
+    varomint::ScreenFunctionsState screenMemory;
+    varomint::PreviewService service{windowLibrary(), screenMemory};
     const QPalette before = QApplication::palette();
     const QString folder = varomint::test::testPicturesFolder();
     for (const bool dark : {false, true}) {

@@ -13,6 +13,7 @@
 #include "VaroMint_Pro/settingspages/search/SettingsSearchCatalog.h"
 #include "VaroMint_Pro/ui/background/LiquidGlass.h"
 #include "support/WindowLibraryOnFirstUse.h"
+#include "VaroMint_Pro/ui/ScreenFunctionsState.h"
 
 #include <functional>
 #include <memory>
@@ -31,7 +32,8 @@ protected:
     }
 
     varomint::test::WindowLibraryOnFirstUse windowLibrary;
-    std::unique_ptr<varomint::PreviewService> service = std::make_unique<varomint::PreviewService>(windowLibrary());
+    varomint::ScreenFunctionsState screenMemory;
+    std::unique_ptr<varomint::PreviewService> service = std::make_unique<varomint::PreviewService>(windowLibrary(), screenMemory);
     // The running process's glass, which finds none here.
     const platform::ProcessSymbolResolver symbols;
     varomint::LiquidGlass glass{symbols};

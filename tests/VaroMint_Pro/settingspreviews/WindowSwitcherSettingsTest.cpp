@@ -17,6 +17,7 @@
 #include "VaroMint_Pro/settingspages/previews/WholeNumberSliderRow.h"
 #include "VaroMint_Pro/settingspages/previews/WindowSwitcherPreviewSettings.h"
 #include "VaroMint_Pro/ui/ScreenFunctions.h"
+#include "VaroMint_Pro/ui/ScreenFunctionsState.h"
 
 #include <QComboBox>
 #include <QSlider>
@@ -36,7 +37,7 @@ class WindowSwitcherSettingsTest : public SwitcherGlancePageFixture {
 protected:
     WindowSwitcherPreviewSettings& open() {
         host = new QWidget;
-        pane = std::make_unique<WindowSwitcherPreviewSettings>(host, [this] { ++restarts; }, permissions);
+        pane = std::make_unique<WindowSwitcherPreviewSettings>(host, [this] { ++restarts; }, permissions, screenMemory);
         show(pane);
         unfoldAll(*pane);
         return *pane;
@@ -56,6 +57,7 @@ protected:
 
     QWidget* host = nullptr;
     int restarts = 0;
+    varomint::ScreenFunctionsState screenMemory;
     std::unique_ptr<WindowSwitcherPreviewSettings> pane;
 };
 
@@ -190,7 +192,7 @@ TEST_F(WindowSwitcherSettingsTest, PinnedScreenPickerListsTheDisplaysInOrderAndO
     set(K::windowSwitcherPlacementStrategy(), PreviewPanelPlacementStrategy::pinnedToScreen);
     ASSERT_TRUE(shown(pane->pinnedScreenRow()));
 
-    const varomint::ScreenFunctions screens(sim.platform().screens());
+    const varomint::ScreenFunctions screens(sim.platform().screens(), screenMemory);
     const QList<platform::Screen> connected = screens.screens();
     ASSERT_EQ(connected.size(), 2);
     QComboBox* menu = pane->pinnedScreenPicker()->menu();

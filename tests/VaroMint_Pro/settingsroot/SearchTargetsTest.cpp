@@ -74,7 +74,7 @@ protected:
 
 TEST_P(SearchTargetsTest, EveryOfferedSettingOfThePageIsOneOfItsRows) {
     const int tab = GetParam();
-    varomint::SettingsView view({.appActions = &actions}, dockProfiles(), marketplace, permissions, glass, catalogue,
+    varomint::SettingsView view({.appActions = &actions}, dockProfiles(), dockProfiles.screenMemory(), marketplace, permissions, glass, catalogue,
                                badges, sim.platform());
     const std::unique_ptr<QWidget> page(view.makePage(tab));
     const QSet<QString> rows = searchTargets(*page);
@@ -88,7 +88,7 @@ class MarkedRowsTest : public SearchTargetsTest {};
 
 TEST_P(MarkedRowsTest, EveryMarkedRowOfThePageHasAnEntryOfThatPage) {
     const int tab = GetParam();
-    varomint::SettingsView view({.appActions = &actions}, dockProfiles(), marketplace, permissions, glass, catalogue,
+    varomint::SettingsView view({.appActions = &actions}, dockProfiles(), dockProfiles.screenMemory(), marketplace, permissions, glass, catalogue,
                                badges, sim.platform());
     const std::unique_ptr<QWidget> page(view.makePage(tab));
     QHash<QString, int> entries;

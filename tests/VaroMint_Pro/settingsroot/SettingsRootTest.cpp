@@ -34,6 +34,7 @@
 #include "VaroMint_Pro/ui/background/LiquidGlass.h"
 #include "VaroMint_Pro/weather/WeatherClient.h"
 #include "support/KeyEvents.h"
+#include "VaroMint_Pro/ui/ScreenFunctionsState.h"
 
 #include <gtest/gtest.h>
 
@@ -54,7 +55,8 @@ protected:
     quellarix::SystemPermissions permissions{sim.platform()};
     varomint::test::FakeAppActions actions;
     varomint::DockProfileManager profiles{varomint::Defaults::standard()};
-    varomint::PanelCoordinator panels;
+    varomint::ScreenFunctionsState screenMemory;
+    varomint::PanelCoordinator panels{screenMemory};
     varomint::WidgetMarketplace marketplace{varomint::Defaults::standard()};
     varomint::FileTrayStorage fileTray{sim.platform()};
     varomint::PinnedFolderBookmarkCache pinnedFolderBookmarks;
@@ -62,7 +64,7 @@ protected:
     varomint::LiquidGlass glass{symbols};
     varomint::DockItemIconMemo iconMemo;
     varomint::WeatherClient weather{sim.platform()};
-    SettingsWindowOpener opener{actions, profiles, panels, marketplace, permissions, fileTray, pinnedFolderBookmarks,
+    SettingsWindowOpener opener{actions, profiles, screenMemory, panels, marketplace, permissions, fileTray, pinnedFolderBookmarks,
                                 glass, iconMemo, weather, sim.platform()};
 };
 
@@ -114,13 +116,14 @@ TEST_F(SettingsRootTest, TheFirstPageComesFromTheRequestThenTheRequestedPageThen
         platform::test::SimScope scope{"two-displays"};
         varomint::Defaults(scope.platform().defaults().standard()).set(K::hasCompletedOnboarding(), c.onboarded);
         varomint::DockProfileManager freshProfiles{varomint::Defaults::standard()};
-        varomint::PanelCoordinator freshPanels;
+        varomint::ScreenFunctionsState freshScreenMemory;
+        varomint::PanelCoordinator freshPanels{freshScreenMemory};
         varomint::WidgetMarketplace freshMarketplace{varomint::Defaults::standard()};
         quellarix::SystemPermissions freshPermissions{scope.platform()};
         varomint::FileTrayStorage freshTray{scope.platform()};
         varomint::PinnedFolderBookmarkCache freshBookmarks;
         varomint::WeatherClient freshWeather{scope.platform()};
-        SettingsWindowOpener fresh{actions, freshProfiles, freshPanels, freshMarketplace, freshPermissions, freshTray,
+        SettingsWindowOpener fresh{actions, freshProfiles, freshScreenMemory, freshPanels, freshMarketplace, freshPermissions, freshTray,
                                    freshBookmarks, glass, iconMemo, freshWeather, scope.platform()};
         if (c.requestedBefore) {
             fresh.openSettingsWindow(c.requestedBefore, false);

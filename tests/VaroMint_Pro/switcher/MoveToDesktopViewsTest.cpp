@@ -10,6 +10,7 @@
 #include "VaroMint_Pro/switcher/MoveToDesktopChildPanel.h"
 #include "VaroMint_Pro/panels/DrawerActionRow.h"
 #include "support/PointerEvents.h"
+#include "VaroMint_Pro/ui/ScreenFunctionsState.h"
 
 #include <QVBoxLayout>
 
@@ -61,7 +62,7 @@ protected:
     }
 
     platform::Screen screen;
-    PanelCoordinator coordinator;
+    PanelCoordinator coordinator{screenMemory};
     int dismissals = 0;
 };
 

@@ -10,6 +10,7 @@
 #include "VaroMint_Pro/switcher/WindowSwitcherPanelState.h"
 #include "VaroMint_Pro/switcher/WindowSwitcherSessionPreviewPanelContent.h"
 #include "VaroMint_Pro/settings/keys/InteractionKeys.h"
+#include "VaroMint_Pro/ui/ScreenFunctionsState.h"
 
 #include <chrono>
 
@@ -197,7 +198,7 @@ protected:
         sim.processQtEvents();
     }
 
-    varomint::PanelCoordinator coordinator;
+    varomint::PanelCoordinator coordinator{screenMemory};
     std::unique_ptr<varomint::KeyboardInputRouter> router;
     std::unique_ptr<varomint::SharedPanelSwitcherHost> host;
     std::unique_ptr<WindowSwitcherController> controller;

@@ -7,6 +7,7 @@
 #include "VaroMint_Pro/switcher/WindowSwitcherSearchPanel.h"
 #include "VaroMint_Pro/switcher/WindowSwitcherKeys.h"
 #include "support/KeyEvents.h"
+#include "VaroMint_Pro/ui/ScreenFunctionsState.h"
 
 #include <QLineEdit>
 
@@ -72,7 +73,7 @@ protected:
         keyboard::type(*search->searchField(), text);
     }
 
-    PanelCoordinator coordinator;
+    PanelCoordinator coordinator{screenMemory};
     std::unique_ptr<varomint::KeyboardInputRouter> router;
     std::unique_ptr<SharedPanelSwitcherHost> host;
     std::unique_ptr<WindowSwitcherController> controller;

@@ -22,6 +22,7 @@
 #include "VaroMint_Pro/widgets/marketplace/WidgetMarketplace.h"
 #include "VaroMint_Pro/widgets/panels/WidgetMediaSources.h"
 #include "VaroMint_Pro/widgets/panels/WidgetPanelPresenter.h"
+#include "VaroMint_Pro/ui/ScreenFunctionsState.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -111,7 +112,8 @@ protected:
 
     platform::test::SimScope sim;
     varomint::WidgetMarketplace marketplace{varomint::Defaults::standard()};
-    varomint::PanelCoordinator panels;
+    varomint::ScreenFunctionsState screenMemory;
+    varomint::PanelCoordinator panels{screenMemory};
     varomint::DockExpansionController expansion;
     varomint::DockIconHoverState hover;
     QWidget dockWindow;

@@ -19,6 +19,7 @@
 #include "VaroMint_Pro/widgets/marketplace/WidgetMarketplace.h"
 #include "VaroMint_Pro/widgets/stack/WidgetStackView.h"
 #include "support/PointerEvents.h"
+#include "VaroMint_Pro/ui/ScreenFunctionsState.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>
@@ -95,7 +96,8 @@ protected:
 
     platform::test::SimScope sim;
     WidgetMarketplace marketplace{Defaults::standard()};
-    PanelCoordinator panels;
+    varomint::ScreenFunctionsState screenMemory;
+    PanelCoordinator panels{screenMemory};
     DockExpansionController expansion{nullptr, [](HapticIntensity) {}, [] { return true; }};
     DockScrollRouter router;
     QWidget dockWindow;

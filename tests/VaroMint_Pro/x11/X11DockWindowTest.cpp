@@ -7,6 +7,7 @@
 #include "VaroMint_Pro/dockmodel/DockSettings.h"
 #include "VaroMint_Pro/settings/StoredForm.h"
 #include "VaroMint_Pro/ui/ScreenFunctions.h"
+#include "VaroMint_Pro/ui/ScreenFunctionsState.h"
 #include "fixtures/x11/ChildProcess.h"
 #include "fixtures/x11/ProgramHome.h"
 #include "fixtures/x11/X11DefaultPlatform.h"
@@ -231,7 +232,8 @@ TEST_P(X11DockWindow, TheProgramsDockMapsOnEachMonitorAndClicksBesideItReachTheW
         platform::Platform& platform = platform::Platform::current();
         const QList<platform::Screen> screens = platform.screens().screens();
         ASSERT_EQ(screens.size(), 2);
-        const varomint::ScreenFunctions functions(platform.screens());
+        varomint::ScreenFunctionsState memory;
+        const varomint::ScreenFunctions functions(platform.screens(), memory);
         const varomint::DockSettings settings = varomint::DockSettings::current();
         for (const platform::Screen& screen : screens) {
             const varomint::DockPosition edge = settings.dockPositionForDisplay(functions.displayKey(screen));

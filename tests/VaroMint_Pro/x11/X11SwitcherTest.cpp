@@ -11,6 +11,7 @@
 #include "fixtures/x11/XSession.h"
 #include "tests/VaroMint_Pro/switcher/SwitcherFixture.h"
 #include "support/WindowLibraryOnFirstUse.h"
+#include "VaroMint_Pro/ui/ScreenFunctionsState.h"
 
 #include <gtest/gtest.h>
 
@@ -70,6 +71,7 @@ protected:
     std::shared_ptr<platform::x11::X11Session> watcher;
     std::optional<X11DefaultPlatform> platform_;
     varomint::test::WindowLibraryOnFirstUse windowLibrary;
+    varomint::ScreenFunctionsState screenMemory;
     std::unique_ptr<varomint::PreviewService> service;
     std::unique_ptr<varomint::KeyboardInputRouter> router;
     switcher_test::FakePanelHost panel;
@@ -95,7 +97,7 @@ TEST_F(X11SwitcherTest, OptionTabTypedOnTheKeyboardFocusesTheWindowItChose) {
     })) << "the program sees the newer window's application in front";
     varomint::Defaults::standard().set(varomint::SettingsKeys::enableAltTabWindowSwitcher(), true);
     varomint::ShortcutNames::registerAll(platform.shortcuts());
-    service = std::make_unique<varomint::PreviewService>(windowLibrary());
+    service = std::make_unique<varomint::PreviewService>(windowLibrary(), screenMemory);
     service->startTracking();
     ASSERT_TRUE(pumpUntil([&] { return tracked(first) && tracked(second); }));
     router = std::make_unique<varomint::KeyboardInputRouter>(platform);

@@ -98,13 +98,16 @@ MagnificationPauseReason dragReorder() { return MagnificationPauseReason::of(Mag
 
 }  // namespace
 
-DockRootView::DockRootView(quellarix::Quellarix& facade, platform::Platform& platform, DockProfileManager& profiles,
+DockRootView::DockRootView(quellarix::Quellarix& facade, platform::Platform& platform,
+                           ScreenFunctionsState& screenMemory, DockProfileManager& profiles,
                            WidgetMarketplace& marketplace, QWidget* parent)
-    : DockRootView(facade, platform, profiles, marketplace, ProgramUnits{}, parent) {}
+    : DockRootView(facade, platform, screenMemory, profiles, marketplace, ProgramUnits{}, parent) {}
 
-DockRootView::DockRootView(quellarix::Quellarix& facade, platform::Platform& platform, DockProfileManager& profiles,
+DockRootView::DockRootView(quellarix::Quellarix& facade, platform::Platform& platform,
+                           ScreenFunctionsState& screenMemory, DockProfileManager& profiles,
                            WidgetMarketplace& marketplace, ProgramUnits units, QWidget* parent)
-    : DockView(parent), facade_(facade), platform_(platform), profiles_(profiles), marketplace_(marketplace),
+    : DockView(parent), facade_(facade), platform_(platform), screenMemory_(screenMemory), profiles_(profiles),
+      marketplace_(marketplace),
       cycler_(units.windowCycler ? units.windowCycler
                                  : std::make_shared<WindowCycler>(
                                        platform.executor().main(), facade,
@@ -231,7 +234,7 @@ void DockRootView::createObservers() {
 }
 
 void DockRootView::createRow() {
-    gestureActions_ = std::make_unique<IconGestureActionPerformer>(platform_.executor().main(), facade_,
+    gestureActions_ = std::make_unique<IconGestureActionPerformer>(platform_.executor().main(), facade_, screenMemory_,
                                                                    IconGestureActionPerformer::Services{});
     const AppTileActionsPanel::Services actions{
         .panels = inputs_.panelCoordinator,

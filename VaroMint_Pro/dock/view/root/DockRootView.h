@@ -60,6 +60,7 @@ class MenuBarCommands;
 class NowPlayingPinState;
 class VolumeController;
 class PinchGestureMonitor;
+class ScreenFunctionsState;
 class WindowCycler;
 
 // The content of one display's dock: its four icon lists, kept current from the facade, the
@@ -92,11 +93,13 @@ public:
         DockItemIconMemo* iconMemo = nullptr;
     };
 
-    // Without a shared window cycler the view keeps one of its own.
-    DockRootView(quellarix::Quellarix& facade, platform::Platform& platform, DockProfileManager& profiles,
-                 WidgetMarketplace& marketplace, ProgramUnits units, QWidget* parent = nullptr);
-    DockRootView(quellarix::Quellarix& facade, platform::Platform& platform, DockProfileManager& profiles,
-                 WidgetMarketplace& marketplace, QWidget* parent = nullptr);
+    // Without a shared window cycler the view keeps one of its own. `screenMemory` is the screen
+    // functions' memory every dock shares; it outlives the view.
+    DockRootView(quellarix::Quellarix& facade, platform::Platform& platform, ScreenFunctionsState& screenMemory,
+                 DockProfileManager& profiles, WidgetMarketplace& marketplace, ProgramUnits units,
+                 QWidget* parent = nullptr);
+    DockRootView(quellarix::Quellarix& facade, platform::Platform& platform, ScreenFunctionsState& screenMemory,
+                 DockProfileManager& profiles, WidgetMarketplace& marketplace, QWidget* parent = nullptr);
     ~DockRootView() override;
 
     void setInputs(const DockViewInputs& inputs) override;
@@ -179,6 +182,7 @@ private:
 
     quellarix::Quellarix& facade_;
     platform::Platform& platform_;
+    ScreenFunctionsState& screenMemory_;
     DockProfileManager& profiles_;
     WidgetMarketplace& marketplace_;  // the plug-ins the widget stacks show
     // Shared by the application tiles, which hold it weakly.

@@ -34,12 +34,13 @@ QRectF grownByOnePoint(const QRectF& rect) { return rect.adjusted(-1, -1, 1, 1);
 
 }  // namespace
 
-DockPresenceMonitor::DockPresenceMonitor(platform::Platform& platform, quellarix::Quellarix& facade,
-                                         DockIntellihideMonitor& intellihide, QObject* parent)
+DockPresenceMonitor::DockPresenceMonitor(platform::Platform& platform, ScreenFunctionsState& screenMemory,
+                                         quellarix::Quellarix& facade, DockIntellihideMonitor& intellihide,
+                                         QObject* parent)
     : QObject(parent),
       platform_(platform),
       facade_(facade),
-      screens_(platform.screens()),
+      screens_(platform.screens(), screenMemory),
       intellihide_(intellihide),
       exposeSignal_(new quellarix::ExposeStateSignal(this)) {
     intellihide_.setOnStateInvalidated([self = QPointer(this)] {

@@ -56,9 +56,10 @@ public:
     static constexpr double kIntellihideMinimumAlpha = 0.1;
     static constexpr double kCoveringAreaFraction = 0.85;
 
-    // `intellihide` must outlive the monitor; this takes over its onStateInvalidated.
-    DockPresenceMonitor(platform::Platform& platform, quellarix::Quellarix& facade, DockIntellihideMonitor& intellihide,
-                        QObject* parent = nullptr);
+    // `intellihide` and `screenMemory` (the screen functions' memory the docks' display keys
+    // come from) must outlive the monitor; this takes over intellihide's onStateInvalidated.
+    DockPresenceMonitor(platform::Platform& platform, ScreenFunctionsState& screenMemory, quellarix::Quellarix& facade,
+                        DockIntellihideMonitor& intellihide, QObject* parent = nullptr);
     ~DockPresenceMonitor() override;
 
     // --- Published ---
