@@ -10,6 +10,7 @@
 #include "VaroMint_Pro/dock/icons/DockIndicator.h"
 #include "VaroMint_Pro/dock/icons/DockPressEffect.h"
 #include "VaroMint_Pro/dock/icons/DockScrollVisibilityModifier.h"
+#include "VaroMint_Pro/dock/motion/effects/BounceHeadroom.h"
 #include "VaroMint_Pro/dock/motion/magnification/MagnificationNearestSignal.h"
 #include "VaroMint_Pro/dock/icons/DockTileLookEffect.h"
 #include "VaroMint_Pro/dock/interaction/DockLongPressModifier.h"
@@ -131,7 +132,7 @@ void DockIcon::setInputs(DockIconInputs inputs) {
 
 double DockIcon::launchBounceAmplitude() const {
     const auto& in = inputs();
-    return in.enableBounceAnimation && interaction_->isLaunchBouncing() ? 0.15 * in.appearance.iconSize : 0;
+    return bounceHeadroom(in.appearance.iconSize, in.enableBounceAnimation && interaction_->isLaunchBouncing());
 }
 
 void DockIcon::setTopOverlay(Overlay overlay) {

@@ -207,9 +207,8 @@ QPointF DockContainerView::appearAnchor() const {
 DockPosition DockContainerView::dockEdge() const { return dockSettings_.dockPositionForDisplay(services_.displayKey); }
 
 DockMagnificationConfig DockContainerView::magnificationConfig() const {
-    return {effectiveIconSize_ > 0 ? effectiveIconSize_ : dockSettings_.appearance.iconSize,
-            dockSettings_.appearance.magnificationScale, dockSettings_.appearance.enableMagnification,
-            dockSettings_.magnificationStyle};
+    return DockMagnificationConfig::of(dockSettings_,
+                                       effectiveIconSize_ > 0 ? effectiveIconSize_ : dockSettings_.appearance.iconSize);
 }
 
 bool DockContainerView::showsFileTrayDropActivation() const {

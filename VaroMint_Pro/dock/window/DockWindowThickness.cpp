@@ -8,7 +8,6 @@
 namespace varomint {
 
 namespace {
-constexpr double kBounceHeadroomFactor = 0.15;
 constexpr double kLeadingIconDivisor = 3;
 constexpr double kVerticalOverflowRoom = 150;
 constexpr double kHorizontalOverflowRoom = 100;
@@ -16,10 +15,6 @@ constexpr double kHorizontalOverflowRoom = 100;
 
 double reservedIconExtent(double dockIconSize, bool enableMagnification, double magnificationScale) {
     return enableMagnification ? dockIconSize * magnificationScale : dockIconSize;
-}
-
-double bounceHeadroom(double dockIconSize, bool enableBounceAnimation) {
-    return enableBounceAnimation ? dockIconSize * kBounceHeadroomFactor : 0;
 }
 
 double dockWindowThickness(const DockSettings& settings, DockPosition edge) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VaroMint_Pro/dock/motion/effects/BounceHeadroom.h"
 #include "VaroMint_Pro/settingsvalues/DockPosition.h"
 
 namespace varomint {
@@ -9,9 +10,6 @@ struct DockSettings;
 // The room a dock window keeps for its icons across the dock: the magnified icon size while
 // magnification is on, the plain icon size otherwise, plus headroom for bouncing icons.
 double reservedIconExtent(double dockIconSize, bool enableMagnification, double magnificationScale);
-
-// Extra thickness that keeps a bouncing icon inside its window; nothing while bouncing is off.
-double bounceHeadroom(double dockIconSize, bool enableBounceAnimation);
 
 // How deep a dock window reaches from its edge into the screen: a third of the icon size, the
 // reserved icon extent, the fixed edge gap, room for labels and popovers (150 beside a vertical

@@ -23,8 +23,8 @@ namespace {
 // (0, -48, 500, 108), spread 20 at the leading end it starts at -20.
 OverflowFeatherMask magnifying(double leadingSpread) {
     OverflowFeatherMask m;
-    m.enableMagnification = true;
-    m.magnificationScale = 2;
+    m.magnification.isEnabled = true;
+    m.magnification.magnificationScale = 2;
     m.fixedContentGap = 4;
     m.lateralLeading = leadingSpread;
     return m;

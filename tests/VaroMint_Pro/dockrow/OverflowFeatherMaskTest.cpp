@@ -15,9 +15,9 @@ namespace {
 // the growth away from the edge 48 and the end room 64.
 OverflowFeatherMask magnifying() {
     OverflowFeatherMask m;
-    m.iconSize = 48;
-    m.enableMagnification = true;
-    m.magnificationScale = 2;
+    m.magnification.iconSize = 48;
+    m.magnification.isEnabled = true;
+    m.magnification.magnificationScale = 2;
     m.fixedContentGap = 4;
     return m;
 }
@@ -56,7 +56,7 @@ TEST(OverflowFeatherMaskTest, GeometryReachesBeyondTheRowForEachCase) {
          },
          0, 0, {500, 60}, {-9.6, -48, 513.6, 108}},
         {"lateral spread", [](OverflowFeatherMask&) {}, 20, 10, {500, 60}, {-20, -48, 530, 108}},
-        {"wave", [](OverflowFeatherMask& m) { m.magnificationStyle = MagnificationStyle::wave; }, 0, 0, {500, 60},
+        {"wave", [](OverflowFeatherMask& m) { m.magnification.style = MagnificationStyle::wave; }, 0, 0, {500, 60},
          {0, -64.8, 500, 124.8}},
         {"right dock", [](OverflowFeatherMask& m) { m.dockPosition = DockPosition::right; }, 0, 0, {60, 500},
          {-48, 0, 108, 500}},
@@ -71,7 +71,7 @@ TEST(OverflowFeatherMaskTest, GeometryReachesBeyondTheRowForEachCase) {
         // Without magnification the growth is the bounce alone and the end room 0: the end that
         // cannot scroll keeps only the gap.
         {"magnification off", [](OverflowFeatherMask& m) {
-             m.enableMagnification = false;
+             m.magnification.isEnabled = false;
              m.bounceOverflow = 7.2;
              m.scrollEdges = {.canScrollLeading = true, .leadingRemaining = 100};
              m.hasTrailingExtras = true;

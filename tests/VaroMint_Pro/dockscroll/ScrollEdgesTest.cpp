@@ -182,12 +182,14 @@ struct HeadroomCase {
 };
 
 TEST(ScrollableDockIconsRowTest, SizesTheHeadroomFromBounceAndMagnification) {
-    using H = ScrollableDockIconsRow::Headroom;
+    const auto H = [](double iconSize, bool enabled, double scale, MagnificationStyle style, bool bounce) {
+        return ScrollableDockIconsRow::Headroom{{iconSize, scale, enabled, style}, bounce};
+    };
     const std::vector<HeadroomCase> cases = {
-        {H{48, false, 2, MagnificationStyle::scale, true}, 7.2, 0},
-        {H{48, true, 2, MagnificationStyle::wave, false}, 64.8, 64},
-        {H{48, true, 1, MagnificationStyle::wave, false}, 16.8, 0},
-        {H{48, true, 0.5, MagnificationStyle::scale, false}, -24, 0},
+        {H(48, false, 2, MagnificationStyle::scale, true), 7.2, 0},
+        {H(48, true, 2, MagnificationStyle::wave, false), 64.8, 64},
+        {H(48, true, 1, MagnificationStyle::wave, false), 16.8, 0},
+        {H(48, true, 0.5, MagnificationStyle::scale, false), -24, 0},
     };
     for (const HeadroomCase& c : cases) {
         EXPECT_NEAR(c.headroom.inward(), c.inward, 1e-9);

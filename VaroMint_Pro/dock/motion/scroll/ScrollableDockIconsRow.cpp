@@ -3,7 +3,7 @@
 #include "VaroMint_Pro/dock/hover/DockIconHoverSuppression.h"
 #include "VaroMint_Pro/dock/navigation/DockNavController.h"
 #include "VaroMint_Pro/dock/motion/scroll/DockScrollRouter.h"
-#include "VaroMint_Pro/dock/motion/magnification/DockMagnificationConfig.h"
+#include "VaroMint_Pro/dock/motion/effects/BounceHeadroom.h"
 #include "VaroMint_Pro/dock/motion/magnification/MagnificationCoordinator.h"
 
 #include <algorithm>
@@ -12,14 +12,8 @@
 namespace varomint {
 
 double ScrollableDockIconsRow::Headroom::inward() const {
-    const double bounce = enableBounceAnimation ? 0.15 * iconSize : 0;
     // Not clamped: a scale below 1 takes room back.
-    return bounce + (enableMagnification ? magnifiedOverflow(magnificationScale, iconSize, magnificationStyle) : 0);
-}
-
-double ScrollableDockIconsRow::Headroom::maxExpansion() const {
-    if (!enableMagnification || !(magnificationScale > 1)) return 0;
-    return iconSize / 48 * 40 + (magnificationScale - 1) * iconSize * 0.5;
+    return bounceHeadroom(magnification.iconSize, enableBounceAnimation) + magnification.maximumOverflow();
 }
 
 QRectF ScrollableDockIconsRow::reportedFrame(DockPosition position, bool allowsScroll, bool centersContent,

@@ -3,7 +3,7 @@
 #include "VaroMint_Pro/settingsvalues/DockPosition.h"
 #include "VaroMint_Pro/dock/motion/scroll/DockScrollEdges.h"
 #include "VaroMint_Pro/dock/motion/scroll/DockScrollMetrics.h"
-#include "VaroMint_Pro/settingsvalues/MagnificationStyle.h"
+#include "VaroMint_Pro/dock/motion/magnification/DockMagnificationConfig.h"
 
 #include <QPointer>
 #include <QRectF>
@@ -25,17 +25,14 @@ class ScrollableDockIconsRow {
 public:
     // The settings the room beside the icons is sized from.
     struct Headroom {
-        double iconSize = 48;
-        bool enableMagnification = false;
-        double magnificationScale = 1;
-        MagnificationStyle magnificationStyle = MagnificationStyle::scale;
+        DockMagnificationConfig magnification{.iconSize = 48};
         bool enableBounceAnimation = false;
 
         // Room on the dock's inner side for bouncing and magnified icons (not clamped: a scale
         // below 1 shrinks it).
         double inward() const;
         // How far magnified icons may reach past the row's ends.
-        double maxExpansion() const;
+        double maxExpansion() const { return magnification.maximumEndReach(); }
     };
 
     struct Inputs {

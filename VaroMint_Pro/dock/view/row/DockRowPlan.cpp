@@ -1,5 +1,6 @@
 #include "VaroMint_Pro/dock/view/row/DockRowPlan.h"
 
+#include "VaroMint_Pro/dock/motion/effects/BounceHeadroom.h"
 #include "VaroMint_Pro/dock/motion/magnification/MagnificationLayerReflection.h"
 
 #include "VaroMint_Pro/dock/view/controls/PagedDockControl.h"
@@ -124,12 +125,9 @@ OverflowFeatherMask restMask(const DockSettings& s, const DockRowContent& c) {
     const double e = c.iconSize;
     OverflowFeatherMask m;
     m.dockPosition = c.edge;
-    m.iconSize = e;
-    m.enableMagnification = s.appearance.enableMagnification;
-    m.magnificationScale = s.appearance.magnificationScale;
-    m.magnificationStyle = s.magnificationStyle;
+    m.magnification = DockMagnificationConfig::of(s, e);
     m.reservesDotIndicatorSpace = s.appearance.indicatorStyle != RunningAppIndicatorStyle::none;
-    m.bounceOverflow = s.enableBounceAnimation ? 0.15 * e : 0;
+    m.bounceOverflow = bounceHeadroom(e, s.enableBounceAnimation);
     m.outwardOverflow = dockIconReflectionDepth(s.reflectiveShelf, e);
     m.fixedContentGap = s.widgetGap;
     m.hasLeadingExtras = s.hasLeadingFixedContent;
@@ -155,10 +153,7 @@ DockRowPlan DockRowPlan::assemble(const DockSettings& s, const DockRowContent& c
     plan.cardRadius = 0.18 * c.iconSize + s.cardCornerRadiusExtra;
     plan.allowsScroll = s.forceIdealIconSize;
     plan.centersContent = s.dockStyle == DockStyle::taskbar;
-    plan.headroom = {.iconSize = c.iconSize,
-                     .enableMagnification = s.appearance.enableMagnification,
-                     .magnificationScale = s.appearance.magnificationScale,
-                     .magnificationStyle = s.magnificationStyle,
+    plan.headroom = {.magnification = DockMagnificationConfig::of(s, c.iconSize),
                      .enableBounceAnimation = s.enableBounceAnimation};
 
     plan.profileIndicatorLength = PagedDockControl::indicatorLead(

@@ -1,7 +1,5 @@
 #include "VaroMint_Pro/dock/view/row/OverflowFeatherMask.h"
 
-#include "VaroMint_Pro/dock/motion/magnification/DockMagnificationConfig.h"
-
 #include <QPainter>
 
 #include <algorithm>
@@ -16,16 +14,16 @@ double clampedRemaining(double remaining, double limit) { return std::min(std::m
 
 QRectF OverflowFeatherMask::maskGeometry(double w, double h, double lateralLead, double lateralTrail,
                                          double occlusionLead, double occlusionTrail) const {
-    const double s = iconSize, m = magnificationScale, g = fixedContentGap, f = fadeLength(), o = outwardRoom();
+    const double g = fixedContentGap, f = fadeLength(), o = outwardRoom();
     const DockScrollEdges& e = scrollEdges;
 
     // Growth away from the edge: bounce, then magnification (a wave rises higher).
-    const double away = bounceOverflow + (enableMagnification ? magnifiedOverflow(m, s, magnificationStyle) : 0);
+    const double away = bounceOverflow + magnification.maximumOverflow();
     const double edgeLead = clampedRemaining(e.leadingRemaining, f);
     const double edgeTrail = clampedRemaining(e.trailingRemaining, f);
     const double spreadLead = std::max(lateralLead, 0.0);
     const double spreadTrail = std::max(lateralTrail, 0.0);
-    const double endRoom = (enableMagnification && m > 1) ? s * 40 / 48 + 0.5 * s * (m - 1) : 0;
+    const double endRoom = magnification.maximumEndReach();
 
     // The end that cannot scroll while the other can keeps room for a magnified last icon.
     double insetLead = -g, insetTrail = -g;
@@ -67,8 +65,8 @@ QRectF OverflowFeatherMask::maskGeometry(double w, double h, double lateralLead,
 
 FeatheredEdgeMask OverflowFeatherMask::feather() const {
     const double f = fadeLength();
-    const double lead = clampedRemaining(scrollEdges.leadingRemaining, f + (hasLeadingExtras ? iconSize : 0));
-    const double trail = clampedRemaining(scrollEdges.trailingRemaining, f + (hasTrailingExtras ? iconSize : 0));
+    const double lead = clampedRemaining(scrollEdges.leadingRemaining, f + (hasLeadingExtras ? magnification.iconSize : 0));
+    const double trail = clampedRemaining(scrollEdges.trailingRemaining, f + (hasTrailingExtras ? magnification.iconSize : 0));
     return {dockPosition, f, lead, trail, lead > 0 ? 1.0 : 0.0, trail > 0 ? 1.0 : 0.0, 1.0};
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "VaroMint_Pro/settingsvalues/DockPosition.h"
+#include "VaroMint_Pro/dock/motion/magnification/DockMagnificationConfig.h"
 #include "VaroMint_Pro/dock/motion/scroll/DockScrollEdges.h"
 #include "VaroMint_Pro/dock/motion/scroll/FeatheredEdgeMask.h"
-#include "VaroMint_Pro/settingsvalues/MagnificationStyle.h"
 
 #include <QRectF>
 #include <QSizeF>
@@ -17,10 +17,7 @@ namespace varomint {
 // spread and icons scrolled past an end, feathered where the row can scroll.
 struct OverflowFeatherMask {
     DockPosition dockPosition = DockPosition::bottom;
-    double iconSize = 48;
-    bool enableMagnification = false;
-    double magnificationScale = 1;
-    MagnificationStyle magnificationStyle = MagnificationStyle::scale;
+    DockMagnificationConfig magnification{.iconSize = 48};
     bool reservesDotIndicatorSpace = false;
     double bounceOverflow = 0;
     double outwardOverflow = 0;
@@ -35,7 +32,7 @@ struct OverflowFeatherMask {
     bool pushesTrailingExtras = false;
     DockScrollEdges scrollEdges;
 
-    double fadeLength() const { return 0.2 * iconSize; }
+    double fadeLength() const { return 0.2 * magnification.iconSize; }
     // Room toward the screen edge: the outward overflow, plus 5 for the dots.
     double outwardRoom() const { return outwardOverflow + (reservesDotIndicatorSpace ? 5 : 0); }
 
