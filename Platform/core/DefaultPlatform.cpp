@@ -129,11 +129,13 @@ void logChoice(SystemLog& log, const QString& text) {
 }
 
 // The X11 areas when the choice file and the session allow them; else why an X display was
-// not followed (empty when none was tried) and whether the choice file asked for X11.
+// not followed (empty when none was tried), whether the choice file asked for X11 and whether
+// a real graphical session runs whose desktop cannot be followed.
 struct X11Attempt {
     std::optional<x11::X11DesktopAreas> areas;
     QString failure;
     bool chosen = false;
+    bool unfollowedSession = false;
 };
 
 X11Attempt x11DesktopAreas(Executor& executor, SystemLog& log) {
@@ -143,9 +145,16 @@ X11Attempt x11DesktopAreas(Executor& executor, SystemLog& log) {
         choice = DesktopChoice::automatic;
     }
     if (*choice == DesktopChoice::simulated) return {};
-    if (*choice == DesktopChoice::automatic && qEnvironmentVariableIsEmpty("DISPLAY")) return {};
+    // A Wayland session without XWayland has a desktop we cannot follow either.
+    const bool waylandSession = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    if (*choice == DesktopChoice::automatic && qEnvironmentVariableIsEmpty("DISPLAY")) {
+        if (!waylandSession) return {};
+        return {std::nullopt, QStringLiteral("this Wayland session offers no X display"), false, true};
+    }
     auto areas = x11::makeX11DesktopAreas(executor, &log);
-    if (!areas) return {std::nullopt, areas.error(), *choice == DesktopChoice::x11};
+    if (!areas)
+        return {std::nullopt, areas.error(), *choice == DesktopChoice::x11,
+                x11::X11OwnWindows::isAvailable() || waylandSession};
     return {std::move(*areas), {}, *choice == DesktopChoice::x11};
 }
 
@@ -244,7 +253,7 @@ std::unique_ptr<Platform> makeDefaultPlatform() {
     if (X11Attempt x11 = x11DesktopAreas(*areas.executor, *areas.systemLog); x11.areas) {
         x11.areas->moveInto(areas);
         areas.simulator.reset();
-    } else if (!x11.failure.isEmpty() && x11::X11OwnWindows::isAvailable()) {
+    } else if (x11.unfollowedSession) {
         loadBareDesktop(*desktop, self, x11.failure, *areas.systemLog);
         sim::makeDesktopAreas(areas.simulator, *areas.executor, {}, sim::SimPointer::realPointer).moveInto(areas);
     } else {

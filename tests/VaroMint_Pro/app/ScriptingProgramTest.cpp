@@ -7,6 +7,9 @@
 #include <QDBusVariant>
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
@@ -180,5 +183,41 @@ TEST_F(ScriptingProgramTest, ANewInstanceTakesTheNameOnceTheOldOneQuit) {
     EXPECT_EQ(call(u"GetHelp"_s).type(), QDBusMessage::ReplyMessage);
     EXPECT_EQ(endCleanly(replacement), 0);
 }
+
+// With no display of any kind (a headless start) the program runs on its simulated desktop; a
+// Wayland session that offers no X display is a real desktop it cannot follow, and nothing made
+// up stands in for its applications and windows.
+struct SessionCase {
+    const char* name;
+    bool waylandSession;
+    bool showsSimulatedDesktop;
+};
+
+class ProgramSessionTest : public ScriptingProgramTest, public ::testing::WithParamInterface<SessionCase> {
+protected:
+    void SetUp() override {
+        env.remove(u"DISPLAY"_s);
+        env.remove(u"WAYLAND_DISPLAY"_s);
+        if (GetParam().waylandSession) env.insert(u"WAYLAND_DISPLAY"_s, u"wayland-varomint-test"_s);
+        ScriptingProgramTest::SetUp();
+    }
+
+    QJsonArray listed(const QString& method, const QString& field) {
+        const QDBusMessage reply = call(method);
+        EXPECT_EQ(reply.type(), QDBusMessage::ReplyMessage) << reply.errorMessage().toStdString();
+        return QJsonDocument::fromJson(reply.arguments().value(0).toString().toUtf8()).object().value(field).toArray();
+    }
+};
+
+TEST_P(ProgramSessionTest, ShowsTheSimulatedDesktopOnlyWithoutAnyDisplay) {
+    const QJsonArray apps = listed(u"ListApps"_s, u"apps"_s);
+    EXPECT_EQ(!apps.isEmpty(), GetParam().showsSimulatedDesktop) << QJsonDocument(apps).toJson().toStdString();
+    EXPECT_EQ(endCleanly(program), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sessions, ProgramSessionTest,
+                         ::testing::Values(SessionCase{"Headless", false, true},
+                                           SessionCase{"WaylandWithoutAnXDisplay", true, false}),
+                         [](const ::testing::TestParamInfo<SessionCase>& session) { return std::string(session.param.name); });
 
 }  // namespace
