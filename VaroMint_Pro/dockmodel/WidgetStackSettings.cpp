@@ -30,8 +30,6 @@ WidgetStackSettings WidgetStackSettings::current(const Defaults& store) {
     settings.marketplaceGeneration = store.get(keys::marketplaceWidgetGeneration());
     settings.widgetIdsWithUpdates = store.get(keys::marketplaceWidgetIdsWithUpdates());
     settings.autoReturnDelay = store.get(keys::widgetAutoReturnDelay());
-    settings.enableMagnification = store.get(keys::enableMagnification());
-    settings.magnificationScale = store.get(keys::magnificationScale());
     settings.stackStyle = store.get(keys::widgetStackStyle());
     settings.pageIndicatorStyle = store.get(keys::widgetStackPageIndicatorStyle());
     settings.trashClickShowsMenu = store.get(keys::trashClickShowsMenu());

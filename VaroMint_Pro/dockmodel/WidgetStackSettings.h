@@ -18,8 +18,8 @@ class Defaults;
 
 // What the dock's widget stacks, widget cards, action buttons and the trash widget read, copied
 // from the store in one go. Travels inside the dock settings snapshot; each field is a plain copy
-// of one key, nothing derived. Several keys are shared with the dock icons (long press, hover,
-// magnification), so both always agree.
+// of one key, nothing derived. Some keys are shared with the dock icons (long press, hover), so
+// both always agree; the dock's magnification reaches a stack through its tile fields.
 struct WidgetStackSettings {
     double longPressDelay = 0;  // seconds
     double cardBackgroundOpacity = 0;
@@ -40,8 +40,6 @@ struct WidgetStackSettings {
     qint64 marketplaceGeneration = 0;
     QSet<QString> widgetIdsWithUpdates{};
     double autoReturnDelay = 0;  // seconds
-    bool enableMagnification = false;
-    double magnificationScale = 0;
     WidgetStackStyle stackStyle{};
     WidgetStackPageIndicatorStyle pageIndicatorStyle{};
     bool trashClickShowsMenu = false;

@@ -425,12 +425,11 @@ QString WidgetStackView::tooltipText() const {
 MagnificationNearestSignal& WidgetStackView::nearestSignal() const { return *nearest_; }
 
 std::optional<TooltipData> WidgetStackView::tooltip() const {
-    const WidgetStackSettings& s = fields_.settings;
     const MediaServiceProtocol* media = services_.content.mediaService.get();
     const MediaInfo* track = media ? &media->currentMedia() : nullptr;
     const DockHoverTooltipAnchor anchor{.name = tooltipText(),
                                         .iconSize = fields_.iconSize,
-                                        .maxScale = s.enableMagnification ? s.magnificationScale : 1.0,
+                                        .maxScale = fields_.tileScale,
                                         .mediaInfo = WidgetStackTooltip::mediaInfo(
                                             context(), {.volumeScroll = volumeScrollTooltip(services_.content.volume)},
                                             track),

@@ -52,8 +52,6 @@ std::vector<Row> widgetStackFields() {
         field("marketplaceWidgetIdsWithUpdates", &WidgetStackSettings::widgetIdsWithUpdates, Strings{},
               Strings{"market.weather"}),
         field("widgetAutoReturnDelay", &WidgetStackSettings::autoReturnDelay, 5, 12),
-        field("enableMagnification", &WidgetStackSettings::enableMagnification, true, false),
-        field("magnificationScale", &WidgetStackSettings::magnificationScale, 1.6, 1.9),
         field("widgetStackStyle", &WidgetStackSettings::stackStyle, WidgetStackStyle::card, WidgetStackStyle::dot),
         field("widgetStackPageIndicatorStyle", &WidgetStackSettings::pageIndicatorStyle,
               WidgetStackPageIndicatorStyle::bar, WidgetStackPageIndicatorStyle::none),

@@ -211,7 +211,7 @@ MagnificationContainer::Config widgetStackMagnification(const WidgetStackTileFie
             .slotSpan = slotCount(f.stack.slotSize),
             .region = f.magnificationRegion,
             .magnifies = f.magnifies,
-            .contentsScaleBoost = f.magnifies && f.settings.enableMagnification ? f.settings.magnificationScale : 1.0,
+            .contentsScaleBoost = f.magnifies ? f.tileScale : 1.0,
             .continuousRenderSync = true,
             .nearestSink = &view.nearestSignal(),
             .reflection = dockIconReflection(settings.reflectiveShelf, f.iconSize)};

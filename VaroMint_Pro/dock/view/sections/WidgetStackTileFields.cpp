@@ -1,5 +1,6 @@
 #include "VaroMint_Pro/dock/view/sections/WidgetStackTileFields.h"
 
+#include "VaroMint_Pro/dock/icons/DockTile.h"
 #include "VaroMint_Pro/dock/view/row/DockRowIds.h"
 #include "VaroMint_Pro/dockmodel/DockSettings.h"
 
@@ -21,6 +22,7 @@ std::optional<WidgetStackTileFields> WidgetStackTileFields::make(const WidgetSta
     f.settings = s.widgetStackSettings;
     // Unlike application tiles, a stack gets no coordinator while magnification is off.
     f.magnificationCoordinator = s.appearance.enableMagnification ? coordinator : nullptr;
+    f.tileScale = DockTile::tileScale(s.appearance.enableMagnification, s.appearance.magnificationScale);
     f.magnificationRegion = region;
     f.magnifies = widgetMagnificationApplies;
     f.usesRowDropExclusion = region == SlotRegion::content;

@@ -29,6 +29,7 @@ struct WidgetStackTileFields {
     bool keepMagnificationWithPanels = false;
     WidgetStackSettings settings;
     QPointer<MagnificationCoordinator> magnificationCoordinator;  // none while magnification is off
+    double tileScale = 1;  // how large the dock's magnification draws a tile at most
     SlotRegion magnificationRegion = SlotRegion::content;
     bool magnifies = true;
     // Only a stack of the center row keeps drops off itself through the row's exclusion store.
