@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <optional>
 #include <fcntl.h>
 #include <unistd.h>
 #include <sys/stat.h>
@@ -19,10 +20,12 @@ namespace platform {
 namespace {
 
 QString shownName(const QString& name) {
-    const auto isControl = [](QChar c) { return c.category() == QChar::Other_Control; };
+    // The control characters (category Cc) are exactly these two ranges.
+    const auto isControl = [](QChar c) { return c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() <= 0x9F); };
     // Bytes that are not UTF-8 are kept in the name; only what is shown replaces them.
     QString shown = shownPath(name);
-    if (std::ranges::none_of(shown, isControl)) return shown;  // shared, not copied, when nothing is replaced
+    // Read through a const view: a non-const QString's iterators would copy the shared name.
+    if (std::ranges::none_of(QStringView(shown), isControl)) return shown;  // shared, not copied, when nothing is replaced
     std::ranges::replace_if(shown, isControl, QChar(u' '));
     return shown;
 }
@@ -76,38 +79,47 @@ public:
     void fill(FolderEntry& e) {
         if (e.isDirectory) return set(e, directory());
         if (nameGlobs().match(e.name).hasMatch())
-            return set(e, db_.mimeTypeForFile(e.name, QMimeDatabase::MatchExtension));
+            return set(e, kindOf(db_.mimeTypeForFile(e.name, QMimeDatabase::MatchExtension)));
         const qsizetype dot = e.name.indexOf(u'.', 1);
         if (dot < 0) return set(e, unknown());
         const QString suffix = e.name.mid(dot);
         auto found = bySuffix_.constFind(suffix);
         if (found == bySuffix_.constEnd())
-            found = bySuffix_.insert(suffix, db_.mimeTypeForFile(e.name, QMimeDatabase::MatchExtension));
+            found = bySuffix_.insert(suffix, kindOf(db_.mimeTypeForFile(e.name, QMimeDatabase::MatchExtension)));
         set(e, *found);
     }
 
 private:
-    void set(FolderEntry& e, const QMimeType& type) {
-        e.mimeType = type.name();
-        auto found = comments_.constFind(e.mimeType);
-        if (found == comments_.constEnd()) found = comments_.insert(e.mimeType, type.comment());
-        e.kind = *found;
+    struct Kind {
+        QString mimeType;
+        QString description;
+    };
+    static void set(FolderEntry& e, const Kind& kind) {
+        e.mimeType = kind.mimeType;
+        e.kind = kind.description;
     }
-    const QMimeType& directory() {
-        if (!directory_.isValid()) directory_ = db_.mimeTypeForName(QStringLiteral("inode/directory"));
-        return directory_;
+    // One description string per type, shared by every entry of it.
+    Kind kindOf(const QMimeType& type) {
+        const QString name = type.name();
+        auto found = descriptions_.constFind(name);
+        if (found == descriptions_.constEnd()) found = descriptions_.insert(name, type.comment());
+        return {name, *found};
+    }
+    const Kind& directory() {
+        if (!directory_) directory_ = kindOf(db_.mimeTypeForName(QStringLiteral("inode/directory")));
+        return *directory_;
     }
     // What the database answers for a name no glob matches.
-    const QMimeType& unknown() {
-        if (!unknown_.isValid()) unknown_ = db_.mimeTypeForName(QStringLiteral("application/octet-stream"));
-        return unknown_;
+    const Kind& unknown() {
+        if (!unknown_) unknown_ = kindOf(db_.mimeTypeForName(QStringLiteral("application/octet-stream")));
+        return *unknown_;
     }
 
     QMimeDatabase db_;
-    QMimeType directory_;
-    QMimeType unknown_;
-    QHash<QString, QMimeType> bySuffix_;
-    QHash<QString, QString> comments_;
+    std::optional<Kind> directory_;
+    std::optional<Kind> unknown_;
+    QHash<QString, Kind> bySuffix_;
+    QHash<QString, QString> descriptions_;
 };
 
 QDateTime timeOf(const struct statx_timestamp& t) {

@@ -92,8 +92,22 @@ QString shownPath(const QString& path) {
     return shown;
 }
 
+namespace {
+
+// QUrl::fromLocalFile. An absolute path with no '%' skips its first pass, which escapes each '%'
+// with a string search set up anew for every path: a listed folder makes thousands of these.
+QUrl localFileUrl(const QString& path) {
+    if (!path.startsWith(u'/') || path.startsWith(u"//") || path.contains(u'%')) return QUrl::fromLocalFile(path);
+    QUrl url;
+    url.setScheme(QStringLiteral("file"));
+    url.setPath(path, QUrl::TolerantMode);
+    return url;
+}
+
+}  // namespace
+
 QUrl fileUrl(const QString& path) {
-    if (!hasEscape(path)) return QUrl::fromLocalFile(path);
+    if (!hasEscape(path)) return localFileUrl(path);
     // Only a path with bytes that are not UTF-8 is built by hand: percent-encoded, those bytes
     // stay as they are, where QUrl::fromLocalFile would write them as U+FFFD.
     QUrl url = QUrl::fromLocalFile(shownPath(path));

@@ -16,6 +16,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+using namespace Qt::StringLiterals;
+
 namespace platform {
 namespace {
 
@@ -97,6 +99,26 @@ TEST_F(FolderListingTest, DirectEntriesCarryTheirKeys) {
     ASSERT_EQ(all->size(), listed->size() + 1);
     EXPECT_TRUE(all->front().isHidden);
     EXPECT_EQ(all->front().name, ".hidden");
+}
+
+// Only the control characters are shown as spaces: the C0 and C1 ranges and DEL, not other
+// invisible or separating characters.
+TEST_F(FolderListingTest, ControlCharactersAloneAreShownAsSpaces) {
+    const struct {
+        QString name;
+        QString shown;
+    } cases[] = {
+        {u"a\u0001b"_s, u"a b"_s},      {u"tab\there"_s, u"tab here"_s}, {u"a\u001fb"_s, u"a b"_s},
+        {u"a\u007fb"_s, u"a b"_s},      {u"a\u0085b"_s, u"a b"_s},       {u"a\u009fb"_s, u"a b"_s},
+        {u"a b"_s, u"a b"_s},            {u"a~b"_s, u"a~b"_s},             {u"a\u00a0b"_s, u"a\u00a0b"_s},
+        {u"a\u2028b"_s, u"a\u2028b"_s}, {u"a\u200bb"_s, u"a\u200bb"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        const FolderEntry e = FolderListing::entry(path(c.name));
+        EXPECT_EQ(e.name, c.name);
+        EXPECT_EQ(e.displayName, c.shown);
+    }
 }
 
 TEST_F(FolderListingTest, ModificationDatesAreTheFilesOwn) {

@@ -73,6 +73,24 @@ TEST(NativePath, EveryByteStringComesBackAsItWasAndOnlyValidUtf8ReadsAsItself) {
     }
 }
 
+// A path whose bytes are all UTF-8 gets the URL Qt makes of it, whatever it holds.
+TEST(NativePath, AValidPathsFileUrlIsTheOneQtMakes) {
+    const QString paths[] = {
+        u"/a/notes.txt"_s, u"/"_s, u"/a b/c d.txt"_s, u"/a%20b/100%"_s, u"/a#b?c=d&e;f"_s, u"/caf\u00e9/\u00fcber"_s,
+        u"/a//b/./../c"_s, u"//host/share/file"_s, u"relative/file.txt"_s, u"C:/x"_s, u"/[x]{y}|z^`\\"_s,
+        u"/a+b,c:d@e!$'()*"_s, u"/\U0001F600.png"_s, u"/tab\there"_s,
+    };
+    for (const QString& path : paths) {
+        SCOPED_TRACE(path.toStdString());
+        const QUrl url = fileUrl(path), expected = QUrl::fromLocalFile(path);
+        EXPECT_EQ(url, expected);
+        EXPECT_EQ(url.toEncoded(), expected.toEncoded());
+        EXPECT_EQ(url.toString(), expected.toString());
+        EXPECT_EQ(url.isLocalFile(), expected.isLocalFile());
+        EXPECT_EQ(url.toLocalFile(), expected.toLocalFile());
+    }
+}
+
 TEST(NativePath, NamesThatDifferInBytesStayDifferentPathsAndUrls) {
     const Collision names = collidingNames();
     const QString raw = pathFromNative(names.raw), lookalike = pathFromNative(names.lookalike);
