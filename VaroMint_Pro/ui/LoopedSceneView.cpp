@@ -135,10 +135,17 @@ void LoopedSceneView::setOpacity(double opacity) {
     update();
 }
 
+void LoopedSceneView::setOutline(const QRegion& outline) {
+    if (outline == outline_) return;
+    outline_ = outline;
+    update();
+}
+
 void LoopedSceneView::paintEvent(QPaintEvent* event) {
     if (opacity_ <= 0) return;
     QPainter p(this);
     p.setOpacity(opacity_);
+    if (!outline_.isEmpty()) p.setClipRegion(outline_);
     if (placeholder_) placeholder_(p, rect());
     if (frames_.isEmpty()) return;
     p.setRenderHint(QPainter::SmoothPixmapTransform);

@@ -2,6 +2,7 @@
 
 #include "VaroMint_Pro/ui/LoopedScene.h"
 
+#include <QRegion>
 #include <QWidget>
 
 #include <atomic>
@@ -37,6 +38,10 @@ public:
     // that it draws inside views that have effects of their own.
     void setOpacity(double opacity);
     double opacity() const { return opacity_; }
+    // Where the scene shows, in the view's points; all of it when empty. The drawing is clipped
+    // to it rather than the view masked, so a frame's repaint stays the rectangle it changed.
+    void setOutline(const QRegion& outline);
+    const QRegion& outline() const { return outline_; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -62,6 +67,7 @@ private:
     QList<QRect> changes_;
     double phase_ = 0;
     double opacity_ = 1;
+    QRegion outline_;
     int fps_ = 1;
     std::chrono::nanoseconds playStart_{};
     // The key of the frames asked for last: integer width and height with the source.

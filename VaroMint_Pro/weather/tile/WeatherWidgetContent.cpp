@@ -222,11 +222,11 @@ void WeatherWidgetContent::layoutParts() {
         std::min(all.width(), all.height()), Defaults::standard().get(SettingsKeys::cardCornerRadiusExtra()));
     QPainterPath outline;
     outline.addRoundedRect(QRectF(all), radius, radius);
-    const QRegion mask(outline.toFillPolygon().toPolygon());
+    const QRegion shown(outline.toFillPolygon().toPolygon());
     for (WeatherScene* scene : {scene_.data(), outgoingScene_.data()}) {
         if (!scene) continue;
         scene->setGeometry(all);
-        scene->setMask(mask);
+        scene->setOutline(shown);
     }
     text_->setGeometry(all);
     text_->raise();

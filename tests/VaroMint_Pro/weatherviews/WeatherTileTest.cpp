@@ -12,7 +12,9 @@
 
 #include <QDir>
 #include <QLabel>
+#include <QPaintEvent>
 #include <QPixmap>
+#include <QThread>
 
 #include "Platform/symbols/Symbols.h"
 
@@ -240,6 +242,64 @@ TEST_F(WeatherTile, TextsShownFullyLookAsTheirShadowAndTextsDrawnInTurn) {
         EXPECT_LE(largest, 4) << c.what;
         EXPECT_GT(shadowed, 10) << c.what << ": the shadow is drawn";
         EXPECT_GT(lit, 10) << c.what << ": the texts are drawn";
+    }
+}
+
+// The sky keeps inside the card's rounded corners: it looks as the sky masked to them, on the
+// screen's pixels and in a magnified tile's picture, and its repaints stay plain rectangles (a
+// masked view's would be cut into a strip of rectangles per rounded row, and everything beneath
+// drawn again through them).
+TEST_F(WeatherTile, TheSkyKeepsToTheCardsCornersAndRepaintsInPlainRectangles) {
+    failWith(QStringLiteral("down"));
+    const auto tile = shownTile({60, 60});
+    varomint::WeatherScene* scene = tile->scene();
+    ASSERT_TRUE(scene);
+    ASSERT_GT(scene->frameCount(), 0);
+    const QColor beneath(40, 40, 40);
+    const auto drawn = [&](double scale) {
+        QImage image((QSizeF(tile->size()) * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(scale);
+        image.fill(beneath);
+        tile->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+        return image;
+    };
+
+    struct Repaints : QObject {
+        QList<QRegion> regions;
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::Paint) regions.append(static_cast<QPaintEvent*>(event)->region());
+            return false;
+        }
+    } repaints;
+    scene->installEventFilter(&repaints);
+    scene->setOpacity(0.5);  // all of it again
+    sim.processQtEvents();
+    // The next frames, when they are due.
+    for (int frame = 0; frame < 3; ++frame) {
+        const qsizetype before = repaints.regions.size();
+        sim.exec().advance(std::chrono::milliseconds(1000 / 8));
+        for (int wait = 0; wait < 100 && repaints.regions.size() == before; ++wait) {
+            sim.processQtEvents();
+            QThread::msleep(5);
+        }
+    }
+    scene->removeEventFilter(&repaints);
+    ASSERT_GE(repaints.regions.size(), 2);
+    for (const QRegion& region : repaints.regions) EXPECT_EQ(region.rectCount(), 1);
+
+    const QRegion outline = scene->outline();
+    ASSERT_FALSE(outline.isEmpty());
+    for (const double scale : {1.0, 1.6, 2.0}) {
+        SCOPED_TRACE(scale);
+        const QImage clipped = drawn(scale);
+        scene->setOutline({});
+        scene->setMask(outline);
+        const QImage masked = drawn(scale);
+        scene->clearMask();
+        scene->setOutline(outline);
+        EXPECT_EQ(clipped, masked);
+        EXPECT_EQ(clipped.pixelColor(0, 0), beneath) << "the corner shows what lies beneath";
+        EXPECT_NE(clipped.pixelColor(clipped.width() / 2, 2), beneath) << "the sky reaches the top edge";
     }
 }
 
