@@ -51,17 +51,30 @@ std::optional<ProcessInfo::ProcessRecord> RealProcessInfo::processRecord(qint64 
     if (!ok) return std::nullopt;
     const qint64 ticks = fields[19].toLongLong(&ok);
     const long ticksPerSecond = ::sysconf(_SC_CLK_TCK);
-    const auto bootStat = readSmallFile(procRoot_ + QStringLiteral("/stat"));
-    if (ok && ticksPerSecond > 0 && bootStat) {
-        for (const QByteArray& line : bootStat->split('\n')) {
-            if (!line.startsWith("btime ")) continue;
-            const qint64 boot = line.mid(6).trimmed().toLongLong(&ok);
-            if (!ok) break;
-            record.startSeconds = boot + ticks / ticksPerSecond;
+    if (ok && ticksPerSecond > 0) {
+        if (const std::optional<qint64> boot = bootSeconds()) {
+            record.startSeconds = *boot + ticks / ticksPerSecond;
             record.startMicroseconds = qint32((ticks % ticksPerSecond) * 1000000 / ticksPerSecond);
         }
     }
     return record;
+}
+
+std::optional<qint64> RealProcessInfo::bootSeconds() const {
+    if (const qint64 known = bootSeconds_.load(std::memory_order_relaxed); known >= 0) return known;
+    const auto stat = readSmallFile(procRoot_ + QStringLiteral("/stat"));
+    if (!stat) return std::nullopt;
+    for (const QByteArray& line : stat->split('\n')) {
+        if (!line.startsWith("btime ")) continue;
+        bool ok = false;
+        const qint64 boot = line.mid(6).trimmed().toLongLong(&ok);
+        if (!ok || boot < 0) return std::nullopt;
+        // Threads that read it together read the same line; the first answer stays.
+        qint64 unknown = -1;
+        bootSeconds_.compare_exchange_strong(unknown, boot, std::memory_order_relaxed);
+        return bootSeconds_.load(std::memory_order_relaxed);
+    }
+    return std::nullopt;
 }
 
 std::optional<TaskInfo> RealProcessInfo::taskInfo(qint64 pid) const {

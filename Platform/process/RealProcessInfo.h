@@ -2,6 +2,8 @@
 
 #include "Platform/process/ProcessInfo.h"
 
+#include <atomic>
+
 namespace platform {
 
 // This Linux system: /proc, /sys and sysconf. The two roots can point elsewhere for tests.
@@ -21,6 +23,8 @@ public:
     quint64 physicalMemory() const override;
     int processorCount() const override;
     // From /proc/<pid>/stat (parent, start in clock ticks after boot) and /proc/stat (boot time).
+    // The boot time is read once: a process's start tells it from a later one with its pid, so it
+    // must not move when the wall clock is set, which shifts the boot time /proc/stat reports.
     std::optional<ProcessRecord> processRecord(qint64 pid) const override;
     // Times from /proc/<pid>/stat (clock ticks), the resident pages from /proc/<pid>/statm; the
     // start time is the stat file's, in clock ticks after boot.
@@ -34,9 +38,12 @@ public:
 private:
     std::optional<QString> hardwareModel() const;
     std::optional<QString> cpuBrand() const;
+    std::optional<qint64> bootSeconds() const;
 
     QString procRoot_;
     QString sysRoot_;
+    // Seconds since the epoch; none read yet while negative.
+    mutable std::atomic<qint64> bootSeconds_{-1};
 };
 
 }  // namespace platform

@@ -48,6 +48,34 @@ TEST(RealProcessInfo, NoProcessBehindAnEndedOrInvalidIdentifier) {
     }
 }
 
+// A process's start tells it from a later one given the same pid: setting the wall clock moves
+// the boot time /proc/stat reports, but not the start of a process already seen.
+TEST(RealProcessInfo, ProcessStartIsBootTimePlusItsTicksAndStaysWhenTheClockIsSet) {
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const long ticksPerSecond = ::sysconf(_SC_CLK_TCK);
+    ASSERT_GT(ticksPerSecond, 0);
+    // Started 12.5 s after boot; fields after the command: state, parent, ..., [19] the start.
+    QByteArray fields = "S 77";
+    for (int i = 2; i < 19; ++i) fields += " 0";
+    fields += ' ' + QByteArray::number(qint64(ticksPerSecond) * 25 / 2) + " 0 0\n";
+    writeFile(root.filePath(QStringLiteral("proc/4242/stat")), "4242 (a (b) c) " + fields);
+    writeFile(root.filePath(QStringLiteral("proc/stat")), "cpu  1 2 3\nbtime 1700000000\nprocesses 9\n");
+    RealProcessInfo info(root.filePath(QStringLiteral("proc")), root.filePath(QStringLiteral("sys")));
+
+    const auto first = info.processRecord(4242);
+    ASSERT_TRUE(first.has_value());
+    EXPECT_EQ(first->parentPid, 77);
+    EXPECT_EQ(first->startSeconds, 1700000012);
+    EXPECT_EQ(first->startMicroseconds, 500000);
+
+    writeFile(root.filePath(QStringLiteral("proc/stat")), "cpu  1 2 3\nbtime 1700003600\nprocesses 9\n");
+    const auto later = info.processRecord(4242);
+    ASSERT_TRUE(later.has_value());
+    EXPECT_EQ(later->startSeconds, first->startSeconds);
+    EXPECT_EQ(later->startMicroseconds, first->startMicroseconds);
+}
+
 TEST(RealProcessInfo, EnvironmentTellsUnsetFromEmpty) {
     RealProcessInfo info;
     qunsetenv("VAROMINT_AREAS_TEST_VARIABLE");
