@@ -13,6 +13,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <utility>
+
 namespace varomint {
 
 namespace {
@@ -45,8 +47,24 @@ bool FramePacedRepaint::answerExpose(const QExposeEvent& event) {
         return false;
     const QRegion& region = ExposedRegion::of(event);
     if (region.isEmpty()) return false;
+    // Within a beat of the last frame, a flush would show a second frame in it: the exposed part
+    // is flushed with the next one.
+    const platform::Duration now = platform::Platform::current().executor().main().clock().uptime();
+    if (nextFrame_ && now + kEarlyAllowance < *nextFrame_) {
+        exposed_ += region;
+        if (held_.isCancelled()) hold(*nextFrame_ - now);
+        return true;
+    }
     store->flush(region, native);
     return true;
+}
+
+void FramePacedRepaint::flushExposed() {
+    if (exposed_.isEmpty()) return;
+    const QRegion region = std::exchange(exposed_, {});
+    QBackingStore* store = window_->backingStore();
+    QWindow* native = window_->windowHandle();
+    if (store && native && native->isExposed()) store->flush(region, native);
 }
 
 bool FramePacedRepaint::eventFilter(QObject* watched, QEvent* event) {
@@ -58,6 +76,11 @@ bool FramePacedRepaint::eventFilter(QObject* watched, QEvent* event) {
     platform::Queue& main = platform::Platform::current().executor().main();
     const platform::Duration now = main.clock().uptime();
     if (releasing_ || !nextFrame_ || now + kEarlyAllowance >= *nextFrame_) {
+        // Drawn here, so that the part exposed meanwhile is flushed right after this frame's flush.
+        if (!releasing_ && !exposed_.isEmpty()) {
+            release();
+            return true;
+        }
         held_.cancel();
         // On the beat while the frames keep up with it; after a pause the beat starts anew.
         nextFrame_ = nextFrame_ && now < *nextFrame_ + interval_ ? *nextFrame_ + interval_ : now + interval_;
@@ -65,13 +88,15 @@ bool FramePacedRepaint::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     // Qt asks once until the window is drawn: what is asked for meanwhile joins the held repaint.
-    if (held_.isCancelled()) {
-        QPointer<FramePacedRepaint> self(this);
-        held_ = main.postAfter(*nextFrame_ - now, [self] {
-            if (self) self->release();
-        });
-    }
+    if (held_.isCancelled()) hold(*nextFrame_ - now);
     return true;
+}
+
+void FramePacedRepaint::hold(platform::Duration until) {
+    QPointer<FramePacedRepaint> self(this);
+    held_ = platform::Platform::current().executor().main().postAfter(until, [self] {
+        if (self) self->release();
+    });
 }
 
 void FramePacedRepaint::release() {
@@ -80,6 +105,7 @@ void FramePacedRepaint::release() {
     QEvent request(QEvent::UpdateRequest);
     QCoreApplication::sendEvent(window_, &request);
     releasing_ = false;
+    flushExposed();
 }
 
 }  // namespace varomint

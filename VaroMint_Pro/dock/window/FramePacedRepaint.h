@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QRegion>
 #include <QWindow>
 
 #include <optional>
@@ -18,9 +19,10 @@ namespace varomint {
 // springs each ask for a repaint at their own rate; one asked for before the next frame is due
 // waits for it, and everything asked for meanwhile is drawn with it. Frames are due on a steady
 // beat, so one drawn a little late (timers keep whole milliseconds) does not delay those after it,
-// and one asked for a little early is that frame's. An expose of
-// the shown window (a shaped window exposes what its shape takes in) is answered from the
-// backing store, which holds the last frame, rather than by drawing one out of turn. Main thread.
+// and one asked for a little early is that frame's. An expose of the shown window (a shaped
+// window is exposed where its shape grew, a moment after the frame that grew it) is a frame too:
+// answered from the backing store, which holds the last frame, rather than by drawing one out of
+// turn, and within a beat of the last frame flushed right after the next one. Main thread.
 class FramePacedRepaint final : public QObject {
 public:
     // How early a request may come and still be drawn as its frame (a timer's rounding).
@@ -36,7 +38,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Draws what is asked for now, then flushes what was exposed meanwhile.
     void release();
+    void hold(platform::Duration until);
+    void flushExposed();
     void watchNativeWindow();
     bool answerExpose(const QExposeEvent& event);
 
@@ -45,6 +50,7 @@ private:
     platform::Duration interval_;
     std::optional<platform::Duration> nextFrame_;  // when the next frame is due
     platform::WorkItem held_;
+    QRegion exposed_;  // flushed with the next frame
     bool releasing_ = false;
     int repaints_ = 0;
 };
