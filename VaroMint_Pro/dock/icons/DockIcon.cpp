@@ -20,6 +20,7 @@
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
 #include "VaroMint_Pro/ui/ColorScheme.h"
+#include "VaroMint_Pro/ui/DrawingChange.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -66,7 +67,7 @@ DockIcon::DockIcon(DockIconInputs inputs, Icon icon, Overlay overlay, DockIconEn
       transitions_([this] { relayout(); },
                    [this] {
                        updateLook();
-                       face_->update();
+                       redraw(*face_);
                    }),
       press_(new DockPressEffect(this)), nearest_(new MagnificationNearestSignal(this)) {
     setAttribute(Qt::WA_Hover);
@@ -74,7 +75,7 @@ DockIcon::DockIcon(DockIconInputs inputs, Icon icon, Overlay overlay, DockIconEn
     card_ = new DockIconHoverCardBackground(hover, {}, this);
     face_ = new Face(this);
     hoverOpacity_ = new DockIconHoverOpacity(hover, false, this);
-    connect(hoverOpacity_, &DockIconHoverOpacity::opacityChanged, face_, qOverload<>(&QWidget::update));
+    connect(hoverOpacity_, &DockIconHoverOpacity::opacityChanged, face_, [this] { redraw(*face_); });
     // The label band folds away with the hover only when asked to.
     connect(hover, &DockIconHoverState::isHoveredChanged, this, [this] {
         if (interaction_->inputs().collapseLabelWhenMagnified) rebuild();
@@ -137,7 +138,7 @@ double DockIcon::launchBounceAmplitude() const {
 
 void DockIcon::setTopOverlay(Overlay overlay) {
     topOverlay_ = std::move(overlay);
-    face_->update();
+    redraw(*face_);
 }
 
 void DockIcon::setFrameRegistry(DockFrameRegistry* registry) {
@@ -252,7 +253,7 @@ void DockIcon::relayout() {
         indicator_->setGeometry(outward(layout_.indicatorStrip));
         indicator_->show();
     }
-    face_->update();
+    redraw(*face_);
 }
 
 void DockIcon::updateLook() {

@@ -2,6 +2,7 @@
 
 #include "VaroMint_Pro/dock/hover/DockIconHoverState.h"
 #include "VaroMint_Pro/dock/motion/effects/LaunchingIndicatorPulse.h"
+#include "VaroMint_Pro/ui/DrawingChange.h"
 
 #include <QPainter>
 
@@ -12,7 +13,7 @@ namespace varomint {
 DockIconHoverIndicator::DockIconHoverIndicator(DockIconHoverState* hoverState, const DockIndicator& indicator,
                                                QWidget* parent)
     : QWidget(parent), hoverState_(hoverState), indicator_(indicator),
-      hover_(hoverState && hoverState->isHovered() ? 1 : 0, [this](double) { update(); }) {
+      hover_(hoverState && hoverState->isHovered() ? 1 : 0, [this](double) { redraw(*this); }) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     if (hoverState_)
         connect(hoverState_, &DockIconHoverState::isHoveredChanged, this,
@@ -26,7 +27,7 @@ void DockIconHoverIndicator::setIndicator(const DockIndicator& indicator) {
     if (indicator == indicator_) return;
     indicator_ = indicator;
     updatePulse();
-    update();
+    redraw(*this);
 }
 
 DockIndicator DockIconHoverIndicator::indicator() const {
@@ -63,11 +64,11 @@ void DockIconHoverIndicator::updatePulse() {
         *total, [](double linear) { return linear; },
         [this, length, speed](double progress) {
             pulseOpacity_ = progress < 1 ? LaunchingIndicatorPulse::opacity(progress * length, speed) : 1;
-            update();
+            redraw(*this);
         },
         [this] {
             pulseOpacity_ = 1;
-            update();
+            redraw(*this);
         });
 }
 

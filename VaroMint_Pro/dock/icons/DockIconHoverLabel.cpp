@@ -3,6 +3,7 @@
 #include "VaroMint_Pro/dock/icons/DockHoverSpring.h"
 #include "VaroMint_Pro/dock/hover/DockIconHoverState.h"
 #include "VaroMint_Pro/ui/ColorScheme.h"
+#include "VaroMint_Pro/ui/DrawingChange.h"
 #include "VaroMint_Pro/ui/Material.h"
 
 #include <QPainter>
@@ -28,7 +29,7 @@ DockIconHoverLabel::DockIconHoverLabel(QString text, double iconSize, double tex
       textSize_(textSize),
       renderScale_(renderScale),
       hoverState_(hoverState),
-      opacity_(opacityFor(hoverState && hoverState->isHovered()), [this](double) { update(); }) {
+      opacity_(opacityFor(hoverState && hoverState->isHovered()), [this](double) { redraw(*this); }) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     if (hoverState_) {
         connect(hoverState_, &DockIconHoverState::isHoveredChanged, this,
@@ -49,7 +50,7 @@ DockAdornmentText DockIconHoverLabel::adornmentText() const {
 void DockIconHoverLabel::setTopAnchored(bool topAnchored) {
     if (topAnchored_ == topAnchored) return;
     topAnchored_ = topAnchored;
-    update();
+    redraw(*this);
 }
 
 QSize DockIconHoverLabel::sizeHint() const {

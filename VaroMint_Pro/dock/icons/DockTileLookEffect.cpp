@@ -1,5 +1,7 @@
 #include "VaroMint_Pro/dock/icons/DockTileLookEffect.h"
 
+#include "VaroMint_Pro/ui/DrawingChange.h"
+
 #include <QPainter>
 #include <QWidget>
 
@@ -70,6 +72,7 @@ void DockTileLookEffect::setLayer(Layer layer, const DockTileLook& look) {
     // widget, also inside the pictures a magnifying tile or a fading row makes of it.
     setEnabled(!(look_ == DockTileLook{}));
     update();
+    if (auto* tile = qobject_cast<QWidget*>(parent())) reportDrawingChange(*tile);
 }
 
 QRectF DockTileLookEffect::boundingRectFor(const QRectF& sourceRect) const {

@@ -1,6 +1,7 @@
 #include "VaroMint_Pro/ui/background/DockCardBackground.h"
 
 #include "VaroMint_Pro/ui/ColorMixing.h"
+#include "VaroMint_Pro/ui/DrawingChange.h"
 #include "VaroMint_Pro/ui/Geometry.h"
 #include "VaroMint_Pro/ui/Material.h"
 #include "VaroMint_Pro/ui/ResolvedAccentColor.h"
@@ -45,8 +46,8 @@ DockCardBackground::DockCardBackground(DockCardState state, bool isHovered, doub
       state_(state),
       cornerRadius_(cornerRadius),
       scheme_(systemColorScheme()),
-      hover_(isHovered ? 1 : 0, [this](double) { update(); }),
-      pulse_([this] { update(); }) {
+      hover_(isHovered ? 1 : 0, [this](double) { redraw(*this); }),
+      pulse_([this] { redraw(*this); }) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
@@ -56,35 +57,35 @@ void DockCardBackground::setState(DockCardState state) {
     // A hidden card starts its pulse when it is shown.
     if (state_ != DockCardState::launching) pulse_.stop();
     else if (isVisible()) pulse_.start();
-    update();
+    redraw(*this);
 }
 
 void DockCardBackground::setHovered(bool hovered) { hover_.spring(hovered ? 1 : 0, kHoverSpring); }
 
 void DockCardBackground::setCornerRadius(double radius) {
     cornerRadius_ = radius;
-    update();
+    redraw(*this);
 }
 
 void DockCardBackground::setStrokeGap(double width, Qt::Edge edge) {
     strokeGapWidth_ = width;
     strokeGapEdge_ = edge;
-    update();
+    redraw(*this);
 }
 
 void DockCardBackground::setOpacityScale(double scale) {
     opacityScale_ = scale;
-    update();
+    redraw(*this);
 }
 
 void DockCardBackground::setTintColors(QList<QColor> colors) {
     tintColors_ = std::move(colors);
-    update();
+    redraw(*this);
 }
 
 void DockCardBackground::setColorScheme(ColorScheme scheme) {
     scheme_ = scheme;
-    update();
+    redraw(*this);
 }
 
 double DockCardBackground::cardOpacity() const { return state_ == DockCardState::launching ? pulse_.opacity() : 1; }
@@ -172,7 +173,7 @@ void DockCardBackground::paint(QPainter& p, const QRectF& rect, DockCardState st
 void DockCardBackground::setFadeOpacity(double opacity) {
     if (fadeOpacity_ == opacity) return;
     fadeOpacity_ = opacity;
-    update();
+    redraw(*this);
 }
 
 void DockCardBackground::paintEvent(QPaintEvent*) {

@@ -4,6 +4,7 @@
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
 #include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
+#include "VaroMint_Pro/ui/DrawingChange.h"
 #include "VaroMint_Pro/ui/ViewKitKeys.h"
 #include "VaroMint_Pro/ui/Material.h"
 #include "VaroMint_Pro/ui/ResolvedAccentColor.h"
@@ -20,6 +21,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
+#include <vector>
 
 using namespace varomint;
 using namespace std::chrono_literals;
@@ -274,3 +277,51 @@ TEST(DockCardLifecycleTest, HoverEasesOnASpringAtTheGlobalSpeed) {
 }
 
 }  // namespace
+
+namespace {
+
+// Stands for the host that keeps a picture of the card between frames.
+class CountingListener : public QWidget, public DrawingChangeListener {
+public:
+    int changes = 0;
+    void drawingChanged() override { ++changes; }
+};
+
+}  // namespace
+
+// A card under a picture-keeping host says every change of its drawing, animated ones on each
+// frame, or the host would show its earlier look.
+TEST(DockCardDrawingChangeTest, EveryChangeOfTheLookTellsTheHost) {
+    struct Case {
+        const char* name;
+        std::function<void(DockCardBackground&)> change;
+        platform::Duration frames = {};
+    };
+    const std::vector<Case> cases = {
+        {"state", [](DockCardBackground& c) { c.setState(DockCardState::running); }},
+        {"hover", [](DockCardBackground& c) { c.setHovered(true); }, 100ms},
+        {"launch pulse", [](DockCardBackground& c) { c.setState(DockCardState::launching); }, 300ms},
+        {"corner radius", [](DockCardBackground& c) { c.setCornerRadius(4); }},
+        {"stroke gap", [](DockCardBackground& c) { c.setStrokeGap(20); }},
+        {"opacity scale", [](DockCardBackground& c) { c.setOpacityScale(0.5); }},
+        {"tint", [](DockCardBackground& c) { c.setTintColors({Qt::red}); }},
+        {"colour scheme", [](DockCardBackground& c) { c.setColorScheme(ColorScheme::dark); }},
+        {"fade", [](DockCardBackground& c) { c.setFadeOpacity(0.5); }},
+    };
+    for (const Case& c : cases) {
+        platform::test::SimScope sim;
+        CountingListener host;
+        host.resize(60, 60);
+        auto* card = new DockCardBackground(DockCardState::idle, false, 10, &host);
+        card->resize(60, 60);
+        host.show();
+        c.change(*card);
+        if (c.frames == platform::Duration{}) {
+            EXPECT_GT(host.changes, 0) << c.name;
+            continue;
+        }
+        const int told = host.changes;
+        sim.exec().advance(c.frames);
+        EXPECT_GT(host.changes, told) << c.name << " on the animation's frames";
+    }
+}

@@ -5,6 +5,7 @@
 #include "VaroMint_Pro/dock/motion/magnification/MagnificationLayerProxy.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
+#include "VaroMint_Pro/ui/DrawingChange.h"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -16,6 +17,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
+#include <vector>
 
 using namespace varomint;
 using namespace std::chrono_literals;
@@ -340,6 +343,120 @@ TEST(LayerHostPictureTest, AnUnmagnifiedPartsUpdateDrawsThatPartAlone) {
     }
     EXPECT_EQ(content.left->paints - leftPaints, 3) << "each update draws the part once";
     EXPECT_EQ(content.right->paints, rightPaints) << "the part that did not change is not drawn again";
+}
+
+}  // namespace
+
+namespace {
+
+// A content whose views say when their drawing changes: a part that counts its paintings over
+// a frame that does not.
+struct ReportingContent {
+    QWidget* root = new QWidget;
+    CountingContent* part = new CountingContent;
+    CountingContent* badge = new CountingContent;
+    ReportingContent() {
+        part->setParent(root);
+        badge->setParent(root);
+        part->setGeometry(0, 0, 48, 48);
+        badge->setGeometry(30, 0, 18, 18);
+        badge->colour = Qt::yellow;
+        badge->hide();
+    }
+};
+
+struct ReportingHost {
+    platform::test::SimScope sim;
+    QWidget window;
+    MagnificationLayerHostView* host = new MagnificationLayerHostView(&window);
+    ReportingContent content;
+
+    explicit ReportingHost(double scale) {
+        window.resize(200, 200);
+        window.setAutoFillBackground(true);
+        window.setPalette(QPalette(Qt::white));
+        host->setContentReportsDrawingChanges(true);
+        host->setRootView(content.root, false);
+        host->setGeometry(76, 76, 48, 48);
+        window.show();
+        if (scale != 1) {
+            IconMagnificationValues v;
+            v.scale = scale;
+            host->setIconTransform(v, false);
+        }
+    }
+
+    QImage shown() {
+        for (int i = 0; i < 4; ++i) {
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+        }
+        return window.screen()->grabWindow(window.winId()).toImage();
+    }
+};
+
+// Repaints of what lies around and under the tile (the row, a neighbour) draw the picture it
+// has; the picture is the one a fresh rendering makes.
+TEST(LayerHostPictureTest, AContentThatReportsItsChangesIsNotRenderedForOtherRepaints) {
+    for (const double scale : {1.0, 2.0}) {
+        ReportingHost h(scale);
+        const QImage before = h.shown();
+        ASSERT_EQ(before.pixelColor(100, 100), QColor(Qt::red)) << scale;
+        const int rendered = h.content.part->paints;
+        for (const QRect& area : {QRect(0, 0, 200, 200), QRect(90, 90, 10, 10), QRect(50, 50, 30, 30)}) {
+            h.window.update(area);
+            EXPECT_EQ(h.shown(), before) << scale;
+            EXPECT_EQ(h.content.part->paints, rendered) << scale << " the content is not rendered again";
+        }
+        h.host->invalidateContentPicture();
+        EXPECT_EQ(h.shown(), before) << scale << " the kept picture equals one rendered anew";
+        EXPECT_GT(h.content.part->paints, rendered) << scale;
+    }
+}
+
+// Each change a tile's views make shows on the next frame, whether the layer is magnified or not.
+TEST(LayerHostPictureTest, EveryChangeOfAReportingContentShowsOnTheNextFrame) {
+    struct Case {
+        const char* name;
+        std::function<void(ReportingContent&)> change;
+        QPoint at;  // in the host's coordinates
+        QColor seen;
+    };
+    const std::vector<Case> cases = {
+        {"a view that redraws itself",
+         [](ReportingContent& c) {
+             c.part->colour = Qt::blue;
+             redraw(*c.part);
+         },
+         {10, 30}, Qt::blue},
+        {"a view that is shown", [](ReportingContent& c) { c.badge->show(); }, {40, 8}, Qt::yellow},
+        {"a view that moves",
+         [](ReportingContent& c) {
+             c.badge->show();
+             c.badge->move(0, 30);
+         },
+         {8, 40}, Qt::yellow},
+        {"a view that is added",
+         [](ReportingContent& c) {
+             auto* added = new CountingContent;
+             added->colour = Qt::green;
+             added->setGeometry(0, 0, 12, 12);
+             added->setParent(c.part);
+             added->show();
+         },
+         {5, 5}, Qt::green},
+        {"a view that is hidden", [](ReportingContent& c) { c.part->hide(); }, {10, 30}, Qt::white},
+        {"a view that is deleted", [](ReportingContent& c) { delete c.part; }, {10, 30}, Qt::white},
+    };
+    for (const double scale : {1.0, 2.0}) {
+        for (const Case& c : cases) {
+            ReportingHost h(scale);
+            ASSERT_EQ(h.shown().pixelColor(100, 100), QColor(Qt::red)) << c.name;
+            c.change(h.content);
+            const QPointF at = QPointF(76, 76) + h.host->layer().paintTransform().map(QPointF(c.at));
+            EXPECT_EQ(h.shown().pixelColor(at.toPoint()), c.seen) << c.name << " at scale " << scale;
+        }
+    }
 }
 
 }  // namespace

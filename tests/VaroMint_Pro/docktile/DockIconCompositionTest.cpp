@@ -6,6 +6,7 @@
 #include "VaroMint_Pro/dock/icons/DockTileLookEffect.h"
 #include "VaroMint_Pro/dock/hover/DockIconHoverState.h"
 #include "VaroMint_Pro/dock/hover/DockIconHoverSuppression.h"
+#include "VaroMint_Pro/dock/motion/magnification/MagnificationLayerHostView.h"
 #include "VaroMint_Pro/dock/motion/magnification/MagnificationNearestSignal.h"
 #include "VaroMint_Pro/ui/ColorScheme.h"
 #include "VaroMint_Pro/ui/Geometry.h"
@@ -16,10 +17,13 @@
 #include <QImage>
 #include <QPainter>
 #include <QPalette>
+#include <QScreen>
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
+#include <vector>
 
 namespace varomint {
 namespace {
@@ -491,6 +495,83 @@ TEST(DockIconPictures, EveryDockEdge) {
     host.show();
     sim.exec().advance(1s);
     ASSERT_TRUE(host.grab().toImage().save(QStringLiteral("/tmp/docktile-edges.png")));
+}
+
+}  // namespace
+}  // namespace varomint
+
+namespace varomint {
+namespace {
+
+// The dock keeps a tile's picture between frames until the tile's views say their drawing
+// changed: after each change, and partway through its animation, the window shows what a
+// fresh rendering of the tile shows.
+TEST(DockIconKeptPicture, EqualsAFreshRenderingThroughEveryChange) {
+    platform::test::SimScope sim;
+    DockIconHoverSuppression suppression;
+    QWidget window;
+    window.resize(160, 160);
+    window.setAutoFillBackground(true);
+    window.setPalette(QPalette(Qt::white));
+    auto* host = new MagnificationLayerHostView(&window);
+    host->setContentReportsDrawingChanges(true);
+    DockIconInputs in;
+    in.id = QStringLiteral("tile");
+    in.state = DockIconState::running;
+    in.appearance.indicatorStyle = RunningAppIndicatorStyle::dot;
+    DockIconEnvironment env;
+    env.suppression = &suppression;
+    auto* tile = new DockIcon(
+        in, [](QPainter& p, const QRectF& rect, double) { p.fillRect(rect, QColor(10, 132, 255)); }, {},
+        std::move(env));
+    host->setRootView(tile, false);
+    host->setGeometry(40, 40, 56, 62);
+    window.show();
+    const auto shown = [&] {
+        for (int i = 0; i < 4; ++i) {
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+        }
+        return window.screen()->grabWindow(window.winId()).toImage();
+    };
+
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+    };
+    const std::vector<Step> steps = {
+        {"hovered", [&] { tile->interaction().hoverState().setHovered(true); }},
+        {"a badge", [&] {
+             in.notificationCount = 3;
+             tile->setInputs(in);
+         }},
+        {"focused", [&] {
+             in.state = DockIconState::focused;
+             tile->setInputs(in);
+         }},
+        {"a label", [&] {
+             in.indicatorLabel = QStringLiteral("Notes");
+             in.appearance.adornmentTextSize = 12;
+             tile->setInputs(in);
+         }},
+        {"dimmed", [&] { DockTileLookEffect::of(*tile).setLayer(DockTileLookEffect::Layer::dim, {.opacity = 0.4}); }},
+        {"launching", [&] {
+             in.state = DockIconState::launching;
+             tile->setInputs(in);
+         }},
+    };
+    for (const Step& step : steps) {
+        const QImage before = shown();
+        step.change();
+        QImage kept;
+        for (const platform::Duration d : {platform::Duration(40ms), platform::Duration(1s)}) {
+            sim.exec().advance(d);
+            kept = shown();
+            host->invalidateContentPicture();
+            EXPECT_EQ(kept, shown()) << step.what << " after " << d.count() / 1000000 << " ms";
+        }
+        EXPECT_NE(kept, before) << step.what << " shows";
+    }
 }
 
 }  // namespace

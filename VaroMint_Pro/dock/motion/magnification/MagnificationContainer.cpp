@@ -31,6 +31,7 @@ MagnificationLayerHost::Settings hostSettings(const MagnificationContainer::Conf
             .fallbackSize = TileSlotRegistration::fallbackSize(tileOf(c)),
             .contentsScaleBoost = c.contentsScaleBoost,
             .continuousRenderSync = c.continuousRenderSync,
+            .contentReportsDrawingChanges = c.contentReportsDrawingChanges,
             .contentCrossfadeKey = c.contentCrossfadeKey,
             .contentCrossfadeDuration = MagnificationContainer::crossfadeDuration(),
             .reflection = c.reflection,

@@ -42,6 +42,8 @@ public:
         double contentsScaleBoost = 1;
         bool continuousRenderSync = false;
         QVariant contentCrossfadeKey;
+        // The content's views say when their drawing changes: its picture is kept until they do.
+        bool contentReportsDrawingChanges = false;
         // Told whether the tile is the one nearest to the pointer.
         QPointer<MagnificationNearestSignal> nearestSink;
         // The dock's icon reflection, drawn by the layer host this much further out than its gap.

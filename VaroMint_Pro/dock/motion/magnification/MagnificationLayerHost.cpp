@@ -31,6 +31,7 @@ void MagnificationLayerHost::update(const Settings& settings, QWidget* content) 
 void MagnificationLayerHost::applySettings() {
     setContentsScaleBoost(settings_.contentsScaleBoost);
     continuousRenderSync = settings_.continuousRenderSync;
+    setContentReportsDrawingChanges(settings_.contentReportsDrawingChanges);
     setReflection(settings_.reflection, settings_.dockPosition, settings_.reflectionOutwardInset);
 }
 

@@ -22,6 +22,7 @@ public:
         QSizeF fallbackSize;
         double contentsScaleBoost = 1;
         bool continuousRenderSync = false;
+        bool contentReportsDrawingChanges = false;
         QVariant contentCrossfadeKey;
         double contentCrossfadeDuration = 0;  // seconds
         std::optional<MagnificationLayerReflection> reflection;

@@ -66,8 +66,7 @@ protected:
         painter->save();
         painter->translate(hostOffset);
         const QRegion area = partial ? hostArea(*painter, drawn) : QRegion();
-        const bool contentMayHaveAsked = area.isEmpty() || area.intersects(host_->rect());
-        if (partial && !followingUp_ && !host_->drawsAsLaidOut() && contentMayHaveAsked) {
+        if (partial && !followingUp_ && !host_->drawsAsLaidOut() && host_->mayBringNewDrawing(area)) {
             followingUp_ = true;
             QMetaObject::invokeMethod(surface_, "update", Qt::QueuedConnection);
         } else {
@@ -126,6 +125,7 @@ void MagnificationLayerHostView::setRootView(QWidget* content, bool measureNow) 
             content_->setParent(this);
             content_->setGeometry(rect());
             content_->show();
+            if (contentReportsDrawingChanges_) watchContentTree(content_);
             // A different earlier boost reaches the new content's own pictures at once.
             if (ContentsScaleBoost::isBoosted(contentsScaleBoost_))
                 ContentsScaleBoost::applyToViews(content_, targetRenderScale());
@@ -272,6 +272,49 @@ void MagnificationLayerHostView::invalidateContentPicture() {
     requestRepaint();
 }
 
+void MagnificationLayerHostView::setContentReportsDrawingChanges(bool reports) {
+    if (reports == contentReportsDrawingChanges_) return;
+    contentReportsDrawingChanges_ = reports;
+    if (reports && content_) watchContentTree(content_);
+    invalidateContentPicture();
+}
+
+void MagnificationLayerHostView::drawingChanged() { drawingChanged_ = true; }
+
+void MagnificationLayerHostView::watchContentTree(QWidget* widget) {
+    widget->installEventFilter(this);  // once: Qt drops a repeated filter
+    for (QWidget* child : widget->findChildren<QWidget*>()) child->installEventFilter(this);
+}
+
+bool MagnificationLayerHostView::eventFilter(QObject* watched, QEvent* event) {
+    if (!contentReportsDrawingChanges_) return QWidget::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::ChildAdded:
+        if (auto* child = qobject_cast<QWidget*>(static_cast<QChildEvent*>(event)->child())) watchContentTree(child);
+        drawingChanged_ = true;
+        break;
+    // What Qt draws anew on its own: a widget that comes, goes, moves or changes its size, its
+    // stacking, enabled state, palette, font or style; a hover-aware one as the pointer comes or goes.
+    case QEvent::Show:
+    case QEvent::Hide:
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::ChildRemoved:
+    case QEvent::ZOrderChange:
+    case QEvent::EnabledChange:
+    case QEvent::PaletteChange:
+    case QEvent::FontChange:
+    case QEvent::StyleChange:
+    case QEvent::LayoutDirectionChange: drawingChanged_ = true; break;
+    case QEvent::HoverEnter:
+    case QEvent::HoverLeave:
+        if (auto* w = qobject_cast<QWidget*>(watched); w && w->testAttribute(Qt::WA_Hover)) drawingChanged_ = true;
+        break;
+    default: break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void MagnificationLayerHostView::requestRepaint() {
     if (surface_) surface_->update();
 }
@@ -322,6 +365,7 @@ void MagnificationLayerHostView::ensurePicture() {
         return;
     picture_ = renderContent();
     pictureStale_ = false;
+    drawingChanged_ = false;
 }
 
 void MagnificationLayerHostView::setReflection(const std::optional<MagnificationLayerReflection>& reflection,
@@ -361,6 +405,11 @@ QRectF MagnificationLayerHostView::drawnRect() const {
     return layer_.paintTransform().mapRect(drawn);
 }
 
+bool MagnificationLayerHostView::mayBringNewDrawing(const QRegion& area) const {
+    if (contentReportsDrawingChanges_) return drawingChanged_ || pictureStale_;
+    return area.isEmpty() || area.intersects(rect());
+}
+
 bool MagnificationLayerHostView::drawsAsLaidOut() const {
     return layer_.paintTransform().isIdentity() && !reflectionGeometry_ && !crossfade_.isRunning();
 }
@@ -371,9 +420,14 @@ void MagnificationLayerHostView::paintLayer(QPainter& painter, const QRegion& ch
     // own, unmagnified rectangle, so only that part of a transformed layer's picture can have
     // changed; the rest of what is drawn again there is another drawing's. One that only moves
     // the layer draws the picture it has.
-    if (!transformOnlyRepaint_) {
+    // A content that says when its drawing changes keeps its picture through every other repaint;
+    // its change is drawn in the next such repaint, which takes in every area asked for since.
+    if (!transformOnlyRepaint_ && (drawingChanged_ || !contentReportsDrawingChanges_)) {
         if (changed.isEmpty() || pictureStale_) pictureStale_ = true;
-        else if (const QRegion own = changed & rect(); !own.isEmpty()) renderContentInto(own);
+        else if (const QRegion own = changed & rect(); !own.isEmpty()) {
+            renderContentInto(own);
+            drawingChanged_ = false;
+        }
     }
     transformOnlyRepaint_ = false;
     ensurePicture();

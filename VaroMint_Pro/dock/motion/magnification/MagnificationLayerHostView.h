@@ -5,6 +5,7 @@
 #include "VaroMint_Pro/dock/motion/magnification/MagnificationLayerReflection.h"
 #include "VaroMint_Pro/dock/motion/effects/IconReflectionGeometry.h"
 #include "VaroMint_Pro/ui/Animation.h"
+#include "VaroMint_Pro/ui/DrawingChange.h"
 #include "VaroMint_Pro/ui/MagnificationRenderDensityHost.h"
 
 #include "Platform/core/Subscription.h"
@@ -25,7 +26,9 @@ namespace varomint {
 // rendered once into a picture, at the boosted density while magnified, and each frame only
 // draws that picture through the layer's current transform. The drawing reaches beyond the
 // host's own rectangle, so the parent must leave room for it (Qt clips to the parent).
-class MagnificationLayerHostView : public QWidget, public MagnificationRenderDensityHost {
+class MagnificationLayerHostView : public QWidget,
+                                   public MagnificationRenderDensityHost,
+                                   public DrawingChangeListener {
     Q_OBJECT
 
 public:
@@ -45,6 +48,11 @@ public:
     bool maintainsIntrinsicContentSize = true;
     bool forwardsIntrinsicSizeInvalidation = false;
     bool continuousRenderSync = false;
+    // The content's views say when their drawing changes (DrawingChange): the picture is then
+    // kept through every repaint until they do, or until the content's widgets come, go, move
+    // or change size.
+    void setContentReportsDrawingChanges(bool reports);
+    bool contentReportsDrawingChanges() const { return contentReportsDrawingChanges_; }
 
     MagnificationLayer& layer() { return layer_; }
     const MagnificationLayer& layer() const { return layer_; }
@@ -96,6 +104,9 @@ public:
     // The content changed its drawing: render it again on the next paint.
     void invalidateContentPicture();
 
+    // DrawingChangeListener
+    void drawingChanged() override;
+
     // MagnificationRenderDensityHost
     bool isRenderSyncActive() const override { return renderSyncActive_; }
     double contentsScaleBoost() const override { return contentsScaleBoost_; }
@@ -114,6 +125,9 @@ public:
     // Whether the layer draws the content where it is laid out: no transform, no mirrored copy,
     // no crossfade.
     bool drawsAsLaidOut() const;
+    // Whether a repaint over `area` (host coordinates; empty when not known) may draw the content
+    // anew: it asked within its own rectangle, or said that its drawing changed.
+    bool mayBringNewDrawing(const QRegion& area) const;
 
     QSize sizeHint() const override;
 
@@ -124,6 +138,7 @@ signals:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     std::optional<double> backingScale() const;
@@ -140,6 +155,8 @@ private:
     bool parentIsFlipped() const { return true; }  // Qt's widget coordinates grow downward
 
     void updateReflection();
+    // Watches `widget` and the widgets under it for changes Qt draws without their asking.
+    void watchContentTree(QWidget* widget);
 
     MagnificationLayer layer_;
     std::optional<MagnificationLayerReflection> reflection_;
@@ -160,6 +177,8 @@ private:
     bool appliedAnimated_ = false;
     QPixmap picture_;
     bool pictureStale_ = true;
+    bool contentReportsDrawingChanges_ = false;
+    bool drawingChanged_ = true;
     bool transformOnlyRepaint_ = false;
     QPixmap fadeFrom_;
     double fadeProgress_ = 1;

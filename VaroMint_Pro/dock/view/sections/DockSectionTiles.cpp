@@ -146,6 +146,8 @@ MagnificationContainer::Config magnification(const DockIcon& icon, const DockRow
         .magnifies = in.appearance.enableMagnification && slot.magnifies,
         .contentsScaleBoost = std::max(1.0, boost),
         .contentCrossfadeKey = icon.contentCrossfadeKey(),
+        // An application tile's views say when their drawing changes.
+        .contentReportsDrawingChanges = qobject_cast<const AppStateIconView*>(icon.parentWidget()) != nullptr,
         .nearestSink = &icon.nearestSignal(),
         .reflection = dockIconReflection(settings.reflectiveShelf, in.appearance.iconSize)};
     const auto* stack = slot.model ? std::get_if<WidgetStackConfig>(&slot.model->value()) : nullptr;
