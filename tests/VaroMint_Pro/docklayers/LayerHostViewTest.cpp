@@ -6,6 +6,7 @@
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
 #include "VaroMint_Pro/ui/DrawingChange.h"
+#include "support/WindowPicture.h"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -239,13 +240,7 @@ TEST(LayerHostPictureTest, AContentUpdateReachesTheWholeMagnifiedDrawingOnScreen
     IconMagnificationValues v;
     v.scale = 2;
     host->setIconTransform(v, false);
-    const auto shown = [&] {
-        for (int i = 0; i < 4; ++i) {
-            QCoreApplication::sendPostedEvents();
-            QCoreApplication::processEvents();
-        }
-        return window.screen()->grabWindow(window.winId()).toImage();
-    };
+    const auto shown = [&] { return varomint::test::shownPicture(window); };
     ASSERT_EQ(shown().pixelColor(60, 60), QColor(Qt::red)) << "the margin beyond the host's rect is drawn";
 
     content->colour = Qt::blue;
@@ -270,13 +265,7 @@ TEST(LayerHostPictureTest, AMagnifiedLayerDrawnAgainBesideItsContentKeepsItsPict
     IconMagnificationValues v;
     v.scale = 2;
     host->setIconTransform(v, false);
-    const auto shown = [&] {
-        for (int i = 0; i < 4; ++i) {
-            QCoreApplication::sendPostedEvents();
-            QCoreApplication::processEvents();
-        }
-        return window.screen()->grabWindow(window.winId()).toImage();
-    };
+    const auto shown = [&] { return varomint::test::shownPicture(window); };
     ASSERT_EQ(shown().pixelColor(60, 60), QColor(Qt::red));
     const int rendered = content->paints;
     for (const QRect& beside : {QRect(54, 54, 12, 12), QRect(54, 90, 16, 20), QRect(128, 60, 14, 14)}) {
@@ -318,13 +307,7 @@ TEST(LayerHostPictureTest, AnUnmagnifiedPartsUpdateDrawsThatPartAlone) {
     host->setRootView(content.root, false);
     host->setGeometry(76, 76, 48, 48);
     window.show();
-    const auto shown = [&] {
-        for (int i = 0; i < 4; ++i) {
-            QCoreApplication::sendPostedEvents();
-            QCoreApplication::processEvents();
-        }
-        return window.screen()->grabWindow(window.winId()).toImage();
-    };
+    const auto shown = [&] { return varomint::test::shownPicture(window); };
     const QImage before = shown();
     ASSERT_EQ(before.pixelColor(88, 100), QColor(Qt::red));
     ASSERT_EQ(before.pixelColor(112, 100), QColor(Qt::green));
@@ -386,13 +369,7 @@ struct ReportingHost {
         }
     }
 
-    QImage shown() {
-        for (int i = 0; i < 4; ++i) {
-            QCoreApplication::sendPostedEvents();
-            QCoreApplication::processEvents();
-        }
-        return window.screen()->grabWindow(window.winId()).toImage();
-    }
+    QImage shown() { return varomint::test::shownPicture(window); }
 };
 
 // Repaints of what lies around and under the tile (the row, a neighbour) draw the picture it

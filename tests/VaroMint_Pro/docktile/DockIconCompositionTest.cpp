@@ -10,6 +10,7 @@
 #include "VaroMint_Pro/dock/motion/magnification/MagnificationNearestSignal.h"
 #include "VaroMint_Pro/ui/ColorScheme.h"
 #include "VaroMint_Pro/ui/Geometry.h"
+#include "support/WindowPicture.h"
 
 #include <QApplication>
 #include <QDir>
@@ -527,13 +528,7 @@ TEST(DockIconKeptPicture, EqualsAFreshRenderingThroughEveryChange) {
     host->setRootView(tile, false);
     host->setGeometry(40, 40, 56, 62);
     window.show();
-    const auto shown = [&] {
-        for (int i = 0; i < 4; ++i) {
-            QCoreApplication::sendPostedEvents();
-            QCoreApplication::processEvents();
-        }
-        return window.screen()->grabWindow(window.winId()).toImage();
-    };
+    const auto shown = [&] { return varomint::test::shownPicture(window); };
 
     struct Step {
         const char* what;
