@@ -12,10 +12,20 @@
 #include <QtGlobal>
 
 #include <functional>
+#include <memory>
 
+class QImage;
 class QWidget;
 
 namespace platform {
+
+// Pictures the window system shows in turn over part of a window. [main]
+class FrameLayer {
+public:
+    virtual ~FrameLayer() = default;
+    // Shows the frame with this index, of those the layer was made with.
+    virtual void show(int frame) = 0;
+};
 
 // The program's own top-level windows as the window system sees them: level, collection
 // behaviour, activation and focus, frames in screen coordinates (origin at the bottom left of
@@ -72,6 +82,20 @@ public:
         Q_UNUSED(window);
         Q_UNUSED(edge);
         Q_UNUSED(strip);
+    }
+
+    // Whether frame layers can be had here at all, asked before their frames are made.
+    virtual bool hasFrameLayers() const { return false; }
+    // Shows `frames` over `pixels` of `window` (its device pixels, which each frame covers exactly)
+    // in place of what the window draws there, the first at once, another when the layer is told
+    // to: a picture that loops then costs the window no drawing. Null where the window system
+    // cannot, or the window is not shown; destroying the layer shows the window's own drawing again.
+    virtual std::unique_ptr<FrameLayer> addFrameLayer(QWidget* window, const QRect& pixels,
+                                                      const QList<QImage>& frames) {
+        Q_UNUSED(window);
+        Q_UNUSED(pixels);
+        Q_UNUSED(frames);
+        return nullptr;
     }
 
     // Calls `entered` when the pointer comes into `rect` of `view` (the view's coordinates,

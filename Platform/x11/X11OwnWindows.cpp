@@ -1,6 +1,7 @@
 #include "Platform/x11/X11OwnWindows.h"
 
 #include "Platform/x11/WindowShape.h"
+#include "Platform/x11/X11FrameLayer.h"
 #include "Platform/x11/XcbReply.h"
 
 #include <QAbstractNativeEventFilter>
@@ -188,6 +189,12 @@ void X11OwnWindows::setInputRegion(QWidget* window, const QRegion& region) {
     shapeInput(window);
     if (QWindow* handle = window->windowHandle(); handle && !region.isEmpty())
         handle->installEventFilter(exposeWatcher_.get());
+}
+
+std::unique_ptr<FrameLayer> X11OwnWindows::addFrameLayer(QWidget* window, const QRect& pixels,
+                                                          const QList<QImage>& frames) {
+    if (!window || !window->isVisible()) return nullptr;
+    return X11FrameLayer::create(qtConnection(), window, pixels, frames);
 }
 
 void X11OwnWindows::reserveScreenEdge(QWidget* window, ScreenEdge edge, const QRectF& strip) {

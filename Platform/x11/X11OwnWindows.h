@@ -18,7 +18,8 @@ namespace platform::x11 {
 //   beside it reaches the window below;
 // - a compositing manager's first shadow of a clear window, which it may take for an opaque
 //   one, is dropped once the window is shown;
-// - a reserved screen edge is the window's _NET_WM_STRUT_PARTIAL and _NET_WM_STRUT.
+// - a reserved screen edge is the window's _NET_WM_STRUT_PARTIAL and _NET_WM_STRUT;
+// - a frame layer is a child window the server fills from pixmaps (X11FrameLayer).
 // Main thread.
 class X11OwnWindows final : public QtOwnWindows {
 public:
@@ -30,6 +31,9 @@ public:
 
     void setInputRegion(QWidget* window, const QRegion& region) override;
     void reserveScreenEdge(QWidget* window, ScreenEdge edge, const QRectF& strip) override;
+    bool hasFrameLayers() const override { return true; }
+    std::unique_ptr<FrameLayer> addFrameLayer(QWidget* window, const QRect& pixels,
+                                              const QList<QImage>& frames) override;
 
 protected:
     Qt::WindowFlags windowFlags(const WindowAttributes& attributes) const override;

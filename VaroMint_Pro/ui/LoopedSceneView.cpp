@@ -4,6 +4,7 @@
 #include "Platform/exec/Clock.h"
 #include "Platform/exec/Executor.h"
 #include "Platform/exec/Queue.h"
+#include "VaroMint_Pro/ui/FrameLayerPlayback.h"
 
 #include <QGuiApplication>
 #include <QPaintEvent>
@@ -31,6 +32,7 @@ LoopedSceneView::LoopedSceneView(std::shared_ptr<const LoopedSceneSource> source
     repaint_->setSingleShot(true);
     repaint_->setTimerType(Qt::PreciseTimer);
     connect(repaint_, &QTimer::timeout, this, &LoopedSceneView::nextFrame);
+    playback_ = new FrameLayerPlayback(this, platform_, [this] { takenBack(); });
 }
 
 LoopedSceneView::~LoopedSceneView() {
@@ -40,12 +42,16 @@ LoopedSceneView::~LoopedSceneView() {
 void LoopedSceneView::setSource(std::shared_ptr<const LoopedSceneSource> source) {
     const bool same = source_ && source && source_->equals(*source);
     source_ = std::move(source);
-    if (!same) renderedSize_ = {};
+    if (!same) {
+        renderedSize_ = {};
+        takeBackFromWindowSystem();
+    }
     renderIfNeeded();
 }
 
 void LoopedSceneView::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    takeBackFromWindowSystem();
     renderIfNeeded();
 }
 
@@ -58,6 +64,7 @@ void LoopedSceneView::showEvent(QShowEvent* event) {
 void LoopedSceneView::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
     repaint_->stop();
+    takeBackFromWindowSystem();
 }
 
 double LoopedSceneView::elapsed() const {
@@ -85,7 +92,12 @@ QRect LoopedSceneView::viewArea(const QRect& pixels, const QImage& frame) const 
 
 void LoopedSceneView::nextFrame() {
     const int frame = currentFrame();
-    if (frame != shownFrame_ && shownFrame_ >= 0 && changes_.size() == frames_.size()) {
+    if (playback_->isPlaying()) {
+        playback_->show(frame);
+    } else if (frame != shownFrame_ && quietFrames_ > frames_.size() && !handOverRefused_ && handOver()) {
+        // The window keeps the frame it drew last, beneath the layer.
+        playback_->show(frame);
+    } else if (frame != shownFrame_ && shownFrame_ >= 0 && changes_.size() == frames_.size()) {
         // Only what the frames on the way changed.
         const QRect changed = loopedChangesBetween(changes_, shownFrame_, frame);
         const QImage& image = frames_.at(frame);
@@ -116,8 +128,11 @@ void LoopedSceneView::renderIfNeeded() {
                 if (!weak.lock() || cancelled->load()) return;
                 phase_ = source->phase();
                 fps_ = std::max(source->fps(), 1);
+                playback_->stop();
                 frames_ = frames;
                 changes_ = changes;
+                quietFrames_ = 0;
+                handOverRefused_ = false;
                 playStart_ = platform_.clock().uptime();
                 shownFrame_ = -1;
                 scheduleNextFrame();
@@ -126,18 +141,52 @@ void LoopedSceneView::renderIfNeeded() {
         });
 }
 
+bool LoopedSceneView::isPlayedByWindowSystem() const { return playback_->isPlaying(); }
+
+bool LoopedSceneView::handOver() {
+    if (playback_->windowPixels().isEmpty()) return false;
+    QList<QImage> finished;
+    finished.reserve(frames_.size());
+    bool moves = false;
+    for (int i = 0; i < frames_.size(); ++i) {
+        drawnFrame_ = i;
+        finished.append(playback_->finishedPixels());
+        moves = moves || (i > 0 && finished.at(i) != finished.at(i - 1));
+    }
+    drawnFrame_ = -1;
+    // Pixels that never change are not this scene's: it is drawn elsewhere than it stands (into a
+    // picture its window scales, say), and the layer would only hide it.
+    handOverRefused_ = !moves || finished.constFirst().isNull() || !playback_->start(finished);
+    return !handOverRefused_;
+}
+
+void LoopedSceneView::takeBackFromWindowSystem() {
+    if (!playback_->isPlaying()) return;
+    playback_->stop();
+    takenBack();
+}
+
+void LoopedSceneView::takenBack() {
+    quietFrames_ = 0;
+    shownFrame_ = -1;
+    update();
+    scheduleNextFrame();
+}
+
 int LoopedSceneView::currentFrame() const { return loopedFrameIndex(int(frames_.size()), fps_, phase_, elapsed()); }
 
 void LoopedSceneView::setOpacity(double opacity) {
     opacity = std::clamp(opacity, 0.0, 1.0);
     if (opacity == opacity_) return;
     opacity_ = opacity;
+    takeBackFromWindowSystem();
     update();
 }
 
 void LoopedSceneView::setOutline(const QRegion& outline) {
     if (outline == outline_) return;
     outline_ = outline;
+    takeBackFromWindowSystem();
     update();
 }
 
@@ -149,7 +198,14 @@ void LoopedSceneView::paintEvent(QPaintEvent* event) {
     if (placeholder_) placeholder_(p, rect());
     if (frames_.isEmpty()) return;
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    const int frame = currentFrame();
+    const int frame = drawnFrame_ >= 0 ? drawnFrame_ : currentFrame();
+    if (drawnFrame_ >= 0) {
+        p.drawImage(QRectF(rect()), frames_.at(frame));
+        return;
+    }
+    // Anything else drawn here ends a quiet run: it may change the finished pixels.
+    quietFrames_ = frame == paintedFrame_ ? 0 : quietFrames_ + 1;
+    paintedFrame_ = frame;
     // A frame later than the one the view asked for: the pixels outside this paint's area show
     // an older one.
     if (frame != shownFrame_ && !(QRegion(rect()) - event->region()).isEmpty()) update();

@@ -10,6 +10,10 @@
 
 class QTimer;
 
+namespace varomint {
+class FrameLayerPlayback;
+}
+
 namespace platform {
 class Platform;
 }
@@ -20,7 +24,9 @@ namespace varomint {
 // size and the screen's scale, then played from the scene's phase; `placeholder` is drawn
 // beneath, and alone until frames exist. A new size or scene renders anew; the old frames stay
 // until the new ones replace them, and frames of a superseded render are never shown. Only the
-// pixels a new frame changes are drawn again, when it is due, and nothing while hidden. [main]
+// pixels a new frame changes are drawn again, when it is due, and nothing while hidden. After a
+// whole loop in which nothing else drew where the scene shows, its finished pixels are handed to
+// the window system to play, where it can, until anything draws there again. [main]
 class LoopedSceneView : public QWidget {
     Q_OBJECT
 
@@ -42,6 +48,8 @@ public:
     // to it rather than the view masked, so a frame's repaint stays the rectangle it changed.
     void setOutline(const QRegion& outline);
     const QRegion& outline() const { return outline_; }
+    // Whether the window system plays the frames now, and the window draws none of them.
+    bool isPlayedByWindowSystem() const;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -58,6 +66,11 @@ private:
     // A frame's pixels in the view's points.
     QRect viewArea(const QRect& pixels, const QImage& frame) const;
     double elapsed() const;
+    // Hands the loop's finished pixels to the window system; false when it cannot take them.
+    bool handOver();
+    void takeBackFromWindowSystem();
+    // The window draws the frames again, from the one due.
+    void takenBack();
 
     platform::Platform& platform_;
     std::shared_ptr<const LoopedSceneSource> source_;
@@ -77,6 +90,14 @@ private:
     // The frame last drawn; -1 before the first.
     int shownFrame_ = -1;
     QTimer* repaint_ = nullptr;
+    FrameLayerPlayback* playback_ = nullptr;
+    // Frames in a row drawn for the scene alone, with nothing else drawing where it shows.
+    qsizetype quietFrames_ = 0;
+    int paintedFrame_ = -1;  // the frame the last paint drew
+    // While the finished pixels are taken: the frame drawn, in place of the one due.
+    int drawnFrame_ = -1;
+    // The window system could not take this loop's pixels; asked again for new frames or size.
+    bool handOverRefused_ = false;
 };
 
 }  // namespace varomint

@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegion>
+#include <QSet>
 
 #include <gtest/gtest.h>
 
@@ -90,6 +91,39 @@ public:
             if (!attributes || attributes->map_state != XCB_MAP_STATE_VIEWABLE || !geometry || geometry->width < 40)
                 continue;
             found.push_back(QRect(geometry->x, geometry->y, geometry->width, geometry->height));
+        }
+        return found;
+    }
+
+    // The mapped windows inside the program's dock window, in root coordinates, with whether
+    // each takes input.
+    struct Inner {
+        QRect area;
+        bool takesInput = true;
+    };
+    std::vector<Inner> dockInnerWindows(qint64 pid) {
+        std::vector<Inner> found;
+        const auto list = owned(xcb_get_property_reply(
+            c_, xcb_get_property(c_, 0, root_, atom("_NET_CLIENT_LIST"), XCB_ATOM_WINDOW, 0, 1024), nullptr));
+        if (!list) return found;
+        const auto* ids = static_cast<const xcb_window_t*>(xcb_get_property_value(list.get()));
+        for (int i = 0; i < xcb_get_property_value_length(list.get()) / 4; ++i) {
+            if (cardinal(ids[i], atom("_NET_WM_PID")) != pid ||
+                cardinal(ids[i], atom("_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM) != atom("_NET_WM_WINDOW_TYPE_DOCK"))
+                continue;
+            const auto tree = owned(xcb_query_tree_reply(c_, xcb_query_tree(c_, ids[i]), nullptr));
+            if (!tree) continue;
+            const auto* children = xcb_query_tree_children(tree.get());
+            for (int k = 0; k < xcb_query_tree_children_length(tree.get()); ++k) {
+                const auto attributes =
+                    owned(xcb_get_window_attributes_reply(c_, xcb_get_window_attributes(c_, children[k]), nullptr));
+                const auto geometry = owned(xcb_get_geometry_reply(c_, xcb_get_geometry(c_, children[k]), nullptr));
+                const auto origin = owned(xcb_translate_coordinates_reply(
+                    c_, xcb_translate_coordinates(c_, children[k], root_, 0, 0), nullptr));
+                if (!attributes || attributes->map_state != XCB_MAP_STATE_VIEWABLE || !geometry || !origin) continue;
+                const QRegion input = varomint::test::shapeRegion(c_, children[k], XCB_SHAPE_SK_INPUT);
+                found.push_back({QRect(origin->dst_x, origin->dst_y, geometry->width, geometry->height), !input.isEmpty()});
+            }
         }
         return found;
     }
@@ -295,6 +329,69 @@ TEST(X11DockView, ThePointerOverTheDockMagnifiesTheIconUnderItUntilItLeaves) {
     EXPECT_TRUE(waitFor([&] { return drawnTop(server, band, ground) == rest; }, 15s)) << "every icon comes back to rest";
     EXPECT_TRUE(waitFor([&] { return drawnLeft(server, bottomStrip, ground) == restLeft; }, 5s));
     EXPECT_TRUE(program->isRunning());
+}
+
+// The weather tile's sky, left alone at rest for a loop, is played by the X server from the
+// pictures the window drew: a window of the server's inside the dock's, taking no input, shows
+// exactly the pictures the dock drew there, in turn. The pointer over the dock takes it back, and
+// it comes again once the dock is at rest; with and without a compositing manager.
+class X11DockViewSky : public ::testing::TestWithParam<bool> {};
+
+INSTANTIATE_TEST_SUITE_P(Compositing, X11DockViewSky, ::testing::Bool(),
+                         [](const auto& paramInfo) { return std::string(paramInfo.param ? "composited" : "plain"); });
+
+TEST_P(X11DockViewSky, TheSkyAtRestIsPlayedByTheServerWithTheDocksOwnPictures) {
+    RunningProgram run;
+    ASSERT_NO_FATAL_FAILURE(run.start());
+    XSession& x = run.x;
+    Server& server = *run.server;
+    const qint64 pid = run.program->processId();
+    ASSERT_TRUE(settledWidth(server, pid, 30s)) << "the program maps its dock";
+    const QRect outline = *server.dockOutline(pid);
+    if (GetParam()) {
+        ASSERT_NE(x.start(QStringLiteral("xcompmgr"), {}), nullptr) << "xcompmgr is installed";
+        ASSERT_TRUE(waitFor([&] { return server.compositingManagerRuns(); }, 10s));
+    }
+    const auto played = [&] { return !server.dockInnerWindows(pid).empty(); };
+    ASSERT_TRUE(waitFor(played, 30s)) << "the sky is handed to the server";
+    const std::vector<Server::Inner> inner = server.dockInnerWindows(pid);
+    ASSERT_EQ(inner.size(), 1u);
+    const QRect sky = inner.front().area;
+    EXPECT_FALSE(inner.front().takesInput);
+    EXPECT_TRUE(outline.contains(sky)) << "inside the dock";
+
+    // The pointer onto the dock: the window draws again.
+    x.xdotool({QStringLiteral("mousemove"), QString::number(outline.center().x()), QString::number(outline.center().y())});
+    ASSERT_TRUE(waitFor([&] { return !played(); }, 5s)) << "taken back while the dock magnifies";
+    x.xdotool({QStringLiteral("mousemove"), QString::number(outline.center().x()), QStringLiteral("5")});
+
+    // What the dock draws there and around it until it hands the sky over again, then what the
+    // screen shows: a part of the tile left standing beside the played sky would show as a picture
+    // the dock never drew.
+    QSet<QByteArray> drawn;
+    const QRect around = sky.adjusted(-12, -12, 12, 12) & outline;
+    const auto picture = [&] {
+        const QImage shot = server.pixels(around);
+        return shot.isNull() ? QByteArray() : QByteArray(reinterpret_cast<const char*>(shot.constBits()), shot.sizeInBytes());
+    };
+    const auto until = Clock::now() + 40s;
+    while (!played() && Clock::now() < until) {
+        drawn.insert(picture());
+        std::this_thread::sleep_for(15ms);
+    }
+    ASSERT_TRUE(played()) << "handed over again at rest";
+    QSet<QByteArray> shown;
+    for (const auto end = Clock::now() + 3s; Clock::now() < end;) {
+        shown.insert(picture());
+        std::this_thread::sleep_for(15ms);
+    }
+    EXPECT_TRUE(played());
+    EXPECT_GE(shown.size(), 3) << "the sky moves";
+    x.screenshot(GetParam() ? QStringLiteral("sky-played-composited") : QStringLiteral("sky-played"));
+    int foreign = 0;
+    for (const QByteArray& p : std::as_const(shown)) foreign += !drawn.contains(p);
+    EXPECT_EQ(foreign, 0) << "of " << shown.size() << " pictures shown, each one the dock drew";
+    EXPECT_TRUE(run.program->isRunning());
 }
 
 // Previews on hover turned on: resting on the xterm's tile shows its window in the preview

@@ -1,0 +1,209 @@
+#include "VaroMint_Pro/ui/LoopedSceneView.h"
+#include "fixtures/x11/ChildProcess.h"
+#include "fixtures/x11/MainLoop.h"
+#include "fixtures/x11/X11DefaultPlatform.h"
+#include "fixtures/x11/XReplies.h"
+#include "fixtures/x11/XSession.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QProcessEnvironment>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+#include <xcb/shape.h>
+#include <xcb/xcb.h>
+
+#include <memory>
+
+namespace {
+
+using namespace std::chrono_literals;
+using varomint::test::ChildProcess;
+using varomint::test::XSession;
+
+// Set in the child process that shows the scene.
+constexpr const char* kChildVariable = "VAROMINT_LOOPED_SCENE_CHILD";
+
+constexpr int kFrames = 6;
+constexpr QRgb kGround = 0x203040;
+constexpr QRgb kCover = 0xff0000;
+
+// Each frame a colour of its own, with a white band where it stands in the loop: a frame shown
+// out of place or stretched shows at once.
+QRgb frameColor(int frame) { return QColor::fromHsv(frame * 360 / kFrames, 200, 220).rgb() & 0xffffff; }
+
+class BandSource : public varomint::LoopedSceneSource {
+public:
+    int fps() const override { return 10; }
+    double loopDuration() const override { return double(kFrames) / fps(); }
+    double maxPixelDimension() const override { return 160; }
+    void drawFrame(QPainter& painter, double width, double height, double, double progress) const override {
+        const int frame = int(std::lround(progress * kFrames)) % kFrames;
+        painter.fillRect(QRectF(0, 0, width, height), QColor::fromRgb(frameColor(frame)));
+        painter.fillRect(QRectF(width * frame / kFrames, 0, width / kFrames, height), Qt::white);
+    }
+    bool equals(const LoopedSceneSource& other) const override { return dynamic_cast<const BandSource*>(&other); }
+};
+
+class Filled : public QWidget {
+public:
+    Filled(QRgb color, QWidget* parent) : QWidget(parent), color_(color) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), QColor::fromRgb(color_)); }
+
+private:
+    QRgb color_;
+};
+
+// Counts what a view is asked to draw on screen.
+class PaintCount : public QObject {
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++count;
+        return false;
+    }
+};
+
+void pumpFor(std::chrono::milliseconds time) {
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < time.count()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+}
+
+// The frame a screen picture of the scene shows: its colour, where its band is, and whether the
+// whole picture is that one frame; -1 when it is none of them.
+int shownFrame(const QImage& shown) {
+    for (int frame = 0; frame < kFrames; ++frame) {
+        bool all = true;
+        for (int x = 0; x < shown.width() && all; ++x) {
+            const bool inBand = x >= shown.width() * frame / kFrames && x < shown.width() * (frame + 1) / kFrames;
+            // The band's edge columns may be smoothed between the two.
+            if (x == shown.width() * frame / kFrames || x == shown.width() * (frame + 1) / kFrames - 1) continue;
+            for (int y = 0; y < shown.height() && all; ++y)
+                all = (shown.pixel(x, y) & 0xffffff) == (inBand ? 0xffffffu : frameColor(frame));
+        }
+        if (all) return frame;
+    }
+    return -1;
+}
+
+// A scene left alone for a loop is played by the server: the window draws none of its frames,
+// the screen shows each frame whole where the scene stands, in turn. A view drawn over part of
+// it takes the scene back at once: the screen shows the view, and the scene drawn by the window
+// beside it; once nothing but the scene has drawn there for a loop, the server plays it again.
+TEST(X11LoopedSceneOnTheServer, ALoneSceneIsPlayedByTheServerUntilAnythingDrawsOverIt) {
+    if (qgetenv(kChildVariable).isEmpty()) GTEST_SKIP() << "runs in a child process whose Qt shows on a test's X server";
+    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    varomint::test::X11DefaultPlatform installed(qEnvironmentVariable("DISPLAY"));
+    ASSERT_TRUE(installed.error().isEmpty()) << qPrintable(installed.error());
+    xcb_connection_t* c = qApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+
+    QWidget window(nullptr, Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint);
+    window.setGeometry(100, 100, 240, 120);
+    auto* ground = new Filled(kGround, &window);
+    ground->setGeometry(window.rect());
+    auto* scene = new varomint::LoopedSceneView(std::make_shared<BandSource>(), {}, ground);
+    scene->setGeometry(30, 20, 120, 60);
+    auto* cover = new Filled(kCover, ground);
+    cover->setGeometry(110, 30, 60, 40);
+    // Opaque: Qt paints it alone, without the views beneath.
+    cover->setAttribute(Qt::WA_OpaquePaintEvent);
+    cover->hide();
+    PaintCount painted;
+    scene->installEventFilter(&painted);
+    window.show();
+    ASSERT_TRUE(varomint::test::pumpMainLoopUntil([&] { return window.windowHandle()->isExposed(); }, 5s));
+
+    const QRect onScreen(window.mapToGlobal(scene->geometry().topLeft()), scene->size());
+    const auto framesShown = [&](std::chrono::milliseconds time) {
+        QSet<int> seen;
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < time.count()) {
+            pumpFor(20ms);
+            const QImage shown = varomint::test::rootPixels(c, onScreen);
+            EXPECT_FALSE(shown.isNull());
+            const int frame = shownFrame(shown);
+            EXPECT_GE(frame, 0) << "the screen shows one frame whole";
+            seen.insert(frame);
+        }
+        return seen;
+    };
+
+    ASSERT_TRUE(varomint::test::pumpMainLoopUntil([&] { return scene->isPlayedByWindowSystem(); }, 5s));
+    painted.count = 0;
+    EXPECT_GE(framesShown(1500ms).size(), kFrames - 1) << "the loop plays on";
+    EXPECT_EQ(painted.count, 0) << "the window draws no frame";
+    const QImage beside = varomint::test::rootPixels(c, QRect(onScreen.topLeft() - QPoint(4, 4), QSize(2, 2)));
+    EXPECT_EQ(beside.pixel(0, 0) & 0xffffff, kGround) << "nothing is shown beside the scene";
+
+    // The player's window takes no input: a click on the scene reaches the window beneath.
+    const auto tree = varomint::test::owned(xcb_query_tree_reply(c, xcb_query_tree(c, xcb_window_t(window.winId())), nullptr));
+    ASSERT_TRUE(tree);
+    ASSERT_EQ(xcb_query_tree_children_length(tree.get()), 1);
+    const xcb_window_t layer = xcb_query_tree_children(tree.get())[0];
+    EXPECT_TRUE(varomint::test::shapeRegion(c, layer, XCB_SHAPE_SK_INPUT).isEmpty());
+
+    cover->show();
+    EXPECT_TRUE(varomint::test::pumpMainLoopUntil([&] { return !scene->isPlayedByWindowSystem(); }, 1s));
+    pumpFor(300ms);
+    const QImage covered = varomint::test::rootPixels(c, QRect(window.mapToGlobal(cover->geometry().center()), QSize(1, 1)));
+    EXPECT_EQ(covered.pixel(0, 0) & 0xffffff, kCover) << "the view drawn over the scene shows";
+    const QImage left = varomint::test::rootPixels(c, QRect(onScreen.topLeft() + QPoint(2, 30), QSize(1, 1)));
+    EXPECT_NE(left.pixel(0, 0) & 0xffffff, kGround) << "the scene beside it is drawn";
+    painted.count = 0;
+    pumpFor(500ms);
+    EXPECT_GT(painted.count, 0) << "the window draws the scene again";
+
+    cover->hide();
+    ASSERT_TRUE(varomint::test::pumpMainLoopUntil([&] { return scene->isPlayedByWindowSystem(); }, 5s))
+        << "played by the server again after a quiet loop";
+    EXPECT_GE(framesShown(1000ms).size(), kFrames - 2);
+}
+
+// The child shows the scene on the test's server and reads it back, with openbox alone and
+// with a compositing manager; the parent starts the server and reads the verdict.
+class X11LoopedScene : public ::testing::TestWithParam<bool> {};
+
+INSTANTIATE_TEST_SUITE_P(Compositing, X11LoopedScene, ::testing::Bool(),
+                         [](const auto& paramInfo) { return std::string(paramInfo.param ? "composited" : "plain"); });
+
+TEST_P(X11LoopedScene, ALoneSceneIsPlayedByTheServerUntilAnythingDrawsOverIt) {
+    XSession x;
+    ASSERT_TRUE(x.error().isEmpty()) << qPrintable(x.error());
+    if (GetParam()) {
+        ASSERT_NE(x.start(QStringLiteral("xcompmgr"), {}), nullptr) << "xcompmgr is installed";
+    }
+    QTemporaryDir folder;
+    const QString report = folder.filePath(QStringLiteral("report.json"));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), x.display());
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    env.insert(QString::fromLatin1(kChildVariable), QStringLiteral("1"));
+    env.remove(QStringLiteral("XAUTHORITY"));
+    auto child = ChildProcess::start(QCoreApplication::applicationFilePath(),
+                                     {QStringLiteral("--gtest_filter=X11LoopedSceneOnTheServer.*"),
+                                      QStringLiteral("--gtest_output=json:") + report},
+                                     env.toStringList(), ChildProcess::StandardError::kept);
+    ASSERT_NE(child, nullptr);
+    const std::optional<int> code = child->waitForExit(60s);
+    QFile file(report);
+    const QByteArray details = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("no report");
+    EXPECT_EQ(code, 0) << details.constData();
+    EXPECT_FALSE(details.contains("\"SKIPPED\"")) << details.constData();
+}
+
+}  // namespace
