@@ -19,12 +19,20 @@ class QWidget;
 
 namespace platform {
 
-// Pictures the window system shows in turn over part of a window. [main]
+// Pictures the window system shows in turn over part of a window, by itself: the program does
+// no work per frame. Made and destroyed on the main thread.
 class FrameLayer {
 public:
+    // The frame to show now, and the seconds until another may be due (0: never).
+    struct Step {
+        int frame = 0;
+        double wait = 0;
+    };
+    // Asked on the main thread once, then on the layer's own thread, which plays the frames: it
+    // must read nothing but its own copies and thread-safe clocks.
+    using Schedule = std::function<Step()>;
+
     virtual ~FrameLayer() = default;
-    // Shows the frame with this index, of those the layer was made with.
-    virtual void show(int frame) = 0;
 };
 
 // The program's own top-level windows as the window system sees them: level, collection
@@ -87,14 +95,15 @@ public:
     // Whether frame layers can be had here at all, asked before their frames are made.
     virtual bool hasFrameLayers() const { return false; }
     // Shows `frames` over `pixels` of `window` (its device pixels, which each frame covers exactly)
-    // in place of what the window draws there, the first at once, another when the layer is told
-    // to: a picture that loops then costs the window no drawing. Null where the window system
-    // cannot, or the window is not shown; destroying the layer shows the window's own drawing again.
+    // in place of what the window draws there, each when `schedule` says, the first at once: a
+    // picture that loops then costs the window no drawing. Null where the window system cannot,
+    // or the window is not shown; destroying the layer shows the window's own drawing again.
     virtual std::unique_ptr<FrameLayer> addFrameLayer(QWidget* window, const QRect& pixels,
-                                                      const QList<QImage>& frames) {
+                                                      const QList<QImage>& frames, FrameLayer::Schedule schedule) {
         Q_UNUSED(window);
         Q_UNUSED(pixels);
         Q_UNUSED(frames);
+        Q_UNUSED(schedule);
         return nullptr;
     }
 

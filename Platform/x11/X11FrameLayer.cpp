@@ -2,11 +2,17 @@
 
 #include "Platform/x11/XcbReply.h"
 
+#include <QGuiApplication>
 #include <QWidget>
+
+#ifdef VAROMINT_HAVE_X11
+#include <X11/Xlib.h>
+#endif
 
 #include <xcb/shape.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 
 namespace platform::x11 {
@@ -37,13 +43,28 @@ void putImage(xcb_connection_t* c, xcb_pixmap_t pixmap, xcb_gcontext_t gc, quint
     }
 }
 
+// A new connection to the server Qt shows on.
+xcb_connection_t* connectToQtsServer() {
+    QByteArray name;
+#ifdef VAROMINT_HAVE_X11
+    if (auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr; x11 && x11->display())
+        name = XDisplayString(x11->display());
+#endif
+    xcb_connection_t* c = xcb_connect(name.isEmpty() ? nullptr : name.constData(), nullptr);
+    if (xcb_connection_has_error(c)) {
+        xcb_disconnect(c);
+        return nullptr;
+    }
+    return c;
+}
+
 }  // namespace
 
 X11FrameLayer::X11FrameLayer(xcb_connection_t* c, QWidget* window, xcb_window_t parent)
     : c_(c), window_(window), parent_(parent) {}
 
 std::unique_ptr<X11FrameLayer> X11FrameLayer::create(xcb_connection_t* c, QWidget* window, const QRect& pixels,
-                                                     const QList<QImage>& frames) {
+                                                     const QList<QImage>& frames, Schedule schedule) {
     if (!c || !window || !window->internalWinId() || pixels.isEmpty() || frames.isEmpty()) return nullptr;
     if (pixels.width() > 0x7fff || pixels.height() > 0x7fff) return nullptr;
     const auto parent = xcb_window_t(window->internalWinId());
@@ -59,6 +80,8 @@ std::unique_ptr<X11FrameLayer> X11FrameLayer::create(xcb_connection_t* c, QWidge
         if (frame.size() != pixels.size()) return nullptr;
 
     std::unique_ptr<X11FrameLayer> layer(new X11FrameLayer(c, window, parent));
+    layer->player_ = connectToQtsServer();
+    if (!layer->player_) return nullptr;
     const xcb_gcontext_t gc = xcb_generate_id(c);
     for (const QImage& frame : frames) {
         const QImage pixels32 = frame.convertToFormat(QImage::Format_ARGB32_Premultiplied);
@@ -70,8 +93,9 @@ std::unique_ptr<X11FrameLayer> X11FrameLayer::create(xcb_connection_t* c, QWidge
     }
     xcb_free_gc(c, gc);
 
+    const int first = std::clamp(schedule().frame, 0, int(frames.size()) - 1);
     layer->child_ = xcb_generate_id(c);
-    const quint32 values[] = {layer->pixmaps_.front(), 0, attributes->colormap};
+    const quint32 values[] = {layer->pixmaps_[size_t(first)], 0, attributes->colormap};
     xcb_create_window(c, depth, layer->child_, parent, qint16(pixels.x()), qint16(pixels.y()), quint16(pixels.width()),
                       quint16(pixels.height()), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, attributes->visual,
                       XCB_CW_BACK_PIXMAP | XCB_CW_BORDER_PIXEL | XCB_CW_COLORMAP, values);
@@ -79,26 +103,49 @@ std::unique_ptr<X11FrameLayer> X11FrameLayer::create(xcb_connection_t* c, QWidge
     xcb_shape_rectangles(c, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_INPUT, XCB_CLIP_ORDERING_UNSORTED, layer->child_, 0, 0, 0,
                          nullptr);
     xcb_map_window(c, layer->child_);
-    layer->shown_ = 0;
-    xcb_flush(c);
+    // The server has made them before the other connection names them.
+    xcbReply(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+    layer->thread_ = std::thread([raw = layer.get(), schedule = std::move(schedule), first] { raw->play(schedule, first); });
     return layer;
 }
 
 X11FrameLayer::~X11FrameLayer() {
+    if (thread_.joinable()) {
+        {
+            const std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        wake_.notify_all();
+        thread_.join();
+    }
     if (child_ != XCB_NONE && parentAlive()) xcb_destroy_window(c_, child_);
     for (const xcb_pixmap_t pixmap : pixmaps_) xcb_free_pixmap(c_, pixmap);
     xcb_flush(c_);
+    // A frame it sent after the window went is answered with an error nobody reads.
+    if (player_) xcb_disconnect(player_);
 }
 
 bool X11FrameLayer::parentAlive() const { return window_ && xcb_window_t(window_->internalWinId()) == parent_; }
 
-void X11FrameLayer::show(int frame) {
-    if (frame < 0 || frame >= int(pixmaps_.size()) || frame == shown_ || !parentAlive()) return;
-    shown_ = frame;
-    const quint32 pixmap = pixmaps_[size_t(frame)];
-    xcb_change_window_attributes(c_, child_, XCB_CW_BACK_PIXMAP, &pixmap);
-    xcb_clear_area(c_, 0, child_, 0, 0, 0, 0);
-    xcb_flush(c_);
+void X11FrameLayer::play(Schedule schedule, int shown) {
+    std::unique_lock lock(mutex_);
+    while (!stopping_) {
+        lock.unlock();
+        const Step step = schedule();
+        if (step.frame != shown && step.frame >= 0 && step.frame < int(pixmaps_.size())) {
+            shown = step.frame;
+            const quint32 pixmap = pixmaps_[size_t(shown)];
+            xcb_change_window_attributes(player_, child_, XCB_CW_BACK_PIXMAP, &pixmap);
+            xcb_clear_area(player_, 0, child_, 0, 0, 0, 0);
+            xcb_flush(player_);
+        }
+        lock.lock();
+        const auto stopped = [this] { return stopping_; };
+        if (step.wait <= 0)
+            wake_.wait(lock, stopped);
+        else
+            wake_.wait_for(lock, std::chrono::duration<double>(step.wait), stopped);
+    }
 }
 
 }  // namespace platform::x11

@@ -192,9 +192,9 @@ void X11OwnWindows::setInputRegion(QWidget* window, const QRegion& region) {
 }
 
 std::unique_ptr<FrameLayer> X11OwnWindows::addFrameLayer(QWidget* window, const QRect& pixels,
-                                                          const QList<QImage>& frames) {
-    if (!window || !window->isVisible()) return nullptr;
-    return X11FrameLayer::create(qtConnection(), window, pixels, frames);
+                                                          const QList<QImage>& frames, FrameLayer::Schedule schedule) {
+    if (!window || !window->isVisible() || !schedule) return nullptr;
+    return X11FrameLayer::create(qtConnection(), window, pixels, frames, std::move(schedule));
 }
 
 void X11OwnWindows::reserveScreenEdge(QWidget* window, ScreenEdge edge, const QRectF& strip) {

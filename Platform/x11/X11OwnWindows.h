@@ -32,8 +32,8 @@ public:
     void setInputRegion(QWidget* window, const QRegion& region) override;
     void reserveScreenEdge(QWidget* window, ScreenEdge edge, const QRectF& strip) override;
     bool hasFrameLayers() const override { return true; }
-    std::unique_ptr<FrameLayer> addFrameLayer(QWidget* window, const QRect& pixels,
-                                              const QList<QImage>& frames) override;
+    std::unique_ptr<FrameLayer> addFrameLayer(QWidget* window, const QRect& pixels, const QList<QImage>& frames,
+                                              FrameLayer::Schedule schedule) override;
 
 protected:
     Qt::WindowFlags windowFlags(const WindowAttributes& attributes) const override;

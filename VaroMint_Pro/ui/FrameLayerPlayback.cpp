@@ -1,7 +1,6 @@
 #include "VaroMint_Pro/ui/FrameLayerPlayback.h"
 
 #include "Platform/core/Platform.h"
-#include "Platform/windows/OwnWindows.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -40,21 +39,17 @@ QImage FrameLayerPlayback::finishedPixels() const {
     return image;
 }
 
-bool FrameLayerPlayback::start(const QList<QImage>& frames) {
+bool FrameLayerPlayback::start(const QList<QImage>& frames, std::function<platform::FrameLayer::Step()> schedule) {
     stop();
     const QRect pixels = windowPixels();
     if (pixels.isEmpty()) return false;
-    layer_ = platform_.ownWindows().addFrameLayer(view_->window(), pixels, frames);
+    layer_ = platform_.ownWindows().addFrameLayer(view_->window(), pixels, frames, std::move(schedule));
     if (!layer_) return false;
     area_ = QRect(view_->mapTo(view_->window(), QPoint()), view_->size());
     // Every view of the window, whatever its stacking or opacity: an opaque view over the scene
     // is painted without its ancestors.
     qApp->installEventFilter(this);
     return true;
-}
-
-void FrameLayerPlayback::show(int frame) {
-    if (layer_) layer_->show(frame);
 }
 
 void FrameLayerPlayback::stop() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Platform/windows/OwnWindows.h"
+
 #include <QImage>
 #include <QList>
 #include <QObject>
@@ -11,7 +13,6 @@
 class QWidget;
 
 namespace platform {
-class FrameLayer;
 class Platform;
 }  // namespace platform
 
@@ -37,10 +38,9 @@ public:
     // above it; sized to `windowPixels()`.
     QImage finishedPixels() const;
 
-    // Shows `frames` (each sized to `windowPixels()`) over the view, the first at once; false
-    // when the window system cannot.
-    bool start(const QList<QImage>& frames);
-    void show(int frame);
+    // Shows `frames` (each sized to `windowPixels()`) over the view, each when `schedule` says
+    // (asked on another thread), the first at once; false when the window system cannot.
+    bool start(const QList<QImage>& frames, std::function<platform::FrameLayer::Step()> schedule);
     // Ends the layer without telling `takenBack`.
     void stop();
     bool isPlaying() const { return layer_ != nullptr; }

@@ -110,4 +110,18 @@ int loopedFrameIndex(int frameCount, int fps, double phase, double elapsed) {
     return int(t / duration * frameCount) % frameCount;
 }
 
+LoopedFrameStep loopedFrameStep(const QList<QRect>& changes, int fps, double phase, double elapsed) {
+    // Timers may fire a little early: waking this much after a frame's start finds it shown.
+    constexpr double kFrameWakeSlack = 0.002;
+    // No more often than the display can show.
+    constexpr double kShortestWait = 0.016;
+    fps = std::max(fps, 1);
+    const int frame = loopedFrameIndex(int(changes.size()), fps, phase, elapsed);
+    const int steps = changes.size() < 2 ? 0 : loopedFramesUntilChange(changes, frame);
+    if (steps == 0) return {frame, 0};
+    // Frames last 1 / fps each, counted from the phase; frames that change nothing are slept through.
+    const double position = (phase + std::max(elapsed, 0.0)) * fps;
+    return {frame, std::max((std::floor(position) + steps - position) / fps + kFrameWakeSlack, kShortestWait)};
+}
+
 }  // namespace varomint

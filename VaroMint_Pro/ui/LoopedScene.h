@@ -56,4 +56,14 @@ QRect loopedChangesBetween(const QList<QRect>& changes, int from, int to);
 // in it.
 int loopedFrameIndex(int frameCount, int fps, double phase, double elapsed);
 
+// The frame due `elapsed` seconds into playback from `phase` of a loop whose frames change as
+// `changes` says, and the seconds to wait for the next frame that changes a pixel (waking just
+// after it starts, and no sooner than a display's frame); a wait of 0 when none ever does. Any
+// thread.
+struct LoopedFrameStep {
+    int frame = 0;
+    double wait = 0;
+};
+LoopedFrameStep loopedFrameStep(const QList<QRect>& changes, int fps, double phase, double elapsed);
+
 }  // namespace varomint

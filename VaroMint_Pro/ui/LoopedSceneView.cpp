@@ -4,6 +4,7 @@
 #include "Platform/exec/Clock.h"
 #include "Platform/exec/Executor.h"
 #include "Platform/exec/Queue.h"
+#include "Platform/windows/OwnWindows.h"
 #include "VaroMint_Pro/ui/FrameLayerPlayback.h"
 
 #include <QGuiApplication>
@@ -19,10 +20,6 @@ namespace varomint {
 
 namespace {
 constexpr double kScaleWithoutScreen = 2;
-// Timers may fire a little early: waking this much after a frame's start finds it shown.
-constexpr double kFrameWakeSlack = 0.002;
-// No more often than the display can show.
-constexpr int kShortestFrameMs = 16;
 }  // namespace
 
 LoopedSceneView::LoopedSceneView(std::shared_ptr<const LoopedSceneSource> source, Placeholder placeholder,
@@ -72,15 +69,14 @@ double LoopedSceneView::elapsed() const {
 }
 
 void LoopedSceneView::scheduleNextFrame() {
-    const int steps = frames_.size() < 2 || !isVisible() ? 0 : loopedFramesUntilChange(changes_, currentFrame());
-    if (steps == 0) {
+    const double wait = frames_.size() < 2 || !isVisible() || playback_->isPlaying()
+                            ? 0
+                            : loopedFrameStep(changes_, fps_, phase_, elapsed()).wait;
+    if (wait <= 0) {
         repaint_->stop();
         return;
     }
-    // Frames last 1 / fps each, counted from the phase; frames that change nothing are slept through.
-    const double position = (phase_ + elapsed()) * fps_;
-    const double wait = (std::floor(position) + steps - position) / fps_ + kFrameWakeSlack;
-    repaint_->start(std::max(int(std::ceil(wait * 1000)), kShortestFrameMs));
+    repaint_->start(int(std::ceil(wait * 1000)));
 }
 
 QRect LoopedSceneView::viewArea(const QRect& pixels, const QImage& frame) const {
@@ -93,10 +89,9 @@ QRect LoopedSceneView::viewArea(const QRect& pixels, const QImage& frame) const 
 void LoopedSceneView::nextFrame() {
     const int frame = currentFrame();
     if (playback_->isPlaying()) {
-        playback_->show(frame);
+        // Played by the window system.
     } else if (frame != shownFrame_ && quietFrames_ > frames_.size() && !handOverRefused_ && handOver()) {
         // The window keeps the frame it drew last, beneath the layer.
-        playback_->show(frame);
     } else if (frame != shownFrame_ && shownFrame_ >= 0 && changes_.size() == frames_.size()) {
         // Only what the frames on the way changed.
         const QRect changed = loopedChangesBetween(changes_, shownFrame_, frame);
@@ -156,7 +151,14 @@ bool LoopedSceneView::handOver() {
     drawnFrame_ = -1;
     // Pixels that never change are not this scene's: it is drawn elsewhere than it stands (into a
     // picture its window scales, say), and the layer would only hide it.
-    handOverRefused_ = !moves || finished.constFirst().isNull() || !playback_->start(finished);
+    // The layer's thread reads only these copies and the clock, which any thread may read.
+    const platform::Clock& clock = platform_.clock();
+    auto schedule = [&clock, changes = changes_, fps = fps_, phase = phase_, start = playStart_] {
+        const double elapsed = std::chrono::duration<double>(clock.uptime() - start).count();
+        const LoopedFrameStep step = loopedFrameStep(changes, fps, phase, elapsed);
+        return platform::FrameLayer::Step{step.frame, step.wait};
+    };
+    handOverRefused_ = !moves || finished.constFirst().isNull() || !playback_->start(finished, schedule);
     return !handOverRefused_;
 }
 
