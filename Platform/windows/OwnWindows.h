@@ -11,6 +11,7 @@
 #include <QRegion>
 #include <QtGlobal>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -20,17 +21,16 @@ class QWidget;
 namespace platform {
 
 // Pictures the window system shows in turn over part of a window, by itself: the program does
-// no work per frame. Made and destroyed on the main thread.
+// no work per frame. [main]
 class FrameLayer {
 public:
-    // The frame to show now, and the seconds until another may be due (0: never).
+    // The frame to show at a moment, and the seconds until another may be due (0: never).
     struct Step {
         int frame = 0;
         double wait = 0;
     };
-    // Asked on the main thread once, then on the layer's own thread, which plays the frames: it
-    // must read nothing but its own copies and thread-safe clocks.
-    using Schedule = std::function<Step()>;
+    // The step at a moment of uptime: asked for moments ahead, to queue their frames.
+    using Schedule = std::function<Step(std::chrono::nanoseconds uptime)>;
 
     virtual ~FrameLayer() = default;
 };

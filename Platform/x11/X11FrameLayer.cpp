@@ -1,5 +1,6 @@
 #include "Platform/x11/X11FrameLayer.h"
 
+#include "Platform/exec/Clock.h"
 #include "Platform/x11/XcbReply.h"
 
 #include <QGuiApplication>
@@ -10,10 +11,12 @@
 #endif
 
 #include <xcb/shape.h>
+#include <xcb/sync.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <limits>
 
 namespace platform::x11 {
 
@@ -43,6 +46,28 @@ void putImage(xcb_connection_t* c, xcb_pixmap_t pixmap, xcb_gcontext_t gc, quint
     }
 }
 
+// Frames are queued this far ahead, and more queued when half of them have played.
+constexpr std::chrono::seconds kQueuedAhead{20};
+
+xcb_sync_int64_t syncValue(qint64 v) { return {qint32(v >> 32), quint32(v & 0xffffffff)}; }
+qint64 fromSync(xcb_sync_int64_t v) { return (qint64(v.hi) << 32) | v.lo; }
+
+// The server's clock as a SYNC counter ("SERVERTIME", milliseconds); none without the extension.
+xcb_sync_counter_t serverTimeCounter(xcb_connection_t* c) {
+    const xcb_query_extension_reply_t* sync = xcb_get_extension_data(c, &xcb_sync_id);
+    if (!sync || !sync->present) return XCB_NONE;
+    if (!xcbReply(xcb_sync_initialize_reply(c, xcb_sync_initialize(c, 3, 1), nullptr))) return XCB_NONE;
+    const auto list = xcbReply(xcb_sync_list_system_counters_reply(c, xcb_sync_list_system_counters(c), nullptr));
+    if (!list) return XCB_NONE;
+    // On the wire a name follows the counter's 14 bytes at once; libxcb's name accessor skips the
+    // C struct's 2 bytes of padding too, so the name is read where the wire has it.
+    constexpr size_t kCounterHead = 14;
+    for (auto it = xcb_sync_list_system_counters_counters_iterator(list.get()); it.rem; xcb_sync_systemcounter_next(&it))
+        if (QByteArrayView(reinterpret_cast<const char*>(it.data) + kCounterHead, it.data->name_len) == "SERVERTIME")
+            return it.data->counter;
+    return XCB_NONE;
+}
+
 // A new connection to the server Qt shows on.
 xcb_connection_t* connectToQtsServer() {
     QByteArray name;
@@ -60,12 +85,13 @@ xcb_connection_t* connectToQtsServer() {
 
 }  // namespace
 
-X11FrameLayer::X11FrameLayer(xcb_connection_t* c, QWidget* window, xcb_window_t parent)
-    : c_(c), window_(window), parent_(parent) {}
+X11FrameLayer::X11FrameLayer(xcb_connection_t* c, QWidget* window, xcb_window_t parent, Schedule schedule,
+                             const Clock& clock)
+    : c_(c), window_(window), parent_(parent), schedule_(std::move(schedule)), clock_(clock) {}
 
 std::unique_ptr<X11FrameLayer> X11FrameLayer::create(xcb_connection_t* c, QWidget* window, const QRect& pixels,
-                                                     const QList<QImage>& frames, Schedule schedule) {
-    if (!c || !window || !window->internalWinId() || pixels.isEmpty() || frames.isEmpty()) return nullptr;
+                                                     const QList<QImage>& frames, Schedule schedule, const Clock& clock) {
+    if (!c || !window || !window->internalWinId() || pixels.isEmpty() || frames.isEmpty() || !schedule) return nullptr;
     if (pixels.width() > 0x7fff || pixels.height() > 0x7fff) return nullptr;
     const auto parent = xcb_window_t(window->internalWinId());
     const auto attributes = xcbReply(xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, parent), nullptr));
@@ -79,9 +105,12 @@ std::unique_ptr<X11FrameLayer> X11FrameLayer::create(xcb_connection_t* c, QWidge
     for (const QImage& frame : frames)
         if (frame.size() != pixels.size()) return nullptr;
 
-    std::unique_ptr<X11FrameLayer> layer(new X11FrameLayer(c, window, parent));
+    std::unique_ptr<X11FrameLayer> layer(new X11FrameLayer(c, window, parent, std::move(schedule), clock));
     layer->player_ = connectToQtsServer();
     if (!layer->player_) return nullptr;
+    layer->serverTime_ = serverTimeCounter(layer->player_);
+    if (layer->serverTime_ == XCB_NONE) return nullptr;
+
     const xcb_gcontext_t gc = xcb_generate_id(c);
     for (const QImage& frame : frames) {
         const QImage pixels32 = frame.convertToFormat(QImage::Format_ARGB32_Premultiplied);
@@ -93,9 +122,11 @@ std::unique_ptr<X11FrameLayer> X11FrameLayer::create(xcb_connection_t* c, QWidge
     }
     xcb_free_gc(c, gc);
 
-    const int first = std::clamp(schedule().frame, 0, int(frames.size()) - 1);
+    const std::chrono::nanoseconds now = clock.uptime();
+    const Step first = layer->schedule_(now);
+    layer->queuedFrame_ = std::clamp(first.frame, 0, int(frames.size()) - 1);
     layer->child_ = xcb_generate_id(c);
-    const quint32 values[] = {layer->pixmaps_[size_t(first)], 0, attributes->colormap};
+    const quint32 values[] = {layer->pixmaps_[size_t(layer->queuedFrame_)], 0, attributes->colormap};
     xcb_create_window(c, depth, layer->child_, parent, qint16(pixels.x()), qint16(pixels.y()), quint16(pixels.width()),
                       quint16(pixels.height()), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, attributes->visual,
                       XCB_CW_BACK_PIXMAP | XCB_CW_BORDER_PIXEL | XCB_CW_COLORMAP, values);
@@ -103,49 +134,73 @@ std::unique_ptr<X11FrameLayer> X11FrameLayer::create(xcb_connection_t* c, QWidge
     xcb_shape_rectangles(c, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_INPUT, XCB_CLIP_ORDERING_UNSORTED, layer->child_, 0, 0, 0,
                          nullptr);
     xcb_map_window(c, layer->child_);
+    layer->cancel_ = xcb_generate_id(c);
+    xcb_sync_create_counter(c, layer->cancel_, syncValue(0));
     // The server has made them before the other connection names them.
     xcbReply(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
-    layer->thread_ = std::thread([raw = layer.get(), schedule = std::move(schedule), first] { raw->play(schedule, first); });
+
+    const auto time = xcbReply(xcb_sync_query_counter_reply(
+        layer->player_, xcb_sync_query_counter(layer->player_, layer->serverTime_), nullptr));
+    if (!time) return nullptr;
+    layer->uptimeAtServerTime_ = clock.uptime();
+    layer->serverTimeMs_ = fromSync(time->counter_value);
+    layer->still_ = first.wait <= 0;
+    layer->nextDue_ = now + std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::duration<double>(first.wait));
+    layer->queueUntil(now + kQueuedAhead);
+    layer->refill_.setInterval(std::chrono::duration_cast<std::chrono::milliseconds>(kQueuedAhead / 2));
+    QObject::connect(&layer->refill_, &QTimer::timeout, [raw = layer.get()] { raw->refill(); });
+    if (!layer->still_) layer->refill_.start();
     return layer;
 }
 
 X11FrameLayer::~X11FrameLayer() {
-    if (thread_.joinable()) {
-        {
-            const std::lock_guard lock(mutex_);
-            stopping_ = true;
-        }
-        wake_.notify_all();
-        thread_.join();
-    }
+    refill_.stop();
+    // The window first, so that nothing the other connection still has queued draws again.
     if (child_ != XCB_NONE && parentAlive()) xcb_destroy_window(c_, child_);
     for (const xcb_pixmap_t pixmap : pixmaps_) xcb_free_pixmap(c_, pixmap);
+    if (cancel_ != XCB_NONE) xcb_sync_destroy_counter(c_, cancel_);
     xcb_flush(c_);
-    // A frame it sent after the window went is answered with an error nobody reads.
+    // What was queued is answered with errors nobody reads.
     if (player_) xcb_disconnect(player_);
 }
 
 bool X11FrameLayer::parentAlive() const { return window_ && xcb_window_t(window_->internalWinId()) == parent_; }
 
-void X11FrameLayer::play(Schedule schedule, int shown) {
-    std::unique_lock lock(mutex_);
-    while (!stopping_) {
-        lock.unlock();
-        const Step step = schedule();
-        if (step.frame != shown && step.frame >= 0 && step.frame < int(pixmaps_.size())) {
-            shown = step.frame;
-            const quint32 pixmap = pixmaps_[size_t(shown)];
+void X11FrameLayer::refill() {
+    // The clocks read again, so that what is queued now keeps to ours whatever the server's did.
+    if (const auto time = xcbReply(xcb_sync_query_counter_reply(player_, xcb_sync_query_counter(player_, serverTime_), nullptr))) {
+        uptimeAtServerTime_ = clock_.uptime();
+        serverTimeMs_ = fromSync(time->counter_value);
+    }
+    queueUntil(clock_.uptime() + kQueuedAhead);
+}
+
+void X11FrameLayer::queueUntil(std::chrono::nanoseconds horizon) {
+    using std::chrono::duration;
+    using std::chrono::duration_cast;
+    using std::chrono::nanoseconds;
+    // Bounded, should a schedule never move on.
+    for (int guard = 0; !still_ && nextDue_ < horizon && guard < 100000; ++guard) {
+        const Step step = schedule_(nextDue_);
+        if (step.frame != queuedFrame_ && step.frame >= 0 && step.frame < int(pixmaps_.size())) {
+            queuedFrame_ = step.frame;
+            // Due at the server's millisecond that starts at or after the frame's time.
+            const qint64 dueMs = serverTimeMs_ + (duration_cast<nanoseconds>(nextDue_ - uptimeAtServerTime_).count() + 999999) / 1000000;
+            const xcb_sync_int64_t never = syncValue(std::numeric_limits<qint64>::max());
+            const xcb_sync_waitcondition_t conditions[] = {
+                {{serverTime_, XCB_SYNC_VALUETYPE_ABSOLUTE, syncValue(dueMs), XCB_SYNC_TESTTYPE_POSITIVE_COMPARISON}, never},
+                {{cancel_, XCB_SYNC_VALUETYPE_ABSOLUTE, syncValue(1), XCB_SYNC_TESTTYPE_POSITIVE_COMPARISON}, never},
+            };
+            xcb_sync_await(player_, 2, conditions);
+            const quint32 pixmap = pixmaps_[size_t(queuedFrame_)];
             xcb_change_window_attributes(player_, child_, XCB_CW_BACK_PIXMAP, &pixmap);
             xcb_clear_area(player_, 0, child_, 0, 0, 0, 0);
-            xcb_flush(player_);
         }
-        lock.lock();
-        const auto stopped = [this] { return stopping_; };
-        if (step.wait <= 0)
-            wake_.wait(lock, stopped);
-        else
-            wake_.wait_for(lock, std::chrono::duration<double>(step.wait), stopped);
+        if (step.wait <= 0) still_ = true;
+        else nextDue_ += duration_cast<nanoseconds>(duration<double>(step.wait));
     }
+    if (still_) refill_.stop();
+    xcb_flush(player_);
 }
 
 }  // namespace platform::x11

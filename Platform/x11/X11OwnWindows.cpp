@@ -149,6 +149,7 @@ private:
 
 X11OwnWindows::X11OwnWindows(Screens& screens, const Clock& clock, Note note)
     : QtOwnWindows(screens, clock, std::move(note)),
+      clock_(clock),
       exposeWatcher_(std::make_unique<ExposeWatcher>(*this)),
       frameMapWatcher_(std::make_unique<FrameMapWatcher>(*this)) {}
 
@@ -194,7 +195,7 @@ void X11OwnWindows::setInputRegion(QWidget* window, const QRegion& region) {
 std::unique_ptr<FrameLayer> X11OwnWindows::addFrameLayer(QWidget* window, const QRect& pixels,
                                                           const QList<QImage>& frames, FrameLayer::Schedule schedule) {
     if (!window || !window->isVisible() || !schedule) return nullptr;
-    return X11FrameLayer::create(qtConnection(), window, pixels, frames, std::move(schedule));
+    return X11FrameLayer::create(qtConnection(), window, pixels, frames, std::move(schedule), clock_);
 }
 
 void X11OwnWindows::reserveScreenEdge(QWidget* window, ScreenEdge edge, const QRectF& strip) {

@@ -51,6 +51,7 @@ private:
     void dropFirstShadow(QWidget* window);
 
     class ExposeWatcher;
+    const Clock& clock_;
     std::unique_ptr<ExposeWatcher> exposeWatcher_;
     class FrameMapWatcher;
     std::unique_ptr<FrameMapWatcher> frameMapWatcher_;

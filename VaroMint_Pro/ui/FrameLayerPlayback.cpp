@@ -39,7 +39,7 @@ QImage FrameLayerPlayback::finishedPixels() const {
     return image;
 }
 
-bool FrameLayerPlayback::start(const QList<QImage>& frames, std::function<platform::FrameLayer::Step()> schedule) {
+bool FrameLayerPlayback::start(const QList<QImage>& frames, platform::FrameLayer::Schedule schedule) {
     stop();
     const QRect pixels = windowPixels();
     if (pixels.isEmpty()) return false;

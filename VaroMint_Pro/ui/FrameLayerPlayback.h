@@ -38,9 +38,9 @@ public:
     // above it; sized to `windowPixels()`.
     QImage finishedPixels() const;
 
-    // Shows `frames` (each sized to `windowPixels()`) over the view, each when `schedule` says
-    // (asked on another thread), the first at once; false when the window system cannot.
-    bool start(const QList<QImage>& frames, std::function<platform::FrameLayer::Step()> schedule);
+    // Shows `frames` (each sized to `windowPixels()`) over the view, each when `schedule` says,
+    // the first at once; false when the window system cannot.
+    bool start(const QList<QImage>& frames, platform::FrameLayer::Schedule schedule);
     // Ends the layer without telling `takenBack`.
     void stop();
     bool isPlaying() const { return layer_ != nullptr; }

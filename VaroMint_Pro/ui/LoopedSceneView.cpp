@@ -151,10 +151,8 @@ bool LoopedSceneView::handOver() {
     drawnFrame_ = -1;
     // Pixels that never change are not this scene's: it is drawn elsewhere than it stands (into a
     // picture its window scales, say), and the layer would only hide it.
-    // The layer's thread reads only these copies and the clock, which any thread may read.
-    const platform::Clock& clock = platform_.clock();
-    auto schedule = [&clock, changes = changes_, fps = fps_, phase = phase_, start = playStart_] {
-        const double elapsed = std::chrono::duration<double>(clock.uptime() - start).count();
+    auto schedule = [changes = changes_, fps = fps_, phase = phase_, start = playStart_](std::chrono::nanoseconds uptime) {
+        const double elapsed = std::chrono::duration<double>(uptime - start).count();
         const LoopedFrameStep step = loopedFrameStep(changes, fps, phase, elapsed);
         return platform::FrameLayer::Step{step.frame, step.wait};
     };
