@@ -139,7 +139,7 @@ void LoopedSceneView::renderIfNeeded() {
 bool LoopedSceneView::isPlayedByWindowSystem() const { return playback_->isPlaying(); }
 
 bool LoopedSceneView::handOver() {
-    if (playback_->windowPixels().isEmpty()) return false;
+    if (frames_.size() < 2 || playback_->windowPixels().isEmpty()) return false;
     QList<QImage> finished;
     finished.reserve(frames_.size());
     bool moves = false;
@@ -149,13 +149,13 @@ bool LoopedSceneView::handOver() {
         moves = moves || (i > 0 && finished.at(i) != finished.at(i - 1));
     }
     drawnFrame_ = -1;
-    // Pixels that never change are not this scene's: it is drawn elsewhere than it stands (into a
-    // picture its window scales, say), and the layer would only hide it.
     auto schedule = [changes = changes_, fps = fps_, phase = phase_, start = playStart_](std::chrono::nanoseconds uptime) {
         const double elapsed = std::chrono::duration<double>(uptime - start).count();
         const LoopedFrameStep step = loopedFrameStep(changes, fps, phase, elapsed);
         return platform::FrameLayer::Step{step.frame, step.wait};
     };
+    // Pixels that never change are not this scene's: it is drawn elsewhere than it stands (into a
+    // picture its window scales, say), and the layer would only hide it.
     handOverRefused_ = !moves || finished.constFirst().isNull() || !playback_->start(finished, schedule);
     return !handOverRefused_;
 }
