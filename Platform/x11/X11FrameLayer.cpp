@@ -139,13 +139,9 @@ std::unique_ptr<X11FrameLayer> X11FrameLayer::create(xcb_connection_t* c, QWidge
     // The server has made them before the other connection names them.
     xcbReply(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
 
-    const auto time = xcbReply(xcb_sync_query_counter_reply(
-        layer->player_, xcb_sync_query_counter(layer->player_, layer->serverTime_), nullptr));
-    if (!time) return nullptr;
-    layer->uptimeAtServerTime_ = clock.uptime();
-    layer->serverTimeMs_ = fromSync(time->counter_value);
-    layer->still_ = first.wait <= 0;
-    layer->nextDue_ = now + std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::duration<double>(first.wait));
+    if (!layer->readServerTime()) return nullptr;
+    // The first step's frame is shown already; queueing starts from its wait.
+    layer->nextDue_ = now;
     layer->queueUntil(now + kQueuedAhead);
     layer->refill_.setInterval(std::chrono::duration_cast<std::chrono::milliseconds>(kQueuedAhead / 2));
     QObject::connect(&layer->refill_, &QTimer::timeout, [raw = layer.get()] { raw->refill(); });
@@ -166,12 +162,17 @@ X11FrameLayer::~X11FrameLayer() {
 
 bool X11FrameLayer::parentAlive() const { return window_ && xcb_window_t(window_->internalWinId()) == parent_; }
 
+bool X11FrameLayer::readServerTime() {
+    const auto time = xcbReply(xcb_sync_query_counter_reply(player_, xcb_sync_query_counter(player_, serverTime_), nullptr));
+    if (!time) return false;
+    uptimeAtServerTime_ = clock_.uptime();
+    serverTimeMs_ = fromSync(time->counter_value);
+    return true;
+}
+
 void X11FrameLayer::refill() {
     // The clocks read again, so that what is queued now keeps to ours whatever the server's did.
-    if (const auto time = xcbReply(xcb_sync_query_counter_reply(player_, xcb_sync_query_counter(player_, serverTime_), nullptr))) {
-        uptimeAtServerTime_ = clock_.uptime();
-        serverTimeMs_ = fromSync(time->counter_value);
-    }
+    readServerTime();
     queueUntil(clock_.uptime() + kQueuedAhead);
 }
 

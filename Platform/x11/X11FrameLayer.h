@@ -42,6 +42,8 @@ private:
     // Whether the window we are a child of is still the one Qt shows; the server destroyed us
     // with it otherwise.
     bool parentAlive() const;
+    // Reads the server's clock and the moment of ours it stands for.
+    bool readServerTime();
     void refill();
     // Queues every frame due before `horizon` (uptime).
     void queueUntil(std::chrono::nanoseconds horizon);

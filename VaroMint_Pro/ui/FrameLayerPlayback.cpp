@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QEvent>
 #include <QPaintEvent>
-#include <QPainter>
 #include <QWidget>
 
 #include <cmath>
@@ -23,19 +22,20 @@ QRect FrameLayerPlayback::windowPixels() const {
     const double ratio = window->devicePixelRatioF();
     if (ratio <= 0 || std::abs(ratio - std::round(ratio)) > 1e-9 || !view_->isVisible()) return {};
     const int scale = int(std::round(ratio));
-    const QRect area(view_->mapTo(window, QPoint()), view_->size());
+    const QRect area = windowArea();
     return QRect(area.topLeft() * scale, area.size() * scale);
 }
+
+QRect FrameLayerPlayback::windowArea() const { return QRect(view_->mapTo(view_->window(), QPoint()), view_->size()); }
 
 QImage FrameLayerPlayback::finishedPixels() const {
     const QRect pixels = windowPixels();
     if (pixels.isEmpty()) return {};
     QWidget* window = view_->window();
-    const QRect area(view_->mapTo(window, QPoint()), view_->size());
     QImage image(pixels.size(), QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(window->devicePixelRatioF());
     image.fill(Qt::transparent);
-    window->render(&image, QPoint(), QRegion(area), QWidget::DrawChildren);
+    window->render(&image, QPoint(), QRegion(windowArea()), QWidget::DrawChildren);
     return image;
 }
 
@@ -45,7 +45,7 @@ bool FrameLayerPlayback::start(const QList<QImage>& frames, platform::FrameLayer
     if (pixels.isEmpty()) return false;
     layer_ = platform_.ownWindows().addFrameLayer(view_->window(), pixels, frames, std::move(schedule));
     if (!layer_) return false;
-    area_ = QRect(view_->mapTo(view_->window(), QPoint()), view_->size());
+    area_ = windowArea();
     // Every view of the window, whatever its stacking or opacity: an opaque view over the scene
     // is painted without its ancestors.
     qApp->installEventFilter(this);

@@ -49,6 +49,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Where the view shows, in its window's points.
+    QRect windowArea() const;
     void takeBack();
 
     QWidget* view_;

@@ -10,15 +10,13 @@
 
 class QTimer;
 
-namespace varomint {
-class FrameLayerPlayback;
-}
-
 namespace platform {
 class Platform;
 }
 
 namespace varomint {
+
+class FrameLayerPlayback;
 
 // Shows a looped scene: its frames are rendered in the background for the widget's whole-point
 // size and the screen's scale, then played from the scene's phase; `placeholder` is drawn
