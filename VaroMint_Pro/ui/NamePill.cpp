@@ -134,6 +134,7 @@ void NamePill::remeasure() {
     }
     if (!all.empty()) height += kMediaLineSpacing * double(all.size() - 1);
     measured_ = QSizeF(width, height);
+    shownText_.reset();
     const QSize target = sizeHint();
     const auto apply = [this, h = target.height()] {
         resize(int(std::round(shownWidth_)), h);
@@ -165,33 +166,33 @@ std::optional<double> NamePill::measuredWidth() const { return measuredWidthFor(
 
 bool NamePill::overflows() const { return overflowsFor(measured_, maxContentWidth_); }
 
+const QList<QStringList>& NamePill::shownText() const {
+    if (shownText_) return *shownText_;
+    QList<QStringList> result;
+    if (const auto width = measuredWidth()) {
+        const bool overflow = overflows();
+        for (const Line& line : lines())
+            result.append(line.maxLines > 1 && overflow
+                              ? wrapped(line.text, line.font, *width, line.maxLines)
+                              : QStringList{line.font.elidedText(line.text, Qt::ElideRight, *width)});
+    }
+    return shownText_.emplace(std::move(result));
+}
+
 QStringList NamePill::shownLines() const {
     QStringList result;
-    const auto width = measuredWidth();
-    if (!width) return result;
-    for (const Line& line : lines()) {
-        const int maxLines = overflows() ? line.maxLines : 1;
-        if (maxLines > 1) {
-            result.append(wrapped(line.text, line.font, *width, maxLines));
-        } else {
-            result.append(line.font.elidedText(line.text, Qt::ElideRight, *width));
-        }
-    }
+    for (const QStringList& line : shownText()) result.append(line);
     return result;
 }
 
 QSizeF NamePill::textBlockSize() const {
     const auto width = measuredWidth();
     if (!width) return {kPlaceholderWidth, lineHeight(textSize_)};
+    const std::vector<Line> all = lines();
+    const QList<QStringList>& shown = shownText();
     double height = 0;
-    int count = 0;
-    for (const Line& line : lines()) {
-        const int maxLines = overflows() ? line.maxLines : 1;
-        const int shown = maxLines > 1 ? int(wrapped(line.text, line.font, *width, maxLines).size()) : 1;
-        height += shown * lineHeight(line.size);
-        ++count;
-    }
-    height += kMediaLineSpacing * std::max(0, count - 1);
+    for (size_t i = 0; i < all.size(); ++i) height += double(shown.at(qsizetype(i)).size()) * lineHeight(all[i].size);
+    height += kMediaLineSpacing * std::max(0, int(all.size()) - 1);
     return {*width, height};
 }
 
@@ -233,11 +234,11 @@ void NamePill::paintEvent(QPaintEvent*) {
     if (!width) return;
     const double left = (rect().width() - *width) / 2;
     double y = kVerticalPadding;
-    const bool overflow = overflows();
-    for (const Line& line : lines()) {
-        const QStringList shown = line.maxLines > 1 && overflow
-                                      ? wrapped(line.text, line.font, *width, line.maxLines)
-                                      : QStringList{line.font.elidedText(line.text, Qt::ElideRight, *width)};
+    const std::vector<Line> all = lines();
+    const QList<QStringList>& texts = shownText();
+    for (size_t i = 0; i < all.size(); ++i) {
+        const Line& line = all[i];
+        const QStringList& shown = texts.at(qsizetype(i));
         QColor colour = line.style == Line::Style::primary     ? primaryColor(scheme)
                         : line.style == Line::Style::secondary ? secondaryColor(scheme)
                                                                : tertiaryColor(scheme);

@@ -89,6 +89,9 @@ private:
         enum class Style { primary, secondary, tertiary } style = Style::primary;
     };
     std::vector<Line> lines() const;
+    // Each line's text as shown: wrapped or cut to the measured width, laid out once a measure
+    // rather than on every frame the pill moves.
+    const QList<QStringList>& shownText() const;
     QSizeF textBlockSize() const;
     void remeasure();
 
@@ -100,6 +103,7 @@ private:
     std::optional<MediaTooltipInfo> mediaInfo_;
     std::optional<double> maxContentWidth_;
     QSizeF measured_;
+    mutable std::optional<QList<QStringList>> shownText_;
     bool hasMeasuredWidth_ = false;
     double shownWidth_ = 0;
     Animation widthAnimation_;

@@ -36,6 +36,9 @@ ElasticDockBackground::ElasticDockBackground(DockPosition position, Magnificatio
     image_->setGeometry(layer->rect());
     for (QWidget* w : std::initializer_list<QWidget*>{this, layer, surfaceView_, image_})
         w->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // Both views say when their drawing changes, so the tiles moving over the background each
+    // frame leave its picture as it is.
+    setContentReportsDrawingChanges(true);
 }
 
 void ElasticDockBackground::setSurface(const ElasticDockBackgroundSurface& surface) {

@@ -1,5 +1,6 @@
 #include "VaroMint_Pro/ui/background/BackgroundImageOverlay.h"
 
+#include "VaroMint_Pro/ui/DrawingChange.h"
 #include "VaroMint_Pro/ui/Geometry.h"
 
 #include <QPainter>
@@ -9,7 +10,7 @@
 namespace varomint {
 
 BackgroundImageOverlay::BackgroundImageOverlay(std::optional<QString> path, double opacity, double scale, QWidget* parent)
-    : QWidget(parent), path_(std::move(path)), opacity_(opacity), scale_(scale), cache_([this] { update(); }) {
+    : QWidget(parent), path_(std::move(path)), opacity_(opacity), scale_(scale), cache_([this] { redraw(*this); }) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
@@ -21,17 +22,17 @@ void BackgroundImageOverlay::setPath(std::optional<QString> path) {
 
 void BackgroundImageOverlay::setOpacity(double opacity) {
     opacity_ = opacity;
-    update();
+    redraw(*this);
 }
 
 void BackgroundImageOverlay::setScale(double scale) {
     scale_ = scale;
-    update();
+    redraw(*this);
 }
 
 void BackgroundImageOverlay::setClipCornerRadius(std::optional<double> radius) {
     clipRadius_ = radius;
-    update();
+    redraw(*this);
 }
 
 QRectF BackgroundImageOverlay::imageRect(QSizeF imageSize, const QRectF& frame, double scale) {

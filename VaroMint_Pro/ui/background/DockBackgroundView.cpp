@@ -1,6 +1,7 @@
 #include "VaroMint_Pro/ui/background/DockBackgroundView.h"
 
 #include "VaroMint_Pro/ui/DockBackgroundPainter.h"
+#include "VaroMint_Pro/ui/DrawingChange.h"
 #include "VaroMint_Pro/ui/background/LiquidGlass.h"
 
 #include "Platform/compositing/Compositing.h"
@@ -63,12 +64,12 @@ void DockBackgroundView::setTranslucent(bool translucent) {
 
 void DockBackgroundView::invalidate() {
     cacheValid_ = false;
-    update();
+    redraw(*this);
 }
 
 void DockBackgroundView::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    if (!colorScheme_ && event->type() == QEvent::PaletteChange) update();
+    if (!colorScheme_ && event->type() == QEvent::PaletteChange) redraw(*this);
 }
 
 void DockBackgroundView::paintEvent(QPaintEvent*) {

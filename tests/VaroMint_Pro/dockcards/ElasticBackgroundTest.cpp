@@ -1,4 +1,5 @@
 #include "Platform/exec/VirtualExecutor.h"
+#include "Platform/sim/SimCompositing.h"
 #include "Platform/test/SimScope.h"
 #include "VaroMint_Pro/dock/window/ElasticDockBackground.h"
 #include "VaroMint_Pro/dock/window/TaskbarBackground.h"
@@ -8,12 +9,17 @@
 #include "VaroMint_Pro/ui/background/BackgroundImageOverlay.h"
 #include "VaroMint_Pro/ui/background/DockBackgroundView.h"
 
+#include "support/WindowPicture.h"
+
+#include <QEvent>
 #include <QImage>
 #include <QPainter>
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
+#include <vector>
 
 using namespace varomint;
 using namespace std::chrono_literals;
@@ -139,6 +145,73 @@ TEST_F(DockBackgroundsTest, StretchedEndsAreDrawnBeyondTheRestFrame) {
         coordinator.state().setExpansions(0, 0);
         coordinator.applyStretch();
         EXPECT_EQ(window.grab().toImage().pixel(at(63, 45)), backdrop);
+    }
+}
+
+// Counts the paintings a view receives.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget& view) { view.installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
+
+// The tiles crossing the background each frame leave its picture as it is; each change of its
+// own look shows on the next frame.
+TEST_F(DockBackgroundsTest, ElasticBackgroundKeepsItsPictureUnderMovingTilesAndShowsItsOwnChanges) {
+    struct Case {
+        const char* name;
+        std::function<void(ElasticDockBackground&)> change;
+    };
+    const std::vector<Case> cases = {
+        {"a solid colour", [this](ElasticDockBackground& b) { b.setSurface({14, configuration, ColorScheme::dark}); }},
+        {"no image", [this](ElasticDockBackground& b) { b.setBackgroundImage(std::nullopt, 0.6, 1); }},
+        {"the image fainter", [this](ElasticDockBackground& b) { b.setBackgroundImage(picture, 0.1, 1); }},
+        {"the image larger", [this](ElasticDockBackground& b) { b.setBackgroundImage(picture, 0.6, 3); }},
+        {"the compositing manager gone",
+         [this](ElasticDockBackground&) {
+             sim.compositing().setCompositing(false);
+             sim.exec().runUntilIdle();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MagnificationCoordinator coordinator;
+        QWidget window;
+        window.resize(700, 90);
+        window.setAutoFillBackground(true);
+        window.setPalette(QPalette(Qt::white));
+        // The system's glass, see-through while a compositing manager runs.
+        auto* elastic = new ElasticDockBackground(DockPosition::bottom, &coordinator,
+                                                  {14, DockBackgroundConfiguration{}, ColorScheme::dark}, picture, 0.6,
+                                                  1, &window);
+        elastic->setGeometry(100, 15, 500, 60);
+        auto* tile = new QWidget(&window);
+        tile->setGeometry(120, 20, 40, 40);
+        window.show();
+        sim.exec().runUntilIdle();
+        const QImage rest = test::shownPicture(window);
+        const PaintCounter surface(*elastic->findChild<DockBackgroundView*>());
+        const PaintCounter image(elastic->image());
+        for (int x = 140; x <= 540; x += 50) {
+            tile->move(x, 20);
+            EXPECT_EQ(test::shownPicture(window), rest) << x;
+        }
+        EXPECT_EQ(surface.paints, 0) << "the background is not rendered again";
+        EXPECT_EQ(image.paints, 0);
+
+        c.change(*elastic);
+        const QImage changed = test::shownPicture(window);
+        EXPECT_NE(changed, rest);
+        // What shows is what the background draws afresh.
+        elastic->host().invalidateContentPicture();
+        EXPECT_EQ(test::shownPicture(window), changed);
+        sim.compositing().setCompositing(true);
     }
 }
 
