@@ -4,12 +4,14 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QSysInfo>
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <climits>
 #include <csignal>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace platform {
@@ -19,10 +21,25 @@ namespace {
 // The system files read here are small; this bounds a read of a strange one.
 constexpr qint64 kMaxSystemFileBytes = 1024 * 1024;
 
+// Read in small pieces with the system's own calls: the dock reads a few of these for every
+// process each time its lists change, and a buffered file with room for the bound allocated
+// up front costs far more than the few hundred bytes a /proc file holds.
 std::optional<QByteArray> readSmallFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-    return file.read(kMaxSystemFileBytes);
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    const struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    QByteArray bytes;
+    char piece[4096];
+    while (bytes.size() < kMaxSystemFileBytes) {
+        const ssize_t got = ::read(fd, piece, size_t(std::min<qint64>(sizeof piece, kMaxSystemFileBytes - bytes.size())));
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) break;
+        bytes.append(piece, qsizetype(got));
+    }
+    return bytes;
 }
 
 // The text up to the first zero byte, trimmed; none when that is empty.
@@ -42,14 +59,23 @@ std::optional<ProcessInfo::ProcessRecord> RealProcessInfo::processRecord(qint64 
     // The command name in parentheses may hold blanks and parentheses: fields follow the last ')'.
     const qsizetype close = stat->lastIndexOf(')');
     if (close < 0) return std::nullopt;
-    const QList<QByteArray> fields = stat->mid(close + 2).split(' ');
-    // fields[0] is the state, [1] the parent, [19] the start time in clock ticks after boot.
-    if (fields.size() < 20) return std::nullopt;
+    // Field 0 is the state, 1 the parent, 19 the start time in clock ticks after boot; only
+    // those two are taken out, as this runs for every process the dock's lists look at.
+    const QByteArrayView after = QByteArrayView(*stat).sliced(std::min(stat->size(), close + 2));
+    std::array<QByteArrayView, 20> fields;
+    qsizetype found = 0;
+    for (qsizetype start = 0; found < qsizetype(fields.size()) && start <= after.size(); ++found) {
+        qsizetype end = after.indexOf(' ', start);
+        if (end < 0) end = after.size();
+        fields[size_t(found)] = after.sliced(start, end - start);
+        start = end + 1;
+    }
+    if (found < qsizetype(fields.size())) return std::nullopt;
     bool ok = false;
     ProcessRecord record;
     record.parentPid = fields[1].toLongLong(&ok);
     if (!ok) return std::nullopt;
-    const qint64 ticks = fields[19].toLongLong(&ok);
+    const qint64 ticks = fields[19].trimmed().toLongLong(&ok);
     const long ticksPerSecond = ::sysconf(_SC_CLK_TCK);
     if (ok && ticksPerSecond > 0) {
         if (const std::optional<qint64> boot = bootSeconds()) {
@@ -147,9 +173,12 @@ bool RealProcessInfo::exists(qint64 pid) const {
 
 std::optional<QString> RealProcessInfo::executablePath(qint64 pid) const {
     if (pid <= 0 || pid > INT_MAX) return std::nullopt;
-    const QString target = QFileInfo(QStringLiteral("%1/%2/exe").arg(procRoot_).arg(pid)).symLinkTarget();
-    if (target.isEmpty()) return std::nullopt;
-    return target;
+    // The kernel's link holds the absolute path; read as it stands rather than resolved anew.
+    const QByteArray link = QFile::encodeName(QStringLiteral("%1/%2/exe").arg(procRoot_).arg(pid));
+    char target[PATH_MAX];
+    const ssize_t length = ::readlink(link.constData(), target, sizeof target);
+    if (length <= 0 || size_t(length) >= sizeof target) return std::nullopt;
+    return QFile::decodeName(QByteArray(target, qsizetype(length)));
 }
 
 std::optional<QString> RealProcessInfo::environment(const QString& name) const {

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include <unistd.h>
 
 namespace {
@@ -74,6 +76,29 @@ TEST(RealProcessInfo, ProcessStartIsBootTimePlusItsTicksAndStaysWhenTheClockIsSe
     ASSERT_TRUE(later.has_value());
     EXPECT_EQ(later->startSeconds, first->startSeconds);
     EXPECT_EQ(later->startMicroseconds, first->startMicroseconds);
+}
+
+// A process's files are read whole however long they are, and its executable is the link's
+// own target, whether or not anything lies there now.
+TEST(RealProcessInfo, ArgumentsOfAnyLengthAndTheExecutableComeFromTheProcessFolder) {
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    QByteArray cmdline;
+    for (int i = 0; i < 3000; ++i) cmdline += "argument-" + QByteArray::number(i) + '\0';
+    ASSERT_GT(cmdline.size(), 4 * 4096);
+    writeFile(root.filePath(QStringLiteral("proc/4242/cmdline")), cmdline);
+    ASSERT_TRUE(QFile::link(QStringLiteral("/opt/Some App/bin/some-app"), root.filePath(QStringLiteral("proc/4242/exe"))));
+    RealProcessInfo info(root.filePath(QStringLiteral("proc")), root.filePath(QStringLiteral("sys")));
+
+    EXPECT_EQ(info.executablePath(4242), QStringLiteral("/opt/Some App/bin/some-app"));
+    EXPECT_EQ(info.executablePath(4243), std::nullopt);
+    const std::optional<QByteArray> area = info.argumentArea(4242);
+    ASSERT_TRUE(area.has_value());
+    qint32 count = 0;
+    std::memcpy(&count, area->constData(), sizeof count);
+    EXPECT_EQ(count, 3000);
+    EXPECT_EQ(area->mid(sizeof count, 26), QByteArray("/opt/Some App/bin/some-app"));
+    EXPECT_TRUE(area->endsWith(QByteArray("argument-2999") + '\0'));
 }
 
 TEST(RealProcessInfo, EnvironmentTellsUnsetFromEmpty) {
