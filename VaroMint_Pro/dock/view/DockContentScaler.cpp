@@ -55,7 +55,7 @@ void DockContentScalerView::setScaler(DockContentScaler scaler) {
     scaler_ = std::move(scaler);
     layoutContent();
     updateGeometry();
-    update();
+    redraw(*this);
 }
 
 QSize DockContentScalerView::sizeHint() const { return widgetSize(scaler_.geometry().finalSize); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "VaroMint_Pro/ui/DrawingChange.h"
+
 #include <QSizeF>
 #include <QWidget>
 
@@ -34,7 +36,7 @@ struct DockContentScaler {
 // child of the view, so it runs as any widget on screen does (it is told when it is shown and
 // hidden, and its repaints reach the screen), but it is only ever drawn scaled. Input reaches
 // this widget only. [main]
-class DockContentScalerView : public QWidget {
+class DockContentScalerView : public QWidget, public ReportsDrawingChanges {
     Q_OBJECT
 
 public:

@@ -68,7 +68,7 @@ void NowPlayingIdleSymbol::paintEvent(QPaintEvent*) {
 }
 
 void NowPlayingIdleSymbol::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ApplicationPaletteChange) update();
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ApplicationPaletteChange) redraw(*this);
     QWidget::changeEvent(event);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "VaroMint_Pro/ui/DrawingChange.h"
+
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -12,7 +14,7 @@ class VolumeController;
 
 // The symbol an idle now-playing tile shows: the widget's idle symbol, or the output volume's
 // live speaker symbol. [main]
-class NowPlayingIdleSymbol : public QWidget {
+class NowPlayingIdleSymbol : public QWidget, public ReportsDrawingChanges {
     Q_OBJECT
 
 public:

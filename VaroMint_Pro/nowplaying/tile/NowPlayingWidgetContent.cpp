@@ -280,7 +280,7 @@ void NowPlayingWidgetContent::rebuild() {
     for (QWidget* part : {static_cast<QWidget*>(artwork_), idleView_})
         if (part) part->show();
     refresh();
-    update();
+    redraw(*this);
 }
 
 QRectF NowPlayingWidgetContent::squareArtworkRect() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VaroMint_Pro/ui/DrawingChange.h"
 #include "VaroMint_Pro/dock/icons/HoverActionIconOverlay.h"
 #include "VaroMint_Pro/nowplaying/MediaInfo.h"
 
@@ -26,7 +27,7 @@ class VolumeController;
 // nothing plays. It takes only hovering and its buttons' clicks: every other press goes on to
 // the stack beneath it. Its parts are made anew when the layout or the idle state changes; the
 // artwork view lives on from track to track, so that it cross-fades between covers. [main]
-class NowPlayingWidgetContent : public QWidget {
+class NowPlayingWidgetContent : public QWidget, public ReportsDrawingChanges {
     Q_OBJECT
 
 public:

@@ -131,7 +131,7 @@ void TrashWidgetContent::setDropTargeted(bool targeted, const QMimeData* mime) {
     const double from = brightness_, to = targeted ? kTargetedBrightness : 0.0;
     highlightAnimation_->start(seconds(kTargetedSeconds), TimingCurve::easeOut(), [this, from, to](double p) {
         brightness_ = from + (to - from) * p;
-        update();
+        redraw(*this);
     });
 }
 
@@ -141,7 +141,7 @@ void TrashWidgetContent::setDraggingVolume(bool dragging) {
     const double from = badge_, to = dragging ? 1.0 : 0.0;
     badgeAnimation_->start(seconds(kVolumeBadgeSeconds), TimingCurve::easeOut(), [this, from, to](double p) {
         badge_ = from + (to - from) * p;
-        update();
+        redraw(*this);
     });
     if (dragging) pulse();
 }
@@ -152,7 +152,7 @@ void TrashWidgetContent::pulse() {
         seconds(kPulseSeconds), TimingCurve::linear(),
         [this](double p) {
             pulse_ = 1 - (1 - kPulseLowestOpacity) * (1 - std::cos(2 * std::numbers::pi * p)) / 2;
-            update();
+            redraw(*this);
         },
         [self = QPointer(this)] {
             if (self && self->isDraggingVolume_) self->pulse();
@@ -182,13 +182,13 @@ void TrashWidgetContent::setWiggle(bool wiggle) {
         };
         wiggleAnimation_->start(seconds(kWiggleStepSeconds * kWiggleSteps), strokes, [this, from](double p) {
             rotation_ = from + (kWiggleDegrees - from) * p;
-            update();
+            redraw(*this);
         });
         return;
     }
     wiggleAnimation_->start(seconds(kWiggleReturnSeconds), TimingCurve::easeInOut(), [this, from](double p) {
         rotation_ = from * (1 - p);
-        update();
+        redraw(*this);
     });
 }
 
@@ -198,7 +198,7 @@ void TrashWidgetContent::relayout() {
                                   platform_->workspace());
     if (!layout_.showsButton) {
         delete emptyButton_;
-        update();
+        redraw(*this);
         return;
     }
     // The labelled button where it fits at its ideal size, else the symbol.
@@ -220,7 +220,7 @@ void TrashWidgetContent::relayout() {
         emptyButton_->show();
     }
     emptyButton_->setGeometry(placement().button.toAlignedRect());
-    update();
+    redraw(*this);
 }
 
 void TrashWidgetContent::paintEvent(QPaintEvent*) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VaroMint_Pro/ui/DrawingChange.h"
 #include "VaroMint_Pro/dockmodel/TrashSettings.h"
 #include "VaroMint_Pro/systemwidgets/trash/TrashWidgetIcon.h"
 #include "VaroMint_Pro/systemwidgets/trash/TrashWidgetLayout.h"
@@ -35,7 +36,7 @@ struct DockDropDelegate;
 // a drag is over it, shows an eject badge while that drag carries a volume and wiggles when the
 // trash fills or empties. Clicks, long presses and hovering outside the button belong to the
 // stack beneath it. [main]
-class TrashWidgetContent : public QWidget {
+class TrashWidgetContent : public QWidget, public ReportsDrawingChanges {
     Q_OBJECT
 
 public:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VaroMint_Pro/ui/DrawingChange.h"
 #include "VaroMint_Pro/ui/AnimatedValue.h"
 #include "VaroMint_Pro/ui/ColorScheme.h"
 #include "VaroMint_Pro/ui/background/DockCardPulse.h"
@@ -20,7 +21,7 @@ namespace varomint {
 // auxiliary wash, a hairline border (with a gap where the tile meets the dock edge) and its
 // glimmer, and the launch pulse. Its look is the state table of DockCardStateLook. Hover changes
 // ease on a 0.15 s spring. Takes no pointer events. [main]
-class DockCardBackground : public QWidget {
+class DockCardBackground : public QWidget, public ReportsDrawingChanges {
     Q_OBJECT
 
 public:

@@ -6,10 +6,14 @@ namespace varomint {
 
 namespace {
 
+// The effect draws the page anew as it changes, which the page itself does not tell.
 void setOpacity(QWidget* page, double opacity) {
     if (!page) return;
     if (opacity >= 1) {
-        page->setGraphicsEffect(nullptr);
+        if (page->graphicsEffect()) {
+            page->setGraphicsEffect(nullptr);
+            reportDrawingChange(*page);
+        }
         return;
     }
     auto* effect = qobject_cast<QGraphicsOpacityEffect*>(page->graphicsEffect());
@@ -18,6 +22,7 @@ void setOpacity(QWidget* page, double opacity) {
         page->setGraphicsEffect(effect);
     }
     effect->setOpacity(opacity);
+    reportDrawingChange(*page);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VaroMint_Pro/ui/DrawingChange.h"
 #include "VaroMint_Pro/ui/Animation.h"
 #include "VaroMint_Pro/widgets/stack/WidgetPageAnimation.h"
 
@@ -13,7 +14,7 @@ namespace varomint {
 // Shows the page of a widget stack for its requested index and, when the index changes, fades
 // the old page out and the new one in on the page spring at the animation speed. Pages are
 // made by `content` for an index, owned by the animator, and fill it. [main]
-class WidgetPageAnimator : public QWidget {
+class WidgetPageAnimator : public QWidget, public ReportsDrawingChanges {
     Q_OBJECT
 
 public:

@@ -90,7 +90,8 @@ protected:
 
 // One page of the tile at the layout size: the card behind the widget's content (card style) or
 // the content alone (dot style), and the update badge over it.
-class WidgetStackView::Page : public QWidget {
+// Paints nothing itself.
+class WidgetStackView::Page : public QWidget, public ReportsDrawingChanges {
 public:
     Page(WidgetStackView& tile, const WidgetStackContext& context, QWidget* parent) : QWidget(parent), tile_(tile) {
         setAttribute(Qt::WA_TranslucentBackground);
@@ -612,7 +613,7 @@ void WidgetStackView::repaintWhile(double seconds) {
 }
 
 void WidgetStackView::contentChanged() {
-    if (scaler_) scaler_->update();
+    if (scaler_) redraw(*scaler_);
 }
 
 void WidgetStackView::tooltipMayHaveChanged() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/screens/Screen.h"
+#include "VaroMint_Pro/ui/DrawingChange.h"
 #include "VaroMint_Pro/dock/icons/tooltips/TooltipData.h"
 #include "VaroMint_Pro/dock/view/sections/WidgetStackTileFields.h"
 #include "Platform/exec/WorkItem.h"
@@ -49,7 +50,7 @@ class WidgetStackPageIndicator;
 // stack at a time, pages between them, returns to the primary page after a delay and draws each
 // page as a card or with a dot below. The dock builds it for a stack entry and hands it the
 // stack's binding; the tile writes nothing but the page. [main]
-class WidgetStackView : public QWidget {
+class WidgetStackView : public QWidget, public ReportsDrawingChanges {
     Q_OBJECT
 
 public:

@@ -14,6 +14,7 @@
 #include <QPalette>
 #include <QScreen>
 #include <QEvent>
+#include <QGraphicsOpacityEffect>
 
 #include <gtest/gtest.h>
 
@@ -432,6 +433,116 @@ TEST(LayerHostPictureTest, EveryChangeOfAReportingContentShowsOnTheNextFrame) {
             c.change(h.content);
             const QPointF at = QPointF(76, 76) + h.host->layer().paintTransform().map(QPointF(c.at));
             EXPECT_EQ(h.shown().pixelColor(at.toPoint()), c.seen) << c.name << " at scale " << scale;
+        }
+    }
+}
+
+// A view that says when its drawing changes.
+class ReportingCountingContent : public CountingContent, public ReportsDrawingChanges {};
+
+// A widget's content keeps its picture while all its views say when they change; one that holds
+// a view that does not, or a container whose look changes unsaid, is drawn anew on every repaint
+// meanwhile, and the change that ends it shows too.
+TEST(LayerHostPictureTest, ReportsCountOnlyWhileEveryViewOfTheContentGivesThem) {
+    struct Case {
+        const char* name;
+        std::function<QWidget*(QWidget& root)> add;  // what the content gains, in the top left corner
+        std::function<void(QWidget& added)> change;  // told to no one
+        QColor before;                               // at the corner before the change
+        QColor seen;                                 // and after it
+    };
+    const auto green = [](QWidget* parent) {
+        auto* view = new CountingContent;
+        view->colour = Qt::green;
+        view->setParent(parent);
+        view->setGeometry(0, 0, 12, 12);
+        return view;
+    };
+    const std::vector<Case> cases = {
+        {"a view from elsewhere that draws itself anew",
+         [&](QWidget& root) { return green(&root); },
+         [](QWidget& added) {
+             static_cast<CountingContent&>(added).colour = Qt::blue;
+             added.update();
+         },
+         Qt::green, Qt::blue},
+        {"a container that stops filling its background",
+         [](QWidget& root) {
+             auto* box = new QWidget(&root);
+             box->setGeometry(0, 0, 12, 12);
+             box->setPalette(QPalette(Qt::yellow));
+             box->setAutoFillBackground(true);
+             return box;
+         },
+         [](QWidget& added) { added.setAutoFillBackground(false); }, Qt::yellow, Qt::red},
+        {"an effect that fades a view out",
+         [](QWidget& root) {
+             auto* box = new QWidget(&root);
+             box->setGeometry(0, 0, 12, 12);
+             auto* inner = new ReportingCountingContent;
+             inner->colour = Qt::green;
+             inner->setParent(box);
+             inner->setGeometry(box->rect());
+             auto* effect = new QGraphicsOpacityEffect;
+             effect->setOpacity(1);
+             box->setGraphicsEffect(effect);
+             return box;
+         },
+         [](QWidget& added) { static_cast<QGraphicsOpacityEffect*>(added.graphicsEffect())->setOpacity(0); },
+         Qt::green, Qt::red},
+        {"an effect that goes",
+         [](QWidget& root) {
+             auto* box = new QWidget(&root);
+             box->setGeometry(0, 0, 12, 12);
+             auto* inner = new ReportingCountingContent;
+             inner->colour = Qt::green;
+             inner->setParent(box);
+             inner->setGeometry(box->rect());
+             auto* effect = new QGraphicsOpacityEffect;
+             effect->setOpacity(0);
+             box->setGraphicsEffect(effect);
+             return box;
+         },
+         [](QWidget& added) { added.setGraphicsEffect(nullptr); }, Qt::red, Qt::green},
+    };
+    for (const double scale : {1.0, 2.0}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.name << " at scale " << scale);
+            platform::test::SimScope sim;
+            QWidget window;
+            window.resize(200, 200);
+            window.setAutoFillBackground(true);
+            window.setPalette(QPalette(Qt::white));
+            auto* host = new MagnificationLayerHostView(&window);
+            host->setContentReportsDrawingChanges(true);
+            host->setContentReportsOnlyWhenEveryViewDoes(true);
+            auto* root = new QWidget;
+            auto* part = new ReportingCountingContent;
+            part->setParent(root);
+            part->setGeometry(0, 0, 48, 48);
+            host->setRootView(root, false);
+            host->setGeometry(76, 76, 48, 48);
+            window.show();
+            if (scale != 1) {
+                IconMagnificationValues v;
+                v.scale = scale;
+                host->setIconTransform(v, false);
+            }
+            const auto at = [&](QPoint p) { return (QPointF(76, 76) + host->layer().paintTransform().map(QPointF(p))).toPoint(); };
+            const QImage before = test::shownPicture(window);
+            ASSERT_EQ(before.pixelColor(at({24, 24})), QColor(Qt::red));
+            // Views that all report keep the picture through the window's repaints.
+            const int rendered = part->paints;
+            window.update();
+            EXPECT_EQ(test::shownPicture(window), before);
+            EXPECT_EQ(part->paints, rendered);
+
+            QWidget* added = c.add(*root);
+            added->show();
+            EXPECT_EQ(test::shownPicture(window).pixelColor(at({5, 5})), c.before);
+            c.change(*added);
+            EXPECT_EQ(test::shownPicture(window).pixelColor(at({5, 5})), c.seen);
+            EXPECT_EQ(test::shownPicture(window).pixelColor(at({30, 30})), QColor(Qt::red));
         }
     }
 }

@@ -32,6 +32,7 @@ MagnificationLayerHost::Settings hostSettings(const MagnificationContainer::Conf
             .contentsScaleBoost = c.contentsScaleBoost,
             .continuousRenderSync = c.continuousRenderSync,
             .contentReportsDrawingChanges = c.contentReportsDrawingChanges,
+            .contentReportsOnlyWhenEveryViewDoes = c.contentReportsOnlyWhenEveryViewDoes,
             .contentCrossfadeKey = c.contentCrossfadeKey,
             .contentCrossfadeDuration = MagnificationContainer::crossfadeDuration(),
             .reflection = c.reflection,

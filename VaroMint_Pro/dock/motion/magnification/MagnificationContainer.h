@@ -44,6 +44,8 @@ public:
         QVariant contentCrossfadeKey;
         // The content's views say when their drawing changes: its picture is kept until they do.
         bool contentReportsDrawingChanges = false;
+        // ...only while all of its views do (a widget's content may hold views from elsewhere).
+        bool contentReportsOnlyWhenEveryViewDoes = false;
         // Told whether the tile is the one nearest to the pointer.
         QPointer<MagnificationNearestSignal> nearestSink;
         // The dock's icon reflection, drawn by the layer host this much further out than its gap.

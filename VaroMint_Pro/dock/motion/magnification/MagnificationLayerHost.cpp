@@ -32,6 +32,7 @@ void MagnificationLayerHost::applySettings() {
     setContentsScaleBoost(settings_.contentsScaleBoost);
     continuousRenderSync = settings_.continuousRenderSync;
     setContentReportsDrawingChanges(settings_.contentReportsDrawingChanges);
+    setContentReportsOnlyWhenEveryViewDoes(settings_.contentReportsOnlyWhenEveryViewDoes);
     setReflection(settings_.reflection, settings_.dockPosition, settings_.reflectionOutwardInset);
 }
 

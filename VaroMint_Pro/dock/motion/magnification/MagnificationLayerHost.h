@@ -23,6 +23,7 @@ public:
         double contentsScaleBoost = 1;
         bool continuousRenderSync = false;
         bool contentReportsDrawingChanges = false;
+        bool contentReportsOnlyWhenEveryViewDoes = false;
         QVariant contentCrossfadeKey;
         double contentCrossfadeDuration = 0;  // seconds
         std::optional<MagnificationLayerReflection> reflection;

@@ -279,6 +279,18 @@ void MagnificationLayerHostView::setContentReportsDrawingChanges(bool reports) {
     invalidateContentPicture();
 }
 
+void MagnificationLayerHostView::setContentReportsOnlyWhenEveryViewDoes(bool onlyThen) {
+    if (onlyThen == reportsOnlyWhenEveryViewDoes_) return;
+    reportsOnlyWhenEveryViewDoes_ = onlyThen;
+    invalidateContentPicture();
+}
+
+bool MagnificationLayerHostView::contentReportsNow() const {
+    if (!contentReportsDrawingChanges_) return false;
+    // Asked on every paint: the views a content holds change with it, and so may their effects.
+    return !reportsOnlyWhenEveryViewDoes_ || !content_ || everyViewReportsDrawingChanges(*content_);
+}
+
 void MagnificationLayerHostView::drawingChanged() { drawingChanged_ = true; }
 
 void MagnificationLayerHostView::watchContentTree(QWidget* widget) {
@@ -406,7 +418,7 @@ QRectF MagnificationLayerHostView::drawnRect() const {
 }
 
 bool MagnificationLayerHostView::mayBringNewDrawing(const QRegion& area) const {
-    if (contentReportsDrawingChanges_) return drawingChanged_ || pictureStale_;
+    if (contentReportsNow()) return drawingChanged_ || pictureStale_ || !reportedAtLastPaint_;
     return area.isEmpty() || area.intersects(rect());
 }
 
@@ -422,7 +434,10 @@ void MagnificationLayerHostView::paintLayer(QPainter& painter, const QRegion& ch
     // the layer draws the picture it has.
     // A content that says when its drawing changes keeps its picture through every other repaint;
     // its change is drawn in the next such repaint, which takes in every area asked for since.
-    if (!transformOnlyRepaint_ && (drawingChanged_ || !contentReportsDrawingChanges_)) {
+    const bool reports = contentReportsNow();
+    if (reports && !reportedAtLastPaint_) drawingChanged_ = true;
+    reportedAtLastPaint_ = reports;
+    if (!transformOnlyRepaint_ && (drawingChanged_ || !reports)) {
         if (changed.isEmpty() || pictureStale_) pictureStale_ = true;
         else if (const QRegion own = changed & rect(); !own.isEmpty()) {
             renderContentInto(own);

@@ -53,6 +53,10 @@ public:
     // or change size.
     void setContentReportsDrawingChanges(bool reports);
     bool contentReportsDrawingChanges() const { return contentReportsDrawingChanges_; }
+    // With reports on, whether they count only while every view of the content says when its
+    // drawing changes (ReportsDrawingChanges); a content of views from elsewhere is rendered
+    // again on every repaint meanwhile.
+    void setContentReportsOnlyWhenEveryViewDoes(bool onlyThen);
 
     MagnificationLayer& layer() { return layer_; }
     const MagnificationLayer& layer() const { return layer_; }
@@ -141,6 +145,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Whether the content's reports stand for its drawing now.
+    bool contentReportsNow() const;
     std::optional<double> backingScale() const;
     double targetRenderScale() const;
     QPixmap renderContent() const;
@@ -178,6 +184,10 @@ private:
     QPixmap picture_;
     bool pictureStale_ = true;
     bool contentReportsDrawingChanges_ = false;
+    bool reportsOnlyWhenEveryViewDoes_ = false;
+    // Whether the reports stood at the last paint: a change that ends a view's silence (an
+    // effect removed, say) is not reported, so the picture is drawn again when they start.
+    bool reportedAtLastPaint_ = false;
     bool drawingChanged_ = true;
     bool transformOnlyRepaint_ = false;
     QPixmap fadeFrom_;

@@ -154,6 +154,8 @@ MagnificationContainer::Config magnification(const DockIcon& icon, const DockRow
     if (slot.kind == DockRowSlot::Kind::widgetStack && stack) {
         config.slotSpan = slotCount(stack->slotSize);
         config.continuousRenderSync = true;
+        config.contentReportsDrawingChanges = true;
+        config.contentReportsOnlyWhenEveryViewDoes = true;
         if (!slot.magnifies) config.contentsScaleBoost = 1;
     }
     return config;
@@ -215,6 +217,10 @@ MagnificationContainer::Config widgetStackMagnification(const WidgetStackTileFie
             .magnifies = f.magnifies,
             .contentsScaleBoost = f.magnifies ? f.tileScale : 1.0,
             .continuousRenderSync = true,
+            // The built-in widgets' views say when their drawing changes; a stack showing
+            // others (a plug-in's, say) is drawn anew on every repaint.
+            .contentReportsDrawingChanges = true,
+            .contentReportsOnlyWhenEveryViewDoes = true,
             .nearestSink = &view.nearestSignal(),
             .reflection = dockIconReflection(settings.reflectiveShelf, f.iconSize)};
 }
