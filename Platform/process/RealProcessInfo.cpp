@@ -42,6 +42,26 @@ std::optional<QByteArray> readSmallFile(const QString& path) {
     return bytes;
 }
 
+// The first 20 fields of a process's stat line, after its command name: that may hold blanks
+// and parentheses, so they follow its last ')'. Field 0 is the state. Views into `stat`, taken
+// out without splitting the whole line, as the dock reads it for every process its lists look
+// at; none when the line has fewer.
+std::optional<std::array<QByteArrayView, 20>> statFields(const QByteArray& stat) {
+    const qsizetype close = stat.lastIndexOf(')');
+    if (close < 0) return std::nullopt;
+    const QByteArrayView after = QByteArrayView(stat).sliced(std::min(stat.size(), close + 2));
+    std::array<QByteArrayView, 20> fields;
+    qsizetype found = 0;
+    for (qsizetype start = 0; found < qsizetype(fields.size()) && start <= after.size(); ++found) {
+        qsizetype end = after.indexOf(' ', start);
+        if (end < 0) end = after.size();
+        fields[size_t(found)] = after.sliced(start, end - start);
+        start = end + 1;
+    }
+    if (found < qsizetype(fields.size())) return std::nullopt;
+    return fields;
+}
+
 // The text up to the first zero byte, trimmed; none when that is empty.
 std::optional<QString> textValue(QByteArray bytes) {
     if (const auto zero = bytes.indexOf('\0'); zero >= 0) bytes.truncate(zero);
@@ -56,26 +76,14 @@ std::optional<ProcessInfo::ProcessRecord> RealProcessInfo::processRecord(qint64 
     if (pid <= 0 || pid > INT_MAX) return std::nullopt;
     const auto stat = readSmallFile(QStringLiteral("%1/%2/stat").arg(procRoot_).arg(pid));
     if (!stat) return std::nullopt;
-    // The command name in parentheses may hold blanks and parentheses: fields follow the last ')'.
-    const qsizetype close = stat->lastIndexOf(')');
-    if (close < 0) return std::nullopt;
-    // Field 0 is the state, 1 the parent, 19 the start time in clock ticks after boot; only
-    // those two are taken out, as this runs for every process the dock's lists look at.
-    const QByteArrayView after = QByteArrayView(*stat).sliced(std::min(stat->size(), close + 2));
-    std::array<QByteArrayView, 20> fields;
-    qsizetype found = 0;
-    for (qsizetype start = 0; found < qsizetype(fields.size()) && start <= after.size(); ++found) {
-        qsizetype end = after.indexOf(' ', start);
-        if (end < 0) end = after.size();
-        fields[size_t(found)] = after.sliced(start, end - start);
-        start = end + 1;
-    }
-    if (found < qsizetype(fields.size())) return std::nullopt;
+    // Field 1 is the parent, 19 the start time in clock ticks after boot.
+    const auto fields = statFields(*stat);
+    if (!fields) return std::nullopt;
     bool ok = false;
     ProcessRecord record;
-    record.parentPid = fields[1].toLongLong(&ok);
+    record.parentPid = (*fields)[1].toLongLong(&ok);
     if (!ok) return std::nullopt;
-    const qint64 ticks = fields[19].trimmed().toLongLong(&ok);
+    const qint64 ticks = (*fields)[19].toLongLong(&ok);
     const long ticksPerSecond = ::sysconf(_SC_CLK_TCK);
     if (ok && ticksPerSecond > 0) {
         if (const std::optional<qint64> boot = bootSeconds()) {
@@ -108,16 +116,14 @@ std::optional<TaskInfo> RealProcessInfo::taskInfo(qint64 pid) const {
     const auto stat = readSmallFile(QStringLiteral("%1/%2/stat").arg(procRoot_).arg(pid));
     const auto statm = readSmallFile(QStringLiteral("%1/%2/statm").arg(procRoot_).arg(pid));
     if (!stat || !statm) return std::nullopt;
-    const qsizetype close = stat->lastIndexOf(')');
-    if (close < 0) return std::nullopt;
-    const QList<QByteArray> fields = stat->mid(close + 2).split(' ');
-    // After the command: [11] user time, [12] system time (clock ticks), [19] the start.
+    // Field 11 is the user time, 12 the system time (clock ticks), 19 the start.
+    const auto fields = statFields(*stat);
     const QList<QByteArray> pages = statm->trimmed().split(' ');
-    if (fields.size() < 20 || pages.size() < 2) return std::nullopt;
+    if (!fields || pages.size() < 2) return std::nullopt;
     bool userOk = false, systemOk = false, startOk = false, residentOk = false;
-    const quint64 userTicks = fields[11].toULongLong(&userOk);
-    const quint64 systemTicks = fields[12].toULongLong(&systemOk);
-    const qint64 start = fields[19].toLongLong(&startOk);
+    const quint64 userTicks = (*fields)[11].toULongLong(&userOk);
+    const quint64 systemTicks = (*fields)[12].toULongLong(&systemOk);
+    const qint64 start = (*fields)[19].toLongLong(&startOk);
     const quint64 residentPages = pages[1].toULongLong(&residentOk);
     const long ticksPerSecond = ::sysconf(_SC_CLK_TCK);
     const long pageSize = ::sysconf(_SC_PAGESIZE);
