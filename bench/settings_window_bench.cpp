@@ -74,7 +74,9 @@ void BM_SettingsPageSwitch(benchmark::State& state) {
         benchmark::DoNotOptimize(program.window().grab());
         state.PauseTiming();
         program.sim.exec().advance(std::chrono::seconds(1));  // the switch's animation ends
-        QApplication::sendPostedEvents();  // what the event loop would do between frames
+        // What the event loop does between switches: the page that went is deleted, so the
+        // window holds one page, as in the running program.
+        program.sim.processQtEvents();
         state.ResumeTiming();
     }
 }

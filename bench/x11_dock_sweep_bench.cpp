@@ -19,7 +19,9 @@
 //     goal: no more frames than the display shows (60 a second), under 1.5 CPU-s per 5.3 s sweep
 //   BM_X11DockStartup/<xterms>   from the program's start until its dock has settled (its last
 //     drawing before a quiet second and a half); "mapped_ms" until its dock window is mapped,
-//     "rss_mb" its resident memory once settled.   goal: settled under 300 ms, at most 43 MB
+//     "rss_mb" its resident memory once settled, "cpu_s" its processor time from its start until
+//     the quiet time is over (the quiet time's own, a looped animation's, included).
+//     goal: settled under 300 ms, at most 43 MB
 //   BM_X11DockNewTile/<xterms>   from a new application's window mapping until the dock draws
 //     its tile (its drawn row changes length); "settled_ms" until its last drawing before a quiet
 //     second and a half, "cpu_s" the program's processor time per start.   goal: under 50 ms
@@ -468,6 +470,9 @@ void BM_X11DockStartup(benchmark::State& state) {
         state.SetIterationTime(std::chrono::duration<double>(*settled - desktop.started).count());
         state.counters["mapped_ms"] = msBetween(desktop.started, desktop.mapped);
         state.counters["rss_mb"] = residentMegabytes(desktop.program->processId());
+        const std::optional<double> cpu = cpuSeconds(desktop.program->processId());
+        if (!cpu) return state.SkipWithError("the program ended");
+        state.counters["cpu_s"] = *cpu;
     }
 }
 
@@ -518,7 +523,7 @@ BENCHMARK(BM_X11DockSweep)
     ->Args({40, 0})
     ->Args({40, 1})
     ->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_X11DockStartup)->Arg(8)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_X11DockStartup)->Arg(8)->Arg(40)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_X11DockNewTile)->Arg(8)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
