@@ -1,18 +1,55 @@
 #include "VaroMint_Pro/ui/DrawingChange.h"
 
+#include <QEvent>
+#include <QGraphicsEffect>
 #include <QWidget>
 
 #include <typeinfo>
 
 namespace varomint {
 
+DrawingChangeListener* drawingChangeListenerOf(const QWidget& view) {
+    for (const QWidget* w = &view; w; w = w->parentWidget())
+        if (auto* listener = dynamic_cast<DrawingChangeListener*>(const_cast<QWidget*>(w))) return listener;
+    return nullptr;
+}
+
 void reportDrawingChange(QWidget& view) {
     for (QWidget* w = &view; w; w = w->parentWidget()) {
+        if (auto* effect = dynamic_cast<DrawingChangeListener*>(w->graphicsEffect())) effect->drawingChanged();
         if (auto* listener = dynamic_cast<DrawingChangeListener*>(w)) {
             listener->drawingChanged();
             return;
         }
     }
+}
+
+bool drawsAnewOnItsOwn(const QObject& watched, const QEvent& event) {
+    switch (event.type()) {
+    case QEvent::ChildAdded:
+    case QEvent::Show:
+    case QEvent::Hide:
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::ChildRemoved:
+    case QEvent::ZOrderChange:
+    case QEvent::EnabledChange:
+    case QEvent::PaletteChange:
+    case QEvent::FontChange:
+    case QEvent::StyleChange:
+    case QEvent::LayoutDirectionChange: return true;
+    case QEvent::HoverEnter:
+    case QEvent::HoverLeave: {
+        const auto* w = qobject_cast<const QWidget*>(&watched);
+        return w && w->testAttribute(Qt::WA_Hover);
+    }
+    default: return false;
+    }
+}
+
+void watchViewTree(QWidget& root, QObject& filter) {
+    root.installEventFilter(&filter);
+    for (QWidget* child : root.findChildren<QWidget*>()) child->installEventFilter(&filter);
 }
 
 namespace {

@@ -1,15 +1,21 @@
 #pragma once
 
+class QEvent;
+class QObject;
 class QWidget;
 
 namespace varomint {
 
 // What keeps a picture of the views inside it from frame to frame (the dock's magnification
-// layer host): it draws its picture again only when a view under it says its drawing changed.
+// layer host, a tile's look effect): it draws its picture again only when a view under it says
+// its drawing changed.
 class DrawingChangeListener {
 public:
     virtual ~DrawingChangeListener() = default;
     virtual void drawingChanged() = 0;
+    // Whether the views under this listener say when their drawing changes now, so that another
+    // picture of some of them may be kept as well.
+    virtual bool viewsReportDrawingChanges() const { return false; }
 };
 
 // A view class that tells every change of its drawing through redraw() or reportDrawingChange()
@@ -23,10 +29,22 @@ public:
 // a plain container that draws nothing of its own.
 bool everyViewReportsDrawingChanges(const QWidget& root);
 
+// The listener nearest to `view` (the view itself or an ancestor), or none.
+DrawingChangeListener* drawingChangeListenerOf(const QWidget& view);
+
 // Tells the listener nearest to `view` (the view itself or an ancestor) that the view's drawing
-// changed; nothing when there is none.
+// changed, and the listening effects of the widgets on the way; nothing when there is none.
 void reportDrawingChange(QWidget& view);
 // Draws `view` again as QWidget::update() does, and tells its listener.
 void redraw(QWidget& view);
+
+// What nothing reports: whether Qt draws `watched`, a widget a listener watches, anew on its own
+// for `event` (it comes, goes, moves or changes its size, stacking, enabled state, palette, font
+// or style; a hover-aware one as the pointer comes or goes; a child, an effect say, joins or
+// leaves it).
+bool drawsAnewOnItsOwn(const QObject& watched, const QEvent& event);
+// Puts `filter` on `root` and every widget under it (once: Qt drops a repeated filter); a
+// listener adds each child that joins (QEvent::ChildAdded) the same way.
+void watchViewTree(QWidget& root, QObject& filter);
 
 }  // namespace varomint

@@ -2,6 +2,7 @@
 
 #include "VaroMint_Pro/ui/DrawingChange.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QWidget>
 
@@ -70,9 +71,38 @@ void DockTileLookEffect::setLayer(Layer layer, const DockTileLook& look) {
     if (grows) updateBoundingRect();
     // A tile in its plain look is drawn without the effect: Qt draws it then as every other
     // widget, also inside the pictures a magnifying tile or a fading row makes of it.
-    setEnabled(!(look_ == DockTileLook{}));
+    const bool plain = look_ == DockTileLook{};
+    setEnabled(!plain);
+    if (plain) kept_.reset();
     update();
+    // The tile's drawing seen from above changed; its own did not, so the kept picture stays.
+    std::optional<Picture> kept = std::move(kept_);
     if (auto* tile = qobject_cast<QWidget*>(parent())) reportDrawingChange(*tile);
+    kept_ = std::move(kept);
+}
+
+void DockTileLookEffect::drawingChanged() { kept_.reset(); }
+
+bool DockTileLookEffect::eventFilter(QObject* watched, QEvent* event) {
+    if (drawsAnewOnItsOwn(*watched, *event)) {
+        if (event->type() == QEvent::ChildAdded)
+            if (auto* child = qobject_cast<QWidget*>(static_cast<QChildEvent*>(event)->child())) watchViewTree(*child, *this);
+        kept_.reset();
+    }
+    return QGraphicsEffect::eventFilter(watched, event);
+}
+
+bool DockTileLookEffect::tileReportsChanges() const {
+    const auto* tile = qobject_cast<const QWidget*>(parent());
+    const DrawingChangeListener* listener = tile ? drawingChangeListenerOf(*tile) : nullptr;
+    return listener && listener->viewsReportDrawingChanges();
+}
+
+bool DockTileLookEffect::fits(const Picture& picture, const QPainter& painter) const {
+    const QPaintDevice* device = painter.device();
+    return device && picture.transform == painter.deviceTransform() &&
+           picture.device == QSize(device->width(), device->height()) && picture.brightness == look_.brightness &&
+           picture.saturation == look_.saturation && picture.bounds == boundingRect();
 }
 
 QRectF DockTileLookEffect::boundingRectFor(const QRectF& sourceRect) const {
@@ -119,14 +149,32 @@ void DockTileLookEffect::draw(QPainter* painter) {
         drawSource(painter);
         return;
     }
-    QPoint offset;
-    const QPixmap source = sourcePixmap(Qt::DeviceCoordinates, &offset, QGraphicsEffect::PadToEffectiveBoundingRect);
-    if (source.isNull()) return;
-    QImage image = source.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    adjustColours(image, look_.brightness, look_.saturation);
-
-    const double dpr = source.devicePixelRatio();
-    const QRectF target(QPointF(offset), QSizeF(source.size()) / dpr);
+    const bool keeps = tileReportsChanges();
+    if (!keeps || !kept_ || !fits(*kept_, *painter)) {
+        kept_.reset();
+        QPoint offset;
+        const QPixmap source = sourcePixmap(Qt::DeviceCoordinates, &offset, QGraphicsEffect::PadToEffectiveBoundingRect);
+        if (source.isNull()) return;
+        QImage image = source.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        adjustColours(image, look_.brightness, look_.saturation);
+        image.setDevicePixelRatio(source.devicePixelRatio());
+        const QPaintDevice* device = painter->device();
+        kept_ = Picture{.image = std::move(image),
+                        .offset = offset,
+                        .transform = painter->deviceTransform(),
+                        .device = device ? QSize(device->width(), device->height()) : QSize(),
+                        .brightness = look_.brightness,
+                        .saturation = look_.saturation,
+                        .bounds = boundingRect()};
+        if (keeps && !watching_) {
+            // What Qt draws anew without a report drops the picture too.
+            if (auto* tile = qobject_cast<QWidget*>(parent())) watchViewTree(*tile, *this);
+            watching_ = true;
+        }
+    }
+    Picture& picture = *kept_;
+    const double dpr = picture.image.devicePixelRatio();
+    const QRectF target(QPointF(picture.offset), QSizeF(picture.image.size()) / dpr);
     painter->save();
     painter->setWorldTransform(QTransform());
     painter->setOpacity(painter->opacity() * std::clamp(look_.opacity, 0.0, 1.0));
@@ -136,13 +184,18 @@ void DockTileLookEffect::draw(QPainter* painter) {
     painter->scale(look_.scale, look_.scale);
     painter->translate(-centre);
     if (look_.shadowOpacity > 0) {
-        QImage shadow = shadowOf(image, look_.shadowRadius * dpr, std::min(1.0, look_.shadowOpacity));
-        shadow.setDevicePixelRatio(dpr);
-        painter->drawImage(target.translated(0, look_.shadowOffsetY), shadow);
+        const double radius = look_.shadowRadius * dpr, opacity = std::min(1.0, look_.shadowOpacity);
+        if (picture.shadow.isNull() || picture.shadowRadius != radius || picture.shadowOpacity != opacity) {
+            picture.shadow = shadowOf(picture.image, radius, opacity);
+            picture.shadow.setDevicePixelRatio(dpr);
+            picture.shadowRadius = radius;
+            picture.shadowOpacity = opacity;
+        }
+        painter->drawImage(target.translated(0, look_.shadowOffsetY), picture.shadow);
     }
-    image.setDevicePixelRatio(dpr);
-    painter->drawImage(target, image);
+    painter->drawImage(target, picture.image);
     painter->restore();
+    if (!keeps) kept_.reset();
 }
 
 }  // namespace varomint

@@ -1,19 +1,24 @@
 #pragma once
 
 #include "VaroMint_Pro/dock/icons/DockTileLook.h"
+#include "VaroMint_Pro/ui/DrawingChange.h"
 
 #include <QGraphicsEffect>
 #include <QImage>
+#include <QTransform>
 
 #include <array>
+#include <optional>
 
 namespace varomint {
 
 // Draws a tile widget (with its children) in the look its decorations ask for together: the
 // press, the raise and the keyboard navigation each set their layer, and the tile is drawn once
 // in their combination (Qt draws nested widget effects unreliably). Room is left around the
-// tile for the scale and the shadow. [main]
-class DockTileLookEffect : public QGraphicsEffect {
+// tile for the scale and the shadow. While the views around the tile say when their drawing
+// changes (a listener's viewsReportDrawingChanges), the picture of the tile is kept from frame to
+// frame until they do: a fade or a press only draws it again in its new look. [main]
+class DockTileLookEffect : public QGraphicsEffect, public DrawingChangeListener {
     Q_OBJECT
 
 public:
@@ -36,14 +41,39 @@ public:
     // A black shadow of the image's outline, blurred by about `radius` pixels.
     static QImage shadowOf(const QImage& image, double radius, double opacity);
 
+    // DrawingChangeListener: the tile's views changed their drawing.
+    void drawingChanged() override;
+
 protected:
     void draw(QPainter* painter) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     using QGraphicsEffect::QGraphicsEffect;
 
+    // The tile drawn where a painter draws it, in its colours: kept for the next frame drawn
+    // through the same transform onto a device of the same size, in the same colours.
+    struct Picture {
+        QImage image;
+        QPoint offset;
+        QTransform transform;
+        QSize device;
+        double brightness = 0;
+        double saturation = 1;
+        QRectF bounds;
+        // The shadow of the image, once drawn.
+        QImage shadow;
+        double shadowRadius = 0;
+        double shadowOpacity = 0;
+    };
+    bool fits(const Picture& picture, const QPainter& painter) const;
+    // Whether the tile's views say when they change now, so that a picture of them may be kept.
+    bool tileReportsChanges() const;
+
     std::array<DockTileLook, kLayerCount> layers_{};
     DockTileLook look_;
+    std::optional<Picture> kept_;
+    bool watching_ = false;
 };
 
 }  // namespace varomint

@@ -63,27 +63,32 @@ void DockCardBackground::setState(DockCardState state) {
 void DockCardBackground::setHovered(bool hovered) { hover_.spring(hovered ? 1 : 0, kHoverSpring); }
 
 void DockCardBackground::setCornerRadius(double radius) {
+    if (cornerRadius_ == radius) return;
     cornerRadius_ = radius;
     redraw(*this);
 }
 
 void DockCardBackground::setStrokeGap(double width, Qt::Edge edge) {
+    if (strokeGapWidth_ == width && strokeGapEdge_ == edge) return;
     strokeGapWidth_ = width;
     strokeGapEdge_ = edge;
     redraw(*this);
 }
 
 void DockCardBackground::setOpacityScale(double scale) {
+    if (opacityScale_ == scale) return;
     opacityScale_ = scale;
     redraw(*this);
 }
 
 void DockCardBackground::setTintColors(QList<QColor> colors) {
+    if (tintColors_ == colors) return;
     tintColors_ = std::move(colors);
     redraw(*this);
 }
 
 void DockCardBackground::setColorScheme(ColorScheme scheme) {
+    if (scheme_ == scheme) return;
     scheme_ = scheme;
     redraw(*this);
 }

@@ -290,7 +290,7 @@ public:
 }  // namespace
 
 // A card under a picture-keeping host says every change of its drawing, animated ones on each
-// frame, or the host would show its earlier look.
+// frame, or the host would show its earlier look; a value set again is no change.
 TEST(DockCardDrawingChangeTest, EveryChangeOfTheLookTellsTheHost) {
     struct Case {
         const char* name;
@@ -318,6 +318,9 @@ TEST(DockCardDrawingChangeTest, EveryChangeOfTheLookTellsTheHost) {
         c.change(*card);
         if (c.frames == platform::Duration{}) {
             EXPECT_GT(host.changes, 0) << c.name;
+            const int told = host.changes;
+            c.change(*card);
+            EXPECT_EQ(host.changes, told) << c.name << ": the same value again changes nothing";
             continue;
         }
         const int told = host.changes;

@@ -1,5 +1,6 @@
 #include "Platform/exec/VirtualExecutor.h"
 #include "Platform/test/SimScope.h"
+#include "VaroMint_Pro/dock/icons/DockTileLookEffect.h"
 #include "VaroMint_Pro/dock/motion/magnification/LayerHostTransforms.h"
 #include "VaroMint_Pro/dock/motion/magnification/MagnificationLayerHostView.h"
 #include "VaroMint_Pro/dock/motion/magnification/MagnificationLayerProxy.h"
@@ -437,6 +438,27 @@ TEST(LayerHostPictureTest, EveryChangeOfAReportingContentShowsOnTheNextFrame) {
     }
 }
 
+// `window` made white and 200 points square, with a host in it whose content reports or not.
+MagnificationLayerHostView* whiteWindowWithHost(QWidget& window, bool reports) {
+    window.resize(200, 200);
+    window.setAutoFillBackground(true);
+    window.setPalette(QPalette(Qt::white));
+    auto* host = new MagnificationLayerHostView(&window);
+    host->setContentReportsDrawingChanges(reports);
+    return host;
+}
+
+// The host showing `content` in the middle of `window`, magnified to `scale`.
+void showInWindow(MagnificationLayerHostView& host, QWidget* content, QWidget& window, double scale) {
+    host.setRootView(content, false);
+    host.setGeometry(76, 76, 48, 48);
+    window.show();
+    if (scale == 1) return;
+    IconMagnificationValues v;
+    v.scale = scale;
+    host.setIconTransform(v, false);
+}
+
 // A view that says when its drawing changes.
 class ReportingCountingContent : public CountingContent, public ReportsDrawingChanges {};
 
@@ -510,24 +532,13 @@ TEST(LayerHostPictureTest, ReportsCountOnlyWhileEveryViewOfTheContentGivesThem) 
             SCOPED_TRACE(testing::Message() << c.name << " at scale " << scale);
             platform::test::SimScope sim;
             QWidget window;
-            window.resize(200, 200);
-            window.setAutoFillBackground(true);
-            window.setPalette(QPalette(Qt::white));
-            auto* host = new MagnificationLayerHostView(&window);
-            host->setContentReportsDrawingChanges(true);
+            MagnificationLayerHostView* host = whiteWindowWithHost(window, true);
             host->setContentReportsOnlyWhenEveryViewDoes(true);
             auto* root = new QWidget;
             auto* part = new ReportingCountingContent;
             part->setParent(root);
             part->setGeometry(0, 0, 48, 48);
-            host->setRootView(root, false);
-            host->setGeometry(76, 76, 48, 48);
-            window.show();
-            if (scale != 1) {
-                IconMagnificationValues v;
-                v.scale = scale;
-                host->setIconTransform(v, false);
-            }
+            showInWindow(*host, root, window, scale);
             const auto at = [&](QPoint p) { return (QPointF(76, 76) + host->layer().paintTransform().map(QPointF(p))).toPoint(); };
             const QImage before = test::shownPicture(window);
             ASSERT_EQ(before.pixelColor(at({24, 24})), QColor(Qt::red));
@@ -543,6 +554,106 @@ TEST(LayerHostPictureTest, ReportsCountOnlyWhileEveryViewOfTheContentGivesThem) 
             c.change(*added);
             EXPECT_EQ(test::shownPicture(window).pixelColor(at({5, 5})), c.seen);
             EXPECT_EQ(test::shownPicture(window).pixelColor(at({30, 30})), QColor(Qt::red));
+        }
+    }
+}
+
+
+// A tile in a look of its own (a fade, a press) inside a reporting host: each new look is drawn
+// from the picture of the tile its effect keeps, which is the one a fresh rendering makes, until
+// the tile's views change it; a host whose content does not report has the tile drawn anew.
+TEST(LayerHostPictureTest, ATilesLookEffectKeepsItsPictureUntilTheTilesViewsChange) {
+    using Layer = DockTileLookEffect::Layer;
+    struct Case {
+        const char* name;
+        std::function<void(CountingContent& tile, CountingContent& inner)> change;
+        QPoint at;  // in the host's coordinates
+        QColor seen;  // before the fade
+    };
+    const std::vector<Case> cases = {
+        {"the tile redraws itself",
+         [](CountingContent& tile, CountingContent&) {
+             tile.colour = Qt::blue;
+             redraw(tile);
+         },
+         {30, 30}, Qt::blue},
+        {"a view inside it redraws itself",
+         [](CountingContent&, CountingContent& inner) {
+             inner.show();
+             inner.colour = Qt::green;
+             redraw(inner);
+         },
+         {5, 5}, Qt::green},
+        {"a view inside it is shown", [](CountingContent&, CountingContent& inner) { inner.show(); }, {5, 5}, Qt::yellow},
+        {"a view inside it moves",
+         [](CountingContent&, CountingContent& inner) {
+             inner.show();
+             inner.move(30, 30);
+         },
+         {35, 35}, Qt::yellow},
+        {"a view joins it",
+         [](CountingContent& tile, CountingContent&) {
+             auto* added = new CountingContent;
+             added->colour = Qt::green;
+             added->setGeometry(20, 20, 12, 12);
+             added->setParent(&tile);
+             added->show();
+         },
+         {25, 25}, Qt::green},
+    };
+    const DockTileLook faded{.opacity = 0.5}, fainter{.opacity = 0.25};
+    for (const bool reports : {true, false}) {
+        for (const double scale : {1.0, 2.0}) {
+            for (const Case& c : cases) {
+                SCOPED_TRACE(testing::Message() << c.name << " at scale " << scale << (reports ? "" : ", unreported"));
+                platform::test::SimScope sim;
+                QWidget window;
+                MagnificationLayerHostView* host = whiteWindowWithHost(window, reports);
+                auto* root = new QWidget;
+                auto* tile = new CountingContent;
+                tile->setParent(root);
+                tile->setGeometry(0, 0, 48, 48);
+                auto* inner = new CountingContent;
+                inner->colour = Qt::yellow;
+                inner->setParent(tile);
+                inner->setGeometry(0, 0, 12, 12);
+                inner->hide();
+                showInWindow(*host, root, window, scale);
+                DockTileLookEffect& effect = DockTileLookEffect::of(*tile);
+                const auto shownAt = [&](QPoint at) {
+                    const QPointF p = QPointF(76, 76) + host->layer().paintTransform().map(QPointF(at));
+                    return varomint::test::shownPicture(window).pixelColor(p.toPoint());
+                };
+                // Half of the tile's colour over the white window.
+                const auto fadedTo = [](QColor colour, double opacity) {
+                    const auto mix = [&](int v) { return 255 - (255 - v) * opacity; };
+                    return QColor::fromRgbF(float(mix(colour.red()) / 255), float(mix(colour.green()) / 255),
+                                            float(mix(colour.blue()) / 255));
+                };
+                const auto expectNearColour = [](const QColor& actual, const QColor& expected) {
+                    EXPECT_NEAR(actual.red(), expected.red(), 2) << actual.name().toStdString();
+                    EXPECT_NEAR(actual.green(), expected.green(), 2) << actual.name().toStdString();
+                    EXPECT_NEAR(actual.blue(), expected.blue(), 2) << actual.name().toStdString();
+                };
+
+                effect.setLayer(Layer::rowTransition, faded);
+                expectNearColour(shownAt({30, 30}), fadedTo(Qt::red, 0.5));
+                const int painted = tile->paints;
+                effect.setLayer(Layer::rowTransition, fainter);
+                const QImage kept = varomint::test::shownPicture(window);
+                expectNearColour(shownAt({30, 30}), fadedTo(Qt::red, 0.25));
+                if (reports) EXPECT_EQ(tile->paints, painted) << "the new look is drawn from the kept picture";
+                else EXPECT_GT(tile->paints, painted);
+                redraw(*tile);  // unchanged: drawn anew, as it was kept
+                EXPECT_EQ(varomint::test::shownPicture(window), kept);
+
+                c.change(*tile, *inner);
+                expectNearColour(shownAt(c.at), fadedTo(c.seen, 0.25));
+                effect.setLayer(Layer::rowTransition, faded);
+                expectNearColour(shownAt(c.at), fadedTo(c.seen, 0.5));
+                effect.setLayer(Layer::rowTransition, {});
+                EXPECT_EQ(shownAt(c.at), c.seen) << "plain again";
+            }
         }
     }
 }

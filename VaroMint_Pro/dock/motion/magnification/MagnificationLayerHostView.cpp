@@ -293,37 +293,15 @@ bool MagnificationLayerHostView::contentReportsNow() const {
 
 void MagnificationLayerHostView::drawingChanged() { drawingChanged_ = true; }
 
-void MagnificationLayerHostView::watchContentTree(QWidget* widget) {
-    widget->installEventFilter(this);  // once: Qt drops a repeated filter
-    for (QWidget* child : widget->findChildren<QWidget*>()) child->installEventFilter(this);
-}
+bool MagnificationLayerHostView::viewsReportDrawingChanges() const { return contentReportsNow(); }
+
+void MagnificationLayerHostView::watchContentTree(QWidget* widget) { watchViewTree(*widget, *this); }
 
 bool MagnificationLayerHostView::eventFilter(QObject* watched, QEvent* event) {
-    if (!contentReportsDrawingChanges_) return QWidget::eventFilter(watched, event);
-    switch (event->type()) {
-    case QEvent::ChildAdded:
+    if (!contentReportsDrawingChanges_ || !drawsAnewOnItsOwn(*watched, *event)) return QWidget::eventFilter(watched, event);
+    if (event->type() == QEvent::ChildAdded)
         if (auto* child = qobject_cast<QWidget*>(static_cast<QChildEvent*>(event)->child())) watchContentTree(child);
-        drawingChanged_ = true;
-        break;
-    // What Qt draws anew on its own: a widget that comes, goes, moves or changes its size, its
-    // stacking, enabled state, palette, font or style; a hover-aware one as the pointer comes or goes.
-    case QEvent::Show:
-    case QEvent::Hide:
-    case QEvent::Move:
-    case QEvent::Resize:
-    case QEvent::ChildRemoved:
-    case QEvent::ZOrderChange:
-    case QEvent::EnabledChange:
-    case QEvent::PaletteChange:
-    case QEvent::FontChange:
-    case QEvent::StyleChange:
-    case QEvent::LayoutDirectionChange: drawingChanged_ = true; break;
-    case QEvent::HoverEnter:
-    case QEvent::HoverLeave:
-        if (auto* w = qobject_cast<QWidget*>(watched); w && w->testAttribute(Qt::WA_Hover)) drawingChanged_ = true;
-        break;
-    default: break;
-    }
+    drawingChanged_ = true;
     return QWidget::eventFilter(watched, event);
 }
 

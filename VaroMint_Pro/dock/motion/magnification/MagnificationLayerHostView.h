@@ -110,6 +110,7 @@ public:
 
     // DrawingChangeListener
     void drawingChanged() override;
+    bool viewsReportDrawingChanges() const override;
 
     // MagnificationRenderDensityHost
     bool isRenderSyncActive() const override { return renderSyncActive_; }
