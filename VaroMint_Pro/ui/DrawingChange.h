@@ -33,7 +33,7 @@ bool everyViewReportsDrawingChanges(const QWidget& root);
 DrawingChangeListener* drawingChangeListenerOf(const QWidget& view);
 
 // Tells the listener nearest to `view` (the view itself or an ancestor) that the view's drawing
-// changed, and the listening effects of the widgets on the way; nothing when there is none.
+// changed, and the listening effects of the widgets on the way up to it.
 void reportDrawingChange(QWidget& view);
 // Draws `view` again as QWidget::update() does, and tells its listener.
 void redraw(QWidget& view);
