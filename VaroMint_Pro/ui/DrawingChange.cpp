@@ -24,9 +24,16 @@ void reportDrawingChange(QWidget& view) {
     }
 }
 
-bool drawsAnewOnItsOwn(const QObject& watched, const QEvent& event) {
+void watchViewTree(QWidget& root, QObject& filter) {
+    root.installEventFilter(&filter);
+    for (QWidget* child : root.findChildren<QWidget*>()) child->installEventFilter(&filter);
+}
+
+bool drawsAnewInWatchedTree(QObject& filter, const QObject& watched, const QEvent& event) {
     switch (event.type()) {
     case QEvent::ChildAdded:
+        if (auto* child = qobject_cast<QWidget*>(static_cast<const QChildEvent&>(event).child())) watchViewTree(*child, filter);
+        return true;
     case QEvent::Show:
     case QEvent::Hide:
     case QEvent::Move:
@@ -45,11 +52,6 @@ bool drawsAnewOnItsOwn(const QObject& watched, const QEvent& event) {
     }
     default: return false;
     }
-}
-
-void watchViewTree(QWidget& root, QObject& filter) {
-    root.installEventFilter(&filter);
-    for (QWidget* child : root.findChildren<QWidget*>()) child->installEventFilter(&filter);
 }
 
 namespace {

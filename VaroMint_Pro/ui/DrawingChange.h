@@ -38,13 +38,13 @@ void reportDrawingChange(QWidget& view);
 // Draws `view` again as QWidget::update() does, and tells its listener.
 void redraw(QWidget& view);
 
-// What nothing reports: whether Qt draws `watched`, a widget a listener watches, anew on its own
+// Puts `filter` on `root` and every widget under it (once: Qt drops a repeated filter), so that
+// it sees what nothing reports.
+void watchViewTree(QWidget& root, QObject& filter);
+// For a filter that watchViewTree put on a view tree: whether Qt draws `watched` anew on its own
 // for `event` (it comes, goes, moves or changes its size, stacking, enabled state, palette, font
 // or style; a hover-aware one as the pointer comes or goes; a child, an effect say, joins or
-// leaves it).
-bool drawsAnewOnItsOwn(const QObject& watched, const QEvent& event);
-// Puts `filter` on `root` and every widget under it (once: Qt drops a repeated filter); a
-// listener adds each child that joins (QEvent::ChildAdded) the same way.
-void watchViewTree(QWidget& root, QObject& filter);
+// leaves it). A widget that joins is watched from then on too.
+bool drawsAnewInWatchedTree(QObject& filter, const QObject& watched, const QEvent& event);
 
 }  // namespace varomint

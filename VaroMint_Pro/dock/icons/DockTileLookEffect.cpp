@@ -75,20 +75,15 @@ void DockTileLookEffect::setLayer(Layer layer, const DockTileLook& look) {
     setEnabled(!plain);
     if (plain) kept_.reset();
     update();
-    // The tile's drawing seen from above changed; its own did not, so the kept picture stays.
-    std::optional<Picture> kept = std::move(kept_);
-    if (auto* tile = qobject_cast<QWidget*>(parent())) reportDrawingChange(*tile);
-    kept_ = std::move(kept);
+    // What the tile's parent draws changed; the tile's own drawing did not, so the kept picture stays.
+    if (auto* tile = qobject_cast<QWidget*>(parent()))
+        if (QWidget* above = tile->parentWidget()) reportDrawingChange(*above);
 }
 
 void DockTileLookEffect::drawingChanged() { kept_.reset(); }
 
 bool DockTileLookEffect::eventFilter(QObject* watched, QEvent* event) {
-    if (drawsAnewOnItsOwn(*watched, *event)) {
-        if (event->type() == QEvent::ChildAdded)
-            if (auto* child = qobject_cast<QWidget*>(static_cast<QChildEvent*>(event)->child())) watchViewTree(*child, *this);
-        kept_.reset();
-    }
+    if (drawsAnewInWatchedTree(*this, *watched, *event)) kept_.reset();
     return QGraphicsEffect::eventFilter(watched, event);
 }
 

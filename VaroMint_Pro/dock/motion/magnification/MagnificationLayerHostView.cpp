@@ -298,10 +298,7 @@ bool MagnificationLayerHostView::viewsReportDrawingChanges() const { return cont
 void MagnificationLayerHostView::watchContentTree(QWidget* widget) { watchViewTree(*widget, *this); }
 
 bool MagnificationLayerHostView::eventFilter(QObject* watched, QEvent* event) {
-    if (!contentReportsDrawingChanges_ || !drawsAnewOnItsOwn(*watched, *event)) return QWidget::eventFilter(watched, event);
-    if (event->type() == QEvent::ChildAdded)
-        if (auto* child = qobject_cast<QWidget*>(static_cast<QChildEvent*>(event)->child())) watchContentTree(child);
-    drawingChanged_ = true;
+    if (contentReportsDrawingChanges_ && drawsAnewInWatchedTree(*this, *watched, *event)) drawingChanged_ = true;
     return QWidget::eventFilter(watched, event);
 }
 
