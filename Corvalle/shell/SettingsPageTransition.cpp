@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 namespace corvalle {
 
@@ -38,6 +39,27 @@ void drawPicture(QPainter& p, const QPixmap& picture, const SettingsPageTransiti
     p.restore();
 }
 
+// Holds `window`'s updates by its own mark only: its widgets keep theirs, so they draw, and a
+// picture taken of one leaves them alone. False when they were held already.
+bool holdUpdates(QWidget& window) {
+    if (!window.updatesEnabled()) return false;
+    window.setAttribute(Qt::WA_UpdatesDisabled);
+    return true;
+}
+
+void releaseUpdates(QWidget& window) {
+    window.setAttribute(Qt::WA_UpdatesDisabled, false);
+    // A widget put straight into the window meanwhile took the mark over; it is not meant to keep it.
+    for (QWidget* child : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!child->updatesEnabled() && !child->testAttribute(Qt::WA_ForceUpdatesDisabled)) child->setUpdatesEnabled(true);
+}
+
+// `widget` drawn over `ground` as its parent draws it: its own background only when it fills it.
+QPixmap onGround(QPixmap ground, QWidget& widget) {
+    widget.render(&ground, QPoint(), QRegion(), QWidget::DrawChildren);
+    return ground;
+}
+
 // Pictures of a switch laid over where it happens, gone once it ends.
 class SwitchPictures : public QWidget {
 public:
@@ -49,12 +71,17 @@ public:
         // The ground covers the page beneath, which need not be drawn while the pictures show.
         if (!ground_.isNull()) setAttribute(Qt::WA_OpaquePaintEvent);
         progress_.setChanged([this] {
+            takeIncomingPictureOnceShown();
             update();
             if (!progress_.isMoving()) deleteLater();
         });
         if (spring) progress_.animateTo(1, *spring);
         else progress_.easeTo(1, kSettingsPageSwitchDuration, kSettingsPageSwitchCurve);
     }
+
+    // The new page's picture is taken from `incoming` once it starts to show: the switch's first
+    // frame shows only the old page, and is not held up by drawing one that does not show yet.
+    void pictureLater(QWidget* incoming) { incomingSource_ = incoming; }
 
 protected:
     void paintEvent(QPaintEvent*) override {
@@ -72,9 +99,20 @@ protected:
     }
 
 private:
+    void takeIncomingPictureOnceShown() {
+        if (!incomingSource_ || settingsPageSwitchLook(progress_.value()).incoming.opacity <= 0) return;
+        QWidget* incoming = std::exchange(incomingSource_, nullptr);
+        if (!incoming->isVisible()) return;
+        QWidget* window = incoming->window();
+        const bool held = incoming->parentWidget() != window && holdUpdates(*window);
+        incoming_ = onGround(ground_, *incoming);
+        if (held) releaseUpdates(*window);
+    }
+
     QPixmap ground_;
     QPixmap incoming_;
     QPixmap outgoing_;
+    QPointer<QWidget> incomingSource_;
     bool crossFadeOnly_;
     SettingsMotion progress_;
 };
@@ -93,12 +131,6 @@ QPixmap groundOf(QWidget& parent, const QRect& area) {
     ground.setDevicePixelRatio(ratio);
     ground.fill(Qt::transparent);
     parent.render(&ground, QPoint(), QRegion(area), QWidget::RenderFlags());
-    return ground;
-}
-
-// `widget` drawn over `ground` as its parent draws it: its own background only when it fills it.
-QPixmap onGround(QPixmap ground, QWidget& widget) {
-    widget.render(&ground, QPoint(), QRegion(), QWidget::DrawChildren);
     return ground;
 }
 
@@ -122,12 +154,8 @@ SettingsPageSwitchLook settingsPageSwitchLook(double progress) {
 SettingsPageSwitch::SettingsPageSwitch(QWidget* outgoing) {
     if (!outgoing || !outgoing->isVisible()) return;
     window_ = outgoing->window();
-    // Only the window's own mark: its widgets keep theirs, so they draw, and a picture taken
-    // leaves them alone. The mark would stay on a page put straight into the window.
-    if (window_->updatesEnabled() && outgoing->parentWidget() != window_) {
-        window_->setAttribute(Qt::WA_UpdatesDisabled);
-        holdsUpdates_ = true;
-    }
+    // The mark would stay on a page put straight into the window.
+    holdsUpdates_ = outgoing->parentWidget() != window_ && holdUpdates(*window_);
     QWidget* parent = outgoing->parentWidget();
     if (parent && paintsAllOfItself(*parent)) {
         // Only the page and what lies over it drawn, not the whole window.
@@ -140,11 +168,7 @@ SettingsPageSwitch::SettingsPageSwitch(QWidget* outgoing) {
 }
 
 SettingsPageSwitch::~SettingsPageSwitch() {
-    if (!holdsUpdates_ || !window_) return;
-    window_->setAttribute(Qt::WA_UpdatesDisabled, false);
-    // A widget put straight into the window meanwhile took the mark over; it is not meant to keep it.
-    for (QWidget* child : window_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (!child->updatesEnabled() && !child->testAttribute(Qt::WA_ForceUpdatesDisabled)) child->setUpdatesEnabled(true);
+    if (holdsUpdates_ && window_) releaseUpdates(*window_);
 }
 
 void SettingsPageSwitch::bringIn(QWidget* incoming) {
@@ -152,22 +176,24 @@ void SettingsPageSwitch::bringIn(QWidget* incoming) {
     QWidget* parent = incoming->parentWidget();
     if (parent->layout()) parent->layout()->activate();
     if (!incoming->isVisible()) return;
-    QPixmap ground;
-    QPixmap picture;
+    SwitchPictures* pictures = nullptr;
     if (paintsAllOfItself(*parent)) {
-        // The parent's own drawing is all there is under the page: no need to hide the page to see it.
-        ground = !ground_.isNull() && groundArea_ == incoming->geometry() ? ground_
-                                                                           : groundOf(*parent, incoming->geometry());
-        picture = onGround(ground, *incoming);
+        // The parent's own drawing is all there is under the page: no need to hide the page to see
+        // it, so the page can be drawn on it later.
+        QPixmap ground = !ground_.isNull() && groundArea_ == incoming->geometry()
+                             ? ground_
+                             : groundOf(*parent, incoming->geometry());
+        pictures = new SwitchPictures(parent, std::move(ground), {}, outgoing_, false);
+        pictures->pictureLater(incoming);
     } else {
-        // The ground under the new page, and the new page on it, as the window draws them.
+        // The ground under the new page, and the new page on it, as the window draws them, taken
+        // now: once the pictures lie over it, the window draws them instead.
         const QRect area = areaInWindow(*incoming);
         incoming->hide();
-        ground = window_->grab(area);
+        QPixmap ground = window_->grab(area);
         incoming->show();
-        picture = window_->grab(area);
+        pictures = new SwitchPictures(parent, std::move(ground), window_->grab(area), outgoing_, false);
     }
-    auto* pictures = new SwitchPictures(parent, ground, picture, outgoing_, false);
     pictures->setGeometry(incoming->geometry());
     pictures->show();
     pictures->raise();

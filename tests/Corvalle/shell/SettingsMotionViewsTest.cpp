@@ -218,6 +218,53 @@ TEST_P(GroundedPageSwitchTest, TheGroundShowsThroughBothPicturesAndWhatLiesOverT
 
 INSTANTIATE_TEST_SUITE_P(WindowOrParent, GroundedPageSwitchTest, ::testing::Bool());
 
+// The switch's first frame shows only the old page: the new one is drawn for it once it starts to
+// show, as it is then.
+TEST(PageSwitchTest, TheNewPageIsDrawnForTheSwitchOnceItStartsToShow) {
+    platform::test::SimScope sim;
+    QWidget window;
+    auto* windowLayout = new QVBoxLayout(&window);
+    windowLayout->setContentsMargins(0, 0, 0, 0);
+    auto* parent = new PaintedGround;
+    parent->setAttribute(Qt::WA_OpaquePaintEvent);
+    windowLayout->addWidget(parent);
+    auto* layout = new QVBoxLayout(parent);
+    class CountedPage : public QWidget {
+    public:
+        explicit CountedPage(QColor fill) : color(fill) {}
+        QColor color;
+        int paints = 0;
+
+    protected:
+        void paintEvent(QPaintEvent*) override {
+            ++paints;
+            QPainter(this).fillRect(rect(), color);
+        }
+    };
+    auto* old = new CountedPage(Qt::black);
+    layout->addWidget(old);
+    window.resize(200, 200);
+    window.show();
+    layout->activate();
+    const auto centre = [&] { return window.grab().toImage().pixelColor(100, 100); };
+    ASSERT_EQ(centre(), QColor(Qt::black));
+
+    SettingsPageSwitch pageSwitch(old);
+    old->hide();
+    old->deleteLater();
+    auto* next = new CountedPage(Qt::white);
+    layout->addWidget(next);
+    next->show();
+    pageSwitch.bringIn(next);
+    EXPECT_EQ(next->paints, 0);
+    next->color = Qt::blue;  // changed before it shows: the switch shows it so
+    sim.exec().advance(50ms);
+    EXPECT_GE(next->paints, 1);
+    const QColor between = centre();
+    EXPECT_GT(between.blue(), 20);
+    EXPECT_EQ(between.red(), 0);  // no white from before
+}
+
 // What a new page brings along straight into the window during the switch, a window of its own
 // or not, takes updates once the switch is over.
 TEST(PageSwitchTest, WidgetsPutIntoTheWindowDuringASwitchTakeUpdatesAfterIt) {
