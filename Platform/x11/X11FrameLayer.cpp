@@ -163,7 +163,9 @@ X11FrameLayer::~X11FrameLayer() {
 bool X11FrameLayer::parentAlive() const { return window_ && xcb_window_t(window_->internalWinId()) == parent_; }
 
 bool X11FrameLayer::readServerTime() {
-    const auto time = xcbReply(xcb_sync_query_counter_reply(player_, xcb_sync_query_counter(player_, serverTime_), nullptr));
+    // Read on Qt's connection: on the player's, the answer would wait behind every frame queued
+    // there, seconds of them, and the main thread with it.
+    const auto time = xcbReply(xcb_sync_query_counter_reply(c_, xcb_sync_query_counter(c_, serverTime_), nullptr));
     if (!time) return false;
     uptimeAtServerTime_ = clock_.uptime();
     serverTimeMs_ = fromSync(time->counter_value);

@@ -14,6 +14,7 @@
 #include <QProcessEnvironment>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -22,6 +23,7 @@
 #include <xcb/shape.h>
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -63,6 +65,18 @@ protected:
 
 private:
     QRgb color_;
+};
+
+// A window of the ground colour with the scene on it, not shown yet.
+struct SceneWindow {
+    SceneWindow() {
+        window.setGeometry(100, 100, 240, 120);
+        ground->setGeometry(window.rect());
+        scene->setGeometry(30, 20, 120, 60);
+    }
+    QWidget window{nullptr, Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint};
+    QWidget* ground = new Filled(kGround, &window);
+    varomint::LoopedSceneView* scene = new varomint::LoopedSceneView(std::make_shared<BandSource>(), {}, ground);
 };
 
 // Counts what a view is asked to draw on screen.
@@ -111,12 +125,10 @@ TEST(X11LoopedSceneOnTheServer, ALoneSceneIsPlayedByTheServerUntilAnythingDrawsO
     ASSERT_TRUE(installed.error().isEmpty()) << qPrintable(installed.error());
     xcb_connection_t* c = qApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
 
-    QWidget window(nullptr, Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint);
-    window.setGeometry(100, 100, 240, 120);
-    auto* ground = new Filled(kGround, &window);
-    ground->setGeometry(window.rect());
-    auto* scene = new varomint::LoopedSceneView(std::make_shared<BandSource>(), {}, ground);
-    scene->setGeometry(30, 20, 120, 60);
+    SceneWindow made;
+    QWidget& window = made.window;
+    QWidget* ground = made.ground;
+    varomint::LoopedSceneView* scene = made.scene;
     auto* cover = new Filled(kCover, ground);
     cover->setGeometry(110, 30, 60, 40);
     // Opaque: Qt paints it alone, without the views beneath.
@@ -174,6 +186,32 @@ TEST(X11LoopedSceneOnTheServer, ALoneSceneIsPlayedByTheServerUntilAnythingDrawsO
     EXPECT_GE(framesShown(1000ms).size(), kFrames - 2);
 }
 
+// The server plays frames queued seconds ahead, and more are queued as they play: the program
+// goes on answering meanwhile, past the first top-up too.
+TEST(X11LoopedSceneOnTheServer, TheProgramAnswersWhileTheServerPlaysOnPastATopUp) {
+    if (qgetenv(kChildVariable).isEmpty()) GTEST_SKIP() << "runs in a child process whose Qt shows on a test's X server";
+    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    varomint::test::X11DefaultPlatform installed(qEnvironmentVariable("DISPLAY"));
+    ASSERT_TRUE(installed.error().isEmpty()) << qPrintable(installed.error());
+
+    SceneWindow made;
+    QWidget& window = made.window;
+    varomint::LoopedSceneView* scene = made.scene;
+    window.show();
+    ASSERT_TRUE(varomint::test::pumpMainLoopUntil([&] { return scene->isPlayedByWindowSystem(); }, 5s));
+
+    // Frames are queued 20 s ahead and topped up when half of them have played.
+    QElapsedTimer sinceTick;
+    sinceTick.start();
+    qint64 longestWait = 0;
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, [&] { longestWait = std::max(longestWait, sinceTick.restart()); });
+    tick.start(50);
+    pumpFor(12s);
+    EXPECT_TRUE(scene->isPlayedByWindowSystem());
+    EXPECT_LT(longestWait, 1000) << "the main loop waited " << longestWait << " ms at once";
+}
+
 // The child shows the scene on the test's server and reads it back, with openbox alone and
 // with a compositing manager; the parent starts the server and reads the verdict.
 class X11LoopedScene : public ::testing::TestWithParam<bool> {};
@@ -181,7 +219,7 @@ class X11LoopedScene : public ::testing::TestWithParam<bool> {};
 INSTANTIATE_TEST_SUITE_P(Compositing, X11LoopedScene, ::testing::Bool(),
                          [](const auto& paramInfo) { return std::string(paramInfo.param ? "composited" : "plain"); });
 
-TEST_P(X11LoopedScene, ALoneSceneIsPlayedByTheServerUntilAnythingDrawsOverIt) {
+TEST_P(X11LoopedScene, ALoneSceneIsPlayedByTheServerWhileTheProgramGoesOnAnswering) {
     XSession x;
     ASSERT_TRUE(x.error().isEmpty()) << qPrintable(x.error());
     if (GetParam()) {
