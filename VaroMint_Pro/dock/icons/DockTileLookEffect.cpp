@@ -13,6 +13,12 @@ namespace varomint {
 
 namespace {
 
+// The size of what `painter` draws on; none (invalid) without a device.
+QSize deviceSize(const QPainter& painter) {
+    const QPaintDevice* device = painter.device();
+    return device ? QSize(device->width(), device->height()) : QSize();
+}
+
 // Three box blurs of the alpha channel approach a gaussian of the radius.
 void blurAlpha(QImage& image, int radius) {
     if (radius < 1) return;
@@ -94,10 +100,10 @@ bool DockTileLookEffect::tileReportsChanges() const {
 }
 
 bool DockTileLookEffect::fits(const Picture& picture, const QPainter& painter) const {
-    const QPaintDevice* device = painter.device();
-    return device && picture.transform == painter.deviceTransform() &&
-           picture.device == QSize(device->width(), device->height()) && picture.brightness == look_.brightness &&
-           picture.saturation == look_.saturation && picture.bounds == boundingRect();
+    const QSize device = deviceSize(painter);
+    return device.isValid() && picture.transform == painter.deviceTransform() && picture.device == device &&
+           picture.brightness == look_.brightness && picture.saturation == look_.saturation &&
+           picture.bounds == boundingRect();
 }
 
 QRectF DockTileLookEffect::boundingRectFor(const QRectF& sourceRect) const {
@@ -153,11 +159,10 @@ void DockTileLookEffect::draw(QPainter* painter) {
         QImage image = source.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
         adjustColours(image, look_.brightness, look_.saturation);
         image.setDevicePixelRatio(source.devicePixelRatio());
-        const QPaintDevice* device = painter->device();
         kept_ = Picture{.image = std::move(image),
                         .offset = offset,
                         .transform = painter->deviceTransform(),
-                        .device = device ? QSize(device->width(), device->height()) : QSize(),
+                        .device = deviceSize(*painter),
                         .brightness = look_.brightness,
                         .saturation = look_.saturation,
                         .bounds = boundingRect()};
