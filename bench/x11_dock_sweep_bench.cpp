@@ -22,11 +22,14 @@
 //     "rss_mb" its resident memory once settled, "cpu_s" its processor time from its start until
 //     the quiet time is over (the quiet time's own, a looped animation's, included).
 //     goal: settled under 300 ms, at most 43 MB
+//   BM_X11DockStartupWithStacks/<xterms>   the same start with five widget stacks on the dock (the
+//     built-in library's four and a calendar) in place of the default two.   goal: at most 60 MB
 //   BM_X11DockNewTile/<xterms>   from a new application's window mapping until the dock draws
 //     its tile (its drawn row changes length); "settled_ms" until its last drawing before a quiet
 //     second and a half, "cpu_s" the program's processor time per start.   goal: under 50 ms
 // With VAROMINT_SCREENSHOT_DIR set, each sweep case leaves pictures of the screen with the pointer
-// resting in the row's middle and away from the dock, taken after the measured sweep.
+// resting in the row's middle and away from the dock, taken after the measured sweep, and each
+// start-up case one of the settled dock.
 // A case that cannot measure is reported as an error and the program ends with status 1.
 // With VAROMINT_BENCH_PROGRAM=<path> another build of the program is measured (to compare two).
 #include "MeasuredRun.h"
@@ -34,9 +37,16 @@
 #include "fixtures/x11/ChildProcess.h"
 #include "fixtures/x11/ProgramHome.h"
 #include "fixtures/x11/XSession.h"
+#include "Platform/core/Platform.h"
+#include "Platform/sim/SimPlatform.h"
+#include "VaroMint_Pro/dockmodel/DockProfile.h"
+#include "VaroMint_Pro/dockmodel/DockSettingsKeys.h"
+#include "VaroMint_Pro/dockmodel/WidgetStackConfig.h"
+#include "VaroMint_Pro/settings/StoredForm.h"
 
 #include <QFile>
 #include <QRect>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -353,7 +363,7 @@ struct Desktop {
     Clock::time_point mapped;
     QString error;
 
-    Desktop(int applications, bool compositor) {
+    Desktop(int applications, bool compositor, const platform::ValueMap& settings = {}) {
         if (!x.error().isEmpty()) {
             error = x.error();
             return;
@@ -380,6 +390,10 @@ struct Desktop {
         }
         if (!home.error().isEmpty()) {
             error = home.error();
+            return;
+        }
+        if (!settings.isEmpty() && !home.writeSettings(settings)) {
+            error = QStringLiteral("cannot write the program's settings");
             return;
         }
         const QString other = qEnvironmentVariable("VAROMINT_BENCH_PROGRAM");
@@ -461,9 +475,40 @@ void BM_X11DockSweep(benchmark::State& state) {
     state.counters["span_px"] = to - from;
 }
 
-void BM_X11DockStartup(benchmark::State& state) {
+// A dock of five widget stacks (the built-in library's four kinds and a calendar), the running
+// applications beside them.
+platform::ValueMap fiveStacks() {
+    namespace K = varomint::SettingsKeys;
+    // The keys' built-in defaults are made on a platform; a simulated one serves for writing them.
+    auto built = platform::sim::makeSimPlatform(platform::sim::SimPlatform::Options{});
+    if (!built) qFatal("no simulated desktop: %s", qPrintable(built.error()));
+    std::unique_ptr<platform::Platform> previous = platform::Platform::install(std::move(built->platform));
+    const auto restore = qScopeGuard([&] { platform::Platform::install(std::move(previous)); });
+    using Size = varomint::WidgetStackConfig::SlotSize;
+    QList<varomint::WidgetStackConfig> stacks;
+    const auto add = [&](const QString& id, Size size, const QStringList& types) {
+        varomint::WidgetStackConfig stack{id, std::nullopt, size};
+        for (const QString& type : types)
+            stack.widgetInstances.push_back({.id = id + QLatin1Char('-') + type, .typeId = type});
+        stacks.push_back(stack);
+    };
+    add(QStringLiteral("bench-now-playing"), Size::single, {QStringLiteral("nowPlaying")});
+    add(QStringLiteral("bench-weather"), Size::single, {QStringLiteral("weather")});
+    add(QStringLiteral("bench-clock-battery"), Size::double_, {QStringLiteral("clock"), QStringLiteral("battery")});
+    add(QStringLiteral("bench-trash"), Size::single, {QStringLiteral("trash")});
+    add(QStringLiteral("bench-calendar"), Size::single, {QStringLiteral("calendar")});
+    varomint::DockConfiguration dock;
+    for (const varomint::WidgetStackConfig& stack : stacks)
+        dock.pinnedItems.push_back(varomint::DockItem(varomint::DockItem::WidgetStackReference{stack.id}));
+    const varomint::DockProfile profile(QStringLiteral("home"), QStringLiteral("Home"), dock);
+    return {{K::dockProfiles().name(), varomint::StoredForm<QList<varomint::DockProfile>>::encode({profile})},
+            {K::activeProfileId().name(), profile.id},
+            {K::widgetStackLibrary().name(), varomint::StoredForm<QList<varomint::WidgetStackConfig>>::encode(stacks)}};
+}
+
+void measureStartup(benchmark::State& state, const platform::ValueMap& settings, const QString& shot) {
     for (auto _ : state) {
-        Desktop desktop(int(state.range(0)), false);
+        Desktop desktop(int(state.range(0)), false, settings);
         if (!desktop.error.isEmpty()) return state.SkipWithError(qPrintable(desktop.error));
         const auto settled = desktop.observer->settle(desktop.mapped);
         if (!settled) return state.SkipWithError("the dock did not settle");
@@ -473,7 +518,13 @@ void BM_X11DockStartup(benchmark::State& state) {
         const std::optional<double> cpu = cpuSeconds(desktop.program->processId());
         if (!cpu) return state.SkipWithError("the program ended");
         state.counters["cpu_s"] = *cpu;
+        desktop.x.screenshot(QStringLiteral("%1-%2").arg(shot).arg(state.range(0)));
     }
+}
+
+void BM_X11DockStartup(benchmark::State& state) { measureStartup(state, {}, QStringLiteral("startup")); }
+void BM_X11DockStartupWithStacks(benchmark::State& state) {
+    measureStartup(state, fiveStacks(), QStringLiteral("startup-stacks"));
 }
 
 void BM_X11DockNewTile(benchmark::State& state) {
@@ -524,6 +575,7 @@ BENCHMARK(BM_X11DockSweep)
     ->Args({40, 1})
     ->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_X11DockStartup)->Arg(8)->Arg(40)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_X11DockStartupWithStacks)->Arg(8)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_X11DockNewTile)->Arg(8)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
