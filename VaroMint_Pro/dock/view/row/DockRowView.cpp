@@ -173,6 +173,11 @@ void DockRowView::wheelEvent(QWheelEvent* event) {
 
 void DockRowView::setMaskSpread(double leading, double trailing, double leadingOcclusion, double trailingOcclusion,
                                 int easeSession) {
+    // The magnification reports every change of its state, most of them (the pointer's place,
+    // the nearest tile) not the spread: those leave the row as it stands.
+    if (easeSession_ == easeSession && plan_.mask.lateralLeading == leading && plan_.mask.lateralTrailing == trailing &&
+        plan_.mask.leadingInnerOcclusion == leadingOcclusion && plan_.mask.trailingInnerOcclusion == trailingOcclusion)
+        return;
     easeSession_ = easeSession;
     plan_.mask.lateralLeading = leading;
     plan_.mask.lateralTrailing = trailing;
