@@ -6,6 +6,7 @@
 #include "VaroMint_Pro/dock/motion/magnification/MagnificationTransformView.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
+#include "VaroMint_Pro/ui/DrawingChange.h"
 
 #include <QImage>
 #include <QPainter>
@@ -167,6 +168,67 @@ TEST_F(ContainerFixture, FlexibleContentIsDrawnMagnifiedAndSpringsBackToRest) {
     EXPECT_FALSE(container->transformView()->isEasing());
     EXPECT_EQ(container->transformView()->drawnRect(), QRectF(0, 0, 8, 40));
     Defaults::standard().set(SettingsKeys::globalAnimationSpeed(), 1.0);
+}
+
+// A bar that says when its drawing changes, counting its paints.
+class ReportingBar : public QWidget, public ReportsDrawingChanges {
+public:
+    void setColour(QColor colour) {
+        colour_ = colour;
+        redraw(*this);
+    }
+    int paints = 0;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        ++paints;
+        QPainter(this).fillRect(rect(), colour_);
+    }
+
+private:
+    QColor colour_{200, 40, 40};
+};
+
+// Flexible content whose views report their changes is drawn once and then moved with the
+// magnification from frame to frame; a reported change, a resize or a new palette draws it anew.
+TEST_F(ContainerFixture, ReportingFlexibleContentIsDrawnAnewOnlyWhenItChanges) {
+    MagnificationContainer::Config c = config("sep");
+    c.flexibleContent = true;
+    row.resize(200, 120);
+    row.setAutoFillBackground(true);
+    row.setPalette(QPalette(Qt::white));
+    auto* bar = new ReportingBar;
+    auto* container = new MagnificationContainer(c, bar, &row);
+    container->setGeometry(96, 80, 8, 40);
+    row.show();
+    const auto colourAt = [&](QPoint p) { return row.grab().toImage().pixelColor(p); };
+    EXPECT_EQ(colourAt({100, 100}), QColor(200, 40, 40));
+    const int drawn = bar->paints;
+
+    const IconSlot* slot = coordinator.registry().activeSlot("sep");
+    ASSERT_TRUE(slot);
+    slot->onUpdate(2, 10, 0, false);
+    EXPECT_EQ(colourAt({110, 60}), QColor(200, 40, 40));
+    slot->onUpdate(1.5, 4, 0, false);
+    EXPECT_EQ(colourAt({104, 70}), QColor(200, 40, 40));
+    EXPECT_EQ(colourAt({104, 50}), QColor(Qt::white));
+    EXPECT_EQ(bar->paints, drawn) << "a move of the magnification draws the kept picture";
+
+    bar->setColour(QColor(20, 160, 60));
+    EXPECT_EQ(colourAt({104, 70}), QColor(20, 160, 60));
+
+    container->setGeometry(96, 60, 8, 60);
+    bar->resize(8, 60);
+    const int beforeResized = bar->paints;
+    EXPECT_EQ(colourAt({104, 40}), QColor(20, 160, 60)) << "the taller bar, scaled from its bottom";
+    EXPECT_GT(bar->paints, beforeResized);
+
+    QPalette palette = bar->palette();
+    palette.setColor(QPalette::Window, Qt::black);
+    const int beforePalette = bar->paints;
+    bar->setPalette(palette);
+    colourAt({104, 70});
+    EXPECT_GT(bar->paints, beforePalette) << "a new palette draws it anew";
 }
 
 }  // namespace

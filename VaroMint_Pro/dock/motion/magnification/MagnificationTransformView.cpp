@@ -1,12 +1,16 @@
 #include "VaroMint_Pro/dock/motion/magnification/MagnificationTransformView.h"
 
 #include "VaroMint_Pro/dock/motion/magnification/MagnificationTransforms.h"
+#include "VaroMint_Pro/ui/DrawingChange.h"
 
 #include <QGraphicsEffect>
+#include <QPaintDevice>
 #include <QPainter>
+#include <QPixmap>
 #include <QWidget>
 
 #include <algorithm>
+#include <optional>
 
 namespace varomint {
 
@@ -14,9 +18,9 @@ namespace {
 
 // Draws the surface through the view's current transform, over a bounding rectangle that takes
 // in the transformed drawing.
-class TransformEffect : public QGraphicsEffect {
+class TransformEffect : public QGraphicsEffect, public DrawingChangeListener {
 public:
-    explicit TransformEffect(const MagnificationTransformView& view) : view_(view) {}
+    TransformEffect(const MagnificationTransformView& view, QWidget* surface) : view_(view), surface_(surface) {}
 
     QRectF boundingRectFor(const QRectF& rect) const override {
         // Qt passes the rectangle in the surface's own or in its parent's coordinates, so the
@@ -29,21 +33,65 @@ public:
 
     void follow() { updateBoundingRect(); }
 
+    // DrawingChangeListener: a view on the surface changed its drawing.
+    void drawingChanged() override { kept_.reset(); }
+
 protected:
+    // Qt renders a widget effect's source anew on every draw (it keeps pictures only for
+    // graphics items), and each render walks the whole window. The drawing moves on every frame
+    // of a magnification while its content stays, so its picture is kept while the content's
+    // views say when their drawing changes.
     void draw(QPainter* painter) override {
-        QPoint offset;
-        const QPixmap drawing = sourcePixmap(Qt::LogicalCoordinates, &offset, QGraphicsEffect::NoPad);
-        if (drawing.isNull()) return;
+        const QPaintDevice* device = painter->device();
+        const double dpr = device ? device->devicePixelRatio() : 1;
+        const bool keeps = contentReportsChanges();
+        if (!keeps || !kept_ || kept_->devicePixelRatio != dpr) {
+            kept_.reset();
+            QPoint offset;
+            QPixmap drawing = sourcePixmap(Qt::LogicalCoordinates, &offset, QGraphicsEffect::NoPad);
+            if (drawing.isNull()) return;
+            kept_ = Kept{std::move(drawing), offset, dpr};
+            if (keeps && !watching_ && surface_) {
+                // What Qt draws anew without a report (a resize, a palette) drops the picture too.
+                watchViewTree(*surface_, *this);
+                watching_ = true;
+            }
+        }
         painter->save();
         painter->setRenderHint(QPainter::SmoothPixmapTransform);
         painter->setRenderHint(QPainter::Antialiasing);
         painter->setTransform(view_.currentTransform(), true);
-        painter->drawPixmap(offset, drawing);
+        painter->drawPixmap(kept_->offset, kept_->drawing);
         painter->restore();
+        if (!keeps) kept_.reset();
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (drawsAnewInWatchedTree(*this, *watched, *event)) kept_.reset();
+        return QGraphicsEffect::eventFilter(watched, event);
     }
 
 private:
+    struct Kept {
+        QPixmap drawing;
+        QPoint offset;
+        double devicePixelRatio = 1;
+    };
+
+    // The surface (a flexible tile's container) draws nothing of its own: what shows is its views'.
+    bool contentReportsChanges() const {
+        if (!surface_ || surface_->autoFillBackground()) return false;
+        for (const QObject* child : surface_->children())
+            if (const auto* view = child->isWidgetType() ? static_cast<const QWidget*>(child) : nullptr;
+                view && !everyViewReportsDrawingChanges(*view))
+                return false;
+        return true;
+    }
+
     const MagnificationTransformView& view_;
+    QPointer<QWidget> surface_;
+    std::optional<Kept> kept_;
+    bool watching_ = false;
 };
 
 }  // namespace
@@ -52,7 +100,7 @@ MagnificationTransformView::MagnificationTransformView(MagnificationTransforms& 
                                                        QWidget* surface)
     : QObject(surface), transforms_(transforms), dockPosition_(dockPosition), surface_(surface),
       drawn_(target()), easeSession_(transforms.easeSession()) {
-    surface_->setGraphicsEffect(new TransformEffect(*this));
+    surface_->setGraphicsEffect(new TransformEffect(*this, surface_));
     connect(&transforms_, &MagnificationTransforms::changed, this, &MagnificationTransformView::follow);
 }
 

@@ -55,7 +55,7 @@ void DockSeparator::setFields(Fields fields) {
     fields_ = std::move(fields);
     setObjectName(fields_.id);
     updateGeometry();
-    update();
+    redraw(*this);
 }
 
 QSize DockSeparator::sizeHint() const {

@@ -3,6 +3,7 @@
 #include "VaroMint_Pro/dock/view/row/DockSeparatorMetrics.h"
 #include "VaroMint_Pro/dock/motion/magnification/MagnificationCoordinator.h"
 #include "VaroMint_Pro/dock/motion/magnification/SlotRegion.h"
+#include "VaroMint_Pro/ui/DrawingChange.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -11,7 +12,7 @@ namespace varomint {
 
 // The thin bar between sections of the row. It sits below its neighbours, so a magnified icon
 // beside it draws over it; it takes no pointer input. [main]
-class DockSeparator : public QWidget {
+class DockSeparator : public QWidget, public ReportsDrawingChanges {
     Q_OBJECT
 
 public:
