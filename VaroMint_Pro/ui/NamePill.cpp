@@ -135,6 +135,7 @@ void NamePill::remeasure() {
     if (!all.empty()) height += kMediaLineSpacing * double(all.size() - 1);
     measured_ = QSizeF(width, height);
     shownText_.reset();
+    shapedText_.reset();
     const QSize target = sizeHint();
     const auto apply = [this, h = target.height()] {
         resize(int(std::round(shownWidth_)), h);
@@ -177,6 +178,18 @@ const QList<QStringList>& NamePill::shownText() const {
                               : QStringList{line.font.elidedText(line.text, Qt::ElideRight, *width)});
     }
     return shownText_.emplace(std::move(result));
+}
+
+const std::vector<std::vector<ExactSizeText>>& NamePill::shapedText() const {
+    if (shapedText_) return *shapedText_;
+    std::vector<std::vector<ExactSizeText>> result;
+    const std::vector<Line> all = lines();
+    const QList<QStringList>& texts = shownText();
+    for (size_t i = 0; i < all.size() && qsizetype(i) < texts.size(); ++i) {
+        std::vector<ExactSizeText>& shaped = result.emplace_back();
+        for (const QString& text : texts.at(qsizetype(i))) shaped.emplace_back(all[i].font, text);
+    }
+    return shapedText_.emplace(std::move(result));
 }
 
 QStringList NamePill::shownLines() const {
@@ -235,25 +248,24 @@ void NamePill::paintEvent(QPaintEvent*) {
     const double left = (rect().width() - *width) / 2;
     double y = kVerticalPadding;
     const std::vector<Line> all = lines();
-    const QList<QStringList>& texts = shownText();
-    for (size_t i = 0; i < all.size(); ++i) {
+    const std::vector<std::vector<ExactSizeText>>& texts = shapedText();
+    for (size_t i = 0; i < all.size() && i < texts.size(); ++i) {
         const Line& line = all[i];
-        const QStringList& shown = texts.at(qsizetype(i));
         QColor colour = line.style == Line::Style::primary     ? primaryColor(scheme)
                         : line.style == Line::Style::secondary ? secondaryColor(scheme)
                                                                : tertiaryColor(scheme);
         const double h = lineHeight(line.size);
-        for (const QString& text : shown) {
+        for (const ExactSizeText& text : texts[i]) {
             const QRectF box(left, y, *width, h);
             if (mediaInfo_) {
                 // Media lines carry a soft shadow: black at 0.45 spread over a 1 pt blur, here
                 // approximated by a faint copy on either side below.
                 p.setPen(QColor(0, 0, 0, 40));
-                line.font.drawText(p, box.translated(-0.5, 0.5), Qt::AlignCenter, text);
-                line.font.drawText(p, box.translated(0.5, 0.5), Qt::AlignCenter, text);
+                text.drawCentred(p, box.translated(-0.5, 0.5));
+                text.drawCentred(p, box.translated(0.5, 0.5));
             }
             p.setPen(colour);
-            line.font.drawText(p, box, Qt::AlignCenter, text);
+            text.drawCentred(p, box);
             y += h;
         }
         y += kMediaLineSpacing;

@@ -3,6 +3,7 @@
 #include "VaroMint_Pro/ui/Animation.h"
 #include "VaroMint_Pro/ui/DockBackgroundConfiguration.h"
 #include "VaroMint_Pro/ui/ExactSizeFont.h"
+#include "VaroMint_Pro/ui/ExactSizeText.h"
 #include "VaroMint_Pro/ui/MediaTooltipInfo.h"
 #include "VaroMint_Pro/ui/UnitPoint.h"
 
@@ -12,6 +13,7 @@
 #include <QWidget>
 
 #include <optional>
+#include <vector>
 
 namespace varomint {
 
@@ -92,6 +94,8 @@ private:
     // Each line's text as shown: wrapped or cut to the measured width, laid out once a measure
     // rather than on every frame the pill moves.
     const QList<QStringList>& shownText() const;
+    // The shown text shaped for drawing, each line of it, kept with the shown text.
+    const std::vector<std::vector<ExactSizeText>>& shapedText() const;
     QSizeF textBlockSize() const;
     void remeasure();
 
@@ -104,6 +108,7 @@ private:
     std::optional<double> maxContentWidth_;
     QSizeF measured_;
     mutable std::optional<QList<QStringList>> shownText_;
+    mutable std::optional<std::vector<std::vector<ExactSizeText>>> shapedText_;
     bool hasMeasuredWidth_ = false;
     double shownWidth_ = 0;
     Animation widthAnimation_;
