@@ -214,6 +214,33 @@ QSize NamePill::sizeHint() const {
     return {int(std::ceil(text.width() + 2 * kHorizontalPadding)), int(std::ceil(text.height() + 2 * kVerticalPadding))};
 }
 
+// Fully shown at its own size on whole device pixels, as it is for most frames it moves with
+// the pointer, the panel comes from a picture kept while its size, device and look stay.
+void NamePill::paintBackground(QPainter& painter, const QRectF& pill, ColorScheme scheme) {
+    const QPaintDevice* device = painter.device();
+    const double dpr = device ? device->devicePixelRatioF() : 1;
+    const QTransform t = painter.deviceTransform();
+    const bool atRest = painter.opacity() == 1 && t.type() <= QTransform::TxScale && t.m11() == dpr && t.m22() == dpr &&
+                        t.dx() == std::round(t.dx()) && t.dy() == std::round(t.dy());
+    if (!atRest) {
+        background_.reset();
+        paintDockBackground(painter, pill, kCornerRadius, configuration_, DockBackgroundSurface::panel, scheme);
+        return;
+    }
+    if (!background_ || background_->size != size() || background_->devicePixelRatio != dpr ||
+        background_->scheme != scheme || background_->configuration != configuration_) {
+        QImage image((QSizeF(size()) * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(dpr);
+        image.fill(Qt::transparent);
+        QPainter drawn(&image);
+        drawn.setRenderHints(painter.renderHints());
+        paintDockBackground(drawn, pill, kCornerRadius, configuration_, DockBackgroundSurface::panel, scheme);
+        drawn.end();
+        background_ = Background{size(), dpr, scheme, configuration_, std::move(image)};
+    }
+    painter.drawImage(QPointF(0, 0), background_->image);
+}
+
 void NamePill::paintEvent(QPaintEvent*) {
     const double opacity = effectiveOpacity();
     if (opacity <= 0) return;
@@ -228,7 +255,7 @@ void NamePill::paintEvent(QPaintEvent*) {
 
     const QRectF pill = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     const ColorScheme scheme = systemColorScheme();
-    paintDockBackground(p, pill, kCornerRadius, configuration_, DockBackgroundSurface::panel, scheme);
+    paintBackground(p, pill, scheme);
     if (focusProgress_ > 0) {
         const QColor accent = resolvedAccentColor();
         QColor fill = accent;

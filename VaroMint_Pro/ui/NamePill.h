@@ -1,12 +1,14 @@
 #pragma once
 
 #include "VaroMint_Pro/ui/Animation.h"
+#include "VaroMint_Pro/ui/ColorScheme.h"
 #include "VaroMint_Pro/ui/DockBackgroundConfiguration.h"
 #include "VaroMint_Pro/ui/ExactSizeFont.h"
 #include "VaroMint_Pro/ui/ExactSizeText.h"
 #include "VaroMint_Pro/ui/MediaTooltipInfo.h"
 #include "VaroMint_Pro/ui/UnitPoint.h"
 
+#include <QImage>
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
@@ -97,6 +99,7 @@ private:
     // The shown text shaped for drawing, each line of it, kept with the shown text.
     const std::vector<std::vector<ExactSizeText>>& shapedText() const;
     QSizeF textBlockSize() const;
+    void paintBackground(QPainter& painter, const QRectF& pill, ColorScheme scheme);
     void remeasure();
 
     QString name_;
@@ -109,6 +112,15 @@ private:
     QSizeF measured_;
     mutable std::optional<QList<QStringList>> shownText_;
     mutable std::optional<std::vector<std::vector<ExactSizeText>>> shapedText_;
+    // The panel drawn at rest, for the size, device and look it was drawn for.
+    struct Background {
+        QSize size;
+        double devicePixelRatio = 1;
+        ColorScheme scheme = ColorScheme::light;
+        DockBackgroundConfiguration configuration;
+        QImage image;
+    };
+    std::optional<Background> background_;
     bool hasMeasuredWidth_ = false;
     double shownWidth_ = 0;
     Animation widthAnimation_;

@@ -13,9 +13,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QPalette>
 
 #include <chrono>
+#include <functional>
+#include <vector>
 
 using namespace varomint;
 using namespace std::chrono_literals;
@@ -170,6 +173,58 @@ TEST_F(NamePillTest, ANameMeasuresAtTheFractionalTextSizeItIsGiven) {
     const double at11 = widthAt(11);
     ASSERT_GT(at11, 60);
     for (const double size : {12.4, 15.6, 10.3}) EXPECT_NEAR(widthAt(size), at11 * size / 11, 1) << size;
+}
+
+}  // namespace
+
+namespace {
+
+// The pill at rest keeps its panel between frames; after a change of its configuration, its
+// size or the system's colour scheme it shows what a new pill of the same inputs shows.
+TEST_F(NamePillTest, ThePanelKeptAtRestFollowsEveryChangeOfItsLook) {
+    DockBackgroundConfiguration configuration;
+    QString name = QStringLiteral("Mail");
+    NamePill pill(name, 13, configuration);
+    const auto fresh = [&] {
+        NamePill other(name, 13, configuration);
+        return other.grab().toImage();
+    };
+    QImage before = pill.grab().toImage();
+    ASSERT_EQ(before, fresh());
+    ASSERT_EQ(pill.grab().toImage(), before) << "drawn again from the kept panel";
+
+    const QPalette original = QApplication::palette();
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+    };
+    const std::vector<Step> steps = {
+        {"a solid panel", [&] {
+             configuration.panelStyle = DockBackgroundStyle::solidColor;
+             configuration.solidColor = CodableColor{0.8, 0.2, 0.1};
+             configuration.panelBorderOpacity = 0.9;
+             pill.setConfiguration(configuration);
+         }},
+        {"a longer name", [&] {
+             name = QStringLiteral("Mail and Calendar");
+             pill.setName(name);
+             sim.exec().advance(1s);  // the width springs
+         }},
+        {"the dark scheme", [&] {
+             QPalette dark = original;
+             dark.setColor(QPalette::Window, QColor(30, 30, 32));
+             dark.setColor(QPalette::WindowText, QColor(235, 235, 240));
+             QApplication::setPalette(dark);
+         }},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        const QImage shown = pill.grab().toImage();
+        EXPECT_NE(shown, before) << step.what;
+        EXPECT_EQ(shown, fresh()) << step.what;
+        before = shown;
+    }
+    QApplication::setPalette(original);
 }
 
 }  // namespace
