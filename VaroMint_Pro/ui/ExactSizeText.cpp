@@ -15,7 +15,7 @@ constexpr double kUnboundedWidth = 0x01000000;
 }  // namespace
 
 ExactSizeText::ExactSizeText(const ExactSizeFont& font, const QString& text)
-    : font_(font), text_(text), layout_(std::make_shared<QTextLayout>(text, font.layoutFont())) {
+    : font_(font), layout_(std::make_shared<QTextLayout>(text, font.layoutFont())) {
     // As QPainter lays out unwrapped text: trailing spaces count.
     QTextOption option;
     option.setFlags(QTextOption::IncludeTrailingSpaces);

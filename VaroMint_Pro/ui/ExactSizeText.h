@@ -19,12 +19,10 @@ class ExactSizeText {
 public:
     ExactSizeText(const ExactSizeFont& font, const QString& text);
 
-    const QString& text() const { return text_; }
     void drawCentred(QPainter& painter, const QRectF& box) const;
 
 private:
     ExactSizeFont font_;
-    QString text_;
     // QTextLayout cannot be copied; the shaped line is shared by copies, which never change it.
     std::shared_ptr<QTextLayout> layout_;
 };
