@@ -66,8 +66,9 @@ bool reports(const QWidget& view) {
 
 }  // namespace
 
-bool everyViewReportsDrawingChanges(const QWidget& root) {
-    if (!reports(root)) return false;
+bool everyViewReportsDrawingChanges(const QWidget& root) { return reports(root) && everyViewUnderReportsDrawingChanges(root); }
+
+bool everyViewUnderReportsDrawingChanges(const QWidget& root) {
     for (const QObject* child : root.children())
         if (const auto* view = child->isWidgetType() ? static_cast<const QWidget*>(child) : nullptr;
             view && !view->isWindow() && !everyViewReportsDrawingChanges(*view))

@@ -28,6 +28,8 @@ public:
 // Whether every view from `root` down says when its drawing changes: a view of such a class, or
 // a plain container that draws nothing of its own.
 bool everyViewReportsDrawingChanges(const QWidget& root);
+// The same for the views under `root`, whatever `root` draws itself.
+bool everyViewUnderReportsDrawingChanges(const QWidget& root);
 
 // The listener nearest to `view` (the view itself or an ancestor), or none.
 DrawingChangeListener* drawingChangeListenerOf(const QWidget& view);

@@ -80,12 +80,7 @@ private:
 
     // The surface (a flexible tile's container) draws nothing of its own: what shows is its views'.
     bool contentReportsChanges() const {
-        if (!surface_ || surface_->autoFillBackground()) return false;
-        for (const QObject* child : surface_->children())
-            if (const auto* view = child->isWidgetType() ? static_cast<const QWidget*>(child) : nullptr;
-                view && !everyViewReportsDrawingChanges(*view))
-                return false;
-        return true;
+        return surface_ && !surface_->autoFillBackground() && everyViewUnderReportsDrawingChanges(*surface_);
     }
 
     const MagnificationTransformView& view_;
