@@ -68,6 +68,13 @@ bool DockAppState::operator==(const DockAppState& other) const {
            name == other.name;
 }
 
+bool DockAppState::isSameValue(const DockAppState& other) const {
+    return id == other.id && key == other.key && name == other.name && iconPresentation == other.iconPresentation &&
+           icon.cacheKey() == other.icon.cacheKey() && cardTintColors == other.cardTintColors &&
+           bundleIdentifier == other.bundleIdentifier && runningApp == other.runningApp && pid == other.pid &&
+           pinnedItem == other.pinnedItem && windowID == other.windowID;
+}
+
 DockAppState DockAppState::fromRunningApp(const platform::RunningApplicationRef& app, const DockItemIconMetrics& metrics,
                                           bool wantsTint) {
     DockAppState state;

@@ -33,6 +33,9 @@ struct DockAppState {
     // Compares the id, the icon by identity, whether a process runs, the custom icon and its
     // scale, the tint, the pinned item's custom icon, and the name (a window tile's title).
     bool operator==(const DockAppState& other) const;
+    // Every field the same: the images by identity, the process by its launch. A tile given a
+    // value the same as this one has nothing to lay out or draw anew.
+    bool isSameValue(const DockAppState& other) const;
 
     static DockAppState fromRunningApp(const platform::RunningApplicationRef& app, const DockItemIconMetrics& metrics,
                                        bool wantsTint);

@@ -53,6 +53,9 @@ struct AppStateIconFields {
     QPointer<DockSelectionState> dockSelectionState;
     // Keeps ids unique between containers: empty in the dock, "footer-running-" in the footer.
     QString idScope;
+
+    // Every field the same, the state as `DockAppState::isSameValue` has it.
+    bool operator==(const AppStateIconFields& other) const;
 };
 
 }  // namespace varomint

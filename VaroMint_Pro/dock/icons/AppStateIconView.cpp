@@ -128,6 +128,8 @@ AppStateIconView::AppStateIconView(AppStateIconFields fields, AppStateIconUnits 
 AppStateIconView::~AppStateIconView() { updateGlowTint(false); }
 
 void AppStateIconView::setFields(AppStateIconFields fields) {
+    // The dock hands every tile its fields again on each resolve of its lists: the same ones change nothing.
+    if (fields == fields_) return;
     const bool readersChange = fields.state.pid != fields_.state.pid || fields.state.key != fields_.state.key ||
                                fields.state.bundleIdentifier != fields_.state.bundleIdentifier ||
                                fields.state.windowID != fields_.state.windowID ||

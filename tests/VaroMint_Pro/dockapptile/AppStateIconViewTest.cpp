@@ -6,6 +6,7 @@
 #include "VaroMint_Pro/dock/icons/AppStateIconView.h"
 #include "VaroMint_Pro/dock/icons/OptimisticLaunchGate.h"
 #include "VaroMint_Pro/dock/hover/DockIconHoverSuppression.h"
+#include "VaroMint_Pro/ui/DrawingChange.h"
 
 #include <QImage>
 #include <QPainter>
@@ -311,6 +312,57 @@ TEST_F(AppStateIconDesk, TheTileCallsItsUnits) {
     EXPECT_FALSE(view.dockIcon().inputs().onMiddleClick);
     view.setNoWindowsTooltip(true);
     EXPECT_EQ(view.dockIcon().inputs().name, QStringLiteral("No Windows"));
+}
+
+// Holds a tile as the dock's picture keepers do, counting the drawing changes it reports.
+class DrawingCounter : public QWidget, public varomint::DrawingChangeListener {
+public:
+    void drawingChanged() override { ++changes; }
+    int changes = 0;
+};
+
+// The dock hands every tile its fields again whenever it resolves its lists: the same fields
+// must not lay the tile out and draw it anew, and any new value must.
+TEST_F(AppStateIconDesk, OnlyNewFieldsDrawTheTileAnew) {
+    const auto app = appOf(sim, kMail);
+    AppStateIconFields f;
+    f.state = DockAppState::fromRunningApp(app, {}, false);
+    f.state.bundleIdentifier = QStringLiteral("com.apple.mail");
+    f.state.icon = QImage(16, 16, QImage::Format_ARGB32_Premultiplied);
+    f.state.icon.fill(Qt::red);
+    DrawingCounter holder;
+    auto* view = new AppStateIconView(f, {}, facade(), sim.exec().main(), {}, &holder);
+    settle();
+
+    const int before = holder.changes;
+    view->setFields(f);
+    AppStateIconFields copy = f;
+    view->setFields(copy);
+    EXPECT_EQ(holder.changes, before) << "equal fields";
+
+    QImage blue(16, 16, QImage::Format_ARGB32_Premultiplied);
+    blue.fill(Qt::blue);
+    const struct {
+        const char* what;
+        std::function<void(AppStateIconFields&)> change;
+    } changes[] = {
+        {"the icon's picture", [&](AppStateIconFields& g) { g.state.icon = blue; }},
+        {"the name", [](AppStateIconFields& g) { g.state.name = QStringLiteral("Post"); }},
+        {"the process", [](AppStateIconFields& g) { g.state.runningApp = nullptr; }},
+        {"the card's opacity", [](AppStateIconFields& g) { g.cardBackgroundOpacity = 0.4; }},
+        {"the dots", [](AppStateIconFields& g) { g.showSingleWindowDot = !g.showSingleWindowDot; }},
+        {"the size", [](AppStateIconFields& g) { g.appearance.iconSize = 64; }},
+    };
+    for (const auto& c : changes) {
+        AppStateIconFields changed = view->fields();
+        c.change(changed);
+        const int was = holder.changes;
+        view->setFields(changed);
+        EXPECT_GT(holder.changes, was) << c.what;
+        EXPECT_TRUE(view->fields() == changed) << c.what;
+    }
+    EXPECT_EQ(view->dockIcon().inputs().name, QStringLiteral("Post"));
+    EXPECT_EQ(view->dockIcon().inputs().appearance.iconSize, 64);
 }
 
 }  // namespace
