@@ -4,6 +4,7 @@
 #include "VaroMint_Pro/dock/motion/magnification/MagnificationLayerHostView.h"
 #include "VaroMint_Pro/dock/motion/magnification/MagnificationLayerProxy.h"
 #include "VaroMint_Pro/ui/MagnificationContentsScaleBoostable.h"
+#include "VaroMint_Pro/ui/DrawingChange.h"
 #include "VaroMint_Pro/ui/MagnificationRenderDensityAdjustable.h"
 
 #include <QPainter>
@@ -51,6 +52,10 @@ public:
     std::vector<double> boosts;
     std::vector<double> densities;
     int releases = 0;
+    int paints = 0;
+
+protected:
+    void paintEvent(QPaintEvent*) override { ++paints; }
 };
 
 TEST(ContentsScaleBoostTest, WalksStopAtTheFirstConformerOfEachBranch) {
@@ -155,6 +160,43 @@ TEST_F(SharpnessFixture, ContinuousRenderSyncBoostsNewContentBeforeEachWait) {
     EXPECT_FALSE(host.hasRenderSyncObserver());
     sim.exec().runUntilIdle();
     EXPECT_EQ(content->boosts.size(), boosted + 2);
+}
+
+// Enlarged with continuous render sync, a content that says when its drawing changes is rendered
+// again only then; one that does not is rendered again at every paint.
+TEST(ContinuousRenderSyncTest, AReportingContentIsRenderedAgainOnlyWhenItChanges) {
+    struct ReportingConformer : Conformer, ReportsDrawingChanges {};
+    for (const bool reports : {false, true}) {
+        SCOPED_TRACE(reports ? "reporting" : "not reporting");
+        platform::test::SimScope sim;
+        MagnificationLayerHostView host;
+        Conformer* content = reports ? new ReportingConformer : new Conformer;
+        host.continuousRenderSync = true;
+        host.setContentReportsDrawingChanges(true);
+        host.setContentReportsOnlyWhenEveryViewDoes(true);
+        host.resize(48, 48);
+        host.setRootView(content, false);
+        host.setContentsScaleBoost(1.8);
+        MagnificationLayerProxy proxy;
+        proxy.hostView = &host;
+        proxy.values.scale = 1.5;
+        proxy.apply(false);
+        ASSERT_TRUE(host.isRenderSyncActive());
+
+        QImage image(100, 100, QImage::Format_ARGB32_Premultiplied);
+        const auto paint = [&] {
+            QPainter p(&image);
+            host.paintLayer(p);
+        };
+        paint();
+        const int first = content->paints;
+        paint();
+        paint();
+        EXPECT_EQ(content->paints, reports ? first : first + 2);
+        redraw(*content);
+        paint();
+        EXPECT_EQ(content->paints, reports ? first + 1 : first + 3);
+    }
 }
 
 }  // namespace

@@ -12,6 +12,8 @@
 #include "VaroMint_Pro/dockmodel/DockSettings.h"
 #include "VaroMint_Pro/settings/keys/ApplicationKeys.h"
 #include "VaroMint_Pro/dock/motion/expansion/DockExpansionController.h"
+#include "VaroMint_Pro/dock/motion/magnification/DockMagnificationState.h"
+#include "VaroMint_Pro/ui/DrawingChange.h"
 #include "VaroMint_Pro/dock/hover/DockIconHoverState.h"
 #include "VaroMint_Pro/dock/motion/scroll/DockScrollRouter.h"
 #include "VaroMint_Pro/dock/motion/scroll/PagedScrollOverlay.h"
@@ -204,6 +206,46 @@ TEST_F(DockProfileButtonTest, OnlyTheInlineModeShowsTheIndicatorAndOnlyThePanelM
     EXPECT_TRUE(inlineButton->fields().showsIndicator);
     EXPECT_FALSE(inlineButton->fields().showsPanel);
     EXPECT_TRUE(inlineButton->drawsIndicator());
+}
+
+// Holds a button as the dock's picture keepers do, counting the drawing changes it reports.
+class DrawingCounter : public QWidget, public DrawingChangeListener {
+public:
+    using QWidget::QWidget;
+    void drawingChanged() override { ++changes; }
+    int changes = 0;
+};
+
+// The dock keeps a picture of the button between its changes: every change of its drawing is
+// told, and nothing else is.
+TEST_F(DockProfileButtonTest, TheButtonSaysWhenItsDrawingChanges) {
+    for (const bool indicator : {false, true}) {
+        SCOPED_TRACE(indicator ? "with the indicator" : "without");
+        DrawingCounter holder(&window);
+        auto b = button({.profileButtonMode = ProfileButtonMode::inline_, .showProfileButtonIndicator = indicator});
+        b->setParent(&holder);
+        EXPECT_TRUE(everyViewReportsDrawingChanges(*b));
+        DockMagnificationState magnification;
+        b->setMagnificationState(&magnification);
+        const auto told = [&](const std::function<void()>& change) {
+            const int before = holder.changes;
+            change();
+            return holder.changes > before;
+        };
+
+        EXPECT_TRUE(told([&] { b->hoverState().setHovered(true); }));
+        EXPECT_TRUE(told([&] { sim.exec().advance(std::chrono::milliseconds(100)); })) << "the card's hover spring";
+        EXPECT_TRUE(told([&] { b->setActive(true); }));
+        EXPECT_EQ(told([&] { magnification.setExpansions(12, 0); }), indicator) << "the indicator's length";
+
+        // Another profile chosen for this display elsewhere: the row tells the button.
+        const int other = indicator ? 1 : 2;
+        ASSERT_TRUE(DockProfileSelection(*manager, defaults(), "A", {}).commitProfile(other));
+        EXPECT_TRUE(told([&] { b->currentIndexChanged(); }));
+        EXPECT_EQ(b->liveIndex(), other);
+        EXPECT_FALSE(told([&] { b->currentIndexChanged(); })) << "the profile it shows already";
+        b.reset();
+    }
 }
 
 TEST_F(DockProfileButtonTest, InTheSlotTheRowGivesItTheInlineIndicatorAndTheTileBothShow) {

@@ -11,6 +11,9 @@ ElasticNudgeLayerHost::ElasticNudgeLayerHost(MagnificationCoordinator* coordinat
     : MagnificationLayerHostView(parent) {
     usesCachedIdealSize = true;
     forwardsIntrinsicSizeInvalidation = true;
+    // A content whose views all say when their drawing changes keeps its picture.
+    setContentReportsDrawingChanges(true);
+    setContentReportsOnlyWhenEveryViewDoes(true);
     setRootView(content, true);
     if (coordinator) coordinator->registerNudgeHost(this, dockPosition, edge);
 }

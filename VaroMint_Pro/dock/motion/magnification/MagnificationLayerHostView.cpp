@@ -346,7 +346,8 @@ void MagnificationLayerHostView::renderContentInto(const QRegion& area) {
 }
 
 void MagnificationLayerHostView::ensurePicture() {
-    const bool continuous = renderSyncActive_ && continuousRenderSync;
+    // A content that says when its drawing changes is rendered again only then, enlarged or not.
+    const bool continuous = renderSyncActive_ && continuousRenderSync && !contentReportsNow();
     if (!pictureStale_ && !continuous && !picture_.isNull() &&
         !ContentsScaleBoost::needsRescale(picture_.devicePixelRatio(), targetRenderScale()))
         return;

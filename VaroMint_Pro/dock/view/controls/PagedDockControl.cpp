@@ -36,7 +36,7 @@ PagedDockControl::PagedDockControl(Fields fields, Callbacks callbacks, Picker pi
     : QWidget(parent), fields_(std::move(fields)), callbacks_(std::move(callbacks)), picker_(std::move(picker)),
       display_(std::move(display)), state_(std::make_shared<PagedScrollState>()),
       hoverState_(new DockIconHoverState(this)), tileProbe_(new QWidget(this)), pressEffect_(new DockPressEffect(this)),
-      cardHover_(0, [this](double) { update(); }), indicatorPosition_(0, [this](double) { update(); }),
+      cardHover_(0, [this](double) { redraw(*this); }), indicatorPosition_(0, [this](double) { redraw(*this); }),
       cycleGeneration_(fields_.cycleGeneration) {
     setObjectName(fields_.iconId);
     tileProbe_->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -46,12 +46,15 @@ PagedDockControl::PagedDockControl(Fields fields, Callbacks callbacks, Picker pi
     connect(hoverState_, &DockIconHoverState::isHoveredChanged, this, [this] {
         // The card lights up and dims on the cards' hover spring.
         cardHover_.spring(hoverState_->isHovered() ? 1 : 0, DockCardBackground::kHoverSpring);
-        update();
+        redraw(*this);
         emit tooltipChanged();
     });
-    connect(pressEffect_, &DockPressEffect::lookChanged, this, qOverload<>(&QWidget::update));
+    connect(pressEffect_, &DockPressEffect::lookChanged, this, [this] { redraw(*this); });
+    // The page indicator fits the dock's frame.
     if (fields_.dockFrameStore)
-        connect(fields_.dockFrameStore, &DockFrameStore::frameChanged, this, qOverload<>(&QWidget::update));
+        connect(fields_.dockFrameStore, &DockFrameStore::frameChanged, this, [this] {
+            if (drawsIndicator()) redraw(*this);
+        });
     // The segment first stands on the item the tile first draws: the live index is the
     // creator's to answer, which a derived tile is not yet.
 }
@@ -96,7 +99,7 @@ void PagedDockControl::setItems(QList<PagedDockControlItem> items) {
 void PagedDockControl::setActive(bool active) {
     if (fields_.isActive == active) return;
     fields_.isActive = active;
-    update();
+    redraw(*this);
 }
 
 void PagedDockControl::setFrameRegistry(DockFrameRegistry* registry) {
@@ -157,13 +160,23 @@ void PagedDockControl::liveItemChanged() {
     followLiveIndex();
     layoutCache_ = {};
     syncApplicationIcon();
-    update();
+    redraw(*this);
     if (hoverState_->isHovered()) emit tooltipChanged();
 }
 
+void PagedDockControl::currentIndexChanged() {
+    if (indicatorTarget_ != liveIndex()) liveItemChanged();
+}
+
 void PagedDockControl::setMagnificationState(const DockMagnificationState* state) {
+    if (magnification_) disconnect(magnification_, nullptr, this, nullptr);
     magnification_ = state;
-    update();
+    // The page indicator's length follows the magnification.
+    if (magnification_)
+        connect(magnification_, &DockMagnificationState::changed, this, [this] {
+            if (drawsIndicator()) redraw(*this);
+        });
+    redraw(*this);
 }
 
 int PagedDockControl::liveIndex() const {
@@ -298,7 +311,7 @@ void PagedDockControl::syncApplicationIcon() {
         appIcon_->lower();
         appIcon_->show();
         // A host drawing this control as a picture draws it anew.
-        update();
+        redraw(*this);
     }
     appIcon_->setGeometry(tileRect().toAlignedRect());
 }
@@ -314,7 +327,7 @@ void PagedDockControl::activateHover() {
     pager_->currentIndex = callbacks_.liveCurrentIndex;
     pager_->onStretch = [this](double stretch) {
         scrollStretch_ = stretch;
-        update();
+        redraw(*this);
     };
     pager_->onActivate = fields_.showsPanel ? std::function<void()>([this] { showPicker(); }) : nullptr;
     pager_->onPreviewIndex = [this](int index) {
@@ -337,7 +350,7 @@ void PagedDockControl::activateHover() {
 void PagedDockControl::deactivateHover() {
     pager_->unregister();
     scrollStretch_ = 1;
-    update();
+    redraw(*this);
 }
 
 void PagedDockControl::press() {

@@ -10,6 +10,7 @@
 #include "VaroMint_Pro/dock/motion/scroll/PagedDockControlIcon.h"
 #include "VaroMint_Pro/dockmodel/DockTileAppearance.h"
 #include "VaroMint_Pro/ui/AnimatedValue.h"
+#include "VaroMint_Pro/ui/DrawingChange.h"
 #include "VaroMint_Pro/ui/EdgeAccessoryLayout.h"
 
 #include <QList>
@@ -38,8 +39,8 @@ class PagedScrollState;
 // icon (and optionally a page indicator beside it), pages the items by scrolling while the
 // pointer rests on it, runs the creator's action on a click and advances one item each time
 // the creator bumps its cycle counter. The items, the live count and index, and what
-// committing means belong to the creator. [main]
-class PagedDockControl : public QWidget {
+// committing means belong to the creator. It says when its drawing changes. [main]
+class PagedDockControl : public QWidget, public ReportsDrawingChanges {
     Q_OBJECT
 
 public:
@@ -135,8 +136,9 @@ public:
     void setItems(QList<PagedDockControlItem> items);
     // The item's active look (the symbol in the accent colour).
     void setActive(bool active);
-    // The creator's current index moved by other means than this tile: the tile follows.
-    void currentIndexChanged() { liveItemChanged(); }
+    // The creator's current index may have moved by other means than this tile: the tile
+    // follows when it did.
+    void currentIndexChanged();
     // The tile's frame (without the hit margin and the indicator) goes to the dock window's
     // registry under the tile's id.
     void setFrameRegistry(DockFrameRegistry* registry);

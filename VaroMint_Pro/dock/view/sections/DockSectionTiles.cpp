@@ -589,7 +589,9 @@ QWidget* DockSectionTiles::makeTile(const DockRowSlot& slot, const DockRowPlan& 
                                                      .dockPosition = plan.edge,
                                                      .coordinator = evaluation_.magnificationCoordinator,
                                                      .region = SlotRegion::leadingAccessory,
-                                                     .contentsScaleBoost = plan.controlsScaleBoost};
+                                                     .contentsScaleBoost = plan.controlsScaleBoost,
+                                                     .contentReportsDrawingChanges = true,
+                                                     .contentReportsOnlyWhenEveryViewDoes = true};
         return DockControlMagnification::wrap(button, plan.controlMagnification, control, parent);
     }
     const auto* state = slot.model ? std::get_if<DockAppState>(&slot.model->value()) : nullptr;
@@ -727,7 +729,11 @@ bool DockSectionTiles::updateTile(QWidget* shown, const DockRowSlot& slot, const
     }
     // Stand-ins and the profile button are drawn for one size and edge.
     if (tile->property(kBuiltFor).toString() != builtFor(plan, slot, evaluation_)) return false;
-    if (auto* button = qobject_cast<DockProfileButton*>(tile)) button->setItems(button->selection().profileItems());
+    if (auto* button = qobject_cast<DockProfileButton*>(tile)) {
+        button->setItems(button->selection().profileItems());
+        // Another profile shown on this display, however it was chosen.
+        button->currentIndexChanged();
+    }
     if (slot.kind == DockRowSlot::Kind::handoff) {
         auto* handoff = qobject_cast<DockIcon*>(tile);
         if (!handoff || !evaluation_.handoff || !services_.facade || !services_.main ||
