@@ -54,8 +54,10 @@ protected:
             stack.id = QStringLiteral("quick");
             stack.widgetInstances.append({.id = QStringLiteral("quick-1"), .typeId = QStringLiteral("controlPanelActions")});
             profiles.stackEdits().addWidgetStack(stack);
+            varomint::DockProfile work = profile("work", {app("com.apple.Safari", "Safari")});
+            work.icon = QStringLiteral("app.fill");  // the profile button shows which one is chosen
             profiles.setProfiles({profile("home", {app("com.apple.mail", "Mail"), varomint::DockItem::WidgetStackReference{stack.id}}),
-                                  profile("work", {app("com.apple.Safari", "Safari")})});
+                                  work});
             profiles.setActiveProfile(QStringLiteral("home"));
         });
     }
@@ -64,6 +66,13 @@ protected:
         varomint::DockContainerView* c = container(mainKey());
         EXPECT_TRUE(c);
         return *c;
+    }
+    // The profile button as the dock window draws it.
+    QImage drawnProfileButton() {
+        auto* button = dock().findChild<varomint::DockProfileButton*>();
+        EXPECT_TRUE(button);
+        if (!button) return {};
+        return dock().grab(QRect(button->mapTo(&dock(), QPoint(0, 0)), button->size())).toImage();
     }
     // The dock's animations and the panel's hiding run their course.
     void letTimePass() {
@@ -253,6 +262,16 @@ TEST_F(ControlPanelDrawerProgramTest, ChoosingAProfileSwitchesThisDisplayAloneAn
     EXPECT_EQ(profiles->currentProfile().id, QStringLiteral("work"));
     ASSERT_EQ(profiles->rows().size(), 1);
     EXPECT_EQ(profiles->rows().front()->objectName(), QStringLiteral("home"));
+
+    // Back to the first: the profile button shows each as it is chosen.
+    const QImage workButton = drawnProfileButton();
+    d->showDockSets()->setValue(true);
+    settle();
+    click(*profiles->rows().front());
+    letTimePass();
+    EXPECT_EQ(varomint::perDisplayValue(get(K::displayProfileMapping()), dock().services().displayKey),
+              QStringLiteral("home"));
+    EXPECT_NE(drawnProfileButton(), workButton);
 }
 
 TEST_F(ControlPanelDrawerProgramTest, TheLockButtonRunsTheLockScriptAndCloses) {
