@@ -96,10 +96,13 @@ void LoopedSceneView::nextFrame() {
         // Only what the frames on the way changed.
         const QRect changed = loopedChangesBetween(changes_, shownFrame_, frame);
         const QImage& image = frames_.at(frame);
-        if (!changed.isEmpty() && !image.isNull()) update(viewArea(changed, image));
+        if (!changed.isEmpty() && !image.isNull()) {
+            update(viewArea(changed, image));
+            reportDrawingChange(*this);
+        }
         shownFrame_ = frame;  // its unchanged pixels are on screen already
     } else if (frame != shownFrame_) {
-        update();
+        redraw(*this);
     }
     scheduleNextFrame();
 }
@@ -131,7 +134,7 @@ void LoopedSceneView::renderIfNeeded() {
                 playStart_ = platform_.clock().uptime();
                 shownFrame_ = -1;
                 scheduleNextFrame();
-                update();
+                redraw(*this);
             });
         });
 }
@@ -143,12 +146,15 @@ bool LoopedSceneView::handOver() {
     QList<QImage> finished;
     finished.reserve(frames_.size());
     bool moves = false;
+    // Each frame drawn in turn is a change of the drawing: a picture kept of the view is drawn anew.
     for (int i = 0; i < frames_.size(); ++i) {
         drawnFrame_ = i;
+        reportDrawingChange(*this);
         finished.append(playback_->finishedPixels());
         moves = moves || (i > 0 && finished.at(i) != finished.at(i - 1));
     }
     drawnFrame_ = -1;
+    reportDrawingChange(*this);
     auto schedule = [changes = changes_, fps = fps_, phase = phase_, start = playStart_](std::chrono::nanoseconds uptime) {
         const double elapsed = std::chrono::duration<double>(uptime - start).count();
         const LoopedFrameStep step = loopedFrameStep(changes, fps, phase, elapsed);
@@ -169,7 +175,7 @@ void LoopedSceneView::takeBackFromWindowSystem() {
 void LoopedSceneView::takenBack() {
     quietFrames_ = 0;
     shownFrame_ = -1;
-    update();
+    redraw(*this);
     scheduleNextFrame();
 }
 
@@ -180,14 +186,14 @@ void LoopedSceneView::setOpacity(double opacity) {
     if (opacity == opacity_) return;
     opacity_ = opacity;
     takeBackFromWindowSystem();
-    update();
+    redraw(*this);
 }
 
 void LoopedSceneView::setOutline(const QRegion& outline) {
     if (outline == outline_) return;
     outline_ = outline;
     takeBackFromWindowSystem();
-    update();
+    redraw(*this);
 }
 
 void LoopedSceneView::paintEvent(QPaintEvent* event) {
@@ -208,7 +214,7 @@ void LoopedSceneView::paintEvent(QPaintEvent* event) {
     paintedFrame_ = frame;
     // A frame later than the one the view asked for: the pixels outside this paint's area show
     // an older one.
-    if (frame != shownFrame_ && !(QRegion(rect()) - event->region()).isEmpty()) update();
+    if (frame != shownFrame_ && !(QRegion(rect()) - event->region()).isEmpty()) redraw(*this);
     shownFrame_ = frame;
     p.drawImage(QRectF(rect()), frames_.at(frame));  // stretched to the view
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VaroMint_Pro/ui/DrawingChange.h"
 #include "VaroMint_Pro/ui/LoopedScene.h"
 
 #include <QRegion>
@@ -24,8 +25,9 @@ class FrameLayerPlayback;
 // until the new ones replace them, and frames of a superseded render are never shown. Only the
 // pixels a new frame changes are drawn again, when it is due, and nothing while hidden. After a
 // whole loop in which nothing else drew where the scene shows, its finished pixels are handed to
-// the window system to play, where it can, until anything draws there again. [main]
-class LoopedSceneView : public QWidget {
+// the window system to play, where it can, until anything draws there again. It says when its
+// drawing changes. [main]
+class LoopedSceneView : public QWidget, public ReportsDrawingChanges {
     Q_OBJECT
 
 public:

@@ -86,7 +86,10 @@ void DockTileLookEffect::setLayer(Layer layer, const DockTileLook& look) {
         if (QWidget* above = tile->parentWidget()) reportDrawingChange(*above);
 }
 
-void DockTileLookEffect::drawingChanged() { kept_.reset(); }
+void DockTileLookEffect::drawingChanged() {
+    kept_.reset();
+    ++changesTold_;
+}
 
 bool DockTileLookEffect::eventFilter(QObject* watched, QEvent* event) {
     if (drawsAnewInWatchedTree(*this, *watched, *event)) kept_.reset();
@@ -150,9 +153,10 @@ void DockTileLookEffect::draw(QPainter* painter) {
         drawSource(painter);
         return;
     }
-    const bool keeps = tileReportsChanges();
+    bool keeps = tileReportsChanges();
     if (!keeps || !kept_ || !fits(*kept_, *painter)) {
         kept_.reset();
+        const quint64 told = changesTold_;
         QPoint offset;
         const QPixmap source = sourcePixmap(Qt::DeviceCoordinates, &offset, QGraphicsEffect::PadToEffectiveBoundingRect);
         if (source.isNull()) return;
@@ -166,6 +170,7 @@ void DockTileLookEffect::draw(QPainter* painter) {
                         .brightness = look_.brightness,
                         .saturation = look_.saturation,
                         .bounds = boundingRect()};
+        keeps = keeps && changesTold_ == told;
         if (keeps && !watching_) {
             // What Qt draws anew without a report drops the picture too.
             if (auto* tile = qobject_cast<QWidget*>(parent())) watchViewTree(*tile, *this);

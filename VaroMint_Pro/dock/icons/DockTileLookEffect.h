@@ -73,6 +73,8 @@ private:
     std::array<DockTileLook, kLayerCount> layers_{};
     DockTileLook look_;
     std::optional<Picture> kept_;
+    // Counts the changes told: one told while the picture is drawn leaves it for that draw only.
+    quint64 changesTold_ = 0;
     bool watching_ = false;
 };
 

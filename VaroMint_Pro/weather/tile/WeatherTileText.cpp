@@ -211,7 +211,7 @@ void WeatherTileText::setContent(WeatherTileLayout layout, Texts texts) {
     layout_ = layout;
     texts_ = std::move(texts);
     pictures_.reset();
-    update();
+    redraw(*this);
 }
 
 void WeatherTileText::resizeEvent(QResizeEvent* event) {
@@ -226,7 +226,7 @@ void WeatherTileText::changeEvent(QEvent* event) {
 
 void WeatherTileText::setOpacity(double opacity) {
     opacity_ = opacity;
-    update();
+    redraw(*this);
 }
 
 WeatherTileText::Pictures WeatherTileText::drawPictures() const {

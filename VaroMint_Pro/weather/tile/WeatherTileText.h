@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VaroMint_Pro/ui/DrawingChange.h"
 #include "VaroMint_Pro/weather/tile/WeatherTileLayout.h"
 
 #include <QImage>
@@ -14,8 +15,8 @@ namespace varomint {
 
 // The texts of the weather tile in white over its sky, in the tile's layout: the temperature,
 // and the condition with the day's high and low where there is room; without a temperature, the
-// tile's name and why it has none. Drawn as plain text. [main]
-class WeatherTileText : public QWidget {
+// tile's name and why it has none. Drawn as plain text; it says when its drawing changes. [main]
+class WeatherTileText : public QWidget, public ReportsDrawingChanges {
     Q_OBJECT
 
 public:

@@ -4,6 +4,7 @@
 #include "Platform/exec/TaskHandle.h"
 #include "VaroMint_Pro/dockmodel/WeatherSettings.h"
 #include "VaroMint_Pro/ui/Animation.h"
+#include "VaroMint_Pro/ui/DrawingChange.h"
 #include "VaroMint_Pro/weather/WeatherError.h"
 #include "VaroMint_Pro/weather/WeatherModels.h"
 #include "VaroMint_Pro/weather/tile/WeatherTileLayout.h"
@@ -31,8 +32,9 @@ class WeatherTileText;
 // large enough. It fills itself: while shown it runs one refresh task that resolves the place,
 // answers from `weather`'s forecast cache or fetches, and keeps the tile current. Until it has a forecast
 // it names itself, and says in a few words why an attempt failed. It takes no pointer input; the
-// stack handles clicks and opens the panel. [main]
-class WeatherWidgetContent : public QWidget {
+// stack handles clicks and opens the panel. It draws nothing itself, and its parts say when their
+// drawing changes. [main]
+class WeatherWidgetContent : public QWidget, public ReportsDrawingChanges {
     Q_OBJECT
 
 public:

@@ -393,6 +393,21 @@ TEST(LayerHostPictureTest, AContentThatReportsItsChangesIsNotRenderedForOtherRep
     }
 }
 
+// A view that finds, as it is drawn, that it has a later look (a looped scene past the frame it
+// was asked for), and says so.
+class CatchingUpContent : public CountingContent, public ReportsDrawingChanges {
+public:
+    std::optional<QColor> later;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        CountingContent::paintEvent(event);
+        if (!later) return;
+        colour = *std::exchange(later, std::nullopt);
+        redraw(*this);
+    }
+};
+
 // Each change a tile's views make shows on the next frame, whether the layer is magnified or not.
 TEST(LayerHostPictureTest, EveryChangeOfAReportingContentShowsOnTheNextFrame) {
     struct Case {
@@ -419,6 +434,16 @@ TEST(LayerHostPictureTest, EveryChangeOfAReportingContentShowsOnTheNextFrame) {
          [](ReportingContent& c) {
              auto* added = new CountingContent;
              added->colour = Qt::green;
+             added->setGeometry(0, 0, 12, 12);
+             added->setParent(c.part);
+             added->show();
+         },
+         {5, 5}, Qt::green},
+        {"a view that finds a later look as it is drawn",
+         [](ReportingContent& c) {
+             auto* added = new CatchingUpContent;
+             added->colour = Qt::blue;
+             added->later = Qt::green;
              added->setGeometry(0, 0, 12, 12);
              added->setParent(c.part);
              added->show();
@@ -595,6 +620,16 @@ TEST(LayerHostPictureTest, ATilesLookEffectKeepsItsPictureUntilTheTilesViewsChan
          [](CountingContent& tile, CountingContent&) {
              auto* added = new CountingContent;
              added->colour = Qt::green;
+             added->setGeometry(20, 20, 12, 12);
+             added->setParent(&tile);
+             added->show();
+         },
+         {25, 25}, Qt::green},
+        {"a view inside it finds a later look as it is drawn",
+         [](CountingContent& tile, CountingContent&) {
+             auto* added = new CatchingUpContent;
+             added->colour = Qt::blue;
+             added->later = Qt::green;
              added->setGeometry(20, 20, 12, 12);
              added->setParent(&tile);
              added->show();

@@ -5,6 +5,7 @@
 #include "VaroMint_Pro/weather/tile/WeatherTileText.h"
 #include "VaroMint_Pro/weather/tile/WeatherWidgetContent.h"
 #include "VaroMint_Pro/weather/scene/WeatherScene.h"
+#include "VaroMint_Pro/ui/DrawingChange.h"
 
 #include "Platform/sim/SimLocalizer.h"
 
@@ -380,6 +381,40 @@ TEST_F(WeatherTile, AUnitChangeRedrawsAndAPlaceChangeRefreshesAtOnce) {
     tile->setSettings(settings);
     settle();
     EXPECT_EQ(requests(), 2);
+}
+
+// Holds a tile as the dock's picture keepers do, counting the drawing changes it reports.
+class DrawingCounter : public QWidget, public varomint::DrawingChangeListener {
+public:
+    void drawingChanged() override { ++changes; }
+    int changes = 0;
+};
+
+// The dock keeps a picture of the tile between its changes: the sky's frames and the texts say
+// when they change.
+TEST_F(WeatherTile, ItsViewsSayWhenTheirDrawingChanges) {
+    serveForecast();
+    DrawingCounter holder;
+    auto* tile = new WeatherWidgetContent({60, 60}, false, berlin(), weather);
+    tile->setParent(&holder);
+    holder.show();
+    settle();
+    EXPECT_TRUE(varomint::everyViewReportsDrawingChanges(*tile));
+    ASSERT_GT(tile->scene()->frameCount(), 1);
+
+    const int beforeFrames = holder.changes;
+    for (int wait = 0; wait < 100 && holder.changes == beforeFrames; ++wait) {
+        sim.exec().advance(std::chrono::milliseconds(1000 / 8));
+        sim.processQtEvents();
+    }
+    EXPECT_GT(holder.changes, beforeFrames) << "the sky's next frame";
+
+    const int beforeUnit = holder.changes;
+    WeatherSettings settings = tile->settings();
+    settings.temperatureUnit = WeatherTemperatureUnit::fahrenheit;
+    tile->setSettings(settings);
+    settle();
+    EXPECT_GT(holder.changes, beforeUnit) << "the temperature in another unit";
 }
 
 TEST_F(WeatherTile, ATileHiddenWhileFetchingStoresTheForecastButLeavesItselfUntouched) {

@@ -14,6 +14,7 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QResizeEvent>
+#include <QScopedValueRollback>
 #include <QWindow>
 
 #include <algorithm>
@@ -298,7 +299,9 @@ bool MagnificationLayerHostView::viewsReportDrawingChanges() const { return cont
 void MagnificationLayerHostView::watchContentTree(QWidget* widget) { watchViewTree(*widget, *this); }
 
 bool MagnificationLayerHostView::eventFilter(QObject* watched, QEvent* event) {
-    if (contentReportsDrawingChanges_ && drawsAnewInWatchedTree(*this, *watched, *event)) drawingChanged_ = true;
+    // What Qt delivers as a render starts (the moves and resizes still pending) is in that render.
+    if (contentReportsDrawingChanges_ && drawsAnewInWatchedTree(*this, *watched, *event) && !rendering_)
+        drawingChanged_ = true;
     return QWidget::eventFilter(watched, event);
 }
 
@@ -342,6 +345,7 @@ void MagnificationLayerHostView::renderContentInto(const QRegion& area) {
         clear.setCompositionMode(QPainter::CompositionMode_Source);
         for (const QRect& r : within) clear.fillRect(r, Qt::transparent);
     }
+    const QScopedValueRollback<bool> rendering(rendering_, true);
     content_->render(&picture_, within.boundingRect().topLeft(), within, QWidget::DrawChildren);
 }
 
@@ -351,9 +355,11 @@ void MagnificationLayerHostView::ensurePicture() {
     if (!pictureStale_ && !continuous && !picture_.isNull() &&
         !ContentsScaleBoost::needsRescale(picture_.devicePixelRatio(), targetRenderScale()))
         return;
+    // Cleared first: a change the content tells while it renders is drawn at the next paint.
+    drawingChanged_ = false;
+    const QScopedValueRollback<bool> rendering(rendering_, true);
     picture_ = renderContent();
     pictureStale_ = false;
-    drawingChanged_ = false;
 }
 
 void MagnificationLayerHostView::setReflection(const std::optional<MagnificationLayerReflection>& reflection,
@@ -416,8 +422,9 @@ void MagnificationLayerHostView::paintLayer(QPainter& painter, const QRegion& ch
     if (!transformOnlyRepaint_ && (drawingChanged_ || !reports)) {
         if (changed.isEmpty() || pictureStale_) pictureStale_ = true;
         else if (const QRegion own = changed & rect(); !own.isEmpty()) {
-            renderContentInto(own);
+            // Cleared first: a change the content tells while it renders is drawn at the next paint.
             drawingChanged_ = false;
+            renderContentInto(own);
         }
     }
     transformOnlyRepaint_ = false;

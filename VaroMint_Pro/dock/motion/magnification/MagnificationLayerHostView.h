@@ -190,6 +190,7 @@ private:
     // effect removed, say) is not reported, so the picture is drawn again when they start.
     bool reportedAtLastPaint_ = false;
     bool drawingChanged_ = true;
+    bool rendering_ = false;  // while the content is rendered into the picture
     bool transformOnlyRepaint_ = false;
     QPixmap fadeFrom_;
     double fadeProgress_ = 1;
