@@ -29,12 +29,21 @@ inline bool isDrawn(QRgb px) {
     return 255 * qRed(px) >= least || 255 * qGreen(px) >= least || 255 * qBlue(px) >= least;
 }
 
+// x / 255 without a division, exact for every product of two channels.
+constexpr int div255(int x) { return (x + 1 + (x >> 8)) >> 8; }
+constexpr bool div255IsExact() {
+    for (int x = 0; x <= 255 * 255; ++x)
+        if (div255(x) != x / 255) return false;
+    return true;
+}
+static_assert(div255IsExact());
+
 // A screen without translucency shows a premultiplied pixel darkened by its alpha: it is shown
 // opaque instead, over `backdrop` as a compositor would show it over the dock's material.
 inline QRgb opaque(QRgb px, QRgb backdrop) {
     const int rest = 255 - qAlpha(px);
-    return qRgb(qRed(px) + qRed(backdrop) * rest / 255, qGreen(px) + qGreen(backdrop) * rest / 255,
-                qBlue(px) + qBlue(backdrop) * rest / 255);
+    return qRgb(qRed(px) + div255(qRed(backdrop) * rest), qGreen(px) + div255(qGreen(backdrop) * rest),
+                qBlue(px) + div255(qBlue(backdrop) * rest));
 }
 
 // A region in device pixels as the widget's points: every point some drawn pixel touches.
@@ -64,6 +73,7 @@ QRegion scanDrawn(const QImage& image, const QRect& area, QImage* made, QRgb bac
     const QImage& argb = direct ? image : converted;
     const QPoint origin = direct ? QPoint() : bounded.topLeft();
 
+    QRgb translucent = 0, madeOpaque = 0;  // the last pixel made opaque, and what it became
     std::vector<QRect> rects;
     std::vector<std::pair<int, int>> runs, previous;  // [start, end) in image columns
     int bandTop = bounded.top();
@@ -75,18 +85,30 @@ QRegion scanDrawn(const QImage& image, const QRect& area, QImage* made, QRgb bac
         const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y - origin.y()));
         // Written only where `made` is the image read (no copy was made to read it).
         QRgb* out = made ? reinterpret_cast<QRgb*>(made->scanLine(y)) : nullptr;
-        int start = -1;
-        for (int x = bounded.left(); x <= bounded.right(); ++x) {
-            const QRgb px = line[x - origin.x()];
-            const bool drawn = isDrawn(px);
-            if (drawn && out && px < 0xff000000u) out[x] = opaque(px, backdrop);
-            if (drawn && start < 0) start = x;
-            if (!drawn && start >= 0) {
-                runs.emplace_back(start, x);
-                start = -1;
+        // Clear and opaque stretches, most of a row, each go by in a loop of one comparison.
+        const QRgb* const in = line - origin.x();
+        const int end = bounded.right() + 1;
+        int x = bounded.left();
+        while (x < end) {
+            while (x < end && in[x] < 0x20000000u) ++x;
+            while (x < end && !isDrawn(in[x])) ++x;
+            if (x == end) break;
+            const int start = x;
+            while (x < end) {
+                while (x < end && in[x] >= 0xff000000u) ++x;
+                if (x == end || !isDrawn(in[x])) break;
+                if (out) {
+                    // A translucent material is one colour over long stretches.
+                    if (in[x] != translucent) {
+                        translucent = in[x];
+                        madeOpaque = opaque(translucent, backdrop);
+                    }
+                    out[x] = madeOpaque;
+                }
+                ++x;
             }
+            runs.emplace_back(start, x);
         }
-        if (start >= 0) runs.emplace_back(start, bounded.right() + 1);
         if (runs != previous) {
             closeBand(y - 1);
             previous.swap(runs);
