@@ -83,12 +83,13 @@ QRegion scanDrawn(const QImage& image, const QRect& area, QImage* made, QRgb bac
     for (int y = bounded.top(); y <= bounded.bottom(); ++y) {
         runs.clear();
         const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y - origin.y()));
-        // Written only where `made` is the image read (no copy was made to read it).
-        QRgb* out = made ? reinterpret_cast<QRgb*>(made->scanLine(y)) : nullptr;
+        // The area's pixels of the row, counted from its left edge; written only where `made` is
+        // the image read (no copy was made to read it).
+        const QRgb* const in = line + (bounded.left() - origin.x());
+        QRgb* const out = made ? reinterpret_cast<QRgb*>(made->scanLine(y)) + bounded.left() : nullptr;
         // Clear and opaque stretches, most of a row, each go by in a loop of one comparison.
-        const QRgb* const in = line - origin.x();
-        const int end = bounded.right() + 1;
-        int x = bounded.left();
+        const int end = bounded.width();
+        int x = 0;
         while (x < end) {
             while (x < end && in[x] < 0x20000000u) ++x;
             while (x < end && !isDrawn(in[x])) ++x;
@@ -107,7 +108,7 @@ QRegion scanDrawn(const QImage& image, const QRect& area, QImage* made, QRgb bac
                 }
                 ++x;
             }
-            runs.emplace_back(start, x);
+            runs.emplace_back(bounded.left() + start, bounded.left() + x);
         }
         if (runs != previous) {
             closeBand(y - 1);
