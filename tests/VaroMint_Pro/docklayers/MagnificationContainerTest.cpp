@@ -178,11 +178,14 @@ public:
         redraw(*this);
     }
     int paints = 0;
+    // A colour the bar finds, as it is next drawn, that it has since (a scene past its frame).
+    std::optional<QColor> later;
 
 protected:
     void paintEvent(QPaintEvent*) override {
         ++paints;
         QPainter(this).fillRect(rect(), colour_);
+        if (later) setColour(*std::exchange(later, std::nullopt));
     }
 
 private:
@@ -229,6 +232,11 @@ TEST_F(ContainerFixture, ReportingFlexibleContentIsDrawnAnewOnlyWhenItChanges) {
     bar->setPalette(palette);
     colourAt({104, 70});
     EXPECT_GT(bar->paints, beforePalette) << "a new palette draws it anew";
+
+    bar->later = QColor(40, 40, 200);
+    bar->setColour(QColor(200, 200, 40));
+    colourAt({104, 70});
+    EXPECT_EQ(colourAt({104, 70}), QColor(40, 40, 200)) << "a change told as it is drawn shows next";
 }
 
 }  // namespace

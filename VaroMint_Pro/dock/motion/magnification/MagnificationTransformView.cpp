@@ -34,7 +34,10 @@ public:
     void follow() { updateBoundingRect(); }
 
     // DrawingChangeListener: a view on the surface changed its drawing.
-    void drawingChanged() override { kept_.reset(); }
+    void drawingChanged() override {
+        kept_.reset();
+        ++changesTold_;
+    }
 
 protected:
     // Qt renders a widget effect's source anew on every draw (it keeps pictures only for
@@ -44,13 +47,16 @@ protected:
     void draw(QPainter* painter) override {
         const QPaintDevice* device = painter->device();
         const double dpr = device ? device->devicePixelRatio() : 1;
-        const bool keeps = contentReportsChanges();
+        bool keeps = contentReportsChanges();
         if (!keeps || !kept_ || kept_->devicePixelRatio != dpr) {
             kept_.reset();
+            const quint64 told = changesTold_;
             QPoint offset;
             QPixmap drawing = sourcePixmap(Qt::LogicalCoordinates, &offset, QGraphicsEffect::NoPad);
             if (drawing.isNull()) return;
             kept_ = Kept{std::move(drawing), offset, dpr};
+            // A change told while the surface was drawn leaves the picture for this draw only.
+            keeps = keeps && changesTold_ == told;
             if (keeps && !watching_ && surface_) {
                 // What Qt draws anew without a report (a resize, a palette) drops the picture too.
                 watchViewTree(*surface_, *this);
@@ -86,6 +92,7 @@ private:
     const MagnificationTransformView& view_;
     QPointer<QWidget> surface_;
     std::optional<Kept> kept_;
+    quint64 changesTold_ = 0;
     bool watching_ = false;
 };
 
