@@ -163,7 +163,7 @@ void MagnificationLayerHostView::updateContentCrossfade(const QVariant& key, dou
         return;
     }
     if (lastCrossfadeKey_.isValid() && lastCrossfadeKey_ != key && duration > 0 && content_) {
-        ensurePicture();
+        ensurePicture(contentReportsNow());
         fadeFrom_ = picture_;
         fadeProgress_ = 0;
         crossfade_.start(seconds(duration), TimingCurve::easeInOut(), [this](double p) {
@@ -349,9 +349,9 @@ void MagnificationLayerHostView::renderContentInto(const QRegion& area) {
     content_->render(&picture_, within.boundingRect().topLeft(), within, QWidget::DrawChildren);
 }
 
-void MagnificationLayerHostView::ensurePicture() {
+void MagnificationLayerHostView::ensurePicture(bool contentReports) {
     // A content that says when its drawing changes is rendered again only then, enlarged or not.
-    const bool continuous = renderSyncActive_ && continuousRenderSync && !contentReportsNow();
+    const bool continuous = renderSyncActive_ && continuousRenderSync && !contentReports;
     if (!pictureStale_ && !continuous && !picture_.isNull() &&
         !ContentsScaleBoost::needsRescale(picture_.devicePixelRatio(), targetRenderScale()))
         return;
@@ -428,7 +428,7 @@ void MagnificationLayerHostView::paintLayer(QPainter& painter, const QRegion& ch
         }
     }
     transformOnlyRepaint_ = false;
-    ensurePicture();
+    ensurePicture(reports);
     if (picture_.isNull()) return;
     if (reflectionGeometry_) {
         // The copy goes through the same transform as the icon, additive effects included.

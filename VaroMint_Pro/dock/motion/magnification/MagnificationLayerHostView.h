@@ -154,7 +154,8 @@ private:
     // Renders the content again into the picture within `area` (host coordinates); marks the
     // picture stale when it cannot.
     void renderContentInto(const QRegion& area);
-    void ensurePicture();
+    // `contentReports` is contentReportsNow(), which a paint has asked already.
+    void ensurePicture(bool contentReports);
     void applyStoredTransform(bool animated);
     void presentationChanged();
     void requestRepaint();
