@@ -11,6 +11,9 @@
 
 #include <xcb/xcb.h>
 
+#include <X11/keysym.h>
+
+#include <algorithm>
 #include <future>
 #include <vector>
 
@@ -259,6 +262,93 @@ TEST_F(X11KeyboardTest, AClaimedPressReachesTheFocusedClientUnlessATapDropsIt) {
     claim.cancel();
     ASSERT_TRUE(type({"key", "alt+g"}));
     EXPECT_TRUE(pumpUntil([&] { return recorder.got("KeyRelease", "g"); })) << recorder.output().constData();
+}
+
+// The server's key mapping, read and changed through a connection of the test's own.
+class KeyMapping {
+public:
+    explicit KeyMapping(const QString& display) : c_(xcb_connect(display.toLatin1().constData(), nullptr)) {}
+    ~KeyMapping() { xcb_disconnect(c_); }
+    KeyMapping(const KeyMapping&) = delete;
+    KeyMapping& operator=(const KeyMapping&) = delete;
+
+    // The first key code whose first keysym is `keysym`, or (for XCB_NO_SYMBOL) that has none.
+    std::optional<xcb_keycode_t> keycodeOf(xcb_keysym_t keysym) const {
+        const xcb_setup_t* setup = xcb_get_setup(c_);
+        const int count = setup->max_keycode - setup->min_keycode + 1;
+        const auto reply = platform::x11::xcbReply(xcb_get_keyboard_mapping_reply(
+            c_, xcb_get_keyboard_mapping(c_, setup->min_keycode, quint8(count)), nullptr));
+        if (!reply) return std::nullopt;
+        const xcb_keysym_t* syms = xcb_get_keyboard_mapping_keysyms(reply.get());
+        const int perKey = reply->keysyms_per_keycode;
+        for (int i = 0; i < count; ++i) {
+            const bool match = keysym == XCB_NO_SYMBOL
+                                   ? std::all_of(syms + i * perKey, syms + (i + 1) * perKey, [](xcb_keysym_t k) { return k == XCB_NO_SYMBOL; })
+                                   : syms[i * perKey] == keysym;
+            if (match) return xcb_keycode_t(setup->min_keycode + i);
+        }
+        return std::nullopt;
+    }
+    bool set(xcb_keycode_t keycode, xcb_keysym_t lower, xcb_keysym_t upper) {
+        const xcb_keysym_t syms[] = {lower, upper};
+        return !platform::x11::xcbReply(
+            xcb_request_check(c_, xcb_change_keyboard_mapping_checked(c_, 1, keycode, 2, syms)));
+    }
+
+private:
+    xcb_connection_t* c_;
+};
+
+TEST_F(X11KeyboardTest, AClaimTakesWhatItCanOnTheKeysOfTheMappingInForceNow) {
+    QTemporaryDir folder;
+    KeyRecorder recorder(x, folder.filePath(QStringLiteral("keys")));
+    const auto window = windowOf(recorder.process());
+    ASSERT_TRUE(window) << "xev is installed";
+    ASSERT_TRUE(waitFor([&] { return clients().activeWindow() == window->id; }));
+
+    constexpr std::uint16_t kG = 5, kB = 11, kC = 8;
+    constexpr std::uint32_t kOption = platform::kCarbonOptionKey;
+    // Every Option press is dropped, so a claimed one reaches no client.
+    auto dropping = areas.input->createTap(
+        platform::TapLocation::session, platform::TapPlacement::tailAppend, platform::TapOptions::defaultTap,
+        platform::eventMaskFor(kCGEventKeyDown), [](const CGEventData& e) -> std::optional<CGEventData> {
+            if (e.flags & kCGEventFlagMaskAlternate) return std::nullopt;
+            return e;
+        });
+    ASSERT_TRUE(dropping);
+
+    // Another program holds Option-K: the combinations before and after it in the claim are ours.
+    X11OtherClient other(x.display(), *executor);
+    int otherPressed = 0;
+    auto held = other.keyboard->registerHotKey(kK, kOption, [&] { ++otherPressed; });
+    ASSERT_TRUE(held);
+    platform::Subscription claim = areas.input->claimKeys({{kG, kOption}, {kK, kOption}, {kB, kOption}});
+    ASSERT_TRUE(type({"key", "alt+g", "key", "alt+k", "key", "alt+b", "key", "c"}));
+    ASSERT_TRUE(pumpUntil([&] { return recorder.got("KeyRelease", "c"); })) << recorder.output().constData();
+    EXPECT_FALSE(recorder.gotAny("g"));
+    EXPECT_FALSE(recorder.gotAny("b")) << "a combination after a refused one is claimed too";
+    EXPECT_TRUE(pumpUntil([&] { return otherPressed == 1; })) << "the combination another program holds stays its own";
+    claim.cancel();
+
+    // G moves to a key code of its own. Once the keyboard has seen the change (a key typed after
+    // it), a claim takes the new key.
+    KeyMapping mapping(x.display());
+    const std::optional<xcb_keycode_t> oldG = mapping.keycodeOf(XK_g);
+    const std::optional<xcb_keycode_t> spare = mapping.keycodeOf(XCB_NO_SYMBOL);
+    ASSERT_TRUE(oldG && spare);
+    ASSERT_TRUE(mapping.set(*spare, XK_g, XK_G));
+    ASSERT_TRUE(mapping.set(*oldG, XCB_NO_SYMBOL, XCB_NO_SYMBOL));
+    const int cDowns = keyDowns(kC);
+    ASSERT_TRUE(type({"key", "g", "key", "c"}));
+    ASSERT_TRUE(pumpUntil([&] { return keyDowns(kC) == cDowns + 1; }));
+    ASSERT_TRUE(pumpUntil([&] { return recorder.got("KeyRelease", "g"); })) << "xev reads the new key as G";
+
+    claim = areas.input->claimKeys({{kG, kOption}});
+    ASSERT_TRUE(type({"key", "alt+g", "key", "b"}));
+    ASSERT_TRUE(pumpUntil([&] { return recorder.got("KeyRelease", "b"); })) << recorder.output().constData();
+    EXPECT_EQ(recorder.output().count(", g),"), 2)
+        << "only the plain G's press and release reach the client; Option-G on its new key is claimed\n"
+        << recorder.output().constData();
 }
 
 class X11PointerTest : public X11Fixture {};
