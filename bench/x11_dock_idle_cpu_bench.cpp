@@ -6,6 +6,10 @@
 // minute, "server_cpu_s" the X server's processor time over the same minute.
 //   BM_X11DockIdleCpu/20   goal: next to nothing (only the dock's own timed polls and the
 //     drawing of what changes on screen): at most 0.05 s each for the program and the server
+//   BM_X11ServerPlaysFramesAlone/8   the floor under the server's figure: no program, only a bare
+//     client that queues 8 frames a second for a 35 × 31 pixel child of a 32-bit window, as the
+//     dock queues its resting sky (a SYNC wait on the server's clock, a new background, a clear).
+//     The time reported is the server's processor time over the minute.
 // A case that cannot measure is reported as an error and the program ends with status 1.
 // With VAROMINT_BENCH_PROGRAM=<path> another build of the program is measured;
 // VAROMINT_BENCH_IDLE_SECONDS=<n> measures n seconds instead of 60.
@@ -19,6 +23,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <xcb/sync.h>
 #include <xcb/xcb.h>
 
 #include <chrono>
@@ -27,6 +32,7 @@
 #include <memory>
 #include <optional>
 #include <thread>
+#include <vector>
 
 #include <unistd.h>
 
@@ -159,6 +165,135 @@ void BM_X11DockIdleCpu(benchmark::State& state) {
 }
 
 BENCHMARK(BM_X11DockIdleCpu)->Arg(20)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// A 32-bit window at the bottom of the screen with a 35 × 31 pixel child whose background the
+// server switches between `frames` pixmaps in turn, each switch queued behind a SYNC wait for its
+// time.
+class FramePlayer {
+public:
+    explicit FramePlayer(const QString& display)
+        : c_(xcb_connect(display.toLatin1().constData(), nullptr)), player_(xcb_connect(display.toLatin1().constData(), nullptr)) {}
+    ~FramePlayer() {
+        xcb_disconnect(player_);
+        xcb_disconnect(c_);
+    }
+    FramePlayer(const FramePlayer&) = delete;
+    FramePlayer& operator=(const FramePlayer&) = delete;
+
+    // Makes the windows and queues `count` frames `interval` apart; false when the server lacks
+    // a 32-bit visual or the SYNC clock.
+    bool start(int frames, int count, std::chrono::milliseconds interval) {
+        if (xcb_connection_has_error(c_) || xcb_connection_has_error(player_)) return false;
+        xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c_)).data;
+        xcb_visualid_t visual = XCB_NONE;
+        for (auto d = xcb_screen_allowed_depths_iterator(screen); d.rem && visual == XCB_NONE; xcb_depth_next(&d))
+            if (d.data->depth == 32 && d.data->visuals_len > 0) visual = xcb_depth_visuals_iterator(d.data).data->visual_id;
+        if (visual == XCB_NONE) return false;
+        const xcb_colormap_t colormap = xcb_generate_id(c_);
+        xcb_create_colormap(c_, XCB_COLORMAP_ALLOC_NONE, colormap, screen->root, visual);
+        const xcb_window_t window = xcb_generate_id(c_);
+        const quint32 windowValues[] = {0, 0, 1, colormap};
+        xcb_create_window(c_, 32, window, screen->root, 100, qint16(screen->height_in_pixels - 150), 1400, 150, 0,
+                          XCB_WINDOW_CLASS_INPUT_OUTPUT, visual,
+                          XCB_CW_BACK_PIXEL | XCB_CW_BORDER_PIXEL | XCB_CW_OVERRIDE_REDIRECT | XCB_CW_COLORMAP, windowValues);
+        xcb_map_window(c_, window);
+        const xcb_gcontext_t gc = xcb_generate_id(c_);
+        std::vector<quint32> pixels(35 * 31);
+        for (int i = 0; i < frames; ++i) {
+            pixmaps_.push_back(xcb_generate_id(c_));
+            xcb_create_pixmap(c_, 32, pixmaps_.back(), window, 35, 31);
+            if (i == 0) xcb_create_gc(c_, gc, pixmaps_.back(), 0, nullptr);
+            std::fill(pixels.begin(), pixels.end(), 0xff000000u | quint32(i * 30) << 16);
+            xcb_put_image(c_, XCB_IMAGE_FORMAT_Z_PIXMAP, pixmaps_.back(), gc, 35, 31, 0, 0, 0, 32,
+                          quint32(pixels.size() * 4), reinterpret_cast<const quint8*>(pixels.data()));
+        }
+        const xcb_window_t child = xcb_generate_id(c_);
+        const quint32 childValues[] = {pixmaps_.front(), 0, colormap};
+        xcb_create_window(c_, 32, child, window, 700, 60, 35, 31, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, visual,
+                          XCB_CW_BACK_PIXMAP | XCB_CW_BORDER_PIXEL | XCB_CW_COLORMAP, childValues);
+        xcb_map_window(c_, child);
+        free(xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr));
+
+        const xcb_sync_counter_t clock = serverTime();
+        if (clock == XCB_NONE) return false;
+        const auto now = own(xcb_sync_query_counter_reply(player_, xcb_sync_query_counter(player_, clock), nullptr));
+        if (!now) return false;
+        const qint64 start = (qint64(now->counter_value.hi) << 32 | now->counter_value.lo) + 500;
+        for (int f = 0; f < count; ++f) {
+            const qint64 due = start + f * interval.count();
+            const xcb_sync_waitcondition_t condition = {
+                {clock, XCB_SYNC_VALUETYPE_ABSOLUTE, {qint32(due >> 32), quint32(due)}, XCB_SYNC_TESTTYPE_POSITIVE_COMPARISON},
+                {0x7fffffff, 0xffffffff}};
+            xcb_sync_await(player_, 1, &condition);
+            const quint32 pixmap = pixmaps_[size_t(f) % pixmaps_.size()];
+            xcb_change_window_attributes(player_, child, XCB_CW_BACK_PIXMAP, &pixmap);
+            xcb_clear_area(player_, 0, child, 0, 0, 0, 0);
+        }
+        child_ = child;
+        return xcb_flush(player_) > 0;
+    }
+
+    // The pixel the child shows now; nothing when it cannot be read.
+    std::optional<quint32> shownPixel() {
+        const auto image = own(xcb_get_image_reply(
+            c_, xcb_get_image(c_, XCB_IMAGE_FORMAT_Z_PIXMAP, child_, 0, 0, 1, 1, ~0u), nullptr));
+        if (!image || xcb_get_image_data_length(image.get()) < 4) return std::nullopt;
+        quint32 pixel = 0;
+        std::memcpy(&pixel, xcb_get_image_data(image.get()), 4);
+        return pixel;
+    }
+
+private:
+    xcb_sync_counter_t serverTime() {
+        const xcb_query_extension_reply_t* sync = xcb_get_extension_data(player_, &xcb_sync_id);
+        if (!sync || !sync->present || !own(xcb_sync_initialize_reply(player_, xcb_sync_initialize(player_, 3, 1), nullptr)))
+            return XCB_NONE;
+        const auto list = own(xcb_sync_list_system_counters_reply(player_, xcb_sync_list_system_counters(player_), nullptr));
+        if (!list) return XCB_NONE;
+        // The name follows the counter's 14 bytes on the wire.
+        for (auto it = xcb_sync_list_system_counters_counters_iterator(list.get()); it.rem; xcb_sync_systemcounter_next(&it))
+            if (QByteArrayView(reinterpret_cast<const char*>(it.data) + 14, it.data->name_len) == "SERVERTIME")
+                return it.data->counter;
+        return XCB_NONE;
+    }
+
+    xcb_connection_t* c_;
+    xcb_connection_t* player_;
+    std::vector<xcb_pixmap_t> pixmaps_;
+    xcb_window_t child_ = XCB_NONE;
+};
+
+void BM_X11ServerPlaysFramesAlone(benchmark::State& state) {
+    const auto interval = std::chrono::milliseconds(1000 / state.range(0));
+    XSession x;
+    if (!x.error().isEmpty()) return state.SkipWithError(qPrintable(x.error()));
+    const auto idle = std::chrono::seconds(qEnvironmentVariableIntValue("VAROMINT_BENCH_IDLE_SECONDS") > 0
+                                               ? qEnvironmentVariableIntValue("VAROMINT_BENCH_IDLE_SECONDS")
+                                               : 60);
+    FramePlayer player(x.display());
+    // Queued for the minute and a margin on either side.
+    if (!player.start(8, int((idle + 4s) / interval), interval))
+        return state.SkipWithError("cannot play frames on the X server (no 32-bit visual or SYNC clock)");
+    // The server plays them: the child shows more than one frame over its first second.
+    std::this_thread::sleep_for(500ms);
+    QList<quint32> shown;
+    for (int i = 0; i < 8; ++i, std::this_thread::sleep_for(interval))
+        if (const std::optional<quint32> pixel = player.shownPixel(); pixel && !shown.contains(*pixel)) shown.append(*pixel);
+    if (shown.size() < 2) return state.SkipWithError("the X server did not play the frames");
+    double serverUsed = 0;
+    for (auto _ : state) {
+        const std::optional<double> before = cpuSeconds(x.serverProcessId());
+        std::this_thread::sleep_for(idle);
+        const std::optional<double> after = cpuSeconds(x.serverProcessId());
+        if (!before || !after) return state.SkipWithError("cannot read the X server's processor time");
+        serverUsed = *after - *before;
+        state.SetIterationTime(serverUsed);
+    }
+    state.counters["server_cpu_s"] = serverUsed;
+    state.counters["idle_s"] = double(idle.count());
+}
+
+BENCHMARK(BM_X11ServerPlaysFramesAlone)->Arg(8)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
