@@ -325,23 +325,25 @@ TEST_F(X11KeyboardTest, AClaimTakesWhatItCanOnTheKeysOfTheMappingInForceNow) {
     platform::Subscription claim = areas.input->claimKeys({{kG, kOption}, {kK, kOption}, {kB, kOption}});
     ASSERT_TRUE(type({"key", "alt+g", "key", "alt+k", "key", "alt+b", "key", "c"}));
     ASSERT_TRUE(pumpUntil([&] { return recorder.got("KeyRelease", "c"); })) << recorder.output().constData();
+    // The taps have seen every key typed so far once they see the last.
+    ASSERT_TRUE(pumpUntil([&] { return keyDowns(kC) == 1; }));
     EXPECT_FALSE(recorder.gotAny("g"));
     EXPECT_FALSE(recorder.gotAny("b")) << "a combination after a refused one is claimed too";
     EXPECT_TRUE(pumpUntil([&] { return otherPressed == 1; })) << "the combination another program holds stays its own";
     claim.cancel();
 
-    // G moves to a key code of its own. Once the keyboard has seen the change (a key typed after
-    // it), a claim takes the new key.
+    // G moves to a key code of its own. Once the keyboard has seen the change (the taps see G
+    // typed on the new key), a claim takes the new key.
     KeyMapping mapping(x.display());
     const std::optional<xcb_keycode_t> oldG = mapping.keycodeOf(XK_g);
     const std::optional<xcb_keycode_t> spare = mapping.keycodeOf(XCB_NO_SYMBOL);
     ASSERT_TRUE(oldG && spare);
     ASSERT_TRUE(mapping.set(*spare, XK_g, XK_G));
     ASSERT_TRUE(mapping.set(*oldG, XCB_NO_SYMBOL, XCB_NO_SYMBOL));
-    const int cDowns = keyDowns(kC);
-    ASSERT_TRUE(type({"key", "g", "key", "c"}));
-    ASSERT_TRUE(pumpUntil([&] { return keyDowns(kC) == cDowns + 1; }));
+    const int gDowns = keyDowns(kG);
+    ASSERT_TRUE(type({"key", "g"}));
     ASSERT_TRUE(pumpUntil([&] { return recorder.got("KeyRelease", "g"); })) << "xev reads the new key as G";
+    ASSERT_TRUE(pumpUntil([&] { return keyDowns(kG) > gDowns; })) << "the taps read the new key as G";
 
     claim = areas.input->claimKeys({{kG, kOption}});
     ASSERT_TRUE(type({"key", "alt+g", "key", "b"}));
