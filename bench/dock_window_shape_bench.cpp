@@ -1,6 +1,8 @@
 // Reading what a dock window drew, as a screen without translucency needs it after each paint:
 // the drawn region of a 1,600 x 200 pixel frame (a translucent rounded background, 45 rounded
 // tiles, clear space above for the magnified ones), its translucent pixels made opaque.
+#include "MeasuredRun.h"
+
 #include "VaroMint_Pro/dock/window/DockWindowDrawnShape.h"
 
 #include <QGuiApplication>
@@ -48,8 +50,5 @@ BENCHMARK(BM_MakeDrawnOpaque)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return varomint::bench::runMeasured(argc, argv);
 }

@@ -15,6 +15,8 @@
 // VAROMINT_BENCH_IDLE_SECONDS=<n> measures n seconds instead of 60.
 #include "MeasuredRun.h"
 
+#include "Platform/x11/ServerTime.h"
+
 #include "fixtures/x11/ChildProcess.h"
 #include "fixtures/x11/ProgramHome.h"
 #include "fixtures/x11/XSession.h"
@@ -214,7 +216,7 @@ public:
         xcb_map_window(c_, child);
         free(xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr));
 
-        const xcb_sync_counter_t clock = serverTime();
+        const xcb_sync_counter_t clock = platform::x11::serverTimeCounter(player_);
         if (clock == XCB_NONE) return false;
         const auto now = own(xcb_sync_query_counter_reply(player_, xcb_sync_query_counter(player_, clock), nullptr));
         if (!now) return false;
@@ -244,19 +246,6 @@ public:
     }
 
 private:
-    xcb_sync_counter_t serverTime() {
-        const xcb_query_extension_reply_t* sync = xcb_get_extension_data(player_, &xcb_sync_id);
-        if (!sync || !sync->present || !own(xcb_sync_initialize_reply(player_, xcb_sync_initialize(player_, 3, 1), nullptr)))
-            return XCB_NONE;
-        const auto list = own(xcb_sync_list_system_counters_reply(player_, xcb_sync_list_system_counters(player_), nullptr));
-        if (!list) return XCB_NONE;
-        // The name follows the counter's 14 bytes on the wire.
-        for (auto it = xcb_sync_list_system_counters_counters_iterator(list.get()); it.rem; xcb_sync_systemcounter_next(&it))
-            if (QByteArrayView(reinterpret_cast<const char*>(it.data) + 14, it.data->name_len) == "SERVERTIME")
-                return it.data->counter;
-        return XCB_NONE;
-    }
-
     xcb_connection_t* c_;
     xcb_connection_t* player_;
     std::vector<xcb_pixmap_t> pixmaps_;

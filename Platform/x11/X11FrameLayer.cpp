@@ -1,6 +1,7 @@
 #include "Platform/x11/X11FrameLayer.h"
 
 #include "Platform/exec/Clock.h"
+#include "Platform/x11/ServerTime.h"
 #include "Platform/x11/XcbReply.h"
 
 #include <QGuiApplication>
@@ -51,22 +52,6 @@ constexpr std::chrono::seconds kQueuedAhead{20};
 
 xcb_sync_int64_t syncValue(qint64 v) { return {qint32(v >> 32), quint32(v & 0xffffffff)}; }
 qint64 fromSync(xcb_sync_int64_t v) { return (qint64(v.hi) << 32) | v.lo; }
-
-// The server's clock as a SYNC counter ("SERVERTIME", milliseconds); none without the extension.
-xcb_sync_counter_t serverTimeCounter(xcb_connection_t* c) {
-    const xcb_query_extension_reply_t* sync = xcb_get_extension_data(c, &xcb_sync_id);
-    if (!sync || !sync->present) return XCB_NONE;
-    if (!xcbReply(xcb_sync_initialize_reply(c, xcb_sync_initialize(c, 3, 1), nullptr))) return XCB_NONE;
-    const auto list = xcbReply(xcb_sync_list_system_counters_reply(c, xcb_sync_list_system_counters(c), nullptr));
-    if (!list) return XCB_NONE;
-    // On the wire a name follows the counter's 14 bytes at once; libxcb's name accessor skips the
-    // C struct's 2 bytes of padding too, so the name is read where the wire has it.
-    constexpr size_t kCounterHead = 14;
-    for (auto it = xcb_sync_list_system_counters_counters_iterator(list.get()); it.rem; xcb_sync_systemcounter_next(&it))
-        if (QByteArrayView(reinterpret_cast<const char*>(it.data) + kCounterHead, it.data->name_len) == "SERVERTIME")
-            return it.data->counter;
-    return XCB_NONE;
-}
 
 // A new connection to the server Qt shows on.
 xcb_connection_t* connectToQtsServer() {
