@@ -38,6 +38,7 @@ bool SimProcessInfo::exists(qint64 pid) const {
 
 std::optional<ProcessInfo::ProcessRecord> SimProcessInfo::processRecord(qint64 pid) const {
     std::lock_guard lock(mutex_);
+    ++recordReads_[pid];
     if (pid <= 0 || (pid != values_.pid && !values_.processes.contains(pid))) return std::nullopt;
     const Process details = values_.details.value(pid);
     ProcessRecord record;
@@ -176,6 +177,11 @@ void SimProcessInfo::setProcessDetails(qint64 pid, const std::optional<Process>&
         values_.details.insert(pid, *details);
     else
         values_.details.remove(pid);
+}
+
+int SimProcessInfo::recordReads(qint64 pid) const {
+    std::lock_guard lock(mutex_);
+    return recordReads_.value(pid);
 }
 
 }  // namespace platform::sim

@@ -71,6 +71,8 @@ public:
     void setProcessDetails(qint64 pid, const std::optional<Process>& details);
     // The counters of a process, as a test drives them; none removes them.
     void setTaskInfo(qint64 pid, const std::optional<TaskInfo>& info);
+    // How often a process's record has been read, for tests that count the table's reads.
+    int recordReads(qint64 pid) const;
 
     // From now on the process table follows the desktop's launches and terminations;
     // `executableOf` gives a launched pid's executable path.
@@ -81,6 +83,7 @@ public:
 private:
     mutable std::mutex mutex_;
     Values values_;
+    mutable QHash<qint64, int> recordReads_;
     Subscription following_;
 };
 

@@ -10,7 +10,12 @@
 #include <QStringList>
 #include <QUrl>
 
+#include <memory>
 #include <optional>
+
+namespace platform {
+class ProcessTableSnapshot;
+}
 
 namespace varomint {
 
@@ -138,6 +143,20 @@ public:
 
     // Empties every cache (a settings import, tests of the cache rules).
     static void resetCaches();
+
+    // One look at the process table for a whole pass of these rules (a resolution of the dock's
+    // icons): while it lasts, the rules on this thread read each process's record, executable
+    // and arguments once, however often they ask. A pass inside another uses the outer one's.
+    class ProcessPass {
+    public:
+        ProcessPass();
+        ~ProcessPass();
+        ProcessPass(const ProcessPass&) = delete;
+        ProcessPass& operator=(const ProcessPass&) = delete;
+
+    private:
+        std::unique_ptr<platform::ProcessTableSnapshot> snapshot_;
+    };
 };
 
 }  // namespace varomint

@@ -4,6 +4,7 @@
 #include "Platform/core/Platform.h"
 #include "Platform/exec/Clock.h"
 #include "Platform/process/ProcessInfo.h"
+#include "Platform/process/ProcessTableSnapshot.h"
 #include "Platform/workspace/Workspace.h"
 #include "VaroMint_Pro/dockmodel/AppRuntimeIdentityCaches.h"
 
@@ -47,7 +48,12 @@ ProcessWideCache<QHash<quint64, AppRuntimeIdentity::CoalitionRootEntry>>& coalit
     return cache;
 }
 
-platform::ProcessInfo& processes() { return platform::Platform::current().processInfo(); }
+// The pass this thread is in, if any.
+thread_local const platform::ProcessInfo* passTable = nullptr;
+
+const platform::ProcessInfo& processes() {
+    return passTable ? *passTable : platform::Platform::current().processInfo();
+}
 
 std::optional<QString> nonEmpty(const std::optional<QString>& text) {
     if (!text || text->isEmpty()) return std::nullopt;
@@ -91,6 +97,16 @@ void resetProcessCaches() {
     coalitionCache().clear();
 }
 }  // namespace identity_detail
+
+AppRuntimeIdentity::ProcessPass::ProcessPass() {
+    if (passTable) return;
+    snapshot_ = std::make_unique<platform::ProcessTableSnapshot>(platform::Platform::current().processInfo());
+    passTable = snapshot_.get();
+}
+
+AppRuntimeIdentity::ProcessPass::~ProcessPass() {
+    if (snapshot_) passTable = nullptr;
+}
 
 std::optional<qint64> AppRuntimeIdentity::parentProcessIdentifier(qint64 pid) {
     const std::optional<platform::ProcessInfo::ProcessRecord> record = processes().processRecord(pid);

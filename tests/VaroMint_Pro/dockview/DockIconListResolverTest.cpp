@@ -3,6 +3,7 @@
 
 #include "VaroMint_Pro/dock/view/lists/DockIconListResolver.h"
 
+#include "Platform/sim/SimProcessInfo.h"
 #include "Platform/sim/SimWorkspace.h"
 
 #include <QStringList>
@@ -168,6 +169,18 @@ TEST_F(DockIconListResolverTest, MinimizedWindowsWithoutATileAndNeverOurOwn) {
     EXPECT_EQ(DockIconListResolver::representedPIDs(lists.pinned, lists.running),
               (QSet<qint32>{kMail, kSafari, kTerminal}));
     EXPECT_EQ(lists.orphans.size(), 1);
+}
+
+// Each list and each pinned item asks after the running processes again; one resolution reads
+// the process table once for each, and the next one reads it anew.
+TEST_F(DockIconListResolverTest, OneResolutionReadsEachProcessOnce) {
+    const QList<DockItem> pinned = {app("com.apple.mail", "Mail"), app("com.apple.Safari", "Safari"),
+                                    app("com.example.Notes", "Notes")};
+    for (int pass = 1; pass <= 2; ++pass) {
+        resolver.resolve(pinned, inputs, false);
+        for (const platform::RunningApplicationRef& running : sources.tracked)
+            EXPECT_EQ(sim.processInfo().recordReads(running->processIdentifier()), pass) << running->processIdentifier();
+    }
 }
 
 TEST_F(DockIconListResolverTest, OneHandoffTileForTheFirstItemOnlyWhileHandoffIsOn) {

@@ -26,6 +26,8 @@ QString windowTitle(const quellarix::CapturedWindow& window) { return window.tit
 
 DockIconLists DockIconListResolver::resolve(const QList<DockItem>& pinnedItems, const DockIconResolutionInputs& inputs,
                                             bool enableHandoff) const {
+    // Every list asks after the same processes, many times each.
+    const AppRuntimeIdentity::ProcessPass pass;
     DockIconLists lists;
     lists.pinned = resolvePinnedIcons(pinnedItems, inputs);
     lists.running = resolveRunningAppStates(pinnedItems, inputs);
