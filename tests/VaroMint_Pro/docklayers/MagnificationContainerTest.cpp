@@ -192,6 +192,31 @@ private:
     QColor colour_{200, 40, 40};
 };
 
+// The row gives every tile its config again whenever it lays out anew (a tile comes or goes): a
+// tile whose content is the same keeps its picture, and a new content key fades to one drawn anew.
+TEST_F(ContainerFixture, ATileGivenItsConfigAgainKeepsItsPictureUntilItsContentKeyChanges) {
+    MagnificationContainer::Config c = config("mail");
+    c.contentReportsDrawingChanges = true;
+    c.contentCrossfadeKey = QStringLiteral("running");
+    row.resize(200, 120);
+    auto* bar = new ReportingBar;
+    auto* container = new MagnificationContainer(c, bar, &row);
+    container->setGeometry(80, 40, 40, 40);
+    row.show();
+    const auto colourAt = [&](QPoint p) { return row.grab().toImage().pixelColor(p); };
+    ASSERT_EQ(colourAt({100, 60}), QColor(200, 40, 40));
+    const int drawn = bar->paints;
+
+    container->setConfig(c);
+    EXPECT_EQ(colourAt({100, 60}), QColor(200, 40, 40));
+    EXPECT_EQ(bar->paints, drawn) << "the same content is not drawn again";
+
+    c.contentCrossfadeKey = QStringLiteral("launching");
+    container->setConfig(c);
+    colourAt({100, 60});
+    EXPECT_GT(bar->paints, drawn) << "a new content key draws it anew";
+}
+
 // Flexible content whose views report their changes is drawn once and then moved with the
 // magnification from frame to frame; a reported change, a resize or a new palette draws it anew.
 TEST_F(ContainerFixture, ReportingFlexibleContentIsDrawnAnewOnlyWhenItChanges) {

@@ -117,7 +117,9 @@ void MagnificationLayerHostView::drawOn(QWidget* surface) {
 }
 
 void MagnificationLayerHostView::setRootView(QWidget* content, bool measureNow) {
-    if (content_ != content) {
+    // The same content again draws as it did: its own changes are told or repainted as they come.
+    const bool newContent = content_ != content;
+    if (newContent) {
         if (content_) {
             content_->deleteLater();
         }
@@ -133,7 +135,7 @@ void MagnificationLayerHostView::setRootView(QWidget* content, bool measureNow) 
         }
     }
     cachedIdealSizeIsStale_ = true;
-    invalidateContentPicture();
+    if (newContent) invalidateContentPicture();
     if (measureNow) refreshCachedIdealSize();
 }
 
@@ -165,6 +167,8 @@ void MagnificationLayerHostView::updateContentCrossfade(const QVariant& key, dou
     if (lastCrossfadeKey_.isValid() && lastCrossfadeKey_ != key && duration > 0 && content_) {
         ensurePicture(contentReportsNow());
         fadeFrom_ = picture_;
+        // The fade goes to the content as it draws now.
+        invalidateContentPicture();
         fadeProgress_ = 0;
         crossfade_.start(seconds(duration), TimingCurve::easeInOut(), [this](double p) {
             fadeProgress_ = p;
