@@ -8,7 +8,7 @@
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
+#include "support/NativeTemporaryDir.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +33,7 @@ protected:
         return out;
     }
 
-    QTemporaryDir dir;
+    varomint::test::NativeTemporaryDir dir;
     RealFileSystem files;
     FolderListing listing{files};
 };

@@ -4,7 +4,7 @@
 #include "Platform/files/RealFileSystem.h"
 
 #include <QFile>
-#include <QTemporaryDir>
+#include "support/NativeTemporaryDir.h"
 
 #include <gtest/gtest.h>
 
@@ -127,7 +127,7 @@ protected:
         return ::lstat(native(name).constData(), &st) == 0;
     }
 
-    QTemporaryDir dir;
+    varomint::test::NativeTemporaryDir dir;
     RealFileSystem files;
 };
 

@@ -5,7 +5,7 @@
 
 #include <QByteArray>
 #include <QFile>
-#include <QTemporaryDir>
+#include "support/NativeTemporaryDir.h"
 
 #include <gtest/gtest.h>
 
@@ -86,7 +86,7 @@ TEST(DetachedProcess, EachArgumentReachesTheProgramAsItsOwnBytes) {
 
 // The program starts in the folder given, by its bytes, and is no child of the starter.
 TEST(DetachedProcess, TheProgramRunsInItsFolderAndIsNoChildOfTheStarter) {
-    QTemporaryDir scratch;
+    varomint::test::NativeTemporaryDir scratch;
     ASSERT_TRUE(scratch.isValid());
     const QByteArray folder = QFile::encodeName(scratch.path()) + "/caf\xe9";
     ASSERT_EQ(::mkdir(folder.constData(), 0700), 0);
@@ -101,7 +101,7 @@ TEST(DetachedProcess, TheProgramRunsInItsFolderAndIsNoChildOfTheStarter) {
 
 // A start that cannot happen says so, and runs nothing.
 TEST(DetachedProcess, AStartThatCannotHappenIsRefused) {
-    QTemporaryDir scratch;
+    varomint::test::NativeTemporaryDir scratch;
     ASSERT_TRUE(scratch.isValid());
     QFile notExecutable(scratch.filePath(QStringLiteral("plain.txt")));
     ASSERT_TRUE(notExecutable.open(QIODevice::WriteOnly));

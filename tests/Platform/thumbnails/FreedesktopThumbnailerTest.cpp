@@ -14,7 +14,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
-#include <QTemporaryDir>
+#include "support/NativeTemporaryDir.h"
 #include <QUrl>
 #include <QtEndian>
 
@@ -100,7 +100,7 @@ protected:
         return answer;
     }
 
-    QTemporaryDir root;
+    varomint::test::NativeTemporaryDir root;
     platform::test::SimScope sim;
     FreedesktopThumbnailer thumbnailer{sim.exec(), cache()};
 };

@@ -16,7 +16,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
-#include <QTemporaryDir>
+#include "support/NativeTemporaryDir.h"
 #include <QTimer>
 #include <QUrl>
 
@@ -148,7 +148,7 @@ protected:
         return answer;
     }
 
-    QTemporaryDir root;
+    varomint::test::NativeTemporaryDir root;
     PrivateSessionBus bus;
     PrivateSessionBus::Connection serviceSide{bus.address(), u"varomint-thumbnailer-service"_s};
     PrivateSessionBus::Connection clientSide{bus.address(), u"varomint-thumbnailer-client"_s};

@@ -6,7 +6,7 @@
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
+#include "support/NativeTemporaryDir.h"
 
 #include <gtest/gtest.h>
 
@@ -87,7 +87,7 @@ protected:
     // Where `path` went in the trash, readable in a failure.
     std::string trashedAs(const QByteArray& path) { return trash.moveToTrash(path).value_or("<refused>").toStdString(); }
 
-    const QTemporaryDir root;
+    const varomint::test::NativeTemporaryDir root;
     platform::sim::SimVolumes volumes{root.path()};
     platform::Volume usb;
     const QDateTime when{QDate(2026, 12, 28), QTime(10, 30, 0)};
@@ -549,7 +549,7 @@ namespace {
 // On the real mount table: a folder whose name is not UTF-8 is still found on the home
 // trash's device, not sent to a trash at the top of some other volume.
 TEST(FreedesktopTrashOnRealVolumes, ItemsUnderFoldersNamedInOtherEncodingsStayInTheHomeTrash) {
-    const QTemporaryDir root;
+    const varomint::test::NativeTemporaryDir root;
     const platform::MountedVolumes volumes;
     FreedesktopTrash trash(volumes, {root.path() + "/data/Trash", ::geteuid(), {}});
     const QByteArray folder = bytes(root.path()) + "/caf\xe9";

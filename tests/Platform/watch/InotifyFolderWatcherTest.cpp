@@ -6,7 +6,7 @@
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
+#include "support/NativeTemporaryDir.h"
 
 #include <gtest/gtest.h>
 
@@ -45,7 +45,7 @@ protected:
         return harness.driveUntil([&] { return events > before; }, 2s);
     }
 
-    QTemporaryDir dir;
+    varomint::test::NativeTemporaryDir dir;
     RealHarness harness;
     InotifyFolderWatcher watcher{harness.exec().main()};
     int events = 0;

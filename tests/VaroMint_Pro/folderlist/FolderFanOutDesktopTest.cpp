@@ -17,7 +17,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QTemporaryDir>
+#include "support/NativeTemporaryDir.h"
 
 #include <gtest/gtest.h>
 
@@ -67,7 +67,7 @@ protected:
         return true;
     }
 
-    QTemporaryDir dir;
+    varomint::test::NativeTemporaryDir dir;
     platform::RealClock clock;
     platform::RealExecutor executor{clock};
     const platform::RealFileSystem files;
