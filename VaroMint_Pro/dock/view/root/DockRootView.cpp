@@ -349,9 +349,10 @@ void DockRootView::createRow() {
                                                   });
     // A drag over the row is a drag over the dock.
     connect(row_, &DockRowView::dropTargetedChanged, this, &DockRootView::setDropTargeted);
-    // A change on its way resizes the row, and the dock around it, step by step.
+    // A change on its way resizes the row, and the dock around it, step by step. Its tiles came
+    // when it started (and were followed then): its steps only move them.
     connect(row_, &DockRowView::sizeHintChanged, this, [this] {
-        if (row_->change().isRunning()) placeRow();
+        if (row_->change().isRunning()) placeRowFrame();
     });
 }
 
