@@ -30,8 +30,9 @@ SettingsPicker::SettingsPicker(const QString& title, const QString& description,
     row->addWidget(titles_, 1);
     row->addWidget(menu_, 0, Qt::AlignVCenter);
     stack->addLayout(row);
+    // Sized to its titles when first shown (the menu's own default): asking for more now would
+    // build its pop-up list before anyone opens it.
     menu_->addItems(choices);
-    menu_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     menu_->setCurrentIndex(selection_->value());
     if (footnote && !footnote->isEmpty()) {
         footnote_ = settingsLabel(*footnote, settingsFont(SettingsFont::footnote, font()), kTertiaryTextOpacity, this);
@@ -48,6 +49,13 @@ SettingsPicker::SettingsPicker(const QString& title, const QString& description,
         const QSignalBlocker quiet(menu_);
         menu_->setCurrentIndex(position);
     });
+}
+
+void SettingsPicker::setChoiceTitle(int position, const QString& title) {
+    if (position < 0 || position >= menu_->count() || menu_->itemText(position) == title) return;
+    // A shown menu takes the width of its new titles.
+    menu_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    menu_->setItemText(position, title);
 }
 
 }  // namespace corvalle

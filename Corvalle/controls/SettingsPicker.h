@@ -28,6 +28,9 @@ public:
                    const QStringList& choices, std::shared_ptr<ValueBinding<int>> selection, QWidget* parent = nullptr);
 
     QComboBox* menu() const { return menu_; }
+    // Names the choice at `position` anew (a title that follows another setting); the menu's
+    // width follows.
+    void setChoiceTitle(int position, const QString& title);
     SettingsTitleBlock* titleBlock() const { return titles_; }
     // Null without a footnote.
     QLabel* footnote() const { return footnote_; }

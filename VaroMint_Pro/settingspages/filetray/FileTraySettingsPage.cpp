@@ -190,7 +190,7 @@ void FileTraySettingsPage::refresh() {
 
     // The reveal option names the preferred file manager as it is now.
     if (auto* picker = qobject_cast<corvalle::SettingsPicker*>(row(QStringLiteral("fileTray.tapAction"))))
-        picker->menu()->setItemText(1, tapActionOptions().back().title);
+        picker->setChoiceTitle(1, tapActionOptions().back().title);
 }
 
 QWidget* FileTraySettingsPage::row(const QString& searchId) const { return controls_.value(searchId); }

@@ -304,7 +304,7 @@ void InteractionsSettingsPage::retitleRevealAction() {
     const int position = int(std::ranges::find(allCases<IconGestureAction>(), IconGestureAction::showInFinder,
                                                &EnumCase<IconGestureAction>::value) -
                              allCases<IconGestureAction>().begin());
-    for (corvalle::SettingsPicker* picker : gesturePickers_) picker->menu()->setItemText(position, reveal);
+    for (corvalle::SettingsPicker* picker : gesturePickers_) picker->setChoiceTitle(position, reveal);
 }
 
 QWidget* InteractionsSettingsPage::row(const QString& searchId) const {

@@ -103,6 +103,26 @@ TEST_F(BoundControlsTest, PickerSelectsAmongTypedChoices) {
     EXPECT_EQ(segments.selectedSegment(), 1);
 }
 
+// The menu is as wide as its longest title when shown, and as a retitled choice once shown.
+TEST_F(BoundControlsTest, PickerMenuFitsItsTitlesAndARetitledChoice) {
+    const QStringList titles{QStringLiteral("Left"), QStringLiteral("Bottom and a little more"), QStringLiteral("Right")};
+    auto position = localValue(0);
+    SettingsPicker picker(QStringLiteral("Position"), {}, QString(), titles, position);
+    const auto fitted = [](const QStringList& items) {
+        QComboBox menu;
+        menu.setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        menu.addItems(items);
+        return menu.sizeHint();
+    };
+    picker.show();
+    EXPECT_EQ(picker.menu()->sizeHint(), fitted(titles));
+
+    picker.setChoiceTitle(2, QStringLiteral("Right, where the longest title of all now stands"));
+    EXPECT_EQ(picker.menu()->itemText(2), QStringLiteral("Right, where the longest title of all now stands"));
+    EXPECT_EQ(picker.menu()->sizeHint(), fitted({titles[0], titles[1], picker.menu()->itemText(2)}));
+    EXPECT_GT(picker.menu()->sizeHint().width(), fitted(titles).width());
+}
+
 TEST_F(BoundControlsTest, TextFieldWritesEveryKeystrokeAndStaysNarrow) {
     auto name = localValue(QStringLiteral("Do"));
     SettingsTextField field(QStringLiteral("Name"), QStringLiteral("Name"), name);
