@@ -4,7 +4,6 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -38,7 +37,8 @@ void SliderValueText::setValueText(const QString& text) {
     setText(text);
     // The widest digit in every digit's place, so that the width never shrinks back and forth.
     QString widest = text;
-    widest.replace(QRegularExpression(QStringLiteral("[0-9]")), QStringLiteral("0"));
+    for (QChar& c : widest)
+        if (c >= u'0' && c <= u'9') c = u'0';
     setMinimumWidth(std::max(minimumWidth(), QFontMetrics(font()).horizontalAdvance(widest) + 2));
 }
 

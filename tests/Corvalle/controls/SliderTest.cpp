@@ -157,6 +157,21 @@ TEST(SliderValueRoll, OnlyCharactersThatChangedInTheirPlaceRoll) {
     EXPECT_EQ(rolls("", "4"), QStringLiteral("^"));
 }
 
+// The value's text is as wide as its widest digit in every digit's place, and never narrows
+// again, so that the card does not shift as the value moves.
+TEST(SliderValueWidth, FitsTheWidestDigitsAndNeverNarrows) {
+    QFont font;
+    font.setPixelSize(13);
+    SliderValueText text(QStringLiteral("1.1s"), font);
+    const QFontMetrics m(font);
+    const auto widest = [&](const char* digits) { return m.horizontalAdvance(QString::fromLatin1(digits)) + 2; };
+    EXPECT_EQ(text.minimumWidth(), widest("0.0s"));
+    text.setValueText(QStringLiteral("12.5s"));
+    EXPECT_EQ(text.minimumWidth(), widest("00.0s"));
+    text.setValueText(QStringLiteral("3.1s"));
+    EXPECT_EQ(text.minimumWidth(), widest("00.0s"));
+}
+
 TEST_F(SliderCardTest, WritesEveryMoveAndShowsOutsideValuesAsStored) {
     auto value = localValue<double>(250);
     SettingsCGFloatSlider card(QStringLiteral("Size"), QStringLiteral("Icon size"), value, {16, 128}, 4,
