@@ -140,8 +140,10 @@ TEST_F(FolderFanOutPanelTest, TheGridStyleShowsTheItemsInTheAdaptiveGridAtItsOwn
     EXPECT_EQ(view.model().maxPanelWidth(), 572);
     EXPECT_EQ(view.findChildren<FilePreviewRow*>().size(), 0);
 
-    QDir().mkpath(QDir::currentPath() + QStringLiteral("/folderlist-shots"));
-    view.grab().save(QDir::currentPath() + QStringLiteral("/folderlist-shots/grid.png"));
+    if (const QString shots = qEnvironmentVariable("VAROMINT_SCREENSHOT_DIR"); !shots.isEmpty()) {
+        QDir().mkpath(shots);
+        view.grab().save(shots + QStringLiteral("/grid.png"));
+    }
 
     // A sort change reaches the grid as it does the list.
     view.model().selectSortOrder(FolderSortOrder::name);

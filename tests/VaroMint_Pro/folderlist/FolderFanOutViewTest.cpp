@@ -45,9 +45,10 @@ protected:
         const auto* header = view.findChild<DrawerActionRow*>("folderHeaderRow");
         return header ? header->options().title : QString();
     }
-    // Kept for looking at; the test's result does not depend on it.
+    // Kept for looking at when VAROMINT_SCREENSHOT_DIR names a folder; the result does not depend on it.
     static void keepPicture(FolderFanOutView& view, const QString& name) {
-        const QString dir = QDir::currentPath() + QStringLiteral("/folderlist-shots");
+        const QString dir = qEnvironmentVariable("VAROMINT_SCREENSHOT_DIR");
+        if (dir.isEmpty()) return;
         QDir().mkpath(dir);
         view.grab().save(dir + u'/' + name + QStringLiteral(".png"));
     }

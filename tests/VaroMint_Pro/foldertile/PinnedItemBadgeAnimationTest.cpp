@@ -42,9 +42,10 @@ protected:
         for (int frame = 0; frame < 120 && !done(); ++frame) pass(16ms);
         return done();
     }
-    // Kept for looking at; the test's result does not depend on it.
+    // Kept for looking at when VAROMINT_SCREENSHOT_DIR names a folder; the result does not depend on it.
     void keepPicture(const QString& name) {
-        const QString dir = QDir::currentPath() + QStringLiteral("/foldertile-shots");
+        const QString dir = qEnvironmentVariable("VAROMINT_SCREENSHOT_DIR");
+        if (dir.isEmpty()) return;
         QDir().mkpath(dir);
         QImage picture(tile->size() * 4, QImage::Format_ARGB32);
         picture.setDevicePixelRatio(4);
