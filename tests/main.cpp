@@ -7,8 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
+#include <string_view>
 
 namespace {
 
@@ -37,13 +40,24 @@ bool isolateHome(const QTemporaryDir& home) {
                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
+// A death test's child runs the test program again and ends without unwinding: it keeps the
+// home its parent made, which it finds in its environment, and makes none that would stay behind.
+bool isDeathTestChild(int argc, char** argv) {
+    return std::any_of(argv + 1, argv + argc, [](const char* argument) {
+        return std::string_view(argument).starts_with("--gtest_internal_run_death_test");
+    });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    const QTemporaryDir home(QDir::tempPath() + QStringLiteral("/varomint-test-home-XXXXXX"));
-    if (!isolateHome(home)) {
-        std::fputs("tests: cannot create a temporary home folder\n", stderr);
-        return EXIT_FAILURE;
+    std::optional<QTemporaryDir> home;
+    if (!isDeathTestChild(argc, argv)) {
+        home.emplace(QDir::tempPath() + QStringLiteral("/varomint-test-home-XXXXXX"));
+        if (!isolateHome(*home)) {
+            std::fputs("tests: cannot create a temporary home folder\n", stderr);
+            return EXIT_FAILURE;
+        }
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

@@ -15,20 +15,23 @@ using varomint::SettingsSearchCatalog;
 
 // Concurrent first reads from background threads build one list, in the language of that moment.
 void buildFromFourThreadsAndCheck() {
-    platform::test::SimScope sim;
-    sim.localizer().setTranslation("Launch on Login", "Beim Anmelden starten", "Settings search title");
-    sim.localizer().setTranslation("Startup", "Start", "Settings search section");
-    std::array<const QList<corvalle::SettingsSearchItem>*, 4> seen{};
+    bool ok = false;
     {
-        std::array<std::jthread, 4> readers;
-        for (std::size_t i = 0; i < readers.size(); ++i)
-            readers[i] = std::jthread([&seen, i] { seen[i] = &SettingsSearchCatalog::allItems(); });
-    }
-    sim.localizer().setTranslation("Launch on Login", "Später", "Settings search title");
-    const QList<corvalle::SettingsSearchItem>& all = SettingsSearchCatalog::allItems();
-    const bool ok = std::ranges::all_of(seen, [&all](const auto* list) { return list == &all; }) &&
-                    all.size() == 375 && all.front().title == "Beim Anmelden starten" && all.front().section == "Start" &&
-                    all.front().keywords.contains("startup");
+        platform::test::SimScope sim;
+        sim.localizer().setTranslation("Launch on Login", "Beim Anmelden starten", "Settings search title");
+        sim.localizer().setTranslation("Startup", "Start", "Settings search section");
+        std::array<const QList<corvalle::SettingsSearchItem>*, 4> seen{};
+        {
+            std::array<std::jthread, 4> readers;
+            for (std::size_t i = 0; i < readers.size(); ++i)
+                readers[i] = std::jthread([&seen, i] { seen[i] = &SettingsSearchCatalog::allItems(); });
+        }
+        sim.localizer().setTranslation("Launch on Login", "Später", "Settings search title");
+        const QList<corvalle::SettingsSearchItem>& all = SettingsSearchCatalog::allItems();
+        ok = std::ranges::all_of(seen, [&all](const auto* list) { return list == &all; }) && all.size() == 375 &&
+             all.front().title == "Beim Anmelden starten" && all.front().section == "Start" &&
+             all.front().keywords.contains("startup");
+    }  // the simulated desktop's sandbox goes before the process ends without unwinding
     std::exit(ok ? 0 : 1);
 }
 
