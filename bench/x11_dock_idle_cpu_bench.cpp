@@ -31,6 +31,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <thread>
@@ -52,6 +53,12 @@ constexpr auto kSettle = 10s;
 template <typename Reply>
 std::unique_ptr<Reply, decltype(&std::free)> own(Reply* reply) {
     return {reply, &std::free};
+}
+
+// How long a case measures: VAROMINT_BENCH_IDLE_SECONDS when it names a positive number, else a minute.
+std::chrono::seconds idleTime() {
+    const int asked = qEnvironmentVariableIntValue("VAROMINT_BENCH_IDLE_SECONDS");
+    return std::chrono::seconds(asked > 0 ? asked : 60);
 }
 
 // The processor time the process has used so far: utime + stime, fields 14 and 15 of its stat
@@ -145,9 +152,7 @@ void BM_X11DockIdleCpu(benchmark::State& state) {
         return state.SkipWithError("the dock did not show");
     std::this_thread::sleep_for(kSettle);
 
-    const auto idle = std::chrono::seconds(qEnvironmentVariableIntValue("VAROMINT_BENCH_IDLE_SECONDS") > 0
-                                               ? qEnvironmentVariableIntValue("VAROMINT_BENCH_IDLE_SECONDS")
-                                               : 60);
+    const std::chrono::seconds idle = idleTime();
     double used = 0, serverUsed = 0;
     for (auto _ : state) {
         const std::optional<double> before = cpuSeconds(program->processId());
@@ -220,12 +225,12 @@ public:
         if (clock == XCB_NONE) return false;
         const auto now = own(xcb_sync_query_counter_reply(player_, xcb_sync_query_counter(player_, clock), nullptr));
         if (!now) return false;
-        const qint64 start = (qint64(now->counter_value.hi) << 32 | now->counter_value.lo) + 500;
+        const qint64 start = platform::x11::fromSync(now->counter_value) + 500;
         for (int f = 0; f < count; ++f) {
             const qint64 due = start + f * interval.count();
             const xcb_sync_waitcondition_t condition = {
-                {clock, XCB_SYNC_VALUETYPE_ABSOLUTE, {qint32(due >> 32), quint32(due)}, XCB_SYNC_TESTTYPE_POSITIVE_COMPARISON},
-                {0x7fffffff, 0xffffffff}};
+                {clock, XCB_SYNC_VALUETYPE_ABSOLUTE, platform::x11::syncValue(due), XCB_SYNC_TESTTYPE_POSITIVE_COMPARISON},
+                platform::x11::syncValue(std::numeric_limits<qint64>::max())};
             xcb_sync_await(player_, 1, &condition);
             const quint32 pixmap = pixmaps_[size_t(f) % pixmaps_.size()];
             xcb_change_window_attributes(player_, child, XCB_CW_BACK_PIXMAP, &pixmap);
@@ -256,9 +261,7 @@ void BM_X11ServerPlaysFramesAlone(benchmark::State& state) {
     const auto interval = std::chrono::milliseconds(1000 / state.range(0));
     XSession x;
     if (!x.error().isEmpty()) return state.SkipWithError(qPrintable(x.error()));
-    const auto idle = std::chrono::seconds(qEnvironmentVariableIntValue("VAROMINT_BENCH_IDLE_SECONDS") > 0
-                                               ? qEnvironmentVariableIntValue("VAROMINT_BENCH_IDLE_SECONDS")
-                                               : 60);
+    const std::chrono::seconds idle = idleTime();
     FramePlayer player(x.display());
     // Queued for the minute and a margin on either side.
     if (!player.start(8, int((idle + 4s) / interval), interval))

@@ -50,8 +50,6 @@ void putImage(xcb_connection_t* c, xcb_pixmap_t pixmap, xcb_gcontext_t gc, quint
 // Frames are queued this far ahead, and more queued when half of them have played.
 constexpr std::chrono::seconds kQueuedAhead{20};
 
-xcb_sync_int64_t syncValue(qint64 v) { return {qint32(v >> 32), quint32(v & 0xffffffff)}; }
-qint64 fromSync(xcb_sync_int64_t v) { return (qint64(v.hi) << 32) | v.lo; }
 
 // A new connection to the server Qt shows on.
 xcb_connection_t* connectToQtsServer() {
