@@ -1,11 +1,13 @@
 #include "Corvalle/controls/SettingsSection.h"
 
+#include "Corvalle/controls/BandedPainting.h"
 #include "Corvalle/controls/SettingsColors.h"
 #include "Corvalle/controls/SettingsFont.h"
 #include "Corvalle/controls/SettingsTitleBlock.h"
 
 #include <QEvent>
 #include <QLabel>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QVBoxLayout>
@@ -38,9 +40,11 @@ bool SettingsSection::eventFilter(QObject* watched, QEvent* event) {
         QPainterPath shape;
         // The 1-point border lies wholly inside the shape.
         shape.addRoundedRect(QRectF(card_->rect()).adjusted(0.5, 0.5, -0.5, -0.5), 17.5, 17.5);
-        p.fillPath(shape, colors.primaryAt(0.05, 0.03));
         p.setPen(QPen(colors.primaryAt(0.11, 0.08), 1));
-        p.drawPath(shape);
+        paintInBands(p, static_cast<QPaintEvent*>(event)->rect(), [&] {
+            p.fillPath(shape, colors.primaryAt(0.05, 0.03));
+            p.drawPath(shape);
+        });
         return true;
     }
     return QWidget::eventFilter(watched, event);

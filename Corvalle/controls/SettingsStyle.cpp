@@ -1,9 +1,11 @@
 #include "Corvalle/controls/SettingsStyle.h"
 
+#include "Corvalle/controls/BandedPainting.h"
 #include "Corvalle/controls/SettingsColors.h"
 
 #include <QChildEvent>
 #include <QHBoxLayout>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -30,7 +32,7 @@ public:
     }
 
 protected:
-    void paintEvent(QPaintEvent*) override { card_.paintOverlay(*this); }
+    void paintEvent(QPaintEvent* event) override { card_.paintOverlay(*this, event->rect()); }
 
 private:
     SettingsStyledCard& card_;
@@ -50,24 +52,27 @@ void SettingsStyledCard::setHighlighted(bool highlighted) {
     overlay_->update();
 }
 
-void SettingsStyledCard::paintEvent(QPaintEvent*) {
+void SettingsStyledCard::paintEvent(QPaintEvent* event) {
     const SettingsCardLayers layers = settingsCardLayers(SettingsColors::of(*this), style_.highlighted);
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    p.fillPath(cardShape(QRectF(rect()), style_.cornerRadius), layers.fill);
+    const QPainterPath card = cardShape(QRectF(rect()), style_.cornerRadius);
+    paintInBands(p, event->rect(), [&] { p.fillPath(card, layers.fill); });
 }
 
-void SettingsStyledCard::paintOverlay(QWidget& overlay) {
+void SettingsStyledCard::paintOverlay(QWidget& overlay, const QRect& area) {
     const SettingsCardLayers layers = settingsCardLayers(SettingsColors::of(*this), style_.highlighted);
     QPainter p(&overlay);
     p.setRenderHint(QPainter::Antialiasing);
     const QPainterPath card = cardShape(QRectF(overlay.rect()), style_.cornerRadius);
-    if (layers.wash) p.fillPath(card, *layers.wash);
     QPen pen(layers.outline, layers.outlineWidth);
     pen.setCapStyle(Qt::FlatCap);
     pen.setJoinStyle(Qt::MiterJoin);
     p.setPen(pen);
-    p.drawPath(card);
+    paintInBands(p, area, [&] {
+        if (layers.wash) p.fillPath(card, *layers.wash);
+        p.drawPath(card);
+    });
 }
 
 void SettingsStyledCard::childEvent(QChildEvent* event) {

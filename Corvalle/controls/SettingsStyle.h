@@ -32,7 +32,7 @@ protected:
 
 private:
     friend class SettingsCardOverlay;
-    void paintOverlay(QWidget& overlay);
+    void paintOverlay(QWidget& overlay, const QRect& area);
 
     SettingsStyle style_;
     QWidget* overlay_ = nullptr;
