@@ -1,9 +1,11 @@
 #include "Corvalle/shell/SettingsPageTransition.h"
 
+#include <QBackingStore>
 #include <QLayout>
 #include <QPainter>
 #include <QPixmap>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -134,6 +136,42 @@ QPixmap groundOf(QWidget& parent, const QRect& area) {
     return ground;
 }
 
+// Whether a widget from outside `widget`'s parent is shown over part of it: a dropdown, say,
+// which has a way of its own to go.
+bool coveredFromOutsideItsParent(const QWidget& widget) {
+    const QWidget* window = widget.window();
+    const QRect area = areaInWindow(widget);
+    for (const QWidget* below = widget.parentWidget(); below && below != window; below = below->parentWidget()) {
+        const QObjectList& siblings = below->parentWidget()->children();
+        for (qsizetype i = siblings.indexOf(below) + 1; i < siblings.size(); ++i) {
+            auto* over = qobject_cast<QWidget*>(siblings.at(i));
+            if (over && !over->isWindow() && over->isVisible() && areaInWindow(*over).intersects(area)) return true;
+        }
+    }
+    return false;
+}
+
+// What the window shows of `widget` with what lies over it, read from the image the window draws
+// into, rather than drawn again: none where that image cannot stand for it (the window is not
+// shown, does not draw into an image, or has a fractional scale; a widget from elsewhere lies
+// over it).
+std::optional<QPixmap> shownPicture(const QWidget& widget) {
+    const QWidget* window = widget.window();
+    const QWindow* handle = window->windowHandle();
+    QBackingStore* store = window->backingStore();
+    QPaintDevice* device = store ? store->paintDevice() : nullptr;
+    if (!handle || !handle->isExposed() || !device || device->devType() != QInternal::Image) return std::nullopt;
+    const QImage& shown = *static_cast<const QImage*>(device);
+    const qreal ratio = shown.devicePixelRatio();
+    const QRect area = areaInWindow(widget);
+    const QRect pixels(area.topLeft() * int(ratio), area.size() * int(ratio));
+    if (std::floor(ratio) != ratio || !shown.rect().contains(pixels) || coveredFromOutsideItsParent(widget))
+        return std::nullopt;
+    QImage picture = shown.copy(pixels);
+    picture.setDevicePixelRatio(ratio);
+    return QPixmap::fromImage(std::move(picture));
+}
+
 // `picture` of `widget` with the siblings stacked over it drawn on it where they cross it.
 QPixmap withWhatLiesOver(const QWidget& widget, QPixmap picture) {
     const QObjectList& siblings = widget.parentWidget()->children();
@@ -157,14 +195,15 @@ SettingsPageSwitch::SettingsPageSwitch(QWidget* outgoing) {
     // The mark would stay on a page put straight into the window.
     holdsUpdates_ = outgoing->parentWidget() != window_ && holdUpdates(*window_);
     QWidget* parent = outgoing->parentWidget();
-    if (parent && paintsAllOfItself(*parent)) {
-        // Only the page and what lies over it drawn, not the whole window.
+    const bool onItsParentsGround = parent && paintsAllOfItself(*parent);
+    if (onItsParentsGround) {
         groundArea_ = outgoing->geometry();
         ground_ = groundOf(*parent, groundArea_);
-        outgoing_ = withWhatLiesOver(*outgoing, onGround(ground_, *outgoing));
-    } else {
-        outgoing_ = window_->grab(areaInWindow(*outgoing));
     }
+    if (std::optional<QPixmap> shown = shownPicture(*outgoing)) outgoing_ = std::move(*shown);
+    // Only the page and what lies over it drawn, not the whole window.
+    else if (onItsParentsGround) outgoing_ = withWhatLiesOver(*outgoing, onGround(ground_, *outgoing));
+    else outgoing_ = window_->grab(areaInWindow(*outgoing));
 }
 
 SettingsPageSwitch::~SettingsPageSwitch() {

@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -263,6 +264,81 @@ TEST(PageSwitchTest, TheNewPageIsDrawnForTheSwitchOnceItStartsToShow) {
     const QColor between = centre();
     EXPECT_GT(between.blue(), 20);
     EXPECT_EQ(between.red(), 0);  // no white from before
+}
+
+// A window drawn on screen: a page on its column's ground, and a popover of the window's own that
+// can lie over the page.
+struct ShownPages {
+    class ColourPage : public QWidget {
+    public:
+        explicit ColourPage(QColor fill) : colour(fill) {}
+        QColor colour;
+
+    protected:
+        void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), colour); }
+    };
+
+    ShownPages() {
+        auto* windowLayout = new QVBoxLayout(&window);
+        windowLayout->setContentsMargins(0, 0, 0, 0);
+        auto* column = new PaintedGround;
+        column->setAttribute(Qt::WA_OpaquePaintEvent);
+        windowLayout->addWidget(column);
+        layout = new QVBoxLayout(column);
+        layout->addWidget(old);
+        popover->setAutoFillBackground(true);
+        popover->setPalette(QPalette(Qt::yellow));
+        popover->setGeometry(20, 20, 40, 40);
+        popover->hide();
+        window.resize(200, 200);
+        window.show();
+        for (int i = 0; i < 50 && !window.windowHandle()->isExposed(); ++i) sim.processQtEvents();
+        sim.processQtEvents();
+    }
+
+    // Switches to a blue page, the popover gone with the switch's start.
+    void switchPages() {
+        SettingsPageSwitch pageSwitch(old);
+        old->hide();
+        old->deleteLater();
+        popover->hide();
+        auto* next = new ColourPage(Qt::blue);
+        layout->addWidget(next);
+        next->show();
+        pageSwitch.bringIn(next);
+    }
+
+    QColor at(int x, int y) { return window.grab().toImage().pixelColor(x, y); }
+
+    platform::test::SimScope sim;
+    QWidget window;
+    QVBoxLayout* layout = nullptr;
+    ColourPage* old = new ColourPage(Qt::red);
+    QWidget* popover = new QWidget(&window);
+};
+
+TEST(PageSwitchTest, TheOldPageGoesAsTheWindowLastShowedIt) {
+    ShownPages pages;
+    ASSERT_TRUE(pages.window.windowHandle()->isExposed());
+    pages.old->colour = Qt::magenta;  // not drawn yet when the switch starts
+    pages.switchPages();
+    EXPECT_EQ(pages.at(100, 100), QColor(Qt::red));
+    pages.sim.exec().advance(60ms);
+    const QColor between = pages.at(100, 100);
+    EXPECT_GT(between.red(), 20);
+    EXPECT_GT(between.blue(), 20);
+}
+
+// The window's picture of the old page would hold the popover too, which goes its own way.
+TEST(PageSwitchTest, APopoverOverTheOldPageDoesNotGoWithIt) {
+    ShownPages pages;
+    pages.popover->show();
+    pages.popover->raise();
+    pages.sim.processQtEvents();
+    ASSERT_EQ(pages.at(40, 40), QColor(Qt::yellow));
+    pages.switchPages();
+    EXPECT_EQ(pages.at(40, 40), QColor(Qt::red));
+    EXPECT_EQ(pages.at(100, 100), QColor(Qt::red));
 }
 
 // What a new page brings along straight into the window during the switch, a window of its own
