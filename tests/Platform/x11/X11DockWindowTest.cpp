@@ -7,9 +7,9 @@
 #include "fixtures/x11/MainLoop.h"
 #include "fixtures/x11/X11DefaultPlatform.h"
 #include "fixtures/x11/XSession.h"
+#include "support/KeptPicture.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -37,8 +37,6 @@ using varomint::test::XSession;
 
 // Set in the child process that shows the dock window: "plain" or "composited".
 constexpr const char* kModeVariable = "VAROMINT_DOCK_WINDOW_MODE";
-// Where the child leaves a picture of the screen, when set.
-constexpr const char* kScreenshotVariable = "VAROMINT_SCREENSHOT_DIR";
 constexpr const char* kBelowTitle = "DockBelow";
 constexpr const char* kFocusTitle = "DockFocus";
 
@@ -255,9 +253,8 @@ TEST(X11DockWindowOnTheServer, ADockWindowWithAShapedInputRegion) {
               platform.windowServer().windowLevelForKey(platform::kCGDockWindowLevelKey));
 
     // A picture of the screen before the clicks, when asked for.
-    if (const QString folder = qEnvironmentVariable(kScreenshotVariable); !folder.isEmpty()) {
+    if (const QString folder = varomint::test::pictureFolder(); !folder.isEmpty()) {
         varomint::test::pumpMainLoopUntil([] { return false; }, 500ms);  // drawn
-        QDir().mkpath(folder);
         const auto import = ChildProcess::start(
             QStringLiteral("import"),
             {QStringLiteral("-window"), QStringLiteral("root"), folder + QStringLiteral("/dock-window-%1.png").arg(QString::fromLatin1(mode))},

@@ -21,6 +21,7 @@
 #include "fixtures/files/ImmutableFolder.h"
 #include "fixtures/files/NativeNames.h"
 #include "support/PointerEvents.h"
+#include "support/KeptPicture.h"
 
 #include <QDir>
 #include <QDropEvent>
@@ -219,17 +220,17 @@ TEST_F(FileTrayPageProgramTest, TheSendToDeviceZoneSaysWhyNothingCanBeSentAndFol
     auto* zone = page()->findChild<varomint::AirDropZone*>();
     ASSERT_NE(zone, nullptr);
     EXPECT_EQ(zone->unavailableText(), QStringLiteral("KDE Connect is not running"));
-    zone->grab().save(QStringLiteral("/tmp/send-to-device-no-service.png"));
+    varomint::test::keepPicture(zone->grab().toImage(), QStringLiteral("send-to-device-no-service"));
 
     sim.sharing().setServiceAvailable(service, false, platform::SharingUnavailability::noReachableDevice);
     settleAll();
     EXPECT_EQ(zone->unavailableText(), QStringLiteral("No paired device in reach"));
-    zone->grab().save(QStringLiteral("/tmp/send-to-device-no-device.png"));
+    varomint::test::keepPicture(zone->grab().toImage(), QStringLiteral("send-to-device-no-device"));
 
     sim.sharing().setServiceAvailable(service, true);
     settleAll();
     EXPECT_EQ(zone->unavailableText(), std::nullopt);
-    zone->grab().save(QStringLiteral("/tmp/send-to-device-ready.png"));
+    varomint::test::keepPicture(zone->grab().toImage(), QStringLiteral("send-to-device-ready"));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "VaroMint_Pro/dock/hover/DockIconHoverSuppression.h"
 #include "VaroMint_Pro/ui/Geometry.h"
 #include "VaroMint_Pro/ui/NamePill.h"
+#include "support/KeptPicture.h"
 
 #include <QApplication>
 #include <QLinearGradient>
@@ -120,10 +121,10 @@ TEST_F(AppStateIconPictures, EveryIndicatorStyleLightAndDark) {
         EXPECT_EQ(tooltip->name, QStringLiteral("Safari"));
 
         const QImage image = host.grab().toImage();
-        const QString path = QStringLiteral("/tmp/dockapptile-%1.png").arg(dark ? "dark" : "light");
-        ASSERT_TRUE(image.save(path));
-        ASSERT_TRUE(image.scaled(image.size() * 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                        .save(QString(path).replace(".png", "-zoom.png")));
+        const QString name = QStringLiteral("dockapptile-%1").arg(dark ? "dark" : "light");
+        varomint::test::keepPicture(image, name);
+        varomint::test::keepPicture(image.scaled(image.size() * 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation),
+                                    name + QStringLiteral("-zoom"));
     }
     QApplication::setPalette(saved);
 }

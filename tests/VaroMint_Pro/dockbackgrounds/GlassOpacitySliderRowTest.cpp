@@ -5,8 +5,8 @@
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
 #include "VaroMint_Pro/ui/background/GlassOpacitySliderRow.h"
+#include "support/KeptPicture.h"
 
-#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
@@ -60,8 +60,7 @@ TEST_F(GlassOpacitySliderRowTest, ShowsItsTextsAndTheFlavourDrawn) {
     EXPECT_EQ(row.flavorLabel()->text(), QStringLiteral("Regular"));
     EXPECT_EQ(row.slider()->value(), 0);
     EXPECT_TRUE(row.resetButton()->isVisibleTo(&row));
-    QDir().mkpath(QDir::tempPath() + QStringLiteral("/dockbackgrounds"));
-    row.grab().save(QDir::tempPath() + QStringLiteral("/dockbackgrounds/glassOpacityRow.png"));
+    varomint::test::keepPicture(row.grab().toImage(), QStringLiteral("glassOpacityRow"));
 }
 
 TEST_F(GlassOpacitySliderRowTest, TheSliderStoresOnlyAChangedFlavourOnOffer) {

@@ -11,6 +11,7 @@
 #include "VaroMint_Pro/ui/ColorScheme.h"
 #include "VaroMint_Pro/ui/Geometry.h"
 #include "support/WindowPicture.h"
+#include "support/KeptPicture.h"
 
 #include <QApplication>
 #include <QDir>
@@ -439,10 +440,10 @@ TEST(DockIconPictures, MainStatesLightAndDark) {
             if (columns[i].hovered) tiles[i]->interaction().handleHover(true);
         sim.exec().advance(1s);
         const QImage image = host.grab().toImage();
-        const QString path = QStringLiteral("/tmp/docktile-%1.png").arg(scheme == ColorScheme::dark ? "dark" : "light");
-        ASSERT_TRUE(image.save(path));
+        const QString name = QStringLiteral("docktile-%1").arg(scheme == ColorScheme::dark ? "dark" : "light");
+        varomint::test::keepPicture(image, name);
         // Enlarged, to look at the dots, the badge and the strokes.
-        ASSERT_TRUE(image.copy(76, 0, 340, 84).scaled(1020, 252).save(QString(path).replace(".png", "-zoom.png")));
+        varomint::test::keepPicture(image.copy(76, 0, 340, 84).scaled(1020, 252), name + QStringLiteral("-zoom"));
 
         // The dimmed tile is drawn at its dim opacity; the hovered ones are hovered.
         EXPECT_DOUBLE_EQ(DockTileLookEffect::of(*tiles[3]).look().opacity, 0.5);
@@ -495,7 +496,7 @@ TEST(DockIconPictures, EveryDockEdge) {
     }
     host.show();
     sim.exec().advance(1s);
-    ASSERT_TRUE(host.grab().toImage().save(QStringLiteral("/tmp/docktile-edges.png")));
+    varomint::test::keepPicture(host.grab().toImage(), QStringLiteral("docktile-edges"));
 }
 
 }  // namespace

@@ -16,9 +16,9 @@
 #include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
 #include "support/PointerEvents.h"
 #include "VaroMint_Pro/ui/ScreenFunctionsState.h"
+#include "support/KeptPicture.h"
 
 #include <QBuffer>
-#include <QDir>
 #include <QImage>
 
 namespace varomint::test {
@@ -140,10 +140,7 @@ TEST_F(FolderFanOutPanelTest, TheGridStyleShowsTheItemsInTheAdaptiveGridAtItsOwn
     EXPECT_EQ(view.model().maxPanelWidth(), 572);
     EXPECT_EQ(view.findChildren<FilePreviewRow*>().size(), 0);
 
-    if (const QString shots = qEnvironmentVariable("VAROMINT_SCREENSHOT_DIR"); !shots.isEmpty()) {
-        QDir().mkpath(shots);
-        view.grab().save(shots + QStringLiteral("/grid.png"));
-    }
+    varomint::test::keepPicture(view.grab().toImage(), QStringLiteral("grid"));
 
     // A sort change reaches the grid as it does the list.
     view.model().selectSortOrder(FolderSortOrder::name);

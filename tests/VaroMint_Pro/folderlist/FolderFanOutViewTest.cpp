@@ -12,8 +12,8 @@
 #include "VaroMint_Pro/folders/FolderKeys.h"
 #include "support/PointerEvents.h"
 #include "VaroMint_Pro/ui/ScreenFunctionsState.h"
+#include "support/KeptPicture.h"
 
-#include <QDir>
 #include <QLabel>
 #include <QScrollBar>
 #include <QAbstractButton>
@@ -47,10 +47,7 @@ protected:
     }
     // Kept for looking at when VAROMINT_SCREENSHOT_DIR names a folder; the result does not depend on it.
     static void keepPicture(FolderFanOutView& view, const QString& name) {
-        const QString dir = qEnvironmentVariable("VAROMINT_SCREENSHOT_DIR");
-        if (dir.isEmpty()) return;
-        QDir().mkpath(dir);
-        view.grab().save(dir + u'/' + name + QStringLiteral(".png"));
+        varomint::test::keepPicture(view.grab().toImage(), name);
     }
 
     int dismissed = 0;

@@ -4,6 +4,7 @@
 #include "VaroMint_Pro/folders/tile/PinnedItemIcon.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
+#include "support/KeptPicture.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -44,14 +45,12 @@ protected:
     }
     // Kept for looking at when VAROMINT_SCREENSHOT_DIR names a folder; the result does not depend on it.
     void keepPicture(const QString& name) {
-        const QString dir = qEnvironmentVariable("VAROMINT_SCREENSHOT_DIR");
-        if (dir.isEmpty()) return;
-        QDir().mkpath(dir);
+        if (varomint::test::pictureFolder().isEmpty()) return;
         QImage picture(tile->size() * 4, QImage::Format_ARGB32);
         picture.setDevicePixelRatio(4);
         picture.fill(Qt::transparent);
         tile->render(&picture);
-        picture.save(dir + u'/' + name + QStringLiteral(".png"));
+        varomint::test::keepPicture(picture, name);
     }
 
     std::unique_ptr<DockIcon> tile;

@@ -7,19 +7,14 @@
 #include "VaroMint_Pro/previews/glance/GlanceController.h"
 #include "VaroMint_Pro/previews/glance/GlancePanelContent.h"
 #include "VaroMint_Pro/previews/GlanceKeys.h"
+#include "support/KeptPicture.h"
 
-#include <QDir>
 
 namespace glance_test {
 namespace {
 
 // Where the pictures go when someone wants to look at them.
-void keepPicture(QWidget& widget, const QString& name) {
-    const QString folder = qEnvironmentVariable("VAROMINT_SCREENSHOT_DIR");
-    if (folder.isEmpty()) return;
-    QDir().mkpath(folder);
-    widget.grab().save(folder + u'/' + name);
-}
+void keepPicture(QWidget& widget, const QString& name) { varomint::test::keepPicture(widget.grab().toImage(), name); }
 
 // One card per window and no two overlapping; the first lies wholly inside the panel (later
 // ones may lie in a part that scrolls).
@@ -54,14 +49,14 @@ TEST_F(RenderTest, TheGlancePanelDrawsTheApplicationsCardsInsideItsViewport) {
     EXPECT_GT(content->width(), 0);
     EXPECT_LE(content->width(), varomint::GlancePanelContent::maxViewportWidth(screen) + 20);
     expectCards(*content, 3);
-    keepPicture(*content, QStringLiteral("glance-safari.png"));
+    keepPicture(*content, QStringLiteral("glance-safari"));
 
     // The window the user moves to is marked.
     glance.selectHoveredWindow(glance.sessionWindowIDs().at(1));
     advance(500ms);  // the highlight fades in
     sim.processQtEvents();
     ASSERT_EQ(content->model()->selectedIndex(), 1);
-    keepPicture(*content, QStringLiteral("glance-selected.png"));
+    keepPicture(*content, QStringLiteral("glance-selected"));
     glance.stop();
 }
 
@@ -77,7 +72,7 @@ TEST_F(RenderTest, TheDockPreviewDrawsTheHoveredApplicationsCards) {
     content->adjustSize();
     sim.processQtEvents();
     expectCards(*content, 3);
-    keepPicture(*content, QStringLiteral("dock-safari.png"));
+    keepPicture(*content, QStringLiteral("dock-safari"));
 }
 
 }  // namespace

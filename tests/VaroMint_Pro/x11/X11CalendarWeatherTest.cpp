@@ -18,6 +18,7 @@
 #include "VaroMint_Pro/dockmodel/DockSettingsKeys.h"
 #include "VaroMint_Pro/ui/ViewKitKeys.h"
 #include "VaroMint_Pro/weather/WeatherKeys.h"
+#include "support/KeptPicture.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -122,10 +123,7 @@ public:
     xcb_connection_t* connection() const { return c_; }
 
     // Saves what the dock shows now, for a look at it.
-    void save(const QString& name) {
-        const QString path = QDir::temp().filePath(name + QStringLiteral(".png"));
-        EXPECT_TRUE(dock().save(path)) << qPrintable(path);
-    }
+    void save(const QString& name) { varomint::test::keepPicture(dock(), name); }
 
     XSession x;
     varomint::test::ProgramHome home;
