@@ -57,8 +57,15 @@ void releaseUpdates(QWidget& window) {
 }
 
 // `widget` drawn over `ground` as its parent draws it: its own background only when it fills it.
+// Taken with grab(): render() onto a painter leaves out a widget inside whose opacity effect
+// stands at 1 (a row that can be dimmed and is not). grab() draws the widget's background as a
+// window's, so that is held back for a widget that does not fill its own.
 QPixmap onGround(QPixmap ground, QWidget& widget) {
-    widget.render(&ground, QPoint(), QRegion(), QWidget::DrawChildren);
+    const bool holdBackground = !widget.autoFillBackground() && !widget.testAttribute(Qt::WA_NoSystemBackground);
+    if (holdBackground) widget.setAttribute(Qt::WA_NoSystemBackground);
+    const QPixmap picture = widget.grab();
+    if (holdBackground) widget.setAttribute(Qt::WA_NoSystemBackground, false);
+    QPainter(&ground).drawPixmap(0, 0, picture);
     return ground;
 }
 

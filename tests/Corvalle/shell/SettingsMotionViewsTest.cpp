@@ -9,6 +9,7 @@
 
 #include <QAccessible>
 #include <QCoreApplication>
+#include <QGraphicsOpacityEffect>
 #include <QImage>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -327,6 +328,33 @@ TEST(PageSwitchTest, TheOldPageGoesAsTheWindowLastShowedIt) {
     const QColor between = pages.at(100, 100);
     EXPECT_GT(between.red(), 20);
     EXPECT_GT(between.blue(), 20);
+}
+
+// A row under an opacity effect at full opacity (the settings pages dim some rows so, and leave
+// the others at 1) is in the new page's picture.
+TEST(PageSwitchTest, TheNewPagesPictureHoldsWhatCarriesAnEffect) {
+    ShownPages pages;
+    auto* next = new ShownPages::ColourPage(Qt::blue);
+    auto* holder = new QWidget;
+    (new QVBoxLayout(next))->addWidget(holder);
+    auto* row = new ShownPages::ColourPage(Qt::yellow);
+    row->setFixedSize(60, 40);
+    auto* effect = new QGraphicsOpacityEffect(row);
+    effect->setOpacity(1);  // a row not dimmed
+    row->setGraphicsEffect(effect);
+    (new QVBoxLayout(holder))->addWidget(row, 0, Qt::AlignRight);
+    {
+        SettingsPageSwitch pageSwitch(pages.old);
+        pages.old->hide();
+        pages.old->deleteLater();
+        pages.layout->addWidget(next);
+        next->show();
+        pageSwitch.bringIn(next);
+    }
+    pages.sim.exec().advance(150ms);  // the new page's picture nearly opaque, the old one nearly gone
+    const QPoint centre = row->mapTo(&pages.window, row->rect().center());
+    const QColor shown = pages.at(centre.x(), centre.y());
+    EXPECT_GT(shown.green(), 150) << qPrintable(shown.name());
 }
 
 // The window's picture of the old page would hold the popover too, which goes its own way.
