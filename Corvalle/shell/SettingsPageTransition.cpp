@@ -2,6 +2,7 @@
 
 #include <QBackingStore>
 #include <QLayout>
+#include <QList>
 #include <QPainter>
 #include <QPixmap>
 #include <QWidget>
@@ -56,17 +57,32 @@ void releaseUpdates(QWidget& window) {
         if (!child->updatesEnabled() && !child->testAttribute(Qt::WA_ForceUpdatesDisabled)) child->setUpdatesEnabled(true);
 }
 
-// `widget` drawn over `ground` as its parent draws it: its own background only when it fills it.
-// Taken with grab(): render() onto a painter leaves out a widget inside whose opacity effect
-// stands at 1 (a row that can be dimmed and is not). grab() draws the widget's background as a
-// window's, so that is held back for a widget that does not fill its own.
-QPixmap onGround(QPixmap ground, QWidget& widget) {
+// `widget` drawn on `picture` at `at` as its parent draws it: its own background only when it
+// fills it. Taken with grab(): render() onto a painter leaves out a widget inside whose opacity
+// effect stands at 1 (a row that can be dimmed and is not). grab() draws the widget's background
+// as a window's, so that is held back for a widget that does not fill its own.
+void drawOn(QPixmap& picture, QWidget& widget, QPoint at = {}) {
     const bool holdBackground = !widget.autoFillBackground() && !widget.testAttribute(Qt::WA_NoSystemBackground);
     if (holdBackground) widget.setAttribute(Qt::WA_NoSystemBackground);
-    const QPixmap picture = widget.grab();
+    const QPixmap drawn = widget.grab();
     if (holdBackground) widget.setAttribute(Qt::WA_NoSystemBackground, false);
-    QPainter(&ground).drawPixmap(0, 0, picture);
+    QPainter(&picture).drawPixmap(at, drawn);
+}
+
+// `widget` drawn over `ground` as its parent draws it.
+QPixmap onGround(QPixmap ground, QWidget& widget) {
+    drawOn(ground, widget);
     return ground;
+}
+
+// The shown widgets stacked over `widget` among its siblings, lowest first.
+QList<QWidget*> stackedOver(const QWidget& widget) {
+    QList<QWidget*> over;
+    const QObjectList& siblings = widget.parentWidget()->children();
+    for (qsizetype i = siblings.indexOf(&widget) + 1; i < siblings.size(); ++i)
+        if (auto* sibling = qobject_cast<QWidget*>(siblings.at(i)); sibling && !sibling->isWindow() && sibling->isVisible())
+            over.append(sibling);
+    return over;
 }
 
 // Pictures of a switch laid over where it happens, gone once it ends.
@@ -148,13 +164,9 @@ QPixmap groundOf(QWidget& parent, const QRect& area) {
 bool coveredFromOutsideItsParent(const QWidget& widget) {
     const QWidget* window = widget.window();
     const QRect area = areaInWindow(widget);
-    for (const QWidget* below = widget.parentWidget(); below && below != window; below = below->parentWidget()) {
-        const QObjectList& siblings = below->parentWidget()->children();
-        for (qsizetype i = siblings.indexOf(below) + 1; i < siblings.size(); ++i) {
-            auto* over = qobject_cast<QWidget*>(siblings.at(i));
-            if (over && !over->isWindow() && over->isVisible() && areaInWindow(*over).intersects(area)) return true;
-        }
-    }
+    for (const QWidget* below = widget.parentWidget(); below && below != window; below = below->parentWidget())
+        for (const QWidget* over : stackedOver(*below))
+            if (areaInWindow(*over).intersects(area)) return true;
     return false;
 }
 
@@ -170,10 +182,10 @@ std::optional<QPixmap> shownPicture(const QWidget& widget) {
     if (!handle || !handle->isExposed() || !device || device->devType() != QInternal::Image) return std::nullopt;
     const QImage& shown = *static_cast<const QImage*>(device);
     const qreal ratio = shown.devicePixelRatio();
+    if (std::floor(ratio) != ratio) return std::nullopt;
     const QRect area = areaInWindow(widget);
     const QRect pixels(area.topLeft() * int(ratio), area.size() * int(ratio));
-    if (std::floor(ratio) != ratio || !shown.rect().contains(pixels) || coveredFromOutsideItsParent(widget))
-        return std::nullopt;
+    if (!shown.rect().contains(pixels) || coveredFromOutsideItsParent(widget)) return std::nullopt;
     QImage picture = shown.copy(pixels);
     picture.setDevicePixelRatio(ratio);
     return QPixmap::fromImage(std::move(picture));
@@ -181,12 +193,8 @@ std::optional<QPixmap> shownPicture(const QWidget& widget) {
 
 // `picture` of `widget` with the siblings stacked over it drawn on it where they cross it.
 QPixmap withWhatLiesOver(const QWidget& widget, QPixmap picture) {
-    const QObjectList& siblings = widget.parentWidget()->children();
-    for (qsizetype i = siblings.indexOf(&widget) + 1; i < siblings.size(); ++i) {
-        auto* over = qobject_cast<QWidget*>(siblings.at(i));
-        if (!over || over->isWindow() || !over->isVisible() || !over->geometry().intersects(widget.geometry())) continue;
-        over->render(&picture, over->pos() - widget.pos(), QRegion(), QWidget::DrawChildren);
-    }
+    for (QWidget* over : stackedOver(widget))
+        if (over->geometry().intersects(widget.geometry())) drawOn(picture, *over, over->pos() - widget.pos());
     return picture;
 }
 

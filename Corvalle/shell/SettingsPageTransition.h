@@ -36,10 +36,10 @@ struct SettingsPageSwitchLook {
 SettingsPageSwitchLook settingsPageSwitchLook(double progress);
 
 // One switch of pages where they stand: made before the old page goes, it keeps a picture of
-// it as the window last showed it; `bringIn` with the new page, once shown, lays pictures of both over it, the new one
-// growing in from a blur as the old one fades, and takes no input. Pictures rather than
-// effects on the pages, since the pages' own views draw with effects of their own, which Qt
-// cannot nest.
+// it as the window last showed it; `bringIn` with the new page, once shown, lays pictures of
+// both over it, the new one growing in from a blur as the old one fades, and takes no input.
+// Pictures rather than effects on the pages, since the pages' own views draw with effects of
+// their own, which Qt cannot nest.
 // The window's updates are held from the start of the switch to its end: each picture taken of
 // a shown widget otherwise turns the updates of the whole window off and on again, widget by
 // widget.
