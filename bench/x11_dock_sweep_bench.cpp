@@ -27,7 +27,7 @@
 //   BM_X11DockNewTile/<xterms>   from a new application's window mapping until the dock draws
 //     its tile (its drawn row changes length); "settled_ms" until its last drawing before a quiet
 //     second and a half, "cpu_s" the program's processor time per start.   goal: under 50 ms
-// With VAROMINT_SCREENSHOT_DIR set, each sweep case leaves pictures of the screen with the pointer
+// With VAROMINT_TEST_PICTURES set, each sweep case leaves pictures of the screen with the pointer
 // resting in the row's middle and away from the dock, taken after the measured sweep, and each
 // start-up case one of the settled dock.
 // A case that cannot measure is reported as an error and the program ends with status 1.

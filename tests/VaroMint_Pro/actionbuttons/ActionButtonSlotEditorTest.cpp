@@ -10,6 +10,7 @@
 #include "VaroMint_Pro/settingspages/controlcenter/ActionButtonSlotEditor.h"
 #include "VaroMint_Pro/settingspages/controlcenter/ActionButtonSlotPreview.h"
 #include "VaroMint_Pro/settingspages/SettingsSymbolField.h"
+#include "support/KeptPicture.h"
 
 #include <QApplication>
 #include <QDir>
@@ -128,10 +129,10 @@ TEST_F(ActionButtonSlotEditorTest, TheNamePlaceholderFollowsTheScheme) {
     QApplication::setPalette(before);
 }
 
-// With VAROMINT_RENDER_DIR set, the editor is drawn there in light and dark to be looked at.
+// With VAROMINT_TEST_PICTURES set, the editor is drawn there in light and dark to be looked at.
 TEST_F(ActionButtonSlotEditorTest, RendersLightAndDark) {
-    const QString folder = qEnvironmentVariable("VAROMINT_RENDER_DIR");
-    if (folder.isEmpty()) GTEST_SKIP() << "set VAROMINT_RENDER_DIR to draw the editor";
+    const QString folder = varomint::test::pictureFolder();
+    if (folder.isEmpty()) GTEST_SKIP() << "set VAROMINT_TEST_PICTURES to draw the editor";
     varomint::ActionButtonItem quit{.id = "Q", .action = ActionButtonAction::QuitApp{}, .sfSymbol = "xmark.app"};
     quit.iconScale = 1.2;
     store({{quit, {.id = "S", .action = ActionButtonAction::RunShortcut{"Morning Routine"}, .sfSymbol = "bolt.fill"},

@@ -67,12 +67,12 @@ TEST_F(AboutUpdatesProgramTest, TheAboutTabShowsTheUpdatesSectionMarkedForTheSea
     EXPECT_LT(top(section), top(page->supportSection()));
     EXPECT_EQ(section->checkNowButton()->isDisabled(), !service().canCheckForUpdates());
 
-    if (!varomint::test::testPicturesFolder().isEmpty()) {
+    if (!varomint::test::pictureFolder().isEmpty()) {
         platform::QtApplication qt;
         for (const char* appearance : {"NSAppearanceNameAqua", "NSAppearanceNameDarkAqua"}) {
             qt.setAppearance(QString::fromLatin1(appearance));
             pass(100ms);
-            varomint::test::saveTestPicture(*section->window(),
+            varomint::test::keepPicture(*section->window(),
                                             QStringLiteral("about-updates-%1").arg(QString::fromLatin1(appearance)));
         }
         qt.setAppearance({});

@@ -154,7 +154,7 @@ protected:
         return titles;
     }
     void save(const QString& name) {
-        if (varomint::test::testPicturesFolder().isEmpty()) return;
+        if (varomint::test::pictureFolder().isEmpty()) return;
         advance(1s);
         const auto write = [&](QWidget& widget, const QString& part) { savePicture(widget, name + part); };
         if (varomint::DockContainerView* c = container(mainKey())) write(*c->window(), QStringLiteral("-dock"));

@@ -101,7 +101,7 @@ TEST_F(DesktopTextsProgramTest, TheShortcutsPageNamesTheKeysOfAPcKeyboard) {
     for (int i = 0; i < initializer->count(); ++i) keys << initializer->itemText(i);
     EXPECT_EQ(keys, (QStringList{u"Alt"_s, u"Ctrl"_s, u"Super"_s, u"Shift"_s}));
     EXPECT_EQ(initializer->currentText(), u"Alt"_s) << "the stored value stays option";
-    EXPECT_TRUE(varomint::test::saveTestPicture(*settingsView()->window(), u"program-shortcuts-page"_s));
+    EXPECT_TRUE(varomint::test::keepPicture(*settingsView()->window(), u"program-shortcuts-page"_s));
 }
 
 // Each page: texts that must be there, word for word; none of another platform's.

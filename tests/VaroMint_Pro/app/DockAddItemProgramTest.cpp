@@ -122,7 +122,7 @@ protected:
         return ids;
     }
     void savePicture(QWidget& widget, const QString& name) {
-        varomint::test::saveTestPicture(widget, name);
+        varomint::test::keepPicture(widget, name);
     }
 };
 

@@ -83,7 +83,7 @@ protected:
             if (const auto* growIn = varomint::HostedContentGrowIn::of(*w)) return growIn;
         return nullptr;
     }
-    static void save(QWidget* w, const QString& name) { varomint::test::saveTestPicture(*w, name); }
+    static void save(QWidget* w, const QString& name) { varomint::test::keepPicture(*w, name); }
 };
 
 // The profile button and the dock-end trash grow in from 70 % and fade in once, as the dock

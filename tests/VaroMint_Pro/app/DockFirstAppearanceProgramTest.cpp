@@ -27,7 +27,7 @@ protected:
     static int alphaAtDock(varomint::DockContainerView& c, const QString& name) {
         QWidget* window = c.window();
         const QImage image = window->grab().toImage();
-        varomint::test::saveTestPicture(image, name);
+        varomint::test::keepPicture(image, name);
         const QRect dock(c.dockView()->mapTo(window, QPoint(0, 0)), c.dockView()->size());
         const QPoint at = dock.center() * image.devicePixelRatio();
         return qAlpha(image.pixel(at));

@@ -78,7 +78,7 @@ protected:
         return detail->editor() ? detail->editor()->inspector() : nullptr;
     }
     void savePicture(const QString& name) {
-        varomint::test::saveTestPicture(*delegate->settingsWindow().manager()->window(), name);
+        varomint::test::keepPicture(*delegate->settingsWindow().manager()->window(), name);
     }
     QList<DockItem> shown() { return dock() ? dock()->inputs().dockConfig.pinnedItems : QList<DockItem>{}; }
     QList<DockItem> stored() {

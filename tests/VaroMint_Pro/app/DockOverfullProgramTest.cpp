@@ -64,7 +64,7 @@ protected:
     }
     // The window as drawn, among the test pictures.
     static void save(varomint::DockContainerView& c, const QString& name) {
-        varomint::test::saveTestPicture(*c.window(), name);
+        varomint::test::keepPicture(*c.window(), name);
     }
     // Where the dock shows in its window.
     static QRectF shownDock(varomint::DockContainerView& c) {

@@ -155,7 +155,7 @@ TEST_F(DockPreviewsProgramTest, TheKeyboardFocusShowsOnTheTilesAndItsPreviewsTak
     EXPECT_EQ(look(*notes).layer(DockTileLookEffect::Layer::keyboardFocus).opacity, 0.3);
     EXPECT_EQ(look(*notes).layer(DockTileLookEffect::Layer::keyboardFocus).saturation, 0.0);
     EXPECT_TRUE(mail->dockIcon().tooltip().has_value()) << "the focused tile asks for its name";
-    varomint::test::saveTestPicture(*dock()->window(), QStringLiteral("keyboard-focus"));
+    varomint::test::keepPicture(*dock()->window(), QStringLiteral("keyboard-focus"));
 
     ASSERT_EQ(panel().currentlyDisplayedID(), mail->iconId());
     EXPECT_TRUE(dock()->inputs().expansionController->hasOpenPopovers());
@@ -343,7 +343,7 @@ TEST_F(DockPreviewsProgramTest, TheCompactListGlidesTheSelectionIntoViewAndItsRo
         EXPECT_TRUE(varomint::dragSnapshotImage(*content, row->preview().id).image.has_value())
             << "a drag of the row carries its picture";
     }
-    varomint::test::saveTestPicture(*list->window(), QStringLiteral("compact-list-program"));
+    varomint::test::keepPicture(*list->window(), QStringLiteral("compact-list-program"));
 
     // Far down the list: the scroll is on its way, not there at once, and ends with the selected
     // row in the middle of the panel.

@@ -69,7 +69,7 @@ protected:
         return out;
     }
     void savePicture(const QString& name) {
-        varomint::test::saveTestPicture(*delegate->settingsWindow().manager()->window(), name);
+        varomint::test::keepPicture(*delegate->settingsWindow().manager()->window(), name);
     }
 
     DockSettingsPage* page = nullptr;

@@ -74,8 +74,8 @@ protected:
 
     // `widget` at twice its size over dark grey, as <name>.png among the test pictures.
     static void savePicture(QWidget& widget, const QString& name) {
-        if (varomint::test::testPicturesFolder().isEmpty()) return;
-        varomint::test::saveTestPicture(varomint::test::enlargedTestPicture(widget, 2, Qt::darkGray), name);
+        if (varomint::test::pictureFolder().isEmpty()) return;
+        varomint::test::keepPicture(varomint::test::enlargedTestPicture(widget, 2, Qt::darkGray), name);
     }
 
     QString mainKey() {

@@ -86,7 +86,7 @@ protected:
             out << QUrl(entry.fields.value("url").toString().value_or(QString())).toLocalFile();
         return out;
     }
-    void render(const QString& name) { varomint::test::saveTestPicture(*container(mainKey())->window(), name); }
+    void render(const QString& name) { varomint::test::keepPicture(*container(mainKey())->window(), name); }
     // The folder's own tile as the row shows it.
     QWidget* folderTile() {
         varomint::DockContainerView* c = container(mainKey());

@@ -115,7 +115,7 @@ TEST_F(FolderAccordionProgramTest, AClickOnTheFolderTileFansItsItemsOutAndTheFan
     EXPECT_EQ(view->displayItems().size(), 9);
     ASSERT_TRUE(overflow(*view));
     EXPECT_EQ(overflow(*view)->countText(), "+1");
-    varomint::test::saveTestPicture(*view->window(), QStringLiteral("program-accordion"));
+    varomint::test::keepPicture(*view->window(), QStringLiteral("program-accordion"));
 
     put("new.txt");
     changed(downloads + "/new.txt");

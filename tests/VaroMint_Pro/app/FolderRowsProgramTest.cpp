@@ -232,8 +232,8 @@ TEST_F(FolderRowsProgramTest, ARowHoveredAWhileShowsItsThumbnailBesideTheListUnt
     ASSERT_TRUE(preview->thumbnail());
     EXPECT_EQ(*preview->thumbnail(), picture);
     EXPECT_EQ(preview->shownName(), "shot.png");
-    varomint::test::saveTestPicture(*view->window(), QStringLiteral("folderrows-program-list"));
-    varomint::test::saveTestPicture(*preview->window(), QStringLiteral("folderrows-program-preview"));
+    varomint::test::keepPicture(*view->window(), QStringLiteral("folderrows-program-list"));
+    varomint::test::keepPicture(*preview->window(), QStringLiteral("folderrows-program-preview"));
 
     press(*preview->closeRow(), Qt::LeftButton);
     step();
@@ -332,7 +332,7 @@ TEST_F(FolderRowsProgramTest, ANameThatIsNotUtf8IsListedAndMovedToTheTrashByItsO
     varomint::FilePreviewRow* row = rowOfNative(*view, raw);
     ASSERT_TRUE(row);
     ASSERT_TRUE(rowOfNative(*view, lone));
-    varomint::test::saveTestPicture(*view->window(), QStringLiteral("folderrows-program-names-not-utf8"));
+    varomint::test::keepPicture(*view->window(), QStringLiteral("folderrows-program-names-not-utf8"));
 
     choose(*row, u"Move to Trash"_s);
     EXPECT_FALSE(inDownloads(raw));

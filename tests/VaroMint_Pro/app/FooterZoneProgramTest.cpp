@@ -100,7 +100,7 @@ TEST_F(FooterZoneProgramTest, WheelNotchesOpenTheFooterZoneBelowTheRowWithTheFil
     EXPECT_FALSE(window().mouseTracker().restrictsHitTestToRect);
     // The whole dock fits its window.
     EXPECT_TRUE(QRect(QPoint(), dock().window()->size()).contains(footer().mapTo(dock().window(), footer().rect().bottomRight())));
-    varomint::test::saveTestPicture(*dock().window(), QStringLiteral("footer-open"));
+    varomint::test::keepPicture(*dock().window(), QStringLiteral("footer-open"));
 }
 
 TEST_F(FooterZoneProgramTest, TheIndicatorPagesBetweenTrayAndOpenAppsTheLastPageIsKeptAndCollapsingClosesTheZone) {
@@ -114,7 +114,7 @@ TEST_F(FooterZoneProgramTest, TheIndicatorPagesBetweenTrayAndOpenAppsTheLastPage
     EXPECT_EQ(section->title(), QStringLiteral("Open Apps"));
     EXPECT_TRUE(qobject_cast<varomint::FooterZoneRunningAppsView*>(section->content()));
     EXPECT_EQ(get(K::footerZoneLastOpenedPage()), Page::runningApps);
-    varomint::test::saveTestPicture(*dock().window(), QStringLiteral("footer-openapps"));
+    varomint::test::keepPicture(*dock().window(), QStringLiteral("footer-openapps"));
     clickIndicator();
     EXPECT_EQ(paged()->shownPage(), Page::fileTray);
     clickIndicator();
@@ -178,7 +178,7 @@ TEST_F(FooterZoneProgramTest, OnALeftDockTheZoneOpensBesideTheRowTowardTheScreen
     EXPECT_EQ(rowRect().left(), rowClosed.left() + 56 + 5) << "the row moves away from the edge by the zone";
     ASSERT_TRUE(paged()->indicator());
     EXPECT_LT(paged()->indicator()->geometry().top(), paged()->pageView()->geometry().top());
-    varomint::test::saveTestPicture(*dock().window(), QStringLiteral("footer-left"));
+    varomint::test::keepPicture(*dock().window(), QStringLiteral("footer-left"));
 }
 
 // The file tray page's sections, the AirDrop zone's card included, lie inside the zone on every
@@ -207,7 +207,7 @@ TEST_P(FooterZoneEdgeProgramTest, EveryFileTraySectionFitsInsideTheOpenZone) {
         EXPECT_TRUE(zone.contains(inZone(section))) << inZone(section).x() << "," << inZone(section).y() << " "
                                                     << inZone(section).width() << "x" << inZone(section).height();
     EXPECT_TRUE(zone.contains(inZone(page->airDropZone())));
-    varomint::test::saveTestPicture(*dock().window(), QStringLiteral("footer-zone-%1").arg(int(GetParam())));
+    varomint::test::keepPicture(*dock().window(), QStringLiteral("footer-zone-%1").arg(int(GetParam())));
 }
 
 INSTANTIATE_TEST_SUITE_P(Edges, FooterZoneEdgeProgramTest,

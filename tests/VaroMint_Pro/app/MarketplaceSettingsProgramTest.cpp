@@ -34,7 +34,7 @@ protected:
         return n;
     }
     void save(const QString& name) {
-        varomint::test::saveTestPicture(*delegate->settingsWindow().manager()->window(), name);
+        varomint::test::keepPicture(*delegate->settingsWindow().manager()->window(), name);
     }
 };
 

@@ -156,7 +156,7 @@ TEST_F(MenuBarBrowserProgramTest, WithTheDesktopsAccessibilityOffTheBrowserSaysS
         QStringList texts;
         for (QLabel* label : b->contentView()->findChildren<QLabel*>()) texts << label->text();
         EXPECT_TRUE(texts.contains(QString::fromLatin1(c.said))) << qPrintable(texts.join(u'|'));
-        varomint::test::saveTestPicture(*b, QStringLiteral("menu-browser-") + QString::fromLatin1(c.said).replace(u' ', u'-'));
+        varomint::test::keepPicture(*b, QStringLiteral("menu-browser-") + QString::fromLatin1(c.said).replace(u' ', u'-'));
         closePanels();
     }
     // Turned on, the menus come.
@@ -328,7 +328,7 @@ TEST_F(OversizedMenuBarProgramTest, TheBrowserShowsWhatWasReadSaysTheRestIsMissi
     ASSERT_TRUE(b->snapshot());
     EXPECT_LE(itemCount(b->snapshot()->topLevelMenus), varomint::MenuBarService::kMaxItems);
     EXPECT_TRUE(texts().contains(said)) << qPrintable(texts().join(u'|'));
-    varomint::test::saveTestPicture(*b, QStringLiteral("menu-browser-cut-short-home"));
+    varomint::test::keepPicture(*b, QStringLiteral("menu-browser-cut-short-home"));
 
     type(QStringLiteral("item 4321"));
     EXPECT_EQ(resultTitles(), QStringList{"Library/Item 4321"}) << "what was read is searched";

@@ -83,7 +83,7 @@ TEST_F(OpenAppsPageProgramTest, TheSecondTierListsTheRunningAppsAsFooterTilesAnd
         EXPECT_TRUE(app->iconId().startsWith(QStringLiteral("footer-running-")));
         EXPECT_TRUE(zone.contains(QRect(app->mapTo(window, QPoint(0, 0)), app->size())));
     }
-    varomint::test::saveTestPicture(*window, QStringLiteral("footer-open-apps-program"));
+    varomint::test::keepPicture(*window, QStringLiteral("footer-open-apps-program"));
 
     // The pointer on the second tile (as the window system reports entering it) names it beside
     // the section's title.
@@ -118,7 +118,7 @@ TEST_F(OpenAppsPageProgramTest, OnALeftDockTheTilesRunDownTheZoneUnderTheirLabel
     EXPECT_EQ(second.x(), first.x());
     EXPECT_EQ(second.y() - first.y(), 48 + 2);
     EXPECT_LT(section()->verticalLabel()->mapTo(window, QPoint(0, 0)).y(), first.y());
-    varomint::test::saveTestPicture(*window, QStringLiteral("footer-open-apps-left-program"));
+    varomint::test::keepPicture(*window, QStringLiteral("footer-open-apps-left-program"));
 }
 
 TEST_F(OpenAppsPageProgramTest, TheSectionTitleIsTheTranslationOfItsLabel) {

@@ -165,10 +165,10 @@ TEST_F(PinnedItemsProgramTest, AFolderClickShowsItsViewWhichFollowsTheFolder) {
             return out;
         };
         EXPECT_EQ(names(), (QStringList{"a.txt", "b.txt"}));
-        if (!varomint::test::testPicturesFolder().isEmpty()) {
+        if (!varomint::test::pictureFolder().isEmpty()) {
             QWidget* view = list ? static_cast<QWidget*>(list) : accordion;
-            varomint::test::saveTestPicture(*view->window(), QStringLiteral("folder-panel-") + QLatin1String(c.what));
-            varomint::test::saveTestPicture(*container(mainKey())->window(), QStringLiteral("folder-dock"));
+            varomint::test::keepPicture(*view->window(), QStringLiteral("folder-panel-") + QLatin1String(c.what));
+            varomint::test::keepPicture(*container(mainKey())->window(), QStringLiteral("folder-dock"));
         }
 
         QFile(downloads + "/new.txt").open(QIODevice::WriteOnly);

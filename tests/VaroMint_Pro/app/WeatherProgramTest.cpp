@@ -156,8 +156,8 @@ protected:
     }
 
     void save(QWidget& widget, const QString& name) {
-        if (varomint::test::testPicturesFolder().isEmpty()) return;
-        varomint::test::saveTestPicture(varomint::test::enlargedTestPicture(widget, 3, Qt::darkGray), name);
+        if (varomint::test::pictureFolder().isEmpty()) return;
+        varomint::test::keepPicture(varomint::test::enlargedTestPicture(widget, 3, Qt::darkGray), name);
     }
 
     const double latitude = nextLatitude();

@@ -219,7 +219,7 @@ TEST_F(WidgetStacksSettingsProgramTest, AddToDockRevealsThePlacedStackOnTheAppsT
     EXPECT_TRUE(page->isManagingItems());
     EXPECT_TRUE(page->mountedTargetIDs().contains(QStringLiteral("apps.item.home:") + item));
     EXPECT_FALSE(hinted) << "\"This setting isn't visible right now\" over the revealed item";
-    varomint::test::saveTestPicture(*page->window(), QStringLiteral("add-to-dock-revealed"));
+    varomint::test::keepPicture(*page->window(), QStringLiteral("add-to-dock-revealed"));
 }
 
 // The editor's rows, used as a user uses them: a widget moved by its button keeps its row, which

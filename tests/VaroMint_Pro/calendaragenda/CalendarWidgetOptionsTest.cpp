@@ -10,6 +10,7 @@
 #include "Platform/test/SimScope.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/calendar/CalendarKeys.h"
+#include "support/KeptPicture.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -127,17 +128,16 @@ TEST_F(CalendarWidgetOptionsTest, ASourcesTooltipShowsItsPathAsWritten) {
     EXPECT_EQ(shown.toPlainText(), path);
 }
 
-// The options as the widget editor shows them, when VAROMINT_RENDER_DIR names a folder.
+// The options as the widget editor shows them, when VAROMINT_TEST_PICTURES names a folder.
 TEST_F(CalendarWidgetOptionsTest, PicturesOfTheOptions) {
-    const QString folder = qEnvironmentVariable("VAROMINT_RENDER_DIR");
-    if (folder.isEmpty()) GTEST_SKIP() << "set VAROMINT_RENDER_DIR to look at the options";
+    const QString folder = varomint::test::pictureFolder();
+    if (folder.isEmpty()) GTEST_SKIP() << "set VAROMINT_TEST_PICTURES to look at the options";
     Defaults::standard().set(SettingsKeys::calendarSources(),
                              QList<QString>{"/home/user/Calendars/work.ics", "/home/user/Calendars/shared"});
     const std::unique_ptr<QWidget> view(CalendarWidgetOptionsView::forWidgetType(QStringLiteral("calendar")));
     ASSERT_TRUE(view);
     view->resize(560, view->sizeHint().height());
     view->show();
-    QDir().mkpath(folder);
     EXPECT_TRUE(view->grab().save(QDir(folder).filePath(QStringLiteral("calendar-options.png"))));
 }
 

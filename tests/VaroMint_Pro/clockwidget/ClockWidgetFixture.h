@@ -4,6 +4,7 @@
 #include "Platform/exec/VirtualClock.h"
 #include "Platform/exec/VirtualExecutor.h"
 #include "Platform/test/SimScope.h"
+#include "support/KeptPicture.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -35,11 +36,10 @@ private:
 };
 
 // `widget` at three times its size over the scheme's window colour, as a PNG in
-// $VAROMINT_RENDER_DIR (nothing without one).
+// VAROMINT_TEST_PICTURES (nothing without one).
 inline void savePicture(QWidget& widget, const QString& name) {
-    const QString dir = qEnvironmentVariable("VAROMINT_RENDER_DIR");
+    const QString dir = varomint::test::pictureFolder();
     if (dir.isEmpty()) return;
-    QDir().mkpath(dir);
     varomint::test::enlargedTestPicture(widget, 3, QGuiApplication::palette().color(QPalette::Window))
         .save(QDir(dir).filePath(name + QStringLiteral(".png")));
 }

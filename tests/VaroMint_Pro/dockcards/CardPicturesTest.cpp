@@ -2,6 +2,7 @@
 #include "VaroMint_Pro/ui/background/DockCardBackground.h"
 #include "VaroMint_Pro/ui/background/DockZoneBackground.h"
 #include "VaroMint_Pro/ui/Geometry.h"
+#include "support/KeptPicture.h"
 
 #include <QImage>
 #include <QPainter>
@@ -14,7 +15,7 @@ using State = DockCardState;
 namespace {
 
 // Every card state at rest and hovered, in both schemes, on a dock-coloured strip: a sheet to
-// look at (written when VAROMINT_PICTURES_DIR is set) and checked for one distinct look per row.
+// look at (written when VAROMINT_TEST_PICTURES is set) and checked for one distinct look per row.
 TEST(CardPicturesTest, EveryStateDrawsItsOwnLook) {
     platform::test::SimScope sim;
     constexpr int kTile = 64, kGap = 12;
@@ -37,12 +38,12 @@ TEST(CardPicturesTest, EveryStateDrawsItsOwnLook) {
         }
     }
     p.end();
-    if (const QByteArray dir = qgetenv("VAROMINT_PICTURES_DIR"); !dir.isEmpty())
+    if (const QString dir = varomint::test::pictureFolder(); !dir.isEmpty())
     {
-        sheet.save(QString::fromLocal8Bit(dir) + QStringLiteral("/dock-cards.png"));
+        sheet.save(dir + QStringLiteral("/dock-cards.png"));
         // The gapped running card of the dark rows, enlarged.
         const QRect tile(kGap + 3 * (kTile + kGap) - 4, kGap + 2 * (kTile + kGap) - 4, kTile + 8, 2 * kTile + kGap + 8);
-        sheet.copy(tile).scaled(tile.size() * 4).save(QString::fromLocal8Bit(dir) + QStringLiteral("/dock-card-gap.png"));
+        sheet.copy(tile).scaled(tile.size() * 4).save(dir + QStringLiteral("/dock-card-gap.png"));
     }
 
     // The centre of each tile at rest in the light scheme differs from the next state's
@@ -69,8 +70,8 @@ TEST(CardPicturesTest, ZoneBackgroundFillsAndOutlinesItsShape) {
         p, QRectF(0, 0, 120, 60), [](const QRectF& r) { return geometry::continuousRoundedRect(r, 12); },
         QColor(0, 0, 255, 40), QColor(0, 0, 255), dashed);
     p.end();
-    if (const QByteArray dir = qgetenv("VAROMINT_PICTURES_DIR"); !dir.isEmpty())
-        image.save(QString::fromLocal8Bit(dir) + QStringLiteral("/dock-zone.png"));
+    if (const QString dir = varomint::test::pictureFolder(); !dir.isEmpty())
+        image.save(dir + QStringLiteral("/dock-zone.png"));
     EXPECT_EQ(qAlpha(image.pixel(60, 30)), 40);  // the fill
     EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0);     // outside the corner
     // The dashed inner border along the top: some pixels drawn, some gaps.

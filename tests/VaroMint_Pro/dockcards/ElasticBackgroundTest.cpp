@@ -10,6 +10,7 @@
 #include "VaroMint_Pro/ui/background/DockBackgroundView.h"
 
 #include "support/WindowPicture.h"
+#include "support/KeptPicture.h"
 
 #include <QEvent>
 #include <QImage>
@@ -47,8 +48,8 @@ protected:
     }();
 
     static void save(QWidget& w, const char* name) {
-        if (const QByteArray dir = qgetenv("VAROMINT_PICTURES_DIR"); !dir.isEmpty())
-            w.grab().save(QString::fromLocal8Bit(dir) + QLatin1Char('/') + QLatin1String(name));
+        if (const QString dir = varomint::test::pictureFolder(); !dir.isEmpty())
+            w.grab().save(dir + QLatin1Char('/') + QLatin1String(name));
     }
 };
 
@@ -128,8 +129,8 @@ TEST_F(DockBackgroundsTest, StretchedEndsAreDrawnBeyondTheRestFrame) {
         EXPECT_EQ(elastic->host().currentTransform().mapRect(QRectF(elastic->rect())),
                   QRectF(QPointF(at(-40, 0)), horizontal ? QSizeF(560, 60) : QSizeF(60, 560)));
         const QImage stretched = window.grab().toImage();
-        if (const QByteArray dir = qgetenv("VAROMINT_PICTURES_DIR"); !dir.isEmpty())
-            stretched.save(QString::fromLocal8Bit(dir) + QLatin1Char('/') + QLatin1String(c.picture));
+        if (const QString dir = varomint::test::pictureFolder(); !dir.isEmpty())
+            stretched.save(dir + QLatin1Char('/') + QLatin1String(c.picture));
         // The leading end, 40 out, and the trailing end, 20 out, are drawn...
         EXPECT_NE(stretched.pixel(at(63, 45)), backdrop);
         EXPECT_NE(stretched.pixel(at(617, 45)), backdrop);

@@ -34,6 +34,7 @@
 #include "Platform/test/SimScope.h"
 #include "Platform/windows/OwnWindows.h"
 #include "VaroMint_Pro/ui/ScreenFunctionsState.h"
+#include "support/KeptPicture.h"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -527,8 +528,8 @@ TEST_F(DockContainerTest, RendersTheDockOnItsEdge) {
         QPainter painter(&image);
         painter.drawPixmap(0, 0, host->window->grab());
         painter.end();
-        if (const QByteArray dir = qgetenv("VAROMINT_SNAPSHOT_DIR"); !dir.isEmpty())
-            image.save(QString::fromLocal8Bit(dir) + QStringLiteral("/dock-container-%1.png").arg(static_cast<int>(edge)));
+        if (const QString dir = varomint::test::pictureFolder(); !dir.isEmpty())
+            image.save(dir + QStringLiteral("/dock-container-%1.png").arg(static_cast<int>(edge)));
         const QRectF dock = *host->container->frameRegistry().frame(QStringLiteral("dockFrame"));
         // Between two tiles the dock's background shows over the backdrop.
         const QPoint between = edge == DockPosition::left ? QPoint(qRound(dock.left() + 3), qRound(dock.center().y()))
@@ -584,8 +585,8 @@ TEST_F(DockContainerTest, DrawsTheStretchedBackgroundWholeAroundTheDock) {
         QPainter painter(&image);
         painter.drawPixmap(0, 0, host->window->grab());
         painter.end();
-        if (const QByteArray dir = qgetenv("VAROMINT_PICTURES_DIR"); !dir.isEmpty())
-            image.save(QString::fromLocal8Bit(dir) + QStringLiteral("/dock-container-background-%1.png").arg(name));
+        if (const QString dir = varomint::test::pictureFolder(); !dir.isEmpty())
+            image.save(dir + QStringLiteral("/dock-container-background-%1.png").arg(name));
         return image;
     };
     const QRectF dock = *host->container->frameRegistry().frame(QStringLiteral("dockFrame"));
@@ -676,13 +677,13 @@ TEST_F(DockContainerTest, AnUpdateDimsTheDockAndFillsItWithItsProgress) {
     sim.exec().advance(2s);
     settle();
     EXPECT_NEAR(overlay->shownOpacity(), 0.3, 1e-3);
-    if (const QByteArray dir = qgetenv("VAROMINT_SNAPSHOT_DIR"); !dir.isEmpty()) {
+    if (const QString dir = varomint::test::pictureFolder(); !dir.isEmpty()) {
         QImage image(host->window->size(), QImage::Format_ARGB32_Premultiplied);
         image.fill(QColor(70, 110, 160));
         QPainter painter(&image);
         painter.drawPixmap(0, 0, host->window->grab());
         painter.end();
-        image.save(QString::fromLocal8Bit(dir) + QStringLiteral("/dock-updating.png"));
+        image.save(dir + QStringLiteral("/dock-updating.png"));
     }
 
     update.step(Phase::extracting, 0.4);

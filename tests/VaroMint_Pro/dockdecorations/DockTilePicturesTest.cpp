@@ -9,6 +9,7 @@
 #include "VaroMint_Pro/ui/Geometry.h"
 #include "VaroMint_Pro/ui/NamePill.h"
 #include "support/PointerEvents.h"
+#include "support/KeptPicture.h"
 
 #include <QApplication>
 #include <QImage>
@@ -126,10 +127,10 @@ TEST_F(DockTilePicturesTest, RestHoverPressedAndFocusedInBothSchemes) {
     for (const ColorScheme scheme : {ColorScheme::light, ColorScheme::dark}) {
         SCOPED_TRACE(scheme == ColorScheme::dark ? "dark" : "light");
         const QImage image = render(scheme);
-        if (const QByteArray dir = qgetenv("VAROMINT_PICTURES_DIR"); !dir.isEmpty()) {
+        if (const QString dir = varomint::test::pictureFolder(); !dir.isEmpty()) {
             const QString name = scheme == ColorScheme::dark ? "dark" : "light";
-            image.save(QString::fromLocal8Bit(dir) + "/dock-tile-" + name + ".png");
-            image.scaled(image.size() * 2).save(QString::fromLocal8Bit(dir) + "/dock-tile-" + name + "-2x.png");
+            image.save(dir + "/dock-tile-" + name + ".png");
+            image.scaled(image.size() * 2).save(dir + "/dock-tile-" + name + "-2x.png");
         }
         // The blue bar of each thumbnail, a point inside it.
         const auto blue = [&](int slot, double dx = 0) {

@@ -2,6 +2,7 @@
 #include "Platform/test/SimScope.h"
 #include "VaroMint_Pro/dock/icons/HoverActionIconOverlayView.h"
 #include "support/PointerEvents.h"
+#include "support/KeptPicture.h"
 
 #include <QImage>
 #include <QPainter>
@@ -83,8 +84,8 @@ TEST_F(OverlayViewTest, ShowingBlursTheContentAndFadesTheGlyphIn) {
     artwork->move(10, 10);
     EXPECT_EQ(view.geometry(), artwork->geometry());  // follows its content
 
-    if (const QByteArray dir = qgetenv("VAROMINT_PICTURES_DIR"); !dir.isEmpty()) {
-        host.grab().toImage().scaled(240, 240).save(QString::fromLocal8Bit(dir) + "/hover-action-overlay.png");
+    if (const QString dir = varomint::test::pictureFolder(); !dir.isEmpty()) {
+        host.grab().toImage().scaled(240, 240).save(dir + "/hover-action-overlay.png");
     }
 }
 

@@ -6,6 +6,7 @@
 #include "VaroMint_Pro/dock/hover/DockIconHoverState.h"
 #include "VaroMint_Pro/ui/ColorScheme.h"
 #include "VaroMint_Pro/ui/Geometry.h"
+#include "support/KeptPicture.h"
 
 #include <QApplication>
 #include <QImage>
@@ -107,9 +108,9 @@ TEST(HoverDecorationPicturesTest, CardsLabelsAndIndicatorsAtRestAndHovered) {
         }
         sim.exec().advance(1s);
         const QImage image = logicalPixels(host);
-        if (const QByteArray dir = qgetenv("VAROMINT_PICTURES_DIR"); !dir.isEmpty()) {
+        if (const QString dir = varomint::test::pictureFolder(); !dir.isEmpty()) {
             const QString name = scheme == ColorScheme::dark ? "dark" : "light";
-            image.scaled(image.size() * 2).save(QString::fromLocal8Bit(dir) + "/dock-hover-decorations-" + name + ".png");
+            image.scaled(image.size() * 2).save(dir + "/dock-hover-decorations-" + name + ".png");
         }
         // A corner of each card, inside its border: the idle cards show only hovered, the
         // running and focused ones always.

@@ -6,6 +6,7 @@
 #include "VaroMint_Pro/dock/view/edit/ProfileEditDragPreview.h"
 
 #include "VaroMint_Pro/dockmodel/views/DockItemIcon.h"
+#include "support/KeptPicture.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QPainter>
@@ -100,7 +101,7 @@ TEST_F(ProfileEditCaptureAndPreviewTest, ThePreviewViewLiesOverTheTileWithRoomFo
     EXPECT_GE(room.top(), 48 * 0.025 + 6);
     EXPECT_EQ(QRectF(view.geometry()), (*view.tileRect() + room));
 
-    if (const QByteArray folder = qgetenv("VAROMINT_SHOT_DIR"); !folder.isEmpty()) {
+    if (const QString folder = varomint::test::pictureFolder(); !folder.isEmpty()) {
         // The row as it stands during the drag, the dragged tile's own place dimmed, in both schemes.
         for (const bool dark : {true, false}) {
             palette.setColor(QPalette::Window, dark ? QColor(58, 60, 66) : QColor(226, 228, 232));
@@ -124,7 +125,7 @@ TEST_F(ProfileEditCaptureAndPreviewTest, ThePreviewViewLiesOverTheTileWithRoomFo
             view.setModel(editor->dragPreview(), QPointF(100, 25));
             view.raise();
             dock.grab().scaled(840, 180, Qt::KeepAspectRatio, Qt::SmoothTransformation)
-                .save(QString::fromLocal8Bit(folder) + (dark ? QStringLiteral("/profile-edit-drag-preview-dark.png")
+                .save(folder + (dark ? QStringLiteral("/profile-edit-drag-preview-dark.png")
                                                               : QStringLiteral("/profile-edit-drag-preview-light.png")));
         }
     }

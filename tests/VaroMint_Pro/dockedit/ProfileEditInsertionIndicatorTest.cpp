@@ -1,6 +1,7 @@
 // The insertion indicator's pieces: bar, card and badge sizes and where they sit.
 
 #include "VaroMint_Pro/dock/view/edit/ProfileEditInsertionIndicator.h"
+#include "support/KeptPicture.h"
 
 #include <gtest/gtest.h>
 
@@ -50,7 +51,7 @@ TEST(ProfileEditInsertionIndicatorTest, PaintsTheBarInTheAccentColourAndTakesNoP
     const QImage image = indicator.grab().toImage();
     const QPoint barMiddle = indicator.pieces().bar.center().toPoint() - QPoint(0, 10);
     EXPECT_GT(image.pixelColor(barMiddle).alpha(), 200);
-    if (const QString out = qEnvironmentVariable("VAROMINT_SNAPSHOT_DIR"); !out.isEmpty())
+    if (const QString out = varomint::test::pictureFolder(); !out.isEmpty())
         image.scaled(image.size() * 4).save(out + "/insertion-indicator.png");
 }
 

@@ -5,6 +5,7 @@
 #include "VaroMint_Pro/dock/view/edit/ProfileEditDropState.h"
 #include "VaroMint_Pro/dock/view/edit/ProfileEditInsertionIndicator.h"
 #include "VaroMint_Pro/dock/view/edit/ProfileEditTileHooks.h"
+#include "support/KeptPicture.h"
 
 #include <QWidget>
 
@@ -47,9 +48,9 @@ TEST_F(ProfileEditInsertionOverlayTest, TheBarStandsAtTheSlotCentredAcrossTheAre
     EXPECT_NEAR(bar.center().y(), 5 + 29, 1);
     EXPECT_TRUE(indicator()->pieces().badge);
 
-    if (const QByteArray out = qgetenv("VAROMINT_SNAPSHOT_DIR"); !out.isEmpty()) {
+    if (const QString out = varomint::test::pictureFolder(); !out.isEmpty()) {
         dock.setStyleSheet("background: #3a3c42");
-        dock.grab().toImage().save(QString::fromUtf8(out) + "/insertion-overlay.png");
+        dock.grab().toImage().save(out + "/insertion-overlay.png");
     }
 
     editor->setDropState({});

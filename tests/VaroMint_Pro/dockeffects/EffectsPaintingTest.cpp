@@ -1,6 +1,7 @@
 #include "Platform/exec/VirtualExecutor.h"
 #include "Platform/test/SimScope.h"
 #include "VaroMint_Pro/dock/motion/effects/IconEffectsPainter.h"
+#include "support/KeptPicture.h"
 
 #include <QImage>
 #include <QLinearGradient>
@@ -33,7 +34,7 @@ QPixmap iconPicture() {
 }
 
 // A bouncing icon with its reflection, at rest, half way up and at the top of its hop; written
-// to VAROMINT_RENDER_DIR when set.
+// to VAROMINT_TEST_PICTURES when set.
 TEST(EffectsPaintingTest, TheBouncingIconLeavesItsReflectionOnTheFloorAtThreeMoments) {
     platform::test::SimScope sim;
     IconAttentionEffects effects;
@@ -66,7 +67,7 @@ TEST(EffectsPaintingTest, TheBouncingIconLeavesItsReflectionOnTheFloorAtThreeMom
     EXPECT_EQ(at(200, 77), floor) << "and has left the floor";
     EXPECT_EQ(at(200, 84), floor) << "its mirror image sank out of sight";
     EXPECT_LT(at(40, 84).red(), at(40, 60).red()) << "the copy is fainter than the icon";
-    const QString folder = qEnvironmentVariable("VAROMINT_RENDER_DIR");
+    const QString folder = varomint::test::pictureFolder();
     if (!folder.isEmpty()) strip.save(folder + "/bounce-three-moments.png");
 }
 

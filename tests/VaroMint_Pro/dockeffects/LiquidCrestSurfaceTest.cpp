@@ -2,6 +2,7 @@
 
 #include "VaroMint_Pro/dock/motion/magnification/DockMagnificationState.h"
 #include "VaroMint_Pro/ui/DockBackgroundPainter.h"
+#include "support/KeptPicture.h"
 
 #include <QImage>
 #include <QPainter>
@@ -95,10 +96,10 @@ TEST_F(CrestStepTest, AMagnifiedIconBeyondTheViewportLeadsTheCrest) {
     EXPECT_DOUBLE_EQ(step().center, 372);
 }
 
-// Renders the bar at rest and with a glowing crest, light and dark, to VAROMINT_RENDER_DIR; the
+// Renders the bar at rest and with a glowing crest, light and dark, to VAROMINT_TEST_PICTURES; the
 // crest lifts the bar's edge above its rest line, and without glass nothing is drawn.
 TEST_F(CrestStepTest, RendersTheCrestAndItsGlowInBothSchemes) {
-    const QString folder = qEnvironmentVariable("VAROMINT_RENDER_DIR");
+    const QString folder = varomint::test::pictureFolder();
     for (const ColorScheme scheme : {ColorScheme::light, ColorScheme::dark}) {
         DockBackgroundLook look{.cornerRadius = 18, .scheme = scheme};
         look.model.borderOpacity = 0.5;

@@ -22,6 +22,7 @@
 #include "VaroMint_Pro/ui/ResolvedAccentColor.h"
 #include "support/WindowLibraryOnFirstUse.h"
 #include "VaroMint_Pro/ui/ScreenFunctionsState.h"
+#include "support/KeptPicture.h"
 
 #include <QImage>
 #include <QScrollArea>
@@ -460,8 +461,8 @@ TEST_F(AppGroupTileTest, ThePendingDropBadgeDrawsAboveTheNotificationBadge) {
     in.notificationCount = 8;
     t->setInputs(in);
     const QImage image = t->grab().toImage();
-    if (const QByteArray dir = qgetenv("VAROMINT_SNAPSHOT_DIR"); !dir.isEmpty())
-        image.scaled(image.size() * 6).save(QString::fromLocal8Bit(dir) + QStringLiteral("/group-drop-badge.png"));
+    if (const QString dir = varomint::test::pictureFolder(); !dir.isEmpty())
+        image.scaled(image.size() * 6).save(dir + QStringLiteral("/group-drop-badge.png"));
 
     const QRectF plus = varomint::AppGroupPendingDropOverlay::layout(t->layout().core, 64, 0, QRectF(t->rect())).badge;
     EXPECT_TRUE(QRectF(t->rect()).contains(plus)) << "the badge is drawn whole";

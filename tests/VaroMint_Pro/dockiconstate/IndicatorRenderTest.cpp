@@ -3,6 +3,7 @@
 #include "VaroMint_Pro/dock/icons/DockIndicator.h"
 #include "VaroMint_Pro/ui/Material.h"
 #include "VaroMint_Pro/ui/background/DockCardBackground.h"
+#include "support/KeptPicture.h"
 
 #include <QDir>
 #include <QImage>
@@ -15,7 +16,7 @@ namespace varomint {
 namespace {
 
 // Draws every indicator form, card dots and badges on a dock-like ground, light and dark. Set
-// VAROMINT_RENDER_DIR to keep the pictures.
+// VAROMINT_TEST_PICTURES to keep the pictures.
 struct IndicatorRenderTest : ::testing::Test {
     platform::test::SimScope sim;
     static constexpr double kTile = 48;
@@ -39,9 +40,8 @@ struct IndicatorRenderTest : ::testing::Test {
     }
 
     static void keep(const QImage& image, const QString& name) {
-        const QString dir = qEnvironmentVariable("VAROMINT_RENDER_DIR");
+        const QString dir = varomint::test::pictureFolder();
         if (dir.isEmpty()) return;
-        QDir().mkpath(dir);
         image.save(dir + "/" + name + ".png");
     }
 

@@ -40,7 +40,7 @@ TEST(AppActionsPanelViewTest, EachEntryBecomesARowThatReportsItself) {
     EXPECT_EQ(clicked[0].row, AppActionsPanelRows::Row::reveal);
 }
 
-// Pictures to look at: VAROMINT_RENDER_DIR=/tmp/... writes the panel in light and dark.
+// Pictures to look at: VAROMINT_TEST_PICTURES=/tmp/... writes the panel in light and dark.
 TEST(AppActionsPanelViewTest, RendersInLightAndDark) {
     platform::test::SimScope sim;
     AppActionsPanelRows::Inputs in;

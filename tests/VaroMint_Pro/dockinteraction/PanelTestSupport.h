@@ -2,6 +2,7 @@
 
 #include "Platform/workspace/Workspace.h"
 #include "VaroMint_Pro/dockmodel/DockAppState.h"
+#include "support/KeptPicture.h"
 
 #include <QApplication>
 #include <QImage>
@@ -26,7 +27,7 @@ inline varomint::DockAppState runningTile(platform::Workspace& workspace, qint32
 }
 
 // Pictures to look at: `show` gives the widget under a light, then a dark palette; it is drawn
-// on the panel's ground and, with VAROMINT_RENDER_DIR set, saved as <name>-light.png and
+// on the panel's ground and, with VAROMINT_TEST_PICTURES set, saved as <name>-light.png and
 // <name>-dark.png there. `check` looks at each widget drawn.
 inline void renderInLightAndDark(const QString& name, const std::function<QWidget*()>& show,
                                  const std::function<void(QWidget&)>& check = {}) {
@@ -47,8 +48,8 @@ inline void renderInLightAndDark(const QString& name, const std::function<QWidge
         widget->render(&painter, {}, {}, QWidget::DrawChildren);
         painter.end();
         if (check) check(*widget);
-        if (const char* dir = std::getenv("VAROMINT_RENDER_DIR"))
-            image.save(QStringLiteral("%1/%2-%3.png").arg(QString::fromUtf8(dir), name, dark ? u"dark" : u"light"));
+        if (const QString dir = varomint::test::pictureFolder(); !dir.isEmpty())
+            image.save(QStringLiteral("%1/%2-%3.png").arg(dir, name, dark ? u"dark" : u"light"));
     }
     QApplication::setPalette(saved);
 }

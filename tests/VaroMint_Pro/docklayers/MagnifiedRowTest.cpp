@@ -5,6 +5,7 @@
 #include "VaroMint_Pro/dock/motion/magnification/MagnificationCoordinator.h"
 #include "VaroMint_Pro/dock/motion/magnification/MagnificationContainer.h"
 #include "VaroMint_Pro/dock/motion/magnification/MagnificationLayerHost.h"
+#include "support/KeptPicture.h"
 
 #include <QImage>
 #include <QPainter>
@@ -126,8 +127,8 @@ struct MagnifiedRow {
     }
     QImage picture() { return window.grab().toImage(); }
     void save(const QString& name) {
-        if (const QByteArray dir = qgetenv("VAROMINT_PICTURES_DIR"); !dir.isEmpty())
-            picture().save(QString::fromLocal8Bit(dir) + QLatin1Char('/') + name);
+        if (const QString dir = varomint::test::pictureFolder(); !dir.isEmpty())
+            picture().save(dir + QLatin1Char('/') + name);
     }
 };
 

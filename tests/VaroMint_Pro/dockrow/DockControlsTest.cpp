@@ -24,6 +24,7 @@
 #include "Platform/exec/VirtualExecutor.h"
 #include "support/PointerEvents.h"
 #include "VaroMint_Pro/ui/ScreenFunctionsState.h"
+#include "support/KeptPicture.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -342,7 +343,7 @@ TEST_F(DockProfileButtonTest, WhileThePointerIsOnItTheDocksScrollInputPagesItsPr
 
 // Renders, light and dark, the button at rest with its update dot, open, paging in place with
 // its indicator, the picker while paging in the panel mode, and the drawer, side by side on a
-// dock-coloured ground, to VAROMINT_RENDER_DIR; each is drawn on its ground.
+// dock-coloured ground, to VAROMINT_TEST_PICTURES; each is drawn on its ground.
 TEST_F(DockProfileButtonTest, RendersThePagingButtonItsPickerAndTheDrawerInBothSchemes) {
     using namespace std::chrono_literals;
     QList<DockProfile> profiles{profiles_test::profile("work", "Work"), profiles_test::profile("play", "Play"),
@@ -352,7 +353,7 @@ TEST_F(DockProfileButtonTest, RendersThePagingButtonItsPickerAndTheDrawerInBothS
     profiles[2].icon = QStringLiteral("house");
     storeProfiles(profiles);
     manager = makeManager();
-    const QString folder = qEnvironmentVariable("VAROMINT_RENDER_DIR");
+    const QString folder = varomint::test::pictureFolder();
     const QPalette saved = QApplication::palette();
     for (const bool dark : {false, true}) {
         if (dark) {

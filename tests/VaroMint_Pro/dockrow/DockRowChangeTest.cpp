@@ -13,6 +13,7 @@
 #include "Platform/exec/VirtualExecutor.h"
 #include "Platform/sim/Scenario.h"
 #include "Platform/test/SimScope.h"
+#include "support/KeptPicture.h"
 
 #include <QPainter>
 
@@ -153,13 +154,13 @@ TEST_F(DockRowChangeTest, RunningTilesEnterAndLeaveOnTheSpringOfTheChange) {
     EXPECT_GT(ghosts.front()->look().scale, TileTransitionLook::kRemovedScale);
     EXPECT_GT(tiles.fades.value(r4), 0);
     EXPECT_LT(tiles.fades.value(r4), 1);
-    if (const QByteArray dir = qgetenv("VAROMINT_RENDER_DIR"); !dir.isEmpty()) {
+    if (const QString dir = varomint::test::pictureFolder(); !dir.isEmpty()) {
         QImage image(row.size(), QImage::Format_ARGB32_Premultiplied);
         image.fill(QColor(226, 226, 230));
         QPainter painter(&image);
         row.render(&painter, {}, {}, QWidget::DrawChildren);
         painter.end();
-        image.save(QString::fromLocal8Bit(dir) + QStringLiteral("/row-running-change-midway.png"));
+        image.save(dir + QStringLiteral("/row-running-change-midway.png"));
     }
 
     advance(2s);  // at rest

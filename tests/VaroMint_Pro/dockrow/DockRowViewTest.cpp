@@ -19,6 +19,7 @@
 #include "VaroMint_Pro/ui/DockBackgroundPainter.h"
 #include "VaroMint_Pro/ui/DockBackgroundSurface.h"
 #include "support/PointerEvents.h"
+#include "support/KeptPicture.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -204,9 +205,9 @@ TEST_F(DockRowViewTest, TilesStandWhereTheGeometryPutsThemAndKeepTheirWidgetsAcr
 }
 
 // Renders the row at every edge with 5 and 40 items, light and dark, to the folder named by
-// VAROMINT_RENDER_DIR (for looking at); every render has its tiles drawn.
+// VAROMINT_TEST_PICTURES (for looking at); every render has its tiles drawn.
 TEST_F(DockRowViewTest, RendersAtEveryEdgeWithFewAndManyItemsInBothSchemes) {
-    const QString folder = qEnvironmentVariable("VAROMINT_RENDER_DIR");
+    const QString folder = varomint::test::pictureFolder();
     const QPalette saved = QApplication::palette();
     for (const ColorScheme scheme : {ColorScheme::light, ColorScheme::dark}) {
         if (scheme == ColorScheme::dark) {
@@ -250,7 +251,6 @@ TEST_F(DockRowViewTest, RendersAtEveryEdgeWithFewAndManyItemsInBothSchemes) {
                     << "the first tile is drawn";
                 EXPECT_EQ(row.geometry().scrollEdges.canScrollTrailing, items > 10);
                 if (!folder.isEmpty()) {
-                    QDir().mkpath(folder);
                     image.save(QStringLiteral("%1/row-%2-%3-%4.png")
                                    .arg(folder, QString(toRaw(edge)), QString::number(items),
                                         scheme == ColorScheme::dark ? "dark" : "light"));
@@ -339,7 +339,7 @@ TEST_F(DockRowViewTest, ADragOfFilesOverTheDockIsNoticedButItsDropIsNotTaken) {
 namespace {
 
 // An overfull row scrolled by wheel turns along it, rendered in the middle of its content to
-// the folder named by VAROMINT_RENDER_DIR.
+// the folder named by VAROMINT_TEST_PICTURES.
 TEST_F(DockRowViewTest, AWheelAlongAnOverfullRowScrollsItWithinItsEnds) {
     DockSettings s = settings();
     s.forceIdealIconSize = true;
@@ -365,7 +365,7 @@ TEST_F(DockRowViewTest, AWheelAlongAnOverfullRowScrollsItWithinItsEnds) {
     EXPECT_TRUE(row.geometry().scrollEdges.canScrollLeading);
     const double overflow = row.scrolling().contentOverflow();
     row.setScrollOffset(overflow / 2);
-    const QString folder = qEnvironmentVariable("VAROMINT_RENDER_DIR");
+    const QString folder = varomint::test::pictureFolder();
     if (!folder.isEmpty()) {
         host.resize(row.size() + QSize(40, 40));
         row.move(20, 20);
@@ -386,7 +386,7 @@ int distance(QColor a, QColor b) {
 
 // An overfull row fades the tiles it lets reach past an end it can scroll toward, on screen and
 // in a grab. Rendered scrolled to its start, middle and end, light and dark, to
-// VAROMINT_RENDER_DIR. (Tiles' own looks inside the faded row: the dock view's tests.)
+// VAROMINT_TEST_PICTURES. (Tiles' own looks inside the faded row: the dock view's tests.)
 // The magnified ends spread the row's room at once; an ease to rest keeps it while the mask
 // eases back, and gives it up, telling its holder, once the mask has settled.
 TEST_F(DockRowViewTest, AnEaseToRestKeepsTheSpreadRoomUntilTheMaskSettles) {
@@ -467,7 +467,7 @@ TEST_F(DockRowViewTest, LayingTheRowOutAgainWithNothingChangedDrawsNoTile) {
 }
 
 TEST_F(DockRowViewTest, TheEndsItCanScrollTowardFade) {
-    const QString folder = qEnvironmentVariable("VAROMINT_RENDER_DIR");
+    const QString folder = varomint::test::pictureFolder();
     const QPalette saved = QApplication::palette();
     DockSettings s = settings();
     s.forceIdealIconSize = true;
@@ -523,7 +523,6 @@ TEST_F(DockRowViewTest, TheEndsItCanScrollTowardFade) {
             const QImage grabbed = host.grab().toImage();
             const QImage screen = host.screen()->grabWindow(host.winId()).toImage();
             if (!folder.isEmpty()) {
-                QDir().mkpath(folder);
                 grabbed.save(QStringLiteral("%1/row-feathered-%2-%3.png")
                                  .arg(folder, QString::fromLatin1(name),
                                       scheme == ColorScheme::dark ? "dark" : "light"));

@@ -18,6 +18,7 @@
 #include "VaroMint_Pro/dock/motion/magnification/MagnificationContainer.h"
 #include "VaroMint_Pro/dock/motion/magnification/MagnificationLayerHost.h"
 #include "VaroMint_Pro/settings/Defaults.h"
+#include "support/KeptPicture.h"
 
 #include <QApplication>
 #include <QDir>
@@ -114,12 +115,11 @@ TEST_F(DockSectionTilesTest, ApplicationsGetApplicationTilesTheOtherKindsStandIn
     EXPECT_EQ(row->tile(row->plan().center[0].id), mail);
     EXPECT_EQ(mail->fields().appearance.iconSize, 64);
 
-    const QString folderName = qEnvironmentVariable("VAROMINT_RENDER_DIR");
+    const QString folderName = varomint::test::pictureFolder();
     if (!folderName.isEmpty()) {
         row->resize(row->sizeHint());
         host.resize(row->size() + QSize(40, 40));
         row->move(20, 20);
-        QDir().mkpath(folderName);
         host.grab().save(folderName + "/row-desk-tiles.png");
     }
 }

@@ -3,6 +3,7 @@
 #include "VaroMint_Pro/dock/view/row/FeatheredRowEffect.h"
 #include "VaroMint_Pro/ui/ColorMixing.h"
 #include "VaroMint_Pro/ui/SpringCurve.h"
+#include "support/KeptPicture.h"
 
 #include <gtest/gtest.h>
 
@@ -149,7 +150,7 @@ TEST(FeatheredRowEffectDrawing, ATileMagnifiedPastTheEndIsCutWhereTheEasingMaskS
     effect->setMask(mask, size, 1);
     place();
     placeTile();
-    const QString folder = qEnvironmentVariable("VAROMINT_RENDER_DIR");
+    const QString folder = varomint::test::pictureFolder();
     // Whether the tile shows `before` points before the row's leading end.
     const auto shows = [&](const QImage& image, double before) {
         const QColor c = image.pixelColor(QPointF(rowAt.x() - before, rowAt.y() + 30).toPoint());

@@ -1,6 +1,7 @@
 #include "VaroMint_Pro/dock/motion/scroll/IndicatorStrip.h"
 
 #include "VaroMint_Pro/dock/motion/magnification/DockMagnificationState.h"
+#include "support/KeptPicture.h"
 
 #include <QImage>
 #include <QPainter>
@@ -65,7 +66,7 @@ namespace varomint {
 namespace {
 
 // A paged tile on a bottom dock with its strip beside it, for each of three pages, written to
-// VAROMINT_RENDER_DIR when set.
+// VAROMINT_TEST_PICTURES when set.
 TEST(IndicatorStripTest, RendersBesideAPagedTile) {
     QImage image(QSize(3 * 90, 80) * 2, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(2);
@@ -83,7 +84,7 @@ TEST(IndicatorStripTest, RendersBesideAPagedTile) {
     }
     p.end();
     EXPECT_GT(image.pixelColor(int((16 + 48 + 8) * 2), int((16 + 6) * 2)).red(), 150) << "page 0 at the top";
-    const QString folder = qEnvironmentVariable("VAROMINT_RENDER_DIR");
+    const QString folder = varomint::test::pictureFolder();
     if (!folder.isEmpty()) image.save(folder + "/paged-tile-indicator.png");
 }
 

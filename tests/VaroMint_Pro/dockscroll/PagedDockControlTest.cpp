@@ -17,6 +17,7 @@
 #include "VaroMint_Pro/ui/background/DockCardBackground.h"
 #include "support/PointerEvents.h"
 #include "VaroMint_Pro/ui/ScreenFunctionsState.h"
+#include "support/KeptPicture.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -337,7 +338,7 @@ TEST_F(PagedControlTest, TheIndicatorSegmentSlidesToANewItem) {
 TEST_F(PagedControlTest, TheCardLightsUpAndDimsOnTheHoverSpring) {
     auto control = make(false, 3, false, [](PagedDockControl::Fields& f) { f.cardBackgroundRadius = 12; });
     control->resize(control->sizeHint());
-    const QString folder = qEnvironmentVariable("VAROMINT_RENDER_DIR");
+    const QString folder = varomint::test::pictureFolder();
     // The card's fill beside the glyph, with the shot saved for a look.
     const auto cardAt = [&](const char* name) {
         QImage image(control->size(), QImage::Format_ARGB32_Premultiplied);
@@ -393,9 +394,9 @@ TEST_F(PagedControlTest, ThePickerHighlightsThePreviewAndHoldsWhileHoveredOrPagi
 }
 
 // Renders the tile with its indicator, at rest, hovered and pressed, light and dark, to the
-// folder named by VAROMINT_RENDER_DIR; the glyph and the indicator are drawn in every one.
+// folder named by VAROMINT_TEST_PICTURES; the glyph and the indicator are drawn in every one.
 TEST_F(PagedControlTest, RendersItsGlyphAndIndicatorInBothSchemes) {
-    const QString folder = qEnvironmentVariable("VAROMINT_RENDER_DIR");
+    const QString folder = varomint::test::pictureFolder();
     const QPalette saved = QApplication::palette();
     for (const bool dark : {false, true}) {
         if (dark) {

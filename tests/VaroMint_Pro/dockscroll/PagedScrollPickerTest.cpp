@@ -2,6 +2,7 @@
 #include "VaroMint_Pro/dock/motion/scroll/PagedScrollPicker.h"
 #include "VaroMint_Pro/dock/motion/scroll/PagedScrollPickerView.h"
 #include "VaroMint_Pro/dock/motion/scroll/PagedScrollState.h"
+#include "support/KeptPicture.h"
 
 #include <QApplication>
 #include <QImage>
@@ -40,14 +41,14 @@ TEST(PagedScrollPickerTest, TheHighlightsCornersFollowThePanelsDownToSix) {
 }
 
 // The panel lists every item and moves its card with the paging; rendered light and dark to
-// the folder named by VAROMINT_RENDER_DIR.
+// the folder named by VAROMINT_TEST_PICTURES.
 TEST(PagedScrollPickerTest, ThePanelCardFollowsThePaging) {
     platform::test::SimScope sim;
     auto state = std::make_shared<PagedScrollState>([](HapticIntensity) {}, [] { return 1.0; });
     const QList<PagedDockControlItem> items = {{"work", "briefcase", "Work", {}},
                                                {"play", "gamecontroller", "Play", QStringLiteral("/missing.png")},
                                                {"home", "house", "Home", {}}};
-    const QString folder = qEnvironmentVariable("VAROMINT_RENDER_DIR");
+    const QString folder = varomint::test::pictureFolder();
     const QPalette saved = QApplication::palette();
     for (const bool dark : {false, true}) {
         if (dark) {

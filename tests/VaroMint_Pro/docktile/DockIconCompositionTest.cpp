@@ -72,7 +72,7 @@ TEST(DockIconLayout, TheIndicatorAndTheDotsSitOnTheScreenEdgeSide) {
 }
 
 TEST(DockIconLayout, TheLabelGoesAboveTheFaceOnlyOnATopDock) {
-    DockIconInputs in;
+    DockIconInputs in{};
     in.appearance.indicatorStyle = RunningAppIndicatorStyle::none;
     in.indicatorLabel = QStringLiteral("Notes");
     in.appearance.adornmentTextSize = 12;  // band 15
@@ -301,8 +301,8 @@ TEST_F(DockIconMotionTest, DimmingEasesWithTheMinimizedStateAndTheOpacityOnly) {
 // Pictures on their way: badges entering, labels folding and tiles dimming, each stopped at the
 // start, partway and at the end.
 TEST_F(DockIconMotionTest, PicturesPartway) {
-    const QString folder = qEnvironmentVariable("VAROMINT_RENDER_DIR");
-    if (folder.isEmpty()) GTEST_SKIP() << "VAROMINT_RENDER_DIR names the folder for the pictures";
+    const QString folder = varomint::test::pictureFolder();
+    if (folder.isEmpty()) GTEST_SKIP() << "VAROMINT_TEST_PICTURES names the folder for the pictures";
     host.resize(12 + 3 * 68, 3 * 76 + 12);
     QPalette palette;
     palette.setColor(QPalette::Window, QColor(226, 226, 230));
@@ -343,7 +343,6 @@ TEST_F(DockIconMotionTest, PicturesPartway) {
         dims[column]->setInputs(in);
         advance(partway[column]);  // the columns started earlier are settled by then
     }
-    QDir().mkpath(folder);
     ASSERT_TRUE(host.grab().toImage().scaled(host.width() * 3, host.height() * 3).save(folder + "/d-badge-label-mid.png"));
 }
 

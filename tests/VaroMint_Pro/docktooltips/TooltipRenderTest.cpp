@@ -1,5 +1,5 @@
 // The tooltip pill and the status row drawn offscreen on every dock edge, light and dark, over a
-// desktop-like backdrop (saved when VAROMINT_SNAPSHOT_DIR is set).
+// desktop-like backdrop (saved when VAROMINT_TEST_PICTURES is set).
 
 #include "VaroMint_Pro/dock/icons/DockHoverStatusLabel.h"
 #include "VaroMint_Pro/dock/icons/TooltipPillPlacement.h"
@@ -9,6 +9,7 @@
 
 #include "Platform/exec/VirtualExecutor.h"
 #include "Platform/test/SimScope.h"
+#include "support/KeptPicture.h"
 
 #include <gtest/gtest.h>
 
@@ -60,8 +61,8 @@ QString edgeName(DockPosition edge) {
 }
 
 void save(const QImage& image, const QString& name) {
-    if (const QByteArray dir = qgetenv("VAROMINT_SNAPSHOT_DIR"); !dir.isEmpty())
-        image.save(QString::fromLocal8Bit(dir) + u'/' + name + QStringLiteral(".png"));
+    if (const QString dir = varomint::test::pictureFolder(); !dir.isEmpty())
+        image.save(dir + u'/' + name + QStringLiteral(".png"));
 }
 
 class TooltipRenderTest : public ::testing::Test {

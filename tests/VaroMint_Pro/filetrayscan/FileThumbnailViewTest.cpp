@@ -5,6 +5,7 @@
 #include "VaroMint_Pro/filetray/footer/FileThumbnailView.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
+#include "support/KeptPicture.h"
 
 #include <QImage>
 
@@ -181,7 +182,7 @@ TEST_F(FileThumbnailViewTest, DrawsTheIconThenTheThumbnailFitIntoItsFrame) {
     EXPECT_EQ(shot.pixelColor(40, 20), QColor(30, 160, 90));
     // A square picture in a wide frame leaves the sides clear.
     EXPECT_EQ(shot.pixelColor(5, 20).alpha(), 0);
-    if (const QByteArray out = qgetenv("VAROMINT_SHOTS"); !out.isEmpty()) shot.save(QString::fromLocal8Bit(out) + "/thumbnail-view.png");
+    if (const QString out = varomint::test::pictureFolder(); !out.isEmpty()) shot.save(out + "/thumbnail-view.png");
 }
 
 TEST_F(FileThumbnailViewTest, HalfwayThroughItsFadeBothPicturesShow) {
@@ -200,8 +201,8 @@ TEST_F(FileThumbnailViewTest, HalfwayThroughItsFadeBothPicturesShow) {
     EXPECT_GT(mixed.red(), 30);
     EXPECT_GT(mixed.green(), 120);
     EXPECT_LT(mixed.green(), 160);
-    if (const QByteArray out = qgetenv("VAROMINT_SHOTS"); !out.isEmpty())
-        v->grab().toImage().save(QString::fromLocal8Bit(out) + "/thumbnail-view-fading.png");
+    if (const QString out = varomint::test::pictureFolder(); !out.isEmpty())
+        v->grab().toImage().save(out + "/thumbnail-view-fading.png");
 }
 
 }  // namespace

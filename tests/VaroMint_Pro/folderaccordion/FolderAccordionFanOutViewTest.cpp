@@ -18,6 +18,7 @@
 #include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
 #include "support/PointerEvents.h"
 #include "VaroMint_Pro/ui/ScreenFunctionsState.h"
+#include "support/KeptPicture.h"
 
 #include <QAction>
 #include <QDir>
@@ -416,7 +417,7 @@ protected:
         return picture;
     }
     void keep(const QImage& picture, const QString& name) {
-        if (const QString dir = qEnvironmentVariable("VAROMINT_SNAPSHOT_DIR"); !dir.isEmpty())
+        if (const QString dir = varomint::test::pictureFolder(); !dir.isEmpty())
             picture.save(dir + u'/' + name + QStringLiteral(".png"));
     }
     // Whether anything but the backdrop is drawn inside `rect`.

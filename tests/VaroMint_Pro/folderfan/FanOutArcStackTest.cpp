@@ -7,6 +7,7 @@
 #include "Platform/exec/VirtualExecutor.h"
 #include "Platform/sim/Scenario.h"
 #include "Platform/test/SimScope.h"
+#include "support/KeptPicture.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -252,8 +253,7 @@ TEST_F(FanOutArcStackTest, DrawsEachIconAtItsPlaceAndTheHoveredLabelBesideIt) {
     EXPECT_NE(picture.pixelColor(inLabel), picture.pixelColor(hovered.toPoint()));
     EXPECT_EQ(picture.pixelColor(2, 2).alpha(), 0);
     EXPECT_EQ(picture.pixelColor(picture.width() - 3, picture.height() - 3).alpha(), 0);
-    if (const QString folder = qEnvironmentVariable("VAROMINT_RENDER_DIR"); !folder.isEmpty()) {
-        QDir().mkpath(folder);
+    if (const QString folder = varomint::test::pictureFolder(); !folder.isEmpty()) {
         picture.save(folder + "/fan-out-arc-stack.png");
     }
 }

@@ -9,6 +9,7 @@
 #include "Platform/test/SimScope.h"
 #include "support/PointerEvents.h"
 #include "VaroMint_Pro/ui/ScreenFunctionsState.h"
+#include "support/KeptPicture.h"
 
 #include <QAccessible>
 #include <QDir>
@@ -203,8 +204,7 @@ TEST_F(FanOutIconButtonTest, DrawsAShadowThatDeepensWhileHovered) {
     EXPECT_EQ(picture.pixelColor(60, 40), QColor(240, 140, 30));
     EXPECT_GT(picture.pixelColor(119, 40).red(), picture.pixelColor(119, 40).blue() + 100);  // orange
     EXPECT_LT(picture.pixelColor(39, 40).red(), picture.pixelColor(39, 40).blue() + 10);     // only shadow
-    if (const QString folder = qEnvironmentVariable("VAROMINT_RENDER_DIR"); !folder.isEmpty()) {
-        QDir().mkpath(folder);
+    if (const QString folder = varomint::test::pictureFolder(); !folder.isEmpty()) {
         picture.scaled(600, 270).save(folder + "/fan-out-icon-buttons.png");
     }
 }

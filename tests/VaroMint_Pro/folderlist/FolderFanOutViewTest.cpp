@@ -45,10 +45,6 @@ protected:
         const auto* header = view.findChild<DrawerActionRow*>("folderHeaderRow");
         return header ? header->options().title : QString();
     }
-    // Kept for looking at when VAROMINT_SCREENSHOT_DIR names a folder; the result does not depend on it.
-    static void keepPicture(FolderFanOutView& view, const QString& name) {
-        varomint::test::keepPicture(view.grab().toImage(), name);
-    }
 
     int dismissed = 0;
     varomint::ScreenFunctionsState screenMemory;

@@ -9,6 +9,7 @@
 #include "VaroMint_Pro/settingsvalues/CodableColor.h"
 #include "VaroMint_Pro/ui/ViewKitKeys.h"
 #include "VaroMint_Pro/ui/ScreenFunctionsState.h"
+#include "support/KeptPicture.h"
 
 #include <QImage>
 #include <QPainter>
@@ -39,8 +40,8 @@ protected:
         image.fill(kBackdrop);
         // The panel draws the background; the view only its own content.
         view.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
-        if (const QByteArray dir = qgetenv("VAROMINT_SNAPSHOT_DIR"); !dir.isEmpty())
-            image.save(QString::fromLocal8Bit(dir) + QStringLiteral("/folderrows-%1.png").arg(QLatin1String(name)));
+        if (const QString dir = varomint::test::pictureFolder(); !dir.isEmpty())
+            image.save(dir + QStringLiteral("/folderrows-%1.png").arg(QLatin1String(name)));
         return image;
     }
     // How many pixels of the rectangle differ from the backdrop.

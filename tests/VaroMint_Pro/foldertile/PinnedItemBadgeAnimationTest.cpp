@@ -43,7 +43,7 @@ protected:
         for (int frame = 0; frame < 120 && !done(); ++frame) pass(16ms);
         return done();
     }
-    // Kept for looking at when VAROMINT_SCREENSHOT_DIR names a folder; the result does not depend on it.
+    // Kept for looking at when VAROMINT_TEST_PICTURES names a folder; the result does not depend on it.
     void keepPicture(const QString& name) {
         if (varomint::test::pictureFolder().isEmpty()) return;
         QImage picture(tile->size() * 4, QImage::Format_ARGB32);

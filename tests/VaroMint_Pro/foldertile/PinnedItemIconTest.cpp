@@ -14,6 +14,7 @@
 #include "VaroMint_Pro/folders/FolderKeys.h"
 
 #include "Platform/sim/Journal.h"
+#include "support/KeptPicture.h"
 
 #include <QApplication>
 #include <QUrl>
@@ -363,7 +364,7 @@ double lightness(const QImage& image) {
 }
 
 // An unreadable folder's tile is drawn darker and fainter than a readable one, with its badge;
-// the pictures go to VAROMINT_RENDER_DIR when it is set.
+// the pictures go to VAROMINT_TEST_PICTURES when it is set.
 TEST_F(PinnedItemIconTest, AFolderThatCannotBeReadIsDrawnDimmedWithItsBadge) {
     struct Case {
         const char* name;
@@ -385,9 +386,8 @@ TEST_F(PinnedItemIconTest, AFolderThatCannotBeReadIsDrawnDimmedWithItsBadge) {
         picture.fill(Qt::transparent);
         tile->render(&picture);
         pictures << picture;
-        const QString folder = qEnvironmentVariable("VAROMINT_RENDER_DIR");
+        const QString folder = varomint::test::pictureFolder();
         if (!folder.isEmpty()) {
-            QDir().mkpath(folder);
             picture.save(folder + u'/' + QLatin1String(c.name) + ".png");
         }
     }

@@ -13,8 +13,7 @@
 namespace glance_test {
 namespace {
 
-// Where the pictures go when someone wants to look at them.
-void keepPicture(QWidget& widget, const QString& name) { varomint::test::keepPicture(widget.grab().toImage(), name); }
+using varomint::test::keepPicture;
 
 // One card per window and no two overlapping; the first lies wholly inside the panel (later
 // ones may lie in a part that scrolls).

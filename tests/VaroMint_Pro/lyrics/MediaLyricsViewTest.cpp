@@ -9,6 +9,7 @@
 #include "VaroMint_Pro/ui/Material.h"
 
 #include "fixtures/nowplaying/FakeMediaService.h"
+#include "support/KeptPicture.h"
 
 #include <QDir>
 #include <QPainter>
@@ -81,9 +82,8 @@ public:
         return dynamic_cast<varomint::LyricsLinesView*>(view->findChild<QWidget*>(u"lyricsLines"_s));
     }
     void render(const QString& name) {
-        const QString folder = qEnvironmentVariable("VAROMINT_RENDER_DIR");
+        const QString folder = varomint::test::pictureFolder();
         if (folder.isEmpty()) return;
-        QDir().mkpath(folder);
         host.grab().toImage().save(folder + u"/lyrics-"_s + name + u".png"_s);
     }
 

@@ -9,6 +9,7 @@
 #include "VaroMint_Pro/panels/PanelKeys.h"
 #include "VaroMint_Pro/ui/Material.h"
 #include "support/PointerEvents.h"
+#include "support/KeptPicture.h"
 
 #include <QDir>
 #include <QHBoxLayout>
@@ -25,12 +26,12 @@ using namespace varomint;
 
 namespace {
 
-// The kit as a card shows it, drawn into VAROMINT_RENDER_DIR for a look: symbol buttons in
+// The kit as a card shows it, drawn into VAROMINT_TEST_PICTURES for a look: symbol buttons in
 // their sizes and states, the transport row with one button hovered, skip buttons caught
 // mid-slide, and progress bars resting, hovered and dragged.
 TEST(MediaControlsRender, TheKitDrawsItsStates) {
-    const QString folder = qEnvironmentVariable("VAROMINT_RENDER_DIR");
-    if (folder.isEmpty()) GTEST_SKIP() << "set VAROMINT_RENDER_DIR to look at the pictures";
+    const QString folder = varomint::test::pictureFolder();
+    if (folder.isEmpty()) GTEST_SKIP() << "set VAROMINT_TEST_PICTURES to look at the pictures";
     for (const auto& [scheme, name] : {std::pair{PanelColorSchemeOverride::light, "light"},
                                        {PanelColorSchemeOverride::dark, "dark"}}) {
     platform::test::SimScope sim;
@@ -110,7 +111,6 @@ TEST(MediaControlsRender, TheKitDrawsItsStates) {
     pointer::click(*slides[2]);
     sim.exec().advance(56ms);
     const QImage picture = card.grab().toImage();
-    QDir().mkpath(folder);
     ASSERT_TRUE(picture.scaled(picture.size() * 3).save(folder + "/mediacontrols-kit-" + name + ".png"));
     EXPECT_GT(slides[1]->transitionProgress(), 0);
     pointer::release(*dragged, {200, y});
@@ -119,8 +119,8 @@ TEST(MediaControlsRender, TheKitDrawsItsStates) {
 
 // One forward press of a bare skip button, a frame every 17 ms, side by side.
 TEST(MediaControlsRender, TheSkipArrowsSlideOn) {
-    const QString folder = qEnvironmentVariable("VAROMINT_RENDER_DIR");
-    if (folder.isEmpty()) GTEST_SKIP() << "set VAROMINT_RENDER_DIR to look at the pictures";
+    const QString folder = varomint::test::pictureFolder();
+    if (folder.isEmpty()) GTEST_SKIP() << "set VAROMINT_TEST_PICTURES to look at the pictures";
     platform::test::SimScope sim;
     AnimatedSkipButton button(SkipDirection::forward, false);
     QPalette palette;
@@ -140,7 +140,6 @@ TEST(MediaControlsRender, TheSkipArrowsSlideOn) {
         sim.exec().advance(17ms);
     }
     EXPECT_EQ(button.phase(), 1);
-    QDir().mkpath(folder);
     ASSERT_TRUE(strip.scaled(strip.size() * 3).save(folder + "/mediacontrols-skip-frames.png"));
 }
 

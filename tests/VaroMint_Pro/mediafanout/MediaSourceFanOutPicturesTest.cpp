@@ -8,6 +8,7 @@
 #include "Platform/test/SimScope.h"
 #include "VaroMint_Pro/nowplaying/fanout/AvailableMediaSourcePlaceholder.h"
 #include "VaroMint_Pro/nowplaying/fanout/NowPlayingMediaSourceFanOutView.h"
+#include "support/KeptPicture.h"
 
 #include <QApplication>
 #include <QDir>
@@ -27,8 +28,7 @@ using varomint::MediaSourceApplication;
 using varomint::NowPlayingMediaSourceFanOutView;
 
 void save(const QImage& picture, const char* name) {
-    if (const QString folder = qEnvironmentVariable("VAROMINT_RENDER_DIR"); !folder.isEmpty()) {
-        QDir().mkpath(folder);
+    if (const QString folder = varomint::test::pictureFolder(); !folder.isEmpty()) {
         picture.save(folder + u'/' + QString::fromLatin1(name));
     }
 }

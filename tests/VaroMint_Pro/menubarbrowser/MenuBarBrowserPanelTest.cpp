@@ -245,7 +245,7 @@ TEST_F(MenuBarBrowserPanelTest, AMenuBarReadOnlyInPartSaysSoAtHomeInAMenuAndInRe
         }
         if (cutShort) {
             panel->searchField()->clear();
-            varomint::test::saveTestPicture(*panel, QStringLiteral("menu-browser-cut-short"));
+            varomint::test::keepPicture(*panel, QStringLiteral("menu-browser-cut-short"));
         }
     }
 }

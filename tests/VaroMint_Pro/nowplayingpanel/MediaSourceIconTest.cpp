@@ -4,6 +4,7 @@
 #include "Platform/sim/Desktop.h"
 #include "VaroMint_Pro/nowplaying/panel/MediaSourceIcon.h"
 #include "support/PointerEvents.h"
+#include "support/KeptPicture.h"
 
 #include <QDir>
 #include <QPainter>
@@ -70,9 +71,9 @@ TEST_F(MediaSourceIconTest, HoveredItClearsTheSourceElseItOpensIt) {
     }
 }
 
-// The icon at rest and the close mark under the pointer, to VAROMINT_RENDER_DIR.
+// The icon at rest and the close mark under the pointer, to VAROMINT_TEST_PICTURES.
 TEST_F(MediaSourceIconTest, RendersTheIconAndItsCloseMark) {
-    const QString folder = qEnvironmentVariable("VAROMINT_RENDER_DIR");
+    const QString folder = varomint::test::pictureFolder();
     media.setMedia(fromPlayer());
     MediaSourceIcon icon(&media, [] {});
     icon.show();

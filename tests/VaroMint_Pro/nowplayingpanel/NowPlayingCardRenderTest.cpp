@@ -4,6 +4,7 @@
 #include "VaroMint_Pro/nowplaying/panel/NowPlayingOverlayContent.h"
 #include "VaroMint_Pro/nowplaying/panel/NowPlayingPopover.h"
 #include "VaroMint_Pro/ui/DockBackgroundConfiguration.h"
+#include "support/KeptPicture.h"
 
 #include <QApplication>
 #include <QDir>
@@ -30,10 +31,10 @@ std::shared_ptr<const QImage> cover() {
 }
 
 // Draws the compact and full cards, playing with and without lyrics and idle, as pinned cards
-// on their background, light and dark, to VAROMINT_RENDER_DIR. Without the variable only the
+// on their background, light and dark, to VAROMINT_TEST_PICTURES. Without the variable only the
 // width is checked.
 TEST_F(CardFixture, RendersTheCardsInBothLayouts) {
-    const QString folder = qEnvironmentVariable("VAROMINT_RENDER_DIR");
+    const QString folder = varomint::test::pictureFolder();
     MediaInfo playing = track(QStringLiteral("Northern Lights Over a Very Long Road Home"), QStringLiteral("The Aurora"),
                               QStringLiteral("Winter Songs"));
     playing.artwork = cover();

@@ -11,6 +11,7 @@
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
 #include "VaroMint_Pro/ui/background/DockBackgroundView.h"
+#include "support/KeptPicture.h"
 
 #include <QContextMenuEvent>
 #include <QCoreApplication>
@@ -220,9 +221,9 @@ TEST_F(NowPlayingPinStateTest, TheBackgroundIsCapturedAtPinningAndTheCornersFoll
     EXPECT_EQ(shownCard()->background().configuration().panelBorderOpacity, 0.9);
 }
 
-// The menu while nothing is pinned and while pinned, with their symbols, to VAROMINT_RENDER_DIR.
+// The menu while nothing is pinned and while pinned, with their symbols, to VAROMINT_TEST_PICTURES.
 TEST_F(NowPlayingPinStateTest, RendersTheMenuInBothStates) {
-    const QString folder = qEnvironmentVariable("VAROMINT_RENDER_DIR");
+    const QString folder = varomint::test::pictureFolder();
     QWidget host;
     for (const bool pinned : {false, true}) {
         if (pinned) pins.pin(Mode::screen, &media, NowPlayingPanelMode::compact, services());

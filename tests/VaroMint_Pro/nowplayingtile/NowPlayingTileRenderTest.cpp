@@ -10,6 +10,7 @@
 #include "Platform/symbols/Symbols.h"
 #include "Platform/test/SimScope.h"
 #include "support/PointerEvents.h"
+#include "support/KeptPicture.h"
 
 #include <gtest/gtest.h>
 
@@ -61,9 +62,8 @@ QImage render(QWidget& tile, QSizeF size) {
 }
 
 void save(const QImage& picture, const QString& name) {
-    const QString dir = qEnvironmentVariable("VAROMINT_RENDER_DIR");
+    const QString dir = varomint::test::pictureFolder();
     if (dir.isEmpty()) return;
-    QDir().mkpath(dir);
     picture.save(QDir(dir).filePath(name + QStringLiteral(".png")));
 }
 

@@ -10,6 +10,7 @@
 #include "VaroMint_Pro/settingsvalues/DockBackgroundStyle.h"
 #include "VaroMint_Pro/ui/DockBackgroundPainter.h"
 #include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
+#include "support/KeptPicture.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -73,7 +74,7 @@ TEST_F(PanelRenderTest, ThePanelWithItsBackgroundHasRoundedTransparentCorners) {
     EXPECT_NEAR(centre.blueF(), 0.13, 0.02);
 
     // Under a display server, a picture of the panel next to a simulated dock.
-    if (const QByteArray dir = qgetenv("VAROMINT_SNAPSHOT_DIR"); !dir.isEmpty()) {
+    if (const QString dir = varomint::test::pictureFolder(); !dir.isEmpty()) {
         QWidget dock;
         sim.platform().ownWindows().apply(&dock, platform::WindowAttributes::panel());
         dock.setAttribute(Qt::WA_TranslucentBackground);
@@ -86,9 +87,9 @@ TEST_F(PanelRenderTest, ThePanelWithItsBackgroundHasRoundedTransparentCorners) {
         QElapsedTimer shown;
         shown.start();
         while (shown.elapsed() < 300) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-        composite().save(QString::fromLocal8Bit(dir) + QStringLiteral("/panel.png"));
+        composite().save(dir + QStringLiteral("/panel.png"));
         if (QScreen* s = QGuiApplication::primaryScreen())
-            s->grabWindow(0).save(QString::fromLocal8Bit(dir) + QStringLiteral("/screen.png"));
+            s->grabWindow(0).save(dir + QStringLiteral("/screen.png"));
         // What a compositing window manager shows: the windows' own pictures blended in order.
         QImage blended(QSize(1512, 982), QImage::Format_ARGB32_Premultiplied);
         blended.fill(QColor(70, 90, 120));
@@ -97,7 +98,7 @@ TEST_F(PanelRenderTest, ThePanelWithItsBackgroundHasRoundedTransparentCorners) {
                            static_cast<QWidget*>(&coordinator.window())})
             p.drawPixmap(w->geometry().topLeft(), w->grab());
         p.end();
-        blended.save(QString::fromLocal8Bit(dir) + QStringLiteral("/composited.png"));
+        blended.save(dir + QStringLiteral("/composited.png"));
     }
 }
 
@@ -123,8 +124,8 @@ TEST_F(PanelRenderTest, ASectionedPanelDrawsItsDrawersInsideTheMargin) {
     const QColor drawer = image.pixelColor(40, 40);
     EXPECT_GT(margin.alpha(), 0);
     EXPECT_NE(drawer.rgb(), margin.rgb());
-    if (const QByteArray dir = qgetenv("VAROMINT_SNAPSHOT_DIR"); !dir.isEmpty())
-        image.save(QString::fromLocal8Bit(dir) + QStringLiteral("/sections.png"));
+    if (const QString dir = varomint::test::pictureFolder(); !dir.isEmpty())
+        image.save(dir + QStringLiteral("/sections.png"));
 }
 
 TEST_F(PanelRenderTest, TheCornerRadiusFollowsTheSetting) {

@@ -2,6 +2,7 @@
 
 #include "VaroMint_Pro/previews/cards/PreviewCardBar.h"
 #include "VaroMint_Pro/previews/cards/WindowPreviewCard.h"
+#include "support/KeptPicture.h"
 
 #include <QDir>
 
@@ -10,7 +11,7 @@ namespace {
 
 using namespace varomint;
 
-// Renders cards as a user would meet them, on a desktop-like ground; with VAROMINT_CARD_SHOTS
+// Renders cards as a user would meet them, on a desktop-like ground; with VAROMINT_TEST_PICTURES
 // set to a folder, the pictures are written there to be looked at.
 class CardRenderingTest : public CardTest {
 protected:
@@ -61,9 +62,8 @@ protected:
             }
         }
         const QImage image = host.grab().toImage();
-        if (const QByteArray folder = qgetenv("VAROMINT_CARD_SHOTS"); !folder.isEmpty()) {
-            QDir().mkpath(QString::fromLocal8Bit(folder));
-            image.save(QString::fromLocal8Bit(folder) + QLatin1Char('/') + QLatin1String(v.name) + ".png");
+        if (const QString folder = varomint::test::pictureFolder(); !folder.isEmpty()) {
+            image.save(folder + QLatin1Char('/') + QLatin1String(v.name) + ".png");
         }
         return image;
     }

@@ -8,6 +8,7 @@
 #include "Platform/test/SimScope.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
+#include "support/KeptPicture.h"
 
 #include <QHBoxLayout>
 #include <QImage>
@@ -176,8 +177,8 @@ TEST(InlineLabelsTest, RendersTheHeaderRow) {
     EXPECT_GE(stats->width(), stats->sizeHint().width());
     EXPECT_EQ(focused->text(), QStringLiteral("5m"));
     EXPECT_EQ(now->text(), QStringLiteral("now"));
-    if (const QByteArray dir = qgetenv("VAROMINT_SNAPSHOT_DIR"); !dir.isEmpty())
-        row.grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/inline-labels.png"));
+    if (const QString dir = varomint::test::pictureFolder(); !dir.isEmpty())
+        row.grab().save(dir + QStringLiteral("/inline-labels.png"));
 }
 
 }  // namespace

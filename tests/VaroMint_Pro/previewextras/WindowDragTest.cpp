@@ -11,6 +11,7 @@
 #include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
 #include "tests/VaroMint_Pro/previews/PreviewServiceFixture.h"
 #include "VaroMint_Pro/ui/ScreenFunctionsState.h"
+#include "support/KeptPicture.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>
@@ -248,8 +249,8 @@ TEST(WindowDragPreviewViewTest, RendersTheSnapshotAndThePlaceholder) {
     EXPECT_EQ(sheet.pixelColor(11, 11), QColor(120, 120, 120));
     EXPECT_EQ(sheet.pixelColor(110, 100), QColor(70, 130, 180));
     EXPECT_NE(sheet.pixelColor(330, 72), QColor(120, 120, 120));
-    if (const QByteArray dir = qgetenv("VAROMINT_SNAPSHOT_DIR"); !dir.isEmpty())
-        sheet.save(QString::fromLocal8Bit(dir) + QStringLiteral("/drag-preview.png"));
+    if (const QString dir = varomint::test::pictureFolder(); !dir.isEmpty())
+        sheet.save(dir + QStringLiteral("/drag-preview.png"));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "VaroMint_Pro/previews/layout/PreviewFlowRows.h"
 #include "VaroMint_Pro/previews/layout/PreviewGridContainer.h"
 #include "VaroMint_Pro/previews/layout/PreviewStripArrangement.h"
+#include "support/KeptPicture.h"
 
 #include <QDir>
 #include <QPainter>
@@ -46,9 +47,8 @@ QImage render(QWidget& content, const QString& name) {
     host.resize(content.width() + 40, content.height() + 40);
     host.show();
     const QImage image = host.grab().toImage();
-    const QString folder = qEnvironmentVariable("VAROMINT_LAYOUT_SHOTS");
+    const QString folder = varomint::test::pictureFolder();
     if (!folder.isEmpty()) {
-        QDir().mkpath(folder);
         image.save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
     }
     content.setParent(nullptr);

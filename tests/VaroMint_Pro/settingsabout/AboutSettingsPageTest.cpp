@@ -334,7 +334,7 @@ TEST_F(AboutSettingsPageTest, MarkSeenCallsTheClosureOnceAtOnce) {
 }
 
 // The page drawn whole in the light and dark appearances; the pictures go to
-// $VAROMINT_TEST_PICTURES when it is set.
+// VAROMINT_TEST_PICTURES when it is set.
 TEST_F(AboutSettingsPageTest, PageDrawsInLightAndDark) {
     platform::QtApplication qt;
     sim.application().addImage(QStringLiteral("NSApplicationIcon"), filled(QColor(40, 160, 120)));
@@ -351,7 +351,7 @@ TEST_F(AboutSettingsPageTest, PageDrawsInLightAndDark) {
         for (int y = 0; y < picture.height(); y += 9)
             for (int x = 0; x < picture.width(); x += 9, ++n) sum += picture.pixelColor(x, y).lightnessF();
         lightness[i++] = sum / n;
-        varomint::test::saveTestPicture(picture, QStringLiteral("about-%1").arg(QString::fromLatin1(appearance)));
+        varomint::test::keepPicture(picture, QStringLiteral("about-%1").arg(QString::fromLatin1(appearance)));
         page.reset();
     }
     qt.setAppearance({});

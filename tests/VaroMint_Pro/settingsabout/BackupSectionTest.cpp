@@ -262,7 +262,7 @@ TEST_F(BackupSectionTest, TheFolderRowFollowsTheLastBackupDate) {
     EXPECT_EQ(folder->description(), "Last backup 2 hours ago");
 }
 
-// Drawn as the light and dark appearances colour it; the pictures go to $VAROMINT_TEST_PICTURES
+// Drawn as the light and dark appearances colour it; the pictures go to VAROMINT_TEST_PICTURES
 // when it is set.
 TEST_F(BackupSectionTest, TheSectionIsDrawnInBothAppearances) {
     platform::QtApplication qt;
@@ -272,7 +272,7 @@ TEST_F(BackupSectionTest, TheSectionIsDrawnInBothAppearances) {
         section->resize(680, section->sizeHint().height());
         sim.processQtEvents();
         const QImage picture = section->grab().toImage();
-        varomint::test::saveTestPicture(picture, QStringLiteral("backup-section-%1").arg(QLatin1String(name)));
+        varomint::test::keepPicture(picture, QStringLiteral("backup-section-%1").arg(QLatin1String(name)));
         return picture;
     };
     const auto lightness = [](const QImage& image) {

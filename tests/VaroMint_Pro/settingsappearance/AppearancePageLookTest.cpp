@@ -16,7 +16,7 @@ namespace settingsappearance_test {
 namespace {
 
 // The page drawn whole, as the program's light and dark appearances colour it; the pictures go
-// to $VAROMINT_TEST_PICTURES when it is set.
+// to VAROMINT_TEST_PICTURES when it is set.
 class AppearancePageLookTest : public AppearancePageTest {
 protected:
     ~AppearancePageLookTest() override { qt.setAppearance({}); }
@@ -31,7 +31,7 @@ protected:
         page->resize(720, height);
         settleMotion();
         const QImage picture = page->grab().toImage();
-        varomint::test::saveTestPictureInParts(picture, name);
+        varomint::test::keepPictureInParts(picture, name);
         page.reset();
         return picture;
     }

@@ -60,7 +60,7 @@ TEST_F(ControlCenterPagePicturesTest, TheListsAndDetailsAreLegibleInBothSchemes)
                                                               .applicationPath = std::nullopt};
     store.set(K::drawerApps(), QList<varomint::DockItem>{finder});
     const QPalette before = QApplication::palette();
-    const QString folder = varomint::test::testPicturesFolder();
+    const QString folder = varomint::test::pictureFolder();
     for (const bool dark : {false, true}) {
         SCOPED_TRACE(dark ? "dark" : "light");
         QApplication::setPalette(scheme(dark));
@@ -79,7 +79,7 @@ TEST_F(ControlCenterPagePicturesTest, TheListsAndDetailsAreLegibleInBothSchemes)
         EXPECT_GT(strongestInk(drawnDetail, dark), 120);
         if (!folder.isEmpty()) {
             const QString tone = dark ? QStringLiteral("dark") : QStringLiteral("light");
-            EXPECT_TRUE(varomint::test::saveTestPicture(page, tone + QStringLiteral("-controlcenter")));
+            EXPECT_TRUE(varomint::test::keepPicture(page, tone + QStringLiteral("-controlcenter")));
         }
         // Emptied elsewhere: the placeholders take the lists' and the editor's places, legibly.
         varomint::ActionButtonConfiguration none = store.get(K::actionButtonConfiguration());
@@ -93,7 +93,7 @@ TEST_F(ControlCenterPagePicturesTest, TheListsAndDetailsAreLegibleInBothSchemes)
         EXPECT_GT(strongestInk(drawnEmpty, dark), 90);
         if (!folder.isEmpty()) {
             const QString tone = dark ? QStringLiteral("dark") : QStringLiteral("light");
-            EXPECT_TRUE(varomint::test::saveTestPicture(page, tone + QStringLiteral("-controlcenter-empty")));
+            EXPECT_TRUE(varomint::test::keepPicture(page, tone + QStringLiteral("-controlcenter-empty")));
         }
         store.set(K::drawerApps(), QList<varomint::DockItem>{finder});
     }

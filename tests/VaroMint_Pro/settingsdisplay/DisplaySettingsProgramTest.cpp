@@ -117,7 +117,7 @@ TEST_F(DisplaySettingsProgramTest, TheHideSwitchBringsTheDetailsInOnItsSpringAtT
             EXPECT_LT(in, 1);
             if (!atSpeedOne) {
                 atSpeedOne = in;
-                varomint::test::saveTestPicture(section, QStringLiteral("native-dock-details-coming-in"));
+                varomint::test::keepPicture(section, QStringLiteral("native-dock-details-coming-in"));
             }
             else EXPECT_GT(in, *atSpeedOne) << "the faster spring is further in";
         } else {

@@ -23,7 +23,7 @@ namespace settingsdock_test {
 namespace {
 
 // The page drawn whole in the light and dark appearances; the pictures go to
-// $VAROMINT_TEST_PICTURES when it is set.
+// VAROMINT_TEST_PICTURES when it is set.
 class DockSettingsPagePicturesTest : public ::testing::Test {
 protected:
     ~DockSettingsPagePicturesTest() override {
@@ -38,15 +38,15 @@ protected:
         page.resize(720, page.rows()->parentWidget()->sizeHint().height() + 40);
         settle();
         const QImage picture = page.grab().toImage();
-        if (!varomint::test::testPicturesFolder().isEmpty()) {
+        if (!varomint::test::pictureFolder().isEmpty()) {
             // The profile exclusion popover, as its button opens it.
             varomint::RunningAppsProfileExclusionMenu* menu = page.contentOptions()->profileExclusionMenu();
             menu->setPickerPresented(true);
             settle();
             if (QWidget* popover = menu->checkBoxes().isEmpty() ? nullptr : menu->checkBoxes().first()->window())
-                varomint::test::saveTestPicture(*popover, name + QStringLiteral("-exclusion"));
+                varomint::test::keepPicture(*popover, name + QStringLiteral("-exclusion"));
             menu->setPickerPresented(false);
-            varomint::test::saveTestPictureInParts(picture, name);
+            varomint::test::keepPictureInParts(picture, name);
         }
         return picture;
     }

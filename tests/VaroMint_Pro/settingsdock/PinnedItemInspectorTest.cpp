@@ -455,7 +455,7 @@ TEST_F(PinnedItemInspectorTest, AnInspectorGoesOnShowingItsItemThroughEditsButNo
 }
 
 // The inspector of each kind that has rows drawn in the light and dark appearances; the pictures
-// go to $VAROMINT_TEST_PICTURES when it is set.
+// go to VAROMINT_TEST_PICTURES when it is set.
 class PinnedItemInspectorPicturesTest : public PinnedItemInspectorTest {
 protected:
     ~PinnedItemInspectorPicturesTest() override { qt.setAppearance({}); }
@@ -471,7 +471,7 @@ protected:
         view.resize(460, view.hasHeightForWidth() ? view.heightForWidth(460) : view.sizeHint().height());
         sim.processQtEvents();
         const QImage picture = view.grab().toImage();
-        varomint::test::saveTestPicture(picture, name);
+        varomint::test::keepPicture(picture, name);
         return picture;
     }
 

@@ -336,7 +336,7 @@ namespace settingsdock_test {
 namespace {
 
 // The detail with its editor open drawn in the light and dark appearances; the pictures go to
-// $VAROMINT_TEST_PICTURES when it is set.
+// VAROMINT_TEST_PICTURES when it is set.
 class ProfileDetailPicturesTest : public ProfileDetailTest {
 protected:
     ~ProfileDetailPicturesTest() override { qt.setAppearance({}); }
@@ -362,7 +362,7 @@ protected:
         if (editing && selecting) page->setSelectedItemId(QStringLiteral("app:com.apple.mail"));
         settle();
         const QImage picture = page->detailPane()->grab().toImage();
-        varomint::test::saveTestPicture(picture, name);
+        varomint::test::keepPicture(picture, name);
         page.reset();
         return picture;
     }
@@ -403,7 +403,7 @@ TEST_F(ProfileDetailPicturesTest, TheLinksSheetIsDrawnInBothAppearances) {
         ASSERT_NE(detail->appSenseLinks()->sheetContent(), nullptr);
         ASSERT_EQ(detail->appSenseLinks()->sheetContent()->rows().size(), 2);
         const QImage picture = detail->appSenseLinks()->sheetContent()->window()->grab().toImage();
-        varomint::test::saveTestPicture(picture, QString::fromLatin1(name));
+        varomint::test::keepPicture(picture, QString::fromLatin1(name));
         pictures << picture;
         detail->appSenseLinks()->setManagingLinkedApps(false);
         page.reset();

@@ -324,7 +324,7 @@ TEST_F(SearchableAppPickerViewTest, TheSettingsListsSheetHandsOverBundleIdentifi
 }
 
 // The sheet drawn in both appearances, empty, listing, ticked and offering "Move here"; the
-// pictures go to $VAROMINT_TEST_PICTURES when it is set.
+// pictures go to VAROMINT_TEST_PICTURES when it is set.
 class SearchableAppPickerPicturesTest : public SearchableAppPickerViewTest {
 protected:
     ~SearchableAppPickerPicturesTest() override { qt.setAppearance({}); }
@@ -350,7 +350,7 @@ protected:
         return listing;
     }
     static void save(const QImage& picture, const QString& name) {
-        varomint::test::saveTestPicture(picture, name);
+        varomint::test::keepPicture(picture, name);
     }
     platform::QtApplication qt;
 };

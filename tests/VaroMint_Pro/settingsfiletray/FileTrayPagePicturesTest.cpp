@@ -65,7 +65,7 @@ TEST_F(FileTrayPagePicturesTest, AFullListDrawsItsAddButtonFainterInBothSchemes)
     varomint::Defaults& store = varomint::Defaults::standard();
     store.set(K::fileTrayShareTarget(), varomint::FileTrayShareTarget::customApp);
     const QPalette before = QApplication::palette();
-    const QString folder = varomint::test::testPicturesFolder();
+    const QString folder = varomint::test::pictureFolder();
     for (const bool dark : {false, true}) {
         SCOPED_TRACE(dark ? "dark" : "light");
         QApplication::setPalette(scheme(dark));
@@ -87,10 +87,10 @@ TEST_F(FileTrayPagePicturesTest, AFullListDrawsItsAddButtonFainterInBothSchemes)
         EXPECT_LT(full, open * 0.75) << "open " << open << ", full " << full;
         if (!folder.isEmpty()) {
             const QString tone = dark ? QStringLiteral("dark") : QStringLiteral("light");
-            EXPECT_TRUE(varomint::test::saveTestPicture(page, tone + QStringLiteral("-filetray")));
+            EXPECT_TRUE(varomint::test::keepPicture(page, tone + QStringLiteral("-filetray")));
             store.set(K::fileTrayPinnedFolders(), {});
             settle();
-            EXPECT_TRUE(varomint::test::saveTestPicture(*section, tone + QStringLiteral("-pinned-empty")));
+            EXPECT_TRUE(varomint::test::keepPicture(*section, tone + QStringLiteral("-pinned-empty")));
             store.set(K::preferredFileManager(), varomint::PreferredFileManager::custom);
             store.set(K::customFileManagerBundleId(), QStringLiteral("com.apple.mail"));
             varomint::FileManagerSettingsSection manager(varomint::settingValue(&page, K::preferredFileManager()),
@@ -100,7 +100,7 @@ TEST_F(FileTrayPagePicturesTest, AFullListDrawsItsAddButtonFainterInBothSchemes)
             manager.resize(760, 200);
             manager.show();
             settle();
-            EXPECT_TRUE(varomint::test::saveTestPicture(manager, tone + QStringLiteral("-filemanager")));
+            EXPECT_TRUE(varomint::test::keepPicture(manager, tone + QStringLiteral("-filemanager")));
             store.set(K::preferredFileManager(), varomint::PreferredFileManager::systemDefault);
         }
     }

@@ -60,7 +60,7 @@ TEST_F(InteractionsPagePicturesTest, ADimmedRowIsDrawnFainterInBothSchemes) {
     store.set(K::quitAppWhenLastWindowClosedBundleIds(), {"com.apple.mail", "org.example.missing"});
     store.set(K::enableIconGestures(), true);
     const QPalette before = QApplication::palette();
-    const QString folder = varomint::test::testPicturesFolder();
+    const QString folder = varomint::test::pictureFolder();
     for (const bool dark : {false, true}) {
         SCOPED_TRACE(dark ? "dark" : "light");
         QApplication::setPalette(scheme(dark));
@@ -85,10 +85,10 @@ TEST_F(InteractionsPagePicturesTest, ADimmedRowIsDrawnFainterInBothSchemes) {
             const QString tone = dark ? QStringLiteral("dark") : QStringLiteral("light");
             page.resize(760, 680);
             settle();
-            EXPECT_TRUE(varomint::test::saveTestPicture(page, tone + QStringLiteral("-top")));
+            EXPECT_TRUE(varomint::test::keepPicture(page, tone + QStringLiteral("-top")));
             page.resize(760, 3000);
             settle();
-            EXPECT_TRUE(varomint::test::saveTestPicture(page, tone + QStringLiteral("-whole")));
+            EXPECT_TRUE(varomint::test::keepPicture(page, tone + QStringLiteral("-whole")));
         }
     }
     QApplication::setPalette(before);

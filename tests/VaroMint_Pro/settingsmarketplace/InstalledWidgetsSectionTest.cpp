@@ -66,7 +66,7 @@ protected:
         ASSERT_TRUE(varomint::Defaults::standard().set(K::globalAnimationSpeed(), speed));
     }
     void save(const QString& name) {
-        varomint::test::saveTestPicture(*section, name);
+        varomint::test::keepPicture(*section, name);
     }
 
     platform::test::SimScope sim;

@@ -66,7 +66,7 @@ protected:
         return r ? qobject_cast<ProminentSmallButton*>(r->control()) : nullptr;
     }
     void save(const QString& name) {
-        varomint::test::saveTestPicture(*section, name);
+        varomint::test::keepPicture(*section, name);
     }
 
     platform::test::SimScope sim;

@@ -143,7 +143,7 @@ TEST_F(SymbolPickerTest, TheFieldShowsNoneWithoutATileForAnEmptyOrUnknownName) {
 // Drawn in both schemes (into VAROMINT_TEST_PICTURES when it names a folder): the button, the
 // field and the open sheet. The button's name must stand out from its ground.
 TEST_F(SymbolPickerTest, TheButtonTheFieldAndTheSheetAreDrawnInBothSchemes) {
-    const QString folder = varomint::test::testPicturesFolder();
+    const QString folder = varomint::test::pictureFolder();
     for (const bool dark : {false, true}) {
         SCOPED_TRACE(dark ? "dark" : "light");
         QApplication::setPalette(varomint::test::settingsSchemePalette(dark));
@@ -176,8 +176,8 @@ TEST_F(SymbolPickerTest, TheButtonTheFieldAndTheSheetAreDrawnInBothSchemes) {
         EXPECT_GT(sheet.width(), 300);
         if (!folder.isEmpty()) {
             const QString scheme = dark ? QStringLiteral("dark") : QStringLiteral("light");
-            varomint::test::saveTestPicture(picture, QStringLiteral("symbol-controls-%1").arg(scheme));
-            varomint::test::saveTestPicture(sheet, QStringLiteral("symbol-sheet-%1").arg(scheme));
+            varomint::test::keepPicture(picture, QStringLiteral("symbol-controls-%1").arg(scheme));
+            varomint::test::keepPicture(sheet, QStringLiteral("symbol-sheet-%1").arg(scheme));
         }
         button->sheet()->doneButton()->click();
     }

@@ -21,13 +21,13 @@ using namespace previews_test;
 using varomint::PreviewContext;
 
 // The three cards and the picker's popover as the light and dark appearances colour them; the
-// pictures go to $VAROMINT_TEST_PICTURES when it is set.
+// pictures go to VAROMINT_TEST_PICTURES when it is set.
 class PreviewAppearanceLookTest : public PreviewServiceTest {
 protected:
     ~PreviewAppearanceLookTest() override { qt.setAppearance({}); }
 
     void save(const QImage& picture, const QString& name) {
-        varomint::test::saveTestPicture(picture, name);
+        varomint::test::keepPicture(picture, name);
     }
     void layOut() {
         for (int i = 0; i < 5; ++i) {

@@ -22,7 +22,7 @@ namespace {
 using varomint::PreviewContext;
 
 // Each surface's appearance settings drawn whole, as the light and dark appearances colour them,
-// with every dependent row showing; the pictures go to $VAROMINT_TEST_PICTURES when it is set.
+// with every dependent row showing; the pictures go to VAROMINT_TEST_PICTURES when it is set.
 class PreviewContextAppearanceLookTest : public PreviewContextSettingsTest {
 protected:
     PreviewContextAppearanceLookTest() { quellarix::SystemPermissions::resetProcessStateForTesting(); }
@@ -42,7 +42,7 @@ protected:
         view.resize(640, view.sizeHint().height());
         layOut();
         const QImage picture = view.grab().toImage();
-        varomint::test::saveTestPictureInParts(picture, name);
+        varomint::test::keepPictureInParts(picture, name);
         return picture;
     }
     void layOut() {

@@ -63,7 +63,7 @@ TEST_F(PreviewsPicturesTest, TheDockPreviewAndSharedPanesDrawInBothSchemesWithTh
     varomint::ScreenFunctionsState screenMemory;
     varomint::PreviewService service{windowLibrary(), screenMemory};
     const QPalette before = QApplication::palette();
-    const QString folder = varomint::test::testPicturesFolder();
+    const QString folder = varomint::test::pictureFolder();
     for (const bool dark : {false, true}) {
         SCOPED_TRACE(dark ? "dark" : "light");
         QApplication::setPalette(scheme(dark));
@@ -94,8 +94,8 @@ TEST_F(PreviewsPicturesTest, TheDockPreviewAndSharedPanesDrawInBothSchemesWithTh
         EXPECT_GT(shareNear(linkPicture, corvalle::SettingsColors::of(link).accent), 0.005);
         if (!folder.isEmpty()) {
             const QString tone = dark ? QStringLiteral("dark") : QStringLiteral("light");
-            EXPECT_TRUE(varomint::test::saveTestPicture(dockPane, tone + QStringLiteral("-dockpreviews")));
-            EXPECT_TRUE(varomint::test::saveTestPicture(sharedPane, tone + QStringLiteral("-shared")));
+            EXPECT_TRUE(varomint::test::keepPicture(dockPane, tone + QStringLiteral("-dockpreviews")));
+            EXPECT_TRUE(varomint::test::keepPicture(sharedPane, tone + QStringLiteral("-shared")));
             // The whole page of each tab, as the settings window shows its top.
             using Pane = varomint::PreviewsSettingsPage::Pane;
             for (const auto& [pane, name] : {std::pair{Pane::dockPreviews, "page-dock"},
@@ -106,7 +106,7 @@ TEST_F(PreviewsPicturesTest, TheDockPreviewAndSharedPanesDrawInBothSchemesWithTh
                 page.resize(700, 1400);
                 show(page);
                 rest();
-                EXPECT_TRUE(varomint::test::saveTestPicture(page, tone + QStringLiteral("-") + QLatin1String(name)));
+                EXPECT_TRUE(varomint::test::keepPicture(page, tone + QStringLiteral("-") + QLatin1String(name)));
             }
         }
     }

@@ -22,7 +22,7 @@ using varomint::PermissionPreflightSheet;
 using varomint::PermissionsOverview;
 
 // Both views drawn as the light and dark appearances colour them; the pictures go to
-// $VAROMINT_TEST_PICTURES when it is set.
+// VAROMINT_TEST_PICTURES when it is set.
 class PermissionLookTest : public PermissionTestFixture {
 protected:
     ~PermissionLookTest() override { qt.setAppearance({}); }
@@ -37,7 +37,7 @@ protected:
         view.resize(560, view.heightForWidth(560) > 0 ? view.heightForWidth(560) : view.sizeHint().height());
         sim.processQtEvents();
         const QImage picture = view.grab().toImage();
-        varomint::test::saveTestPicture(picture, name);
+        varomint::test::keepPicture(picture, name);
         return picture;
     }
     platform::QtApplication qt;

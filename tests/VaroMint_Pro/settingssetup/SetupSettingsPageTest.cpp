@@ -249,7 +249,7 @@ TEST_F(SetupSettingsPageTest, ThePageFollowsTheAppearanceAndItsSheetIsNeverSmall
         sim.exec().advance(std::chrono::milliseconds(500));
         sim.processQtEvents();
         const QImage picture = window.grab().toImage();
-        varomint::test::saveTestPicture(picture, QStringLiteral("setup-page-") + appearance.mid(16));
+        varomint::test::keepPicture(picture, QStringLiteral("setup-page-") + appearance.mid(16));
         lightness[i++] = varomint::test::meanLightness(picture);
 
         page->hero()->reviewButton()->click();
@@ -259,7 +259,7 @@ TEST_F(SetupSettingsPageTest, ThePageFollowsTheAppearanceAndItsSheetIsNeverSmall
         const QSize sheet = page->preflightSheet()->size();
         EXPECT_GE(sheet.width(), 620);
         EXPECT_GE(sheet.height(), 500);
-        varomint::test::saveTestPicture(*page->preflightSheet(), QStringLiteral("setup-sheet-") + appearance.mid(16));
+        varomint::test::keepPicture(*page->preflightSheet(), QStringLiteral("setup-sheet-") + appearance.mid(16));
     }
     EXPECT_GT(lightness[0], lightness[1] + 0.2);
 }

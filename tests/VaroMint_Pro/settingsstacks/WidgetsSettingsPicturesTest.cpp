@@ -46,7 +46,7 @@ TEST(WidgetsSettingsPicturesTest, TheTabWithAnOpenStackIsDrawnLegiblyInBothSchem
     profiles.stackEdits().addWidgetStack(stack);
     profiles.stackEdits().createWidgetStack();
 
-    const QString folder = varomint::test::testPicturesFolder();
+    const QString folder = varomint::test::pictureFolder();
     for (const bool dark : {false, true}) {
         SCOPED_TRACE(dark ? "dark" : "light");
         QApplication::setPalette(scheme(dark));
@@ -66,7 +66,7 @@ TEST(WidgetsSettingsPicturesTest, TheTabWithAnOpenStackIsDrawnLegiblyInBothSchem
         }
         const QImage picture = section.grab().toImage();
         if (!folder.isEmpty())
-            varomint::test::saveTestPicture(picture, dark ? QStringLiteral("stacks-dark") : QStringLiteral("stacks-light"));
+            varomint::test::keepPicture(picture, dark ? QStringLiteral("stacks-dark") : QStringLiteral("stacks-light"));
         const QColor page = picture.pixelColor(2, 2);
         int strongest = 0;
         for (int y = 0; y < picture.height(); y += 2)

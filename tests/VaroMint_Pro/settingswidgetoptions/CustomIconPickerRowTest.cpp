@@ -10,6 +10,7 @@
 #include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
 #include "VaroMint_Pro/settingspages/widgets/CustomIconPickerRow.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QSlider>

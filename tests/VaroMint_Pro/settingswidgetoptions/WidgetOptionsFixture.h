@@ -34,7 +34,7 @@ protected:
             sim.processQtEvents();
         }
     }
-    // Shown in the light or dark appearance and saved to $VAROMINT_TEST_PICTURES when it is set.
+    // Shown in the light or dark appearance and saved to VAROMINT_TEST_PICTURES when it is set.
     QImage picture(QWidget& view, bool dark, const QString& name, int width = 560) {
         qt.setAppearance(dark ? QString(platform::kNSAppearanceNameDarkAqua) : QString(platform::kNSAppearanceNameAqua));
         view.setAutoFillBackground(true);
@@ -44,7 +44,7 @@ protected:
         view.resize(width, view.sizeHint().height());
         settle();
         const QImage image = view.grab().toImage();
-        varomint::test::saveTestPicture(image, name + (dark ? "-dark" : "-light"));
+        varomint::test::keepPicture(image, name + (dark ? "-dark" : "-light"));
         return image;
     }
     static double meanLightness(const QImage& image) {

@@ -11,6 +11,7 @@
 #include "VaroMint_Pro/panels/DrawerActionRow.h"
 #include "support/PointerEvents.h"
 #include "VaroMint_Pro/ui/ScreenFunctionsState.h"
+#include "support/KeptPicture.h"
 
 #include <QVBoxLayout>
 
@@ -27,8 +28,8 @@ DesktopSpace desktop(quint64 id, int number, bool current, std::optional<QString
 }
 
 void saveRender(QWidget& widget, const char* name) {
-    if (const char* dir = std::getenv("VAROMINT_RENDER_DIR"))
-        widget.grab().save(QString::fromUtf8(dir) + QLatin1Char('/') + QString::fromUtf8(name));
+    if (const QString dir = varomint::test::pictureFolder(); !dir.isEmpty())
+        widget.grab().save(dir + QLatin1Char('/') + QString::fromUtf8(name));
 }
 
 // The desk with tracking started and an actions panel in the shared panel holding the row.

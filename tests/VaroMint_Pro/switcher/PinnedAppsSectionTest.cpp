@@ -9,6 +9,7 @@
 #include "VaroMint_Pro/settings/keys/SwitcherKeys.h"
 #include "VaroMint_Pro/switcher/WindowSwitcherPinnedAppsSection.h"
 #include "support/KeyEvents.h"
+#include "support/KeptPicture.h"
 
 #include <QListWidget>
 #include <QPushButton>
@@ -142,7 +143,7 @@ TEST_F(PinnedAppsSectionTest, Renders) {
     section.show();
     settle();
     const QImage image = section.grab().toImage();
-    if (const char* dir = std::getenv("VAROMINT_RENDER_DIR")) image.save(QString::fromUtf8(dir) + "/pinned-apps-section.png");
+    if (const QString dir = varomint::test::pictureFolder(); !dir.isEmpty()) image.save(dir + "/pinned-apps-section.png");
     EXPECT_EQ(image.width(), 560);
 }
 

@@ -13,6 +13,7 @@
 #include "VaroMint_Pro/switcher/WindowSwitcherSearchPanel.h"
 #include "VaroMint_Pro/ui/Material.h"
 #include "support/KeyEvents.h"
+#include "support/KeptPicture.h"
 
 #include <QLineEdit>
 
@@ -195,14 +196,14 @@ TEST_F(SearchPanelTest, RendersAsARoundedPlateWithTheGlassAndThePlaceholder) {
     settle();
     const QImage image = panel.grab().toImage();
     ASSERT_FALSE(image.isNull());
-    if (const char* dir = std::getenv("VAROMINT_RENDER_DIR")) image.save(QString::fromUtf8(dir) + "/search-panel.png");
+    if (const QString dir = varomint::test::pictureFolder(); !dir.isEmpty()) image.save(dir + "/search-panel.png");
     EXPECT_EQ(image.pixelColor(0, 0).alpha(), 0) << "the corners are clear";
     EXPECT_GT(image.pixelColor(150, 20).alpha(), 0) << "the plate is filled";
 
     panel.chrome()->setColorScheme(ColorScheme::dark);
     panel.setText(QStringLiteral("mail"));
     const QImage dark = panel.grab().toImage();
-    if (const char* dir = std::getenv("VAROMINT_RENDER_DIR")) dark.save(QString::fromUtf8(dir) + "/search-panel-dark.png");
+    if (const QString dir = varomint::test::pictureFolder(); !dir.isEmpty()) dark.save(dir + "/search-panel-dark.png");
     EXPECT_EQ(panel.searchField()->palette().color(QPalette::Text), primaryColor(ColorScheme::dark));
 }
 

@@ -97,7 +97,7 @@ TEST(InlineSliderTest, TheThumbSitsAtTheUnclampedFractionAndSetValueStaysQuiet) 
 // The slider drawn at twice its size over a dark panel, also left among the test pictures.
 QImage render(InlineSlider& slider, const char* name) {
     const QImage picture = varomint::test::enlargedTestPicture(slider, 2, QColor(30, 32, 40));
-    varomint::test::saveTestPicture(picture, QString::fromLatin1(name));
+    varomint::test::keepPicture(picture, QString::fromLatin1(name));
     return picture;
 }
 

@@ -83,8 +83,8 @@ protected:
 
     // `widget` at twice its size over `ground`, as audioviews-<file>.png among the test pictures.
     static void savePicture(QWidget& widget, const QString& file, QColor ground) {
-        if (varomint::test::testPicturesFolder().isEmpty()) return;
-        EXPECT_TRUE(varomint::test::saveTestPicture(varomint::test::enlargedTestPicture(widget, 2, ground),
+        if (varomint::test::pictureFolder().isEmpty()) return;
+        EXPECT_TRUE(varomint::test::keepPicture(varomint::test::enlargedTestPicture(widget, 2, ground),
                                                     QStringLiteral("audioviews-") + file));
     }
 

@@ -7,6 +7,7 @@
 #include "Platform/sim/Scenario.h"
 #include "Platform/test/SimScope.h"
 #include "support/PointerEvents.h"
+#include "support/KeptPicture.h"
 
 #include <QDir>
 #include <QPainter>
@@ -138,9 +139,8 @@ TEST_F(PressableButtonStyleTest, APressedCapsuleButtonIsDrawnSmaller) {
     EXPECT_EQ(firstDrawnColumn(released), 0);
     EXPECT_GE(firstDrawnColumn(pressed), 1);
 
-    const QString folder = qEnvironmentVariable("VAROMINT_RENDER_DIR");
+    const QString folder = varomint::test::pictureFolder();
     if (!folder.isEmpty()) {
-        QDir().mkpath(folder);
         host.grab().toImage().scaled(600, 180).save(folder + "/d-pressed-button.png");
     }
     send(pressed, QEvent::MouseButtonRelease);

@@ -4,6 +4,7 @@
 #include "Platform/core/Platform.h"
 #include "Platform/exec/VirtualExecutor.h"
 #include "Platform/test/SimScope.h"
+#include "support/KeptPicture.h"
 
 #include <gtest/gtest.h>
 
@@ -59,9 +60,8 @@ QImage sky(C category, QSize points = {80, 60}) {
 }
 
 void save(const QImage& picture, const QString& name) {
-    const QString dir = qEnvironmentVariable("VAROMINT_RENDER_DIR");
+    const QString dir = varomint::test::pictureFolder();
     if (dir.isEmpty()) return;
-    QDir().mkpath(dir);
     picture.save(QDir(dir).filePath(name + QStringLiteral(".png")));
 }
 
@@ -406,9 +406,9 @@ TEST_F(WeatherSceneView, AnEmptySceneRendersNoFramesAndKeepsItsPlaceholder) {
 }
 
 // Pictures of every sky for a person to look at: four moments of each loop, in a tile and in
-// a panel, written when VAROMINT_RENDER_DIR is set.
+// a panel, written when VAROMINT_TEST_PICTURES is set.
 TEST_F(WeatherSceneView, PicturesOfEverySky) {
-    if (qEnvironmentVariable("VAROMINT_RENDER_DIR").isEmpty()) GTEST_SKIP() << "no VAROMINT_RENDER_DIR";
+    if (varomint::test::pictureFolder().isEmpty()) GTEST_SKIP() << "no VAROMINT_TEST_PICTURES";
     const WeatherParticles particles = seeded(11);
     const QSize tile(80, 80);
     constexpr int kMoments = 4, kGap = 6;

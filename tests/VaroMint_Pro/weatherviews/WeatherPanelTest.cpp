@@ -6,6 +6,7 @@
 
 #include "WeatherViewsFixture.h"
 #include "support/PointerEvents.h"
+#include "support/KeptPicture.h"
 
 #include <QDir>
 
@@ -249,9 +250,8 @@ TEST_F(WeatherPanelTest, TheBuilderStartsTheCardWithAFreshForecastOfTheConfigure
 }
 
 TEST_F(WeatherPanelTest, PicturesOfTheCard) {
-    const QString dir = qEnvironmentVariable("VAROMINT_RENDER_DIR");
-    if (dir.isEmpty()) GTEST_SKIP() << "no VAROMINT_RENDER_DIR";
-    QDir().mkpath(dir);
+    const QString dir = varomint::test::pictureFolder();
+    if (dir.isEmpty()) GTEST_SKIP() << "no VAROMINT_TEST_PICTURES";
     serve(answer(sim.clock().now()), 200, 10s);
     auto loading = shown(berlin());
     sim.exec().advance(1s);

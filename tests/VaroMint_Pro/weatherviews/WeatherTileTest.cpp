@@ -18,6 +18,7 @@
 #include <QThread>
 
 #include "Platform/symbols/Symbols.h"
+#include "support/KeptPicture.h"
 
 #include <algorithm>
 #include <cmath>
@@ -432,8 +433,8 @@ TEST_F(WeatherTile, ATileHiddenWhileFetchingStoresTheForecastButLeavesItselfUnto
 }
 
 TEST_F(WeatherTile, PicturesOfTheTileInEachLayout) {
-    const QString dir = qEnvironmentVariable("VAROMINT_RENDER_DIR");
-    if (dir.isEmpty()) GTEST_SKIP() << "no VAROMINT_RENDER_DIR";
+    const QString dir = varomint::test::pictureFolder();
+    if (dir.isEmpty()) GTEST_SKIP() << "no VAROMINT_TEST_PICTURES";
     serveForecast(current(21.5, QStringLiteral("partlyCloudy")));
     const struct {
         QSizeF size;
@@ -441,7 +442,6 @@ TEST_F(WeatherTile, PicturesOfTheTileInEachLayout) {
         const char* name;
     } cases[] = {{{40, 40}, false, "compact"}, {{70, 40}, false, "wide"}, {{110, 40}, false, "wide-long"},
                  {{40, 70}, true, "tall"},     {{40, 110}, true, "tall-long"}};
-    QDir().mkpath(dir);
     for (const auto& c : cases) {
         auto tile = std::make_unique<WeatherWidgetContent>(c.size, c.vertical, berlin(), weather);
         tile->show();

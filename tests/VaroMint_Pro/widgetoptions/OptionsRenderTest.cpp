@@ -4,6 +4,7 @@
 #include "VaroMint_Pro/settingspages/marketplace/MarketplaceWidgetOptionsView.h"
 #include "VaroMint_Pro/settingspages/marketplace/MarketplaceWidgetTableEditor.h"
 #include "OptionsTestSupport.h"
+#include "support/KeptPicture.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -22,7 +23,7 @@ using varomint::MarketplaceWidgetOptionsView;
 using varomint::WidgetSetting;
 using varomint::WidgetTableColumn;
 
-// Draws `view` in the light and the dark palette; with VAROMINT_RENDER_DIR set, saves both.
+// Draws `view` in the light and the dark palette; with VAROMINT_TEST_PICTURES set, saves both.
 void render(QWidget& view, const QString& name) {
     const QPalette saved = QApplication::palette();
     for (const bool dark : {false, true}) {
@@ -42,8 +43,8 @@ void render(QWidget& view, const QString& name) {
         QPainter painter(&image);
         view.render(&painter, {}, {}, QWidget::DrawChildren);
         painter.end();
-        if (const char* dir = std::getenv("VAROMINT_RENDER_DIR"))
-            image.save(QStringLiteral("%1/%2-%3.png").arg(QString::fromUtf8(dir), name, dark ? u"dark" : u"light"));
+        if (const QString dir = varomint::test::pictureFolder(); !dir.isEmpty())
+            image.save(QStringLiteral("%1/%2-%3.png").arg(dir, name, dark ? u"dark" : u"light"));
     }
     QApplication::setPalette(saved);
 }

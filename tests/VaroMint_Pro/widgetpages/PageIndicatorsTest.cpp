@@ -242,7 +242,7 @@ TEST_F(PageIndicator, Pictures) {
         backdrop.show();
         sim.exec().advance(1s);
         const QImage image = backdrop.grab().toImage().scaled(shot.size * 8);
-        varomint::test::saveTestPicture(image, QString::fromLatin1(shot.name));
+        varomint::test::keepPicture(image, QString::fromLatin1(shot.name));
         // The strongest mark along the strip lies past its middle (page 3 of 3).
         const int background = qGray(image.pixel(0, 0));
         int strongest = 0, at = 0;
