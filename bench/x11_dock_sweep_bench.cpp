@@ -16,17 +16,19 @@
 //     2 px every 8 ms; the time reported is the processor time of one sweep; "frames_per_s" the
 //     frames drawn per second of it, "cpu_ms_per_frame" the processor time per frame, "sweep_s"
 //     its length. With <compositor> 1, `xcompmgr -c` runs before the program starts.
-//     goal: no more frames than the display shows (60 a second), under 1.5 CPU-s per 5.3 s sweep
+//     goal: no more frames than the display shows (60 a second) and at most 3 ms of CPU each;
+//     per sweep at most 1.0 CPU-s with 8 applications and 2.5 CPU-s with 40 (under xcompmgr)
 //   BM_X11DockStartup/<xterms>   from the program's start until its dock has settled (its last
 //     drawing before a quiet second and a half); "mapped_ms" until its dock window is mapped,
 //     "rss_mb" its resident memory once settled, "cpu_s" its processor time from its start until
 //     the quiet time is over (the quiet time's own, a looped animation's, included).
-//     goal: settled under 300 ms, at most 43 MB
+//     goal: settled under 300 ms; with 40, at most 0.40 CPU-s; at most 41 MB with 8, 44 MB with 40
 //   BM_X11DockStartupWithStacks/<xterms>   the same start with five widget stacks on the dock (the
 //     built-in library's four and a calendar) in place of the default two.   goal: at most 60 MB
 //   BM_X11DockNewTile/<xterms>   from a new application's window mapping until the dock draws
 //     its tile (its drawn row changes length); "settled_ms" until its last drawing before a quiet
-//     second and a half, "cpu_s" the program's processor time per start.   goal: under 50 ms
+//     second and a half, "cpu_s" the program's processor time per start.   goal: drawn within 20 ms,
+//     at most 0.05 CPU-s
 // With VAROMINT_TEST_PICTURES set, each sweep case leaves pictures of the screen with the pointer
 // resting in the row's middle and away from the dock, taken after the measured sweep, and each
 // start-up case one of the settled dock.
