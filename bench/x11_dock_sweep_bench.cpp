@@ -45,6 +45,7 @@
 #include "VaroMint_Pro/dockmodel/DockSettingsKeys.h"
 #include "VaroMint_Pro/dockmodel/WidgetStackConfig.h"
 #include "VaroMint_Pro/settings/StoredForm.h"
+#include "support/KeptPicture.h"
 
 #include <QFile>
 #include <QRect>
@@ -460,7 +461,7 @@ void BM_X11DockSweep(benchmark::State& state) {
         if (!before || !after || !desktop.program->isRunning()) return state.SkipWithError("the program ended");
         cpu = *after - *before;
         state.SetIterationTime(cpu);
-        if (!XSession::screenshotFolder().isEmpty()) {
+        if (!varomint::test::pictureFolder().isEmpty()) {
             // Outside the measured sweep: the pointer resting in the row's middle, then away.
             observer.movePointer((from + to) / 2, y);
             observer.pump(Clock::now() + 1500ms);

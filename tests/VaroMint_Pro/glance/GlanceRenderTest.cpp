@@ -9,7 +9,6 @@
 #include "VaroMint_Pro/previews/GlanceKeys.h"
 #include "support/KeptPicture.h"
 
-
 namespace glance_test {
 namespace {
 

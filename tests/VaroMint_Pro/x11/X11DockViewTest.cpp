@@ -10,6 +10,7 @@
 #include "VaroMint_Pro/settings/StoredForm.h"
 #include "fixtures/x11/Polling.h"
 #include "support/FileContents.h"
+#include "support/KeptPicture.h"
 
 #include <QImage>
 #include <QDir>
@@ -182,7 +183,7 @@ TEST(X11DockView, AnXtermStartedGetsItsTileAndLosesItWhenItCloses) {
     ASSERT_TRUE(with);
     EXPECT_GT(*with, *before);
     x.screenshot(QStringLiteral("dockview-xterm"));
-    if (!XSession::screenshotFolder().isEmpty()) {
+    if (!varomint::test::pictureFolder().isEmpty()) {
         // The pointer on the xterm's tile, the last but the trash: its name shows above it.
         const QRect outline = *server.dockOutline(pid);
         const QPoint tile(outline.right() - 5 - 48 - 4 - 24, outline.center().y());
@@ -256,7 +257,7 @@ TEST_P(X11DockViewActions, ARightClickOnTheXtermsTileOpensItsActionsPanelAndEsca
         },
         10s))
         << "the panel is drawn";
-    if (!XSession::screenshotFolder().isEmpty()) {
+    if (!varomint::test::pictureFolder().isEmpty()) {
         std::this_thread::sleep_for(1500ms);  // past its opening animation
         x.screenshot(composited ? QStringLiteral("actions-panel-composited") : QStringLiteral("actions-panel"));
     }

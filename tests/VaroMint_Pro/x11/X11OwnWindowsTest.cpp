@@ -10,6 +10,7 @@
 #include "fixtures/x11/X11DefaultPlatform.h"
 #include "fixtures/x11/XReplies.h"
 #include "fixtures/x11/XSession.h"
+#include "support/KeptPicture.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -195,7 +196,7 @@ TEST(X11OwnWindowsOnTheServer, ThePanelAndItsBackground) {
         EXPECT_TRUE(settle([&] { return pixelAt(c, corner) == QColor(Qt::red); })) << qPrintable(pixelAt(c, corner).name());
     }
 
-    if (const QString folder = XSession::screenshotFolder(); !folder.isEmpty()) {
+    if (const QString folder = varomint::test::pictureFolder(); !folder.isEmpty()) {
         QDir().mkpath(folder);
         varomint::test::rootPixels(c, QRect(0, 0, 1600, 1200))
             .save(folder + QStringLiteral("/own-windows-%1.png").arg(QString::fromLatin1(mode)));
