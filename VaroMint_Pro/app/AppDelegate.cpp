@@ -175,8 +175,17 @@ void AppDelegate::applicationDidFinishLaunching() {
 
     // Onboarding finishes on the set-up page, which then starts the services. Without a settings
     // window nothing would ever start them: they then start at once, and onboarding stays to be done.
-    if (defaults.get(SettingsKeys::hasCompletedOnboarding()) || !settingsWindowOpener_) initializeApp();
-    else openSettingsWindow(SettingsView::kSetupPage, true);
+    if (defaults.get(SettingsKeys::hasCompletedOnboarding()) || !settingsWindowOpener_) {
+        initializeApp();
+        return;
+    }
+    // The tour ending unfinished starts them too, and so does its window going with it, which
+    // takes the tour away unended: onboarding stays to be done, and the tour comes back next start.
+    QObject::connect(settingsWindow_.get(), &SettingsWindowOpener::windowClosed, settingsWindow_.get(),
+                     [this] {
+                         if (!terminated_) initializeApp();
+                     });
+    openSettingsWindow(SettingsView::kSetupPage, true);
 }
 
 void AppDelegate::applyApplicationIcon() {

@@ -43,7 +43,10 @@ void SettingsWindowOpener::openSettingsWindow(std::optional<int> page, bool pres
             QSizeF(kMinWindowWidth, kMinWindowHeight), platform_);
         // Only this window's closing clears the setting; another window of the same title does not.
         connect(manager_.get(), &corvalle::SettingsWindowManager::windowWillClose, this,
-                [this] { setVisibleSetting(false); });
+                [this] {
+                    setVisibleSetting(false);
+                    emit windowClosed();
+                });
     }
     manager_->show();
     // Without a screen nothing was shown, and the dock must not act as if the window were open.

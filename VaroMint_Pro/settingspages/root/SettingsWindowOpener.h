@@ -62,6 +62,10 @@ public:
     corvalle::SettingsWindowManager* manager() const { return manager_.get(); }
     bool isVisible() const;
 
+signals:
+    // The window went, by its close button, the window manager or a script.
+    void windowClosed();
+
 private:
     std::unique_ptr<QWidget> makeContent();
     void setVisibleSetting(bool visible) const;

@@ -42,11 +42,11 @@ SetupDirectoryStep step(const char* id, const char* icon, const char* title, con
 }  // namespace
 
 SetupSettingsPage::SetupSettingsPage(bool presentsPermissionPreflightOnAppear,
-                                     std::function<void()> onPermissionPreflightCompleted, DockProfileManager& profiles,
+                                     std::function<void()> onPermissionPreflightEnded, DockProfileManager& profiles,
                                      quellarix::SystemPermissions& permissions, QWidget* parent)
     : corvalle::SettingsScrollablePage(10, 8, parent),
       presentsPermissionPreflightOnAppear_(presentsPermissionPreflightOnAppear),
-      onPermissionPreflightCompleted_(std::move(onPermissionPreflightCompleted)), profiles_(profiles),
+      onPermissionPreflightEnded_(std::move(onPermissionPreflightEnded)), profiles_(profiles),
       permissions_(permissions) {
     hero_ = settingsrows::marked(new SetupHeroView([this] { reviewPermissions(); }), QStringLiteral("setup.welcome"));
     addRow(hero_);
@@ -144,6 +144,11 @@ void SetupSettingsPage::presentPreflight() {
         sheet_ = new corvalle::SettingsSheet(isPresented_,
                                              localized("Before Your Desktop Asks", "Setup permission preflight sheet title"),
                                              content, this);
+        // A window can be sent away where a sheet could not: its close button, Escape or the
+        // window manager end the explanation as well, and the program must start all the same.
+        connect(sheet_, &QDialog::finished, this, [this] {
+            if (onPermissionPreflightEnded_) onPermissionPreflightEnded_();
+        });
     }
     isPresented_->setValue(true);
 }
@@ -151,7 +156,6 @@ void SetupSettingsPage::presentPreflight() {
 void SetupSettingsPage::finishPreflight() {
     Defaults::standard().set(K::hasCompletedOnboarding(), true);
     isPresented_->setValue(false);
-    if (onPermissionPreflightCompleted_) onPermissionPreflightCompleted_();
 }
 
 void SetupSettingsPage::confirmCloneNativeDock(bool nativeDock) {

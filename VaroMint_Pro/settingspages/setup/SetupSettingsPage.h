@@ -28,7 +28,8 @@ class SetupHeroView;
 
 // The "Setup" tab: the welcome, the permissions overview and the directory of the settings that
 // matter most. While onboarding is not done, each new showing opens the permission explanation
-// by itself; finishing it completes onboarding and runs the completion. [main]
+// by itself; finishing it completes onboarding, and however it ends it runs `onPermissionPreflightEnded`
+// (unfinished, onboarding stays to be done). [main]
 class SetupSettingsPage : public corvalle::SettingsScrollablePage {
     Q_OBJECT
 
@@ -36,7 +37,7 @@ public:
     // `presentsPermissionPreflightOnAppear`: open the explanation on showing even once onboarding
     // is done (the window was made for onboarding). The overview and the explanation show
     // `permissions`.
-    SetupSettingsPage(bool presentsPermissionPreflightOnAppear, std::function<void()> onPermissionPreflightCompleted,
+    SetupSettingsPage(bool presentsPermissionPreflightOnAppear, std::function<void()> onPermissionPreflightEnded,
                       DockProfileManager& profiles, quellarix::SystemPermissions& permissions,
                       QWidget* parent = nullptr);
     ~SetupSettingsPage() override;
@@ -66,7 +67,7 @@ private:
     void finishPreflight();
 
     const bool presentsPermissionPreflightOnAppear_;
-    const std::function<void()> onPermissionPreflightCompleted_;
+    const std::function<void()> onPermissionPreflightEnded_;
     DockProfileManager& profiles_;
     quellarix::SystemPermissions& permissions_;
     std::shared_ptr<corvalle::ValueBinding<bool>> isPresented_ = corvalle::localValue(false);

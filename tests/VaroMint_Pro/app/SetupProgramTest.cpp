@@ -5,7 +5,9 @@
 #include "SettingsWindowProgramFixture.h"
 
 #include "fixtures/dock/DockPreferenceFile.h"
+#include "support/KeyEvents.h"
 
+#include "Corvalle/controls/SettingsGlyphButton.h"
 #include "Corvalle/controls/SettingsPrimaryButton.h"
 #include "Corvalle/controls/SettingsSecondaryButton.h"
 #include "Corvalle/controls/SettingsSheet.h"
@@ -30,6 +32,7 @@
 #include <QLabel>
 
 #include <chrono>
+#include <functional>
 
 using namespace std::chrono_literals;
 
@@ -120,6 +123,53 @@ TEST_F(SetupProgramTest, AFirstStartShowsSetupWithTheExplanationOnceAndFinishing
     page = openPage<SetupSettingsPage>(kSetupTab);
     ASSERT_NE(page, nullptr);
     EXPECT_FALSE(sheetShown(*page)) << "opened later, the tab shows no explanation by itself";
+}
+
+// The tour is a window here, and a window can be sent away without finishing it: whichever way
+// it or the settings window under it goes, the program starts, once, and set-up stays to be done,
+// so the next start brings the tour back.
+TEST_F(SetupProgramTest, TheTourSentAwayUnfinishedStartsTheProgramOnceAndComesBackNextStart) {
+    struct Way {
+        const char* name;
+        std::function<void(SetupSettingsPage&)> sendAway;
+    };
+    const Way ways[] = {
+        {"its close button", [](SetupSettingsPage& page) { page.preflightSheet()->closeButton()->click(); }},
+        {"Escape", [](SetupSettingsPage& page) { keyboard::press(*page.preflightSheet(), Qt::Key_Escape); }},
+        {"the window manager", [](SetupSettingsPage& page) { page.preflightSheet()->close(); }},
+        {"the settings window closed under it", [this](SetupSettingsPage&) { closeSettings(); }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        set(K::hasCompletedOnboarding(), false);
+        start();
+        SetupSettingsPage* page = setupPage();
+        ASSERT_NE(page, nullptr);
+        ASSERT_TRUE(sheetShown(*page));
+        ASSERT_EQ(container(mainKey()), nullptr);
+
+        way.sendAway(*page);
+        settle();
+        pass();
+        EXPECT_TRUE(delegate->didInitializeApp());
+        EXPECT_NE(container(mainKey()), nullptr) << "the dock runs";
+        EXPECT_EQ(count("update.start"), 1);
+        EXPECT_FALSE(get(K::hasCompletedOnboarding())) << "set-up stays to be done";
+
+        // Closing what is left, and opening and closing the window again, starts nothing more.
+        closeSettings();
+        ASSERT_NE(openTab(kSetupTab), nullptr);
+        closeSettings();
+        EXPECT_EQ(count("update.start"), 1);
+        EXPECT_EQ(count("statusBar.createItem"), 1);
+
+        restart();
+        page = setupPage();
+        ASSERT_NE(page, nullptr) << "the next start opens set-up again";
+        EXPECT_TRUE(sheetShown(*page)) << "with the tour";
+        quit();
+        sim.journal().clear();
+    }
 }
 
 TEST_F(SetupProgramTest, EachDirectoryStepOpensTheTabOfItsSettingAndHighlightsItsRow) {

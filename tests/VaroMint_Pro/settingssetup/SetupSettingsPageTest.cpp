@@ -145,14 +145,14 @@ TEST_F(SetupSettingsPageTest, TheSheetOpensByItselfWhileOnboardingIsOpenOrTheWin
     }
 }
 
-TEST_F(SetupSettingsPageTest, ClosingLeavesOnboardingOpenAndOnlyANewShowingOpensItAgain) {
+TEST_F(SetupSettingsPageTest, ClosingLeavesOnboardingOpenStartsTheProgramAndOnlyANewShowingOpensItAgain) {
     show(false);
     ASSERT_TRUE(sheetShown());
     page->preflightSheet()->closeButton()->click();
     settle();
     EXPECT_FALSE(sheetShown());
-    EXPECT_FALSE(onboarded());
-    EXPECT_EQ(completions, 0);
+    EXPECT_FALSE(onboarded()) << "set-up stays to be done";
+    EXPECT_EQ(completions, 1) << "ended unfinished, the program starts all the same";
 
     // The same page shown again is the same showing.
     page->hide();
@@ -182,7 +182,7 @@ TEST_F(SetupSettingsPageTest, FinishingCompletesOnboardingAndReviewingStartsAgai
     settle();
     EXPECT_EQ(page->permissionPreflightStep(), 0) << "reviewing starts at the first step";
     ASSERT_NO_FATAL_FAILURE(finishSheet());
-    EXPECT_EQ(completions, 2) << "each finish runs the completion; the services guard their own start";
+    EXPECT_EQ(completions, 3) << "each end, finished or not, runs the completion; the services guard their own start";
     EXPECT_TRUE(onboarded());
 }
 

@@ -67,6 +67,31 @@ TEST(X11SettingsWindow, AFirstStartOpensTheSetUpPageWithItsSheetBeforeAnyDock) {
     EXPECT_TRUE(run.program->isRunning());
 }
 
+// The tour is a window here: sent away with Escape, unfinished, it still lets the dock start,
+// and set-up stays to be done, so the next start brings the tour back.
+TEST(X11SettingsWindow, TheTourSentAwayWithEscapeStartsTheDockAndComesBackAtTheNextStart) {
+    TrayedProgram run(XSession::WindowManagerKeys::standard, varomint::test::ProgramHome::Start::first);
+    ASSERT_NO_FATAL_FAILURE(run.start({}));
+    const qint64 pid = run.program->processId();
+    ASSERT_TRUE(waitFor([&] { return run.server->isActiveWindow(pid, "Before Your Desktop Asks"); }, 30s))
+        << "the tour opens and has the keyboard";
+    run.x.xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+    EXPECT_TRUE(waitFor([&] { return !run.server->managedWindow(pid, "Before Your Desktop Asks"); }, 10s))
+        << "Escape sends the tour away";
+    EXPECT_TRUE(run.server->settledDock(pid)) << "the dock starts all the same";
+    run.x.screenshot(QStringLiteral("settings-window-tour-sent-away"));
+    EXPECT_TRUE(run.server->managedWindow(pid, "VaroMint Pro")) << "the settings window stays";
+
+    // Quit and started again: set-up was not finished, so the tour is back.
+    run.program->stop();
+    run.program = ChildProcess::startProgram(QStringLiteral(VAROMINT_PROGRAM), {}, run.home.environment(run.x.display()));
+    ASSERT_NE(run.program, nullptr);
+    const qint64 again = run.program->processId();
+    EXPECT_TRUE(waitFor([&] { return run.server->managedWindow(again, "Before Your Desktop Asks").has_value(); }, 30s))
+        << "the next start shows the tour again";
+    EXPECT_TRUE(run.program->isRunning());
+}
+
 // The magnification picked in the settings window reaches the running dock: with "None" the
 // dock under the pointer no longer grows.
 TEST(X11SettingsWindow, MagnificationChosenInTheWindowIsSeenInTheDocksPixels) {
