@@ -1,9 +1,16 @@
 #include "Platform/ui/QtModalUI.h"
 
 #include <QAbstractButton>
+#include <QCursor>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+#include <QStyle>
+
+#include <algorithm>
 
 namespace platform {
 
@@ -22,6 +29,51 @@ QMessageBox::Icon iconFor(Alert::Style style) {
         return QMessageBox::Critical;
     }
     return QMessageBox::NoIcon;
+}
+
+// A floating dialog opens where the user is looking: on the screen under the pointer, where they
+// just chose what asks (the dock, its panels, the tray), centred in the part no panel covers, its
+// title bar included. Left to itself the toolkit centres it on the whole screen, panels and all,
+// by a guessed frame.
+void placeFloating(QWidget& dialog) {
+    QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect area = screen->availableGeometry();
+    const int titleBar = dialog.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &dialog);
+    const QSize size = dialog.size();
+    const int x = area.left() + (area.width() - size.width()) / 2;
+    const int y = area.top() + titleBar + (area.height() - titleBar - size.height()) / 2;
+    dialog.move(std::max(x, area.left()), std::max(y, area.top() + titleBar));
+}
+
+// A message box takes its final size as it is shown, so it is placed then, before it maps.
+class FloatingMessageBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        QMessageBox::showEvent(event);
+        if (!parentWidget()) placeFloating(*this);
+    }
+};
+
+// File dialogs have their size before they show.
+class FloatingPlacement : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show)
+            if (auto* dialog = qobject_cast<QWidget*>(watched); dialog && !dialog->parentWidget()) placeFloating(*dialog);
+        return false;
+    }
+};
+
+void placeWhenShownFloating(QDialog& dialog) {
+    if (!dialog.parentWidget()) dialog.installEventFilter(new FloatingPlacement(&dialog));
 }
 
 void applyLevel(QWidget& dialog, QWidget* host, int level) {
@@ -74,7 +126,7 @@ OpenPanelResult QtModalUI::runOpenPanelSheet(QWidget& host, const OpenPanelOptio
 }
 
 int QtModalUI::runAlert(const Alert& alert, QWidget* host, int level) {
-    QMessageBox box(host);
+    FloatingMessageBox box(host);
     box.setIcon(iconFor(alert.style));
     if (!alert.icon.isNull()) box.setIconPixmap(QPixmap::fromImage(alert.icon).scaled(64, 64, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     box.setText(alert.messageText);
@@ -122,6 +174,7 @@ SavePanelResult QtModalUI::runPanel(const SavePanelOptions& options, QWidget* ho
     if (!filters.isEmpty()) dialog.setNameFilters(filters);
     if (!options.nameFieldStringValue.isEmpty()) dialog.selectFile(options.nameFieldStringValue);
     applyLevel(dialog, host, level);
+    placeWhenShownFloating(dialog);
 
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     return {kModalResponseOK, dialog.selectedFiles().first()};
@@ -131,6 +184,7 @@ OpenPanelResult QtModalUI::runPanel(const OpenPanelOptions& options, QWidget* ho
     QFileDialog dialog(host);
     configure(dialog, options);
     applyLevel(dialog, host, level);
+    placeWhenShownFloating(dialog);
     const int result = dialog.exec();
     return openPanelResult(result, dialog);
 }
@@ -139,6 +193,7 @@ void QtModalUI::beginOpenPanel(const OpenPanelOptions& options, std::function<vo
     auto* dialog = new QFileDialog;
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     configure(*dialog, options);
+    placeWhenShownFloating(*dialog);
     QObject::connect(dialog, &QFileDialog::finished, dialog, [dialog, completion = std::move(completion)](int result) {
         completion(openPanelResult(result, *dialog));
     });

@@ -31,7 +31,10 @@ bool showsSheet(const QWidget& window) {
 }
 
 bool isSuitableHost(const QWidget* window) {
+    // A window the window manager does not manage (the tray's icon, embedded in the panel) has no
+    // frame to carry a sheet: one opened on it would stand in the panel's corner.
     return window && window->isWindow() && window->isVisible() &&
+           !window->windowFlags().testFlag(Qt::BypassWindowManagerHint) &&
            !window->testAttribute(Qt::WA_ShowWithoutActivating) &&
            !window->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus) && !isSheet(*window) &&
            !window->property(kFloatingPanelProperty).toBool() && !showsSheet(*window);

@@ -135,7 +135,8 @@ private:
     xcb_window_t root_ = XCB_NONE;
 };
 
-// The built program, onboarded, on a private X server with openbox and a system tray.
+// The built program, onboarded, on a private X server with openbox and a system tray in a panel
+// along the top that keeps its strip from the work area, as a desktop's panel does.
 struct TrayedProgram {
     explicit TrayedProgram(XSession::WindowManagerKeys keys = XSession::WindowManagerKeys::standard,
                            ProgramHome::Start start = ProgramHome::Start::returning)
@@ -156,6 +157,7 @@ struct TrayedProgram {
                                                     QStringLiteral("right"), QStringLiteral("--widthtype"),
                                                     QStringLiteral("request"), QStringLiteral("--height"),
                                                     QStringLiteral("24"), QStringLiteral("--SetDockType"),
+                                                    QStringLiteral("true"), QStringLiteral("--SetPartialStrut"),
                                                     QStringLiteral("true")}),
                   nullptr)
             << "trayer is installed";
