@@ -34,7 +34,9 @@
 // start-up case one of the settled dock.
 // A case that cannot measure is reported as an error and the program ends with status 1.
 // With VAROMINT_BENCH_PROGRAM=<path> another build of the program is measured (to compare two).
+#include "BenchApplications.h"
 #include "MeasuredRun.h"
+#include "ProcessMemory.h"
 
 #include "fixtures/x11/ChildProcess.h"
 #include "fixtures/x11/ProgramHome.h"
@@ -50,7 +52,6 @@
 #include <QFile>
 #include <QRect>
 #include <QScopeGuard>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -109,14 +110,6 @@ std::optional<double> cpuSeconds(qint64 pid) {
     const QList<QByteArray> fields = line.mid(end + 2).split(' ');
     if (fields.size() < 13) return std::nullopt;
     return double(fields[11].toLongLong() + fields[12].toLongLong()) / double(::sysconf(_SC_CLK_TCK));
-}
-
-double residentMegabytes(qint64 pid) {
-    QFile file(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!file.open(QIODevice::ReadOnly)) return 0;
-    for (const QByteArray& line : file.readAll().split('\n'))
-        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
-    return 0;
 }
 
 // The measuring client: its own connection, moving the pointer through XTEST, finding the
@@ -335,29 +328,10 @@ private:
     bool ok_ = false;
 };
 
-// The desktop entry of xterm names every xterm one application, whatever its class: each bench
-// application is a copy of xterm under a name of its own, which no entry claims.
-class Applications {
-public:
-    ChildProcess* start(XSession& x, int index) {
-        const QString name = QStringLiteral("BenchTerm%1").arg(index);
-        const QString program = folder_.filePath(name.toLower());
-        if (!QFile::exists(program) && !QFile::copy(QStringLiteral("/usr/bin/xterm"), program)) return nullptr;
-        QFile::setPermissions(program, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup);
-        return x.start(program, {QStringLiteral("-class"), name, QStringLiteral("-name"), name.toLower(),
-                                 QStringLiteral("-T"), name, QStringLiteral("-geometry"),
-                                 QStringLiteral("60x16+%1+%2").arg(30 + 20 * (index % 30)).arg(30 + 14 * (index % 30)),
-                                 QStringLiteral("-e"), QStringLiteral("sleep"), QStringLiteral("900")});
-    }
-
-private:
-    QTemporaryDir folder_;
-};
-
 // A desktop with `applications` xterms, optionally a compositing manager, and the program on it.
 struct Desktop {
     XSession x;
-    Applications programs;
+    varomint::bench::BenchApplications programs;
     std::unique_ptr<Observer> observer;
     varomint::test::ProgramHome home;
     std::unique_ptr<ChildProcess> program;
@@ -517,7 +491,7 @@ void measureStartup(benchmark::State& state, const platform::ValueMap& settings,
         if (!settled) return state.SkipWithError("the dock did not settle");
         state.SetIterationTime(std::chrono::duration<double>(*settled - desktop.started).count());
         state.counters["mapped_ms"] = msBetween(desktop.started, desktop.mapped);
-        state.counters["rss_mb"] = residentMegabytes(desktop.program->processId());
+        state.counters["rss_mb"] = varomint::bench::memoryOf(desktop.program->processId()).residentMb();
         const std::optional<double> cpu = cpuSeconds(desktop.program->processId());
         if (!cpu) return state.SkipWithError("the program ended");
         state.counters["cpu_s"] = *cpu;
