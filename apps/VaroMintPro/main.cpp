@@ -57,9 +57,21 @@ void reportUnreadableSettings(platform::Platform& platform) {
     varomint::debugLog(u"Settings file unreadable", notice);
 }
 
+// Window captures, panel backings and the settings pages' pictures are large blocks that come
+// and go with every use. glibc raises its mmap threshold each time such a block is freed, so
+// later ones are carved from the heap, whose freed holes it keeps and later blocks seldom fit:
+// the program grew with every round of use. A fixed threshold keeps them mapped, returned when
+// freed; two arenas keep the worker threads from each holding their own heap of freed memory.
+void keepLargeBlocksMapped() {
+    constexpr int kMappedFrom = 128 * 1024;
+    mallopt(M_MMAP_THRESHOLD, kMappedFrom);
+    mallopt(M_ARENA_MAX, 2);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    keepLargeBlocksMapped();
     useOffscreenWithoutADisplay();
     QApplication app(argc, argv);  // takes Qt's own options out of the arguments
     // The installed desktop entry's name: the desktop matches our windows to its entry and icon.
