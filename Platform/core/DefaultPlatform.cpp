@@ -256,6 +256,8 @@ std::unique_ptr<Platform> makeDefaultPlatform() {
     } else if (x11.unfollowedSession) {
         loadBareDesktop(*desktop, self, x11.failure, *areas.systemLog);
         sim::makeDesktopAreas(areas.simulator, *areas.executor, {}, sim::SimPointer::realPointer).moveInto(areas);
+        // The installed applications are found, drawn and started though no window is followed.
+        if (auto workspace = x11::makeUnmanagedX11Workspace(areas.systemLog.get())) areas.workspace = std::move(*workspace);
     } else {
         if (x11.chosen) logChoice(*areas.systemLog, x11.failure + QStringLiteral("; showing the simulated desktop"));
         showsSimulatedData = true;

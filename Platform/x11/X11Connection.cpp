@@ -36,7 +36,8 @@ int eventBaseOf(xcb_connection_t* c, xcb_extension_t* extension) {
 
 }  // namespace
 
-std::expected<std::unique_ptr<X11Connection>, QString> X11Connection::open(const QString& displayName, RootEvents rootEvents) {
+std::expected<std::unique_ptr<X11Connection>, QString> X11Connection::open(const QString& displayName, RootEvents rootEvents,
+                                                                           WindowManager windowManager) {
     std::unique_ptr<X11Connection> self(new X11Connection);
     self->displayName_ = displayName;
     const QByteArray name = displayName.toLocal8Bit();
@@ -55,30 +56,9 @@ std::expected<std::unique_ptr<X11Connection>, QString> X11Connection::open(const
         return std::unexpected(QStringLiteral("cannot read the window manager's atoms"));
     self->ewmhReady_ = true;
 
-    // An EWMH window manager names a check window that names itself back.
-    xcb_window_t check = XCB_NONE;
-    if (!xcb_ewmh_get_supporting_wm_check_reply(&self->ewmh_, xcb_ewmh_get_supporting_wm_check(&self->ewmh_, self->root()),
-                                                &check, nullptr) ||
-        check == XCB_NONE)
-        return std::unexpected(QStringLiteral("no EWMH window manager runs on the X display"));
-    xcb_window_t echoed = XCB_NONE;
-    if (!xcb_ewmh_get_supporting_wm_check_reply(&self->ewmh_, xcb_ewmh_get_supporting_wm_check(&self->ewmh_, check),
-                                                &echoed, nullptr) ||
-        echoed != check)
-        return std::unexpected(QStringLiteral("the window manager's check window is stale"));
-    xcb_ewmh_get_utf8_strings_reply_t wmName{};
-    if (xcb_ewmh_get_wm_name_reply(&self->ewmh_, xcb_ewmh_get_wm_name(&self->ewmh_, check), &wmName, nullptr)) {
-        self->windowManagerName_ = QString::fromUtf8(wmName.strings, int(wmName.strings_len));
-        xcb_ewmh_get_utf8_strings_reply_wipe(&wmName);
-    }
-    xcb_ewmh_get_atoms_reply_t supported{};
-    if (xcb_ewmh_get_supported_reply(&self->ewmh_, xcb_ewmh_get_supported(&self->ewmh_, self->screenNumber_), &supported,
-                                     nullptr)) {
-        self->supported_.assign(supported.atoms, supported.atoms + supported.atoms_len);
-        xcb_ewmh_get_atoms_reply_wipe(&supported);
-    }
-    if (!self->supports(self->ewmh_._NET_CLIENT_LIST_STACKING) && !self->supports(self->ewmh_._NET_CLIENT_LIST))
-        return std::unexpected(QStringLiteral("the window manager publishes no client list"));
+    if (const std::optional<QString> missing = self->readWindowManager();
+        missing && windowManager == WindowManager::required)
+        return std::unexpected(*missing);
 
     // Extensions: each is optional; the capture and screen code check for theirs.
     xcb_prefetch_extension_data(c, &xcb_composite_id);
@@ -134,6 +114,36 @@ std::expected<std::unique_ptr<X11Connection>, QString> X11Connection::open(const
     self->wakeAtom_ = self->atom("_VAROMINT_WAKE");
     xcb_flush(c);
     return self;
+}
+
+// Reads the window manager's name and the hints it supports; why no window manager can be
+// followed, when none can.
+std::optional<QString> X11Connection::readWindowManager() {
+    // An EWMH window manager names a check window that names itself back.
+    xcb_window_t check = XCB_NONE;
+    if (!xcb_ewmh_get_supporting_wm_check_reply(&ewmh_, xcb_ewmh_get_supporting_wm_check(&ewmh_, root()),
+                                                &check, nullptr) ||
+        check == XCB_NONE)
+        return QStringLiteral("no EWMH window manager runs on the X display");
+    xcb_window_t echoed = XCB_NONE;
+    if (!xcb_ewmh_get_supporting_wm_check_reply(&ewmh_, xcb_ewmh_get_supporting_wm_check(&ewmh_, check),
+                                                &echoed, nullptr) ||
+        echoed != check)
+        return QStringLiteral("the window manager's check window is stale");
+    xcb_ewmh_get_utf8_strings_reply_t wmName{};
+    if (xcb_ewmh_get_wm_name_reply(&ewmh_, xcb_ewmh_get_wm_name(&ewmh_, check), &wmName, nullptr)) {
+        windowManagerName_ = QString::fromUtf8(wmName.strings, int(wmName.strings_len));
+        xcb_ewmh_get_utf8_strings_reply_wipe(&wmName);
+    }
+    xcb_ewmh_get_atoms_reply_t supported{};
+    if (xcb_ewmh_get_supported_reply(&ewmh_, xcb_ewmh_get_supported(&ewmh_, screenNumber_), &supported,
+                                     nullptr)) {
+        supported_.assign(supported.atoms, supported.atoms + supported.atoms_len);
+        xcb_ewmh_get_atoms_reply_wipe(&supported);
+    }
+    if (!supports(ewmh_._NET_CLIENT_LIST_STACKING) && !supports(ewmh_._NET_CLIENT_LIST))
+        return QStringLiteral("the window manager publishes no client list");
+    return std::nullopt;
 }
 
 X11Connection::~X11Connection() {

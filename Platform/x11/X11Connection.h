@@ -17,6 +17,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <optional>
 #include <thread>
 #include <unordered_map>
 #include <vector>
@@ -32,9 +33,13 @@ public:
     // What a connection listens to on the root window: the desktop's changes (clients, active
     // window, desktops, screens), or only what is sent to it anyway (grabbed keys, mappings).
     enum class RootEvents { desktop, none };
+    // Whether the display must have a running EWMH window manager, or may have none (then no
+    // window manager is named and no hint is supported).
+    enum class WindowManager { required, optional };
     // Opens `displayName` (empty: $DISPLAY) and checks for a running EWMH window manager.
-    [[nodiscard]] static std::expected<std::unique_ptr<X11Connection>, QString> open(const QString& displayName = {},
-                                                                       RootEvents rootEvents = RootEvents::desktop);
+    [[nodiscard]] static std::expected<std::unique_ptr<X11Connection>, QString> open(
+        const QString& displayName = {}, RootEvents rootEvents = RootEvents::desktop,
+        WindowManager windowManager = WindowManager::required);
     ~X11Connection();
     X11Connection(const X11Connection&) = delete;
     X11Connection& operator=(const X11Connection&) = delete;
@@ -86,6 +91,7 @@ public:
 
 private:
     X11Connection() = default;
+    std::optional<QString> readWindowManager();
     void run();
     void markLost();
 

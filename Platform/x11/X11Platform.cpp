@@ -69,4 +69,10 @@ std::expected<X11DesktopAreas, QString> makeX11DesktopAreas(Executor& executor, 
     return out;
 }
 
+std::expected<std::unique_ptr<Workspace>, QString> makeUnmanagedX11Workspace(SystemLog* log, const QString& displayName) {
+    auto session = X11Session::open(displayName, X11Connection::WindowManager::optional);
+    if (!session) return std::unexpected(session.error());
+    return std::make_unique<X11Workspace>(*session, log);
+}
+
 }  // namespace platform::x11

@@ -55,4 +55,10 @@ struct X11DesktopAreas {
 [[nodiscard]] std::expected<X11DesktopAreas, QString> makeX11DesktopAreas(Executor& executor, SystemLog* log,
                                                             const QString& displayName = {});
 
+// The workspace of an X display that no window manager runs on: it sees no running
+// application, and finds, draws and starts the installed applications from their desktop
+// entries as on a managed desktop. Fails without an X server.
+[[nodiscard]] std::expected<std::unique_ptr<Workspace>, QString> makeUnmanagedX11Workspace(SystemLog* log,
+                                                                                         const QString& displayName = {});
+
 }  // namespace platform::x11

@@ -15,8 +15,9 @@ namespace {
 constexpr auto kSource = XCB_EWMH_CLIENT_SOURCE_TYPE_OTHER;
 }
 
-std::expected<std::shared_ptr<X11Session>, QString> X11Session::open(const QString& displayName) {
-    auto connection = X11Connection::open(displayName);
+std::expected<std::shared_ptr<X11Session>, QString> X11Session::open(const QString& displayName,
+                                                                     X11Connection::WindowManager windowManager) {
+    auto connection = X11Connection::open(displayName, X11Connection::RootEvents::desktop, windowManager);
     if (!connection) return std::unexpected(connection.error());
     std::shared_ptr<X11Session> session(new X11Session);
     session->connection_ = std::move(*connection);

@@ -3,6 +3,7 @@
 #include "Platform/core/Subscribers.h"
 #include "Platform/core/Types.h"
 #include "Platform/x11/ApplicationIdentity.h"
+#include "Platform/x11/X11Connection.h"
 
 #include <QHash>
 #include <QRect>
@@ -24,14 +25,16 @@ class ApplicationGroups;
 class DesktopEntries;
 class WindowCapture;
 class X11Clients;
-class X11Connection;
 
 // What the X11 areas share: the connection, the managed windows, the desktop entries, window
 // capture, and the requests they make of the window manager (EWMH client messages). The event
 // thread starts once every part listens. Thread-safe.
 class X11Session {
 public:
-    [[nodiscard]] static std::expected<std::shared_ptr<X11Session>, QString> open(const QString& displayName = {});
+    // Without a window manager (where `windowManager` allows none) no client is seen.
+    [[nodiscard]] static std::expected<std::shared_ptr<X11Session>, QString> open(
+        const QString& displayName = {},
+        X11Connection::WindowManager windowManager = X11Connection::WindowManager::required);
     ~X11Session();
 
     X11Connection& connection() { return *connection_; }
