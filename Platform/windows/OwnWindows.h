@@ -80,6 +80,14 @@ public:
     virtual void setInputRegion(QWidget* window, const QRegion& region) = 0;
     // The region last set; empty when the whole window takes input.
     virtual QRegion inputRegion(const QWidget* window) const = 0;
+    // The part of `window` that takes the pointer though it shows nothing there, in the window's
+    // own coordinates, for a window cut to a shape that leaves that part out: such a window
+    // takes the pointer only inside its shape where the window system shows it opaque. Empty:
+    // none. Nothing where clear parts of a window take the pointer by themselves.
+    virtual void setUndrawnInputRegion(QWidget* window, const QRegion& region) {
+        Q_UNUSED(window);
+        Q_UNUSED(region);
+    }
 
     enum class ScreenEdge { left, right, top, bottom };
     // Keeps other windows' maximised frames off the screen from `edge` to the far side of

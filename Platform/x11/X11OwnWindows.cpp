@@ -2,6 +2,7 @@
 
 #include "Platform/x11/WindowShape.h"
 #include "Platform/x11/X11FrameLayer.h"
+#include "Platform/x11/X11PointerStandIn.h"
 #include "Platform/x11/XcbReply.h"
 
 #include <QAbstractNativeEventFilter>
@@ -190,6 +191,18 @@ void X11OwnWindows::setInputRegion(QWidget* window, const QRegion& region) {
     shapeInput(window);
     if (QWindow* handle = window->windowHandle(); handle && !region.isEmpty())
         handle->installEventFilter(exposeWatcher_.get());
+}
+
+void X11OwnWindows::setUndrawnInputRegion(QWidget* window, const QRegion& region) {
+    xcb_connection_t* c = qtConnection();
+    if (!window || !c) return;
+    auto it = standIns_.find(window);
+    if (it == standIns_.end()) {
+        if (region.isEmpty()) return;
+        it = standIns_.insert(window, std::make_shared<X11PointerStandIn>(c, window));
+        QObject::connect(window, &QObject::destroyed, exposeWatcher_.get(), [this, window] { standIns_.remove(window); });
+    }
+    (*it)->setRegion(region);
 }
 
 std::unique_ptr<FrameLayer> X11OwnWindows::addFrameLayer(QWidget* window, const QRect& pixels,

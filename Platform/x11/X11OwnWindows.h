@@ -9,6 +9,8 @@
 
 namespace platform::x11 {
 
+class X11PointerStandIn;
+
 // Our windows when Qt shows them on an X server: as QtOwnWindows, and
 // - ordering below another window restacks the X windows, before the window is mapped, so it
 //   never shows above the window it belongs under;
@@ -19,7 +21,8 @@ namespace platform::x11 {
 // - a compositing manager's first shadow of a clear window, which it may take for an opaque
 //   one, is dropped once the window is shown;
 // - a reserved screen edge is the window's _NET_WM_STRUT_PARTIAL and _NET_WM_STRUT;
-// - a frame layer is a child window the server fills from pixmaps (X11FrameLayer).
+// - a frame layer is a child window the server fills from pixmaps (X11FrameLayer);
+// - an undrawn part that takes the pointer is an invisible stand-in window (X11PointerStandIn).
 // Main thread.
 class X11OwnWindows final : public QtOwnWindows {
 public:
@@ -30,6 +33,7 @@ public:
     static bool isAvailable();
 
     void setInputRegion(QWidget* window, const QRegion& region) override;
+    void setUndrawnInputRegion(QWidget* window, const QRegion& region) override;
     void reserveScreenEdge(QWidget* window, ScreenEdge edge, const QRectF& strip) override;
     bool hasFrameLayers() const override { return true; }
     std::unique_ptr<FrameLayer> addFrameLayer(QWidget* window, const QRect& pixels, const QList<QImage>& frames,
@@ -58,6 +62,7 @@ private:
     QHash<const QWidget*, Reservation> reservations_;
     QSet<const QWidget*> followed_;        // shown at least once, until destroyed
     QSet<const QWidget*> shownUnchecked_;  // shown, its first shadow not yet dropped
+    QHash<const QWidget*, std::shared_ptr<X11PointerStandIn>> standIns_;
 };
 
 }  // namespace platform::x11

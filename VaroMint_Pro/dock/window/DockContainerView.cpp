@@ -293,6 +293,7 @@ WindowMouseTracker* DockContainerView::tracker() const { return DockMouseTracker
 
 void DockContainerView::updateRevealZone(WindowMouseTracker& t) {
     QRectF zone;
+    bool takesDrops = false;
     if (autoHideOverlay_) {
         // The overlay lies over the container's whole area, like the dock's stack.
         const QRectF bounds(QPointF(mapTo(t.window(), QPoint(0, 0))), QSizeF(size()));
@@ -300,9 +301,10 @@ void DockContainerView::updateRevealZone(WindowMouseTracker& t) {
         if (const std::optional<QRectF> strip = autoHideOverlay_->dragStrip(bounds);
             strip && autoHideOverlay_->dragStripTakesHits()) {
             zone = zone.united(*strip);
+            takesDrops = true;
         }
     }
-    t.setRevealZone(zone);
+    t.setRevealZone(zone, takesDrops);
 }
 
 void DockContainerView::dropTargetedChanged(bool targeted) {

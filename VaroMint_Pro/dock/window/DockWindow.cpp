@@ -64,11 +64,12 @@ DockWindow::DockWindow(const QRectF& frame, quellarix::Quellarix* facade) {
         return takesPointerAt(mouseTracker_->mapTo(this, p.toPoint()));
     };
     connect(mouseTracker_, &WindowMouseTracker::inputRegionChanged, this, &DockWindow::applyInputRegion);
-    connect(mouseTracker_, &WindowMouseTracker::inputRegionChanged, this, &DockWindow::updateShape);
-    connect(mouseTracker_, &WindowMouseTracker::opaqueOutlineChanged, this, &DockWindow::updateShape);
+    connect(mouseTracker_, &WindowMouseTracker::inputRegionChanged, this, &DockWindow::reshape);
+    connect(mouseTracker_, &WindowMouseTracker::opaqueOutlineChanged, this, &DockWindow::reshape);
     drawnShape_ = new DockWindowDrawnShape(this);
-    connect(drawnShape_, &DockWindowDrawnShape::drawnChanged, this, &DockWindow::updateShape);
+    connect(drawnShape_, &DockWindowDrawnShape::drawnChanged, this, &DockWindow::reshape);
     connect(this, &FloatingWindow::translucencyChanged, this, &DockWindow::followDrawing);
+    connect(this, &FloatingWindow::translucencyChanged, this, &DockWindow::reshape);
     followDrawing(isTranslucent());
     platform::Platform::current().ownWindows().apply(this, platform::WindowAttributes::dockWindow(dockWindowLevel()));
     setFrame(frame);
@@ -103,19 +104,39 @@ void DockWindow::followDrawing(bool translucent) { drawnShape_->setFollowing(!tr
 
 // With nothing behind the window showing through, everything beside the dock would be drawn
 // opaque over the windows below: the window is cut to what it has drawn (the dock, its
-// magnified icons, the name pill), else to the dock's outline, and to where the pointer still
-// reveals a hidden dock (a window takes the pointer only inside its shape).
-QRegion DockWindow::opaqueShape() const {
+// magnified icons, the name pill), else to the dock's outline.
+QRegion DockWindow::drawnShape() const {
     // A dock slid off its edge draws outside the window: only what lies inside counts.
-    QRegion shape = (drawnShape_ && drawnShape_->isReading()
-                         ? drawnShape_->drawn()
-                         : QRegion(mouseTracker_->opaqueOutline().toFillPolygon().toPolygon(), Qt::WindingFill)) &
-                    QRegion(mouseTracker_->rect());
-    if (shape.isEmpty()) shape = QRegion(mouseTracker_->inputRegion());
-    else if (!mouseTracker_->revealZone.isEmpty()) shape |= QRegion(mouseTracker_->revealZone.toAlignedRect());
-    // An empty shape would leave the window whole: a dock with nothing to show keeps one pixel.
-    if (shape.isEmpty()) shape = QRegion(0, 0, 1, 1);
-    return shape;
+    return (drawnShape_ && drawnShape_->isReading()
+                ? drawnShape_->drawn()
+                : QRegion(mouseTracker_->opaqueOutline().toFillPolygon().toPolygon(), Qt::WindingFill)) &
+           QRegion(mouseTracker_->rect());
+}
+
+QRegion DockWindow::opaqueShape() const {
+    QRegion shape = drawnShape();
+    // A drag finds the window under it by its shape alone: the zone shows while one may come.
+    if (mouseTracker_->revealZoneTakesDrops) shape |= QRegion(mouseTracker_->revealZone.toAlignedRect());
+    // An empty shape would leave the window whole: a dock with nothing to show is cut to a
+    // pixel beside itself, so that nothing of it shows.
+    return shape.isEmpty() ? QRegion(-1, -1, 1, 1) : shape;
+}
+
+// Where the pointer still reveals a hidden dock (or, before anything is drawn, wherever the
+// window takes it) nothing is drawn; cut to shape, the window would show that part opaque to
+// take the pointer there, so it takes it there unshaped.
+void DockWindow::reshape() {
+    updateShape();
+    QRegion undrawn;
+    if (!isTranslucent()) {
+        const QRegion drawn = drawnShape();
+        undrawn = mouseTracker_->revealZoneTakesDrops
+                      ? QRegion()
+                      : (drawn.isEmpty() ? QRegion(mouseTracker_->inputRegion())
+                                         : QRegion(mouseTracker_->revealZone.toAlignedRect())) -
+                            drawn;
+    }
+    platform::Platform::current().ownWindows().setUndrawnInputRegion(this, undrawn);
 }
 
 }  // namespace varomint

@@ -45,6 +45,8 @@ private:
 
     void applyInputRegion();
     void followDrawing(bool translucent);
+    QRegion drawnShape() const;
+    void reshape();
 
     WindowMouseTracker* mouseTracker_ = nullptr;  // child
     DockWindowDrawnShape* drawnShape_ = nullptr;  // child, above the pointer view

@@ -30,6 +30,7 @@
 
 namespace {
 
+using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 using varomint::test::ChildProcess;
 using varomint::test::XSession;
@@ -166,6 +167,32 @@ TEST_P(X11DockAutoHideTest, ThePointerAtTheBottomEdgeRevealsTheDockAndLeavingItH
 
     ASSERT_TRUE(moveTo(middle + 20, kScreenHeight - 1));
     EXPECT_TRUE(waitFor([&] { return screen_->dockShown(); }, 4s)) << "drawn pixels: " << screen_->drawnPixels();
+}
+
+// The hidden dock leaves the screen as it was: the rows along the bottom edge keep the green of
+// the window below, with no line of the strip that waits for the pointer (a window drawn without
+// a compositing manager is opaque, black where nothing painted it).
+TEST_P(X11DockAutoHideTest, TheHiddenDockLeavesNothingOnTheBottomEdge) {
+    startProgram({});
+    const QRect edge(0, kScreenHeight - 4, kScreenWidth, 4);
+    const auto notGreen = [&] {
+        const QImage image = varomint::test::rootPixels(screen_->connection(), edge);
+        if (image.isNull()) return -1;
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixel(x, y) != qRgb(0, 200, 0)) ++count;
+        return count;
+    };
+    x_.screenshot(GetParam() == Compositing::none ? u"autohide-hidden-edge-plain"_s : u"autohide-hidden-edge-xcompmgr"_s);
+    EXPECT_EQ(notGreen(), 0);
+
+    // The strip still brings the dock back.
+    ASSERT_TRUE(moveTo(kScreenWidth / 2, kScreenHeight - 1));
+    EXPECT_TRUE(waitFor([&] { return screen_->dockShown(); }, 4s)) << "drawn pixels: " << screen_->drawnPixels();
+    ASSERT_TRUE(moveTo(kScreenWidth / 2, 300));
+    ASSERT_TRUE(waitFor([&] { return screen_->dockHidden(); }, 4s)) << "drawn pixels: " << screen_->drawnPixels();
+    EXPECT_TRUE(waitFor([&] { return notGreen() == 0; }, 4s)) << "pixels off the window's green: " << notGreen();
 }
 
 INSTANTIATE_TEST_SUITE_P(Compositing, X11DockAutoHideTest, ::testing::Values(Compositing::none, Compositing::xcompmgr),

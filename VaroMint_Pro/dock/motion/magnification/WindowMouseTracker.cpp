@@ -48,9 +48,10 @@ QRect WindowMouseTracker::inputRegion() const {
     return rect();
 }
 
-void WindowMouseTracker::setRevealZone(const QRectF& zone) {
-    if (zone == revealZone) return;
+void WindowMouseTracker::setRevealZone(const QRectF& zone, bool takesDrops) {
+    if (zone == revealZone && takesDrops == revealZoneTakesDrops) return;
     revealZone = zone;
+    revealZoneTakesDrops = takesDrops;
     if (zone.isEmpty()) reportRevealZone(false);
     emit inputRegionChanged();
 }

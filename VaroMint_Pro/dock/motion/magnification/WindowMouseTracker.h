@@ -53,6 +53,8 @@ public:
     // While the dock is hidden: where the pointer still reveals it, and what to tell when the
     // pointer enters (true) or leaves that zone.
     QRectF revealZone;
+    // Whether a drag may reach the zone (a drag finds the window under it by what it shows).
+    bool revealZoneTakesDrops = false;
     std::function<void(bool)> onRevealZoneChange;
 
     const QRectF& hitRect() const { return hitRect_; }
@@ -84,7 +86,7 @@ public:
     // After a desktop-space change: at once and once more when the switch has settled.
     void handleSpaceChange();
     // Sets the reveal zone; the window re-reads its input region when it changed.
-    void setRevealZone(const QRectF& zone);
+    void setRevealZone(const QRectF& zone, bool takesDrops = false);
     // What the dock draws opaque while nothing behind the window shows through: the outline of
     // its background, in window coordinates; empty while the dock is hidden. Built by the source
     // when read and stale: one frame moves many tiles, and each move marks it stale.
