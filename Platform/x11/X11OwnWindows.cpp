@@ -3,6 +3,7 @@
 #include "Platform/x11/WindowShape.h"
 #include "Platform/x11/X11FrameLayer.h"
 #include "Platform/x11/X11PointerStandIn.h"
+#include "Platform/x11/TopLevelWindow.h"
 #include "Platform/x11/XcbReply.h"
 
 #include <QAbstractNativeEventFilter>
@@ -28,16 +29,6 @@ namespace {
 xcb_connection_t* qtConnection() {
     const auto* x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     return x11 ? x11->connection() : nullptr;
-}
-
-// The child of the root window that holds `window`: itself, or the frame a window manager put
-// it in. Stacking is among the root's children only.
-xcb_window_t topLevelOf(xcb_connection_t* c, xcb_window_t window) {
-    while (true) {
-        const auto tree = xcbReply(xcb_query_tree_reply(c, xcb_query_tree(c, window), nullptr));
-        if (!tree || tree->parent == XCB_NONE || tree->parent == tree->root) return window;
-        window = tree->parent;
-    }
 }
 
 xcb_atom_t atom(xcb_connection_t* c, const char* name) {

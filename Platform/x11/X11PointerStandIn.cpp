@@ -1,6 +1,7 @@
 #include "Platform/x11/X11PointerStandIn.h"
 
 #include "Platform/x11/WindowShape.h"
+#include "Platform/x11/TopLevelWindow.h"
 #include "Platform/x11/XcbReply.h"
 
 #include <QCoreApplication>
@@ -15,20 +16,6 @@
 #include <xcb/shape.h>
 
 namespace platform::x11 {
-
-namespace {
-
-// The child of the root window that holds `window`: itself, or the frame a window manager put
-// it in.
-xcb_window_t topLevelOf(xcb_connection_t* c, xcb_window_t window) {
-    while (true) {
-        const auto tree = xcbReply(xcb_query_tree_reply(c, xcb_query_tree(c, window), nullptr));
-        if (!tree || tree->parent == XCB_NONE || tree->parent == tree->root) return window;
-        window = tree->parent;
-    }
-}
-
-}  // namespace
 
 X11PointerStandIn::X11PointerStandIn(xcb_connection_t* connection, QWidget* window) : c_(connection), window_(window) {
     window->installEventFilter(this);
