@@ -100,11 +100,15 @@ protected:
         if (program && !logShows("Full scan complete")) ADD_FAILURE() << "the program did not finish its window scan";
         return program;
     }
-    // Alt held and Tab typed, until the session has its windows.
+    // Alt held and Tab typed, until the session holds the keyboard: the panel is shown (at once,
+    // by the settings) in the same turn as the hold is taken, after the windows are fetched.
     bool openSession(int sessionNumber = 1) {
         return x.xdotool({QStringLiteral("keydown"), QStringLiteral("Alt_L"), QStringLiteral("key"), QStringLiteral("Tab")}) &&
-               logShows("[Switcher] fetched", sessionNumber);
+               logShows(kSessionShown, sessionNumber);
     }
+    static constexpr const char* kSessionShown = "[Switcher] showPanel";
+    // Logged once per session that ends; "[Switcher] finish" may come twice.
+    static constexpr const char* kSessionHidden = "[Panel] hide - id=window-switcher";
     bool releaseAlt() { return x.xdotool({QStringLiteral("keyup"), QStringLiteral("Alt_L")}); }
 
     XSession x;
@@ -227,12 +231,12 @@ class X11SwitcherWithTheWindowManagersAltTab : public X11SwitcherProgramTest {
 protected:
     X11SwitcherWithTheWindowManagersAltTab() : X11SwitcherProgramTest(XSession::WindowManagerKeys::standard) {}
 
-    // Alt and Tab held until the session has its windows. The window manager's binding holds the
-    // keyboard from the press of Tab for as long as Tab is down, so it still does when the session
-    // asks, however slowly either of them runs; a Tab let go at once could free it first.
+    // Alt and Tab held until the session has asked for the keyboard. The window manager's binding
+    // holds the keyboard from the press of Tab for as long as Tab is down, so it still does when the
+    // session asks, however slowly either of them runs; a Tab let go at once could free it first.
     bool openSessionWhileTheWindowManagerHoldsTheKeyboard(int sessionNumber) {
         return x.xdotool({QStringLiteral("keydown"), QStringLiteral("Alt_L"), QStringLiteral("keydown"), QStringLiteral("Tab")}) &&
-               logShows("[Switcher] fetched", sessionNumber) && x.xdotool({QStringLiteral("keyup"), QStringLiteral("Tab")});
+               logShows(kSessionShown, sessionNumber) && x.xdotool({QStringLiteral("keyup"), QStringLiteral("Tab")});
     }
 };
 
@@ -244,8 +248,9 @@ TEST_F(X11SwitcherWithTheWindowManagersAltTab, ARefusedHoldIsLoggedOnceAndTheSes
     for (int session = 1; session <= 2; ++session) {
         ASSERT_TRUE(openSessionWhileTheWindowManagerHoldsTheKeyboard(session));
         ASSERT_TRUE(releaseAlt());
-        ASSERT_TRUE(logShows("[Switcher] finish", session));
+        ASSERT_TRUE(logShows(kSessionHidden, session));
     }
+    // A refusal is written before the panel of its session is shown, so both are in the file.
     EXPECT_EQ(fileBytes(logPath()).count("[Switcher] keyboard not held"), 1);
     EXPECT_TRUE(program->isRunning());
 }
