@@ -49,28 +49,45 @@ KeyboardInputRouter::~KeyboardInputRouter() {
 }
 
 KeyboardInputRouter::Registration KeyboardInputRouter::registerHandler(Priority priority, bool forcesKeyDown,
-                                                                      Action action) {
+                                                                      Action action,
+                                                                      std::vector<platform::Shortcut> takenKeys) {
     const qint64 order = ++nextOrder_;
     const QUuid id = QUuid::createUuid();
-    handlers_.append(Handler{id, priority, order, forcesKeyDown, std::move(action)});
+    const bool takes = !takenKeys.empty();
+    handlers_.append(Handler{id, priority, order, forcesKeyDown, std::move(action), std::move(takenKeys)});
     std::sort(handlers_.begin(), handlers_.end(), [](const Handler& a, const Handler& b) {
         if (a.priority != b.priority) return a.priority == Priority::panel;
         return a.order > b.order;
     });
     installMonitors();
+    if (takes) emit takenKeysChanged();
     Registration registration(this, id);
     registration.isCancelled_ = false;
     return registration;
 }
 
 void KeyboardInputRouter::unregister(QUuid id) {
-    handlers_.removeIf([&](const Handler& h) { return h.id == id; });
+    bool took = false;
+    handlers_.removeIf([&](const Handler& h) {
+        if (h.id != id) return false;
+        took = !h.takenKeys.empty();
+        return true;
+    });
+    if (took) emit takenKeysChanged();
     if (handlers_.isEmpty()) {
         flagsMonitor_.stop();
         keyMonitor_.stop();
         return;
     }
     updateTapEnabled();
+}
+
+std::vector<platform::Shortcut> KeyboardInputRouter::takenKeys() const {
+    std::vector<platform::Shortcut> keys;
+    for (const Handler& handler : handlers_)
+        for (const platform::Shortcut& key : handler.takenKeys)
+            if (std::ranges::find(keys, key) == keys.end()) keys.push_back(key);
+    return keys;
 }
 
 void KeyboardInputRouter::installMonitors() {

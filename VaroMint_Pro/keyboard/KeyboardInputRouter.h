@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/input/KeyEvent.h"
+#include "Platform/shortcuts/Shortcut.h"
 #include "VaroMint_Pro/keyboard/KeyMonitorHolder.h"
 
 #include <QList>
@@ -12,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace platform {
 class Platform;
@@ -43,6 +45,7 @@ public:
         qint64 order = 0;
         bool forcesKeyDown = false;
         Action action;
+        std::vector<platform::Shortcut> takenKeys;
     };
 
     // Keeps one handler registered; cancelling or destroying it removes the handler.
@@ -71,8 +74,14 @@ public:
     explicit KeyboardInputRouter(QObject* parent = nullptr);
     ~KeyboardInputRouter() override;
 
-    [[nodiscard]] Registration registerHandler(Priority priority, bool forcesKeyDown, Action action);
+    // `takenKeys` are combinations without a modifier that the handler consumes (Escape closing
+    // its panel): they are kept from other applications while it is registered, as the named
+    // shortcuts are (ShortcutClaims).
+    [[nodiscard]] Registration registerHandler(Priority priority, bool forcesKeyDown, Action action,
+                                               std::vector<platform::Shortcut> takenKeys = {});
     void unregister(QUuid id);
+    // The registered handlers' taken keys, each once.
+    std::vector<platform::Shortcut> takenKeys() const;
 
     void updateTapEnabled();
     void installMonitors();
@@ -99,6 +108,8 @@ public:
 signals:
     // The first hold came or the last went.
     void keyDownHeldChanged(bool held);
+    // A handler with taken keys came or went.
+    void takenKeysChanged();
 
 private:
     bool handleFlagsChanged(const platform::KeyEvent& event);

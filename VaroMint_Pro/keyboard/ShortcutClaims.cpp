@@ -42,9 +42,11 @@ std::vector<std::uint16_t> letterKeyCodes() {
 
 }  // namespace
 
-std::vector<platform::Shortcut> claimedShortcuts(const ShortcutContext& c, bool keyDownHeld) {
+std::vector<platform::Shortcut> claimedShortcuts(const ShortcutContext& c, bool keyDownHeld,
+                                                 const std::vector<platform::Shortcut>& takenKeys) {
     std::unordered_set<platform::Shortcut> claimed;
     const auto add = [&](std::uint16_t keyCode, std::uint32_t modifiers) { claimed.insert({keyCode, modifiers}); };
+    for (const platform::Shortcut& key : takenKeys) add(key.keyCode, key.significantModifiers());
 
     QStringList names{ShortcutNames::altTabWindowSwitcher, ShortcutNames::currentAppAltTabWindowSwitcher,
                       ShortcutNames::previewNavigator,     ShortcutNames::cycleDockSet,
@@ -100,6 +102,7 @@ void ShortcutClaims::start() {
         keyDownHeld_ = held;
         refresh();
     });
+    connect(&router_, &KeyboardInputRouter::takenKeysChanged, this, &ShortcutClaims::refresh);
     // Made here, on the main thread: the observers copy it on the writing thread.
     const QPointer self(this);
     platform::Queue& main = platform_.executor().main();
@@ -123,7 +126,7 @@ void ShortcutClaims::scheduleRefresh(platform::Queue& main, const QPointer<Short
 
 void ShortcutClaims::refresh() {
     std::vector<platform::Shortcut> wanted =
-        claimedShortcuts(ShortcutContext{defaults_, platform_.shortcuts(), {}}, keyDownHeld_);
+        claimedShortcuts(ShortcutContext{defaults_, platform_.shortcuts(), {}}, keyDownHeld_, router_.takenKeys());
     if (wanted == claimed_ && claim_) return;
     // The new claim is made before the old one goes, so no combination both keep is free meanwhile.
     platform::Subscription next = platform_.input().claimKeys(wanted);

@@ -22,13 +22,14 @@ class KeyboardInputRouter;
 // modifier; while letter navigation may start, each letter with the initializer modifier (other
 // modifiers held or not); and while a feature holds bare key presses (`keyDownHeld`), the keys
 // its navigation takes, bare, shifted or with the initializer modifier. Other bare keys stay
-// out: claiming them would stall all typing.
-std::vector<platform::Shortcut> claimedShortcuts(const ShortcutContext& context, bool keyDownHeld);
+// out: claiming them would stall all typing. `takenKeys` are the router's handlers' own.
+std::vector<platform::Shortcut> claimedShortcuts(const ShortcutContext& context, bool keyDownHeld,
+                                                 const std::vector<platform::Shortcut>& takenKeys = {});
 
 // Keeps the presses of claimedShortcuts() from the focused application until the router's taps
 // have judged them, so that a key the program acts on reaches no other client while every other
-// press goes on to it. Renewed whenever a stored shortcut, a setting the combinations follow or
-// the router's key-down hold changes. Main thread.
+// press goes on to it. Renewed whenever a stored shortcut, a setting the combinations follow,
+// the router's key-down hold or its handlers' taken keys change. Main thread.
 class ShortcutClaims : public QObject {
     Q_OBJECT
 

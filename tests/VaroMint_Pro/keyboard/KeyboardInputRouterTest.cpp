@@ -153,6 +153,25 @@ TEST_F(KeyboardInputRouterTest, CancellingAndReleasingRegistrations) {
     EXPECT_TRUE(router.gatingModifierHeld()) << "the modifier state is read again";
 }
 
+TEST_F(KeyboardInputRouterTest, TheTakenKeysAreTheRegisteredHandlersOwnAndEachChangeIsSignalled) {
+    constexpr platform::Shortcut escape{53, 0}, bareA{kA, 0};
+    int changes = 0;
+    QObject::connect(&router, &varomint::KeyboardInputRouter::takenKeysChanged, [&] { ++changes; });
+    auto plain = add("plain", Priority::navigation);
+    EXPECT_EQ(changes, 0) << "a handler that takes no key changes nothing";
+    auto drawer = router.registerHandler(Priority::panel, true, [](const platform::KeyEvent&) { return false; }, {escape});
+    auto panel = router.registerHandler(Priority::panel, true, [](const platform::KeyEvent&) { return false; },
+                                        {escape, bareA});
+    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(router.takenKeys(), (std::vector<platform::Shortcut>{escape, bareA})) << "each once";
+    panel.cancel();
+    EXPECT_EQ(router.takenKeys(), (std::vector<platform::Shortcut>{escape}));
+    plain.cancel();
+    drawer.cancel();
+    EXPECT_EQ(changes, 4);
+    EXPECT_TRUE(router.takenKeys().empty());
+}
+
 TEST_F(KeyboardInputRouterTest, AHandlerCancellingItselfDoesNotCutTheCurrentDispatchShort) {
     std::optional<Registration> self;
     self = router.registerHandler(Priority::panel, true, [&](const platform::KeyEvent&) {

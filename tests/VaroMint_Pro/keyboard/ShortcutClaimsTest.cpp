@@ -39,6 +39,7 @@ TEST(ShortcutClaims, TheCombinationsTheKeyHandlersTakeAreClaimedAndNoOthers) {
         bool keyDownHeld;
         std::vector<Shortcut> claimed;
         std::vector<Shortcut> notClaimed;
+        std::vector<Shortcut> takenKeys = {};
     };
     const Case cases[] = {
         {"defaults",
@@ -78,11 +79,17 @@ TEST(ShortcutClaims, TheCombinationsTheKeyHandlersTakeAreClaimedAndNoOthers) {
          {{kG, 0}, {kG, kShift}, {platform::kEscapeKeyCode, 0}, {platform::kReturnKeyCode, 0},
           {platform::kLeftArrowKeyCode, kOption}},
          {{kOne, 0}}},
+        {"a panel's handler taking Escape",
+         [](Settings&) {},
+         false,
+         {{platform::kEscapeKeyCode, 0}, {platform::kTabKeyCode, kOption}},
+         {{platform::kEscapeKeyCode, kShift}, {kG, 0}, {platform::kTabKeyCode, 0}},
+         {{platform::kEscapeKeyCode, 0}}},
     };
     for (const Case& c : cases) {
         Settings t;
         c.setUp(t);
-        const std::vector<Shortcut> claimed = varomint::claimedShortcuts(t.context(), c.keyDownHeld);
+        const std::vector<Shortcut> claimed = varomint::claimedShortcuts(t.context(), c.keyDownHeld, c.takenKeys);
         for (const Shortcut& s : c.claimed)
             EXPECT_TRUE(std::ranges::find(claimed, s) != claimed.end()) << c.what << ": " << s.keyCode << "/" << s.modifiers;
         for (const Shortcut& s : c.notClaimed)

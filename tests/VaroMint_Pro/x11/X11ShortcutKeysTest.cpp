@@ -128,4 +128,63 @@ TEST_F(X11ShortcutKeysTest, ShortcutsTheProgramActsOnNeverReachTheFocusedClientA
     EXPECT_TRUE(program->isRunning());
 }
 
+// In the confirmation mode the panels opened from the keyboard stay once the modifier is up,
+// until Escape closes them; the drawer stays in either mode.
+class X11PanelEscapeTest : public X11ShortcutKeysTest {
+protected:
+    void SetUp() override {
+        X11ShortcutKeysTest::SetUp();
+        ASSERT_TRUE(home.writeSettings({{QStringLiteral("enableAltTabWindowSwitcher"), true},
+                                        {QStringLiteral("enableLetterNav"), true},
+                                        {QStringLiteral("enableWindowPreviews"), true},
+                                        {QStringLiteral("windowCycleActivationMode"), QStringLiteral("onConfirmation")},
+                                        {QStringLiteral("windowSwitcherPreviewTiming"), QStringLiteral("immediate")},
+                                        {QStringLiteral("debugModeEnabled"), true}}));
+    }
+};
+
+TEST_F(X11PanelEscapeTest, EscapeClosesEachPanelOpenedFromTheKeyboardAndReachesNoClient) {
+    ASSERT_TRUE(open(x.startTestWindow(QStringLiteral("Other"), QStringLiteral("#406080"), {700, 60, 400, 300})));
+    QTemporaryDir folder;
+    KeyRecorder recorder(x, folder.filePath(QStringLiteral("keys")), QStringLiteral("400x300+60+60"));
+    const quint32 client = open(recorder.process());
+    ASSERT_TRUE(client) << "xev is installed";
+    ASSERT_TRUE(waitFor([&] { return active() == client; }));
+    const auto program = startProgramAndWait();
+    ASSERT_TRUE(program);
+
+    struct Case {
+        const char* panel;
+        QStringList opening;
+        QByteArray shown;
+        QByteArray closed;
+    };
+    const Case cases[] = {
+        {"the control panel drawer", {"keydown", "Alt_L", "key", "c", "keyup", "Alt_L"},
+         "[Panel] show - id=profileButton", "[Panel] hide - id=profileButton"},
+        {"letter navigation", {"keydown", "Alt_L", "key", "o", "keyup", "Alt_L"}, "[Nav] startLetterNavigation",
+         "[Nav] onChange isActive - isActive=false"},
+        {"the preview navigator", {"keydown", "Alt_L", "key", "w", "keyup", "Alt_L"},
+         "[Nav] startPreviewNavigator - forward", "[Nav] onChange isActive - isActive=false"},
+    };
+    int round = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.panel);
+        ++round;
+        ASSERT_TRUE(waitFor([&] { return active() == client; }));
+        ASSERT_TRUE(type(c.opening));
+        ASSERT_TRUE(logShows(c.shown));
+        const int closed = int(fileBytes(logPath()).count(c.closed));
+        const qsizetype heard = recorder.output().size();
+        ASSERT_TRUE(type({"key", "Escape", "key", "x"}));
+        // Keys reach the client in order: once x is there, Escape would be too.
+        ASSERT_TRUE(eventually([&] { return recorder.output().count("(keysym 0x78, x)") >= 2 * round; }))
+            << recorder.output().constData();
+        EXPECT_FALSE(recorder.output().mid(heard).contains("Escape)"))
+            << "Escape is the panel's; the client heard:\n" << recorder.output().mid(heard).constData();
+        EXPECT_TRUE(logShows(c.closed, closed + 1)) << "Escape closes it";
+    }
+    EXPECT_TRUE(program->isRunning());
+}
+
 }  // namespace

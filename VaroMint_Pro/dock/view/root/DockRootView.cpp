@@ -1,5 +1,7 @@
 #include "VaroMint_Pro/dock/view/root/DockRootView.h"
 
+#include "VaroMint_Pro/keyboard/PanelEscapeKey.h"
+
 #include "VaroMint_Pro/filetray/FileTrayState.h"
 #include "VaroMint_Pro/widgets/stack/WidgetStackView.h"
 
@@ -887,7 +889,14 @@ void DockRootView::openControlPanelDrawer() {
     const PointerState pointer = tiles_ ? tiles_->environment().pointer : PointerState::system();
     const DrawerPointerGuard guard([pointer] { return pointer.mouseLocation(); }, [panel] { return panel.panelFrame(); },
                                    [panel, id] { return panel.anchorFrame(id); });
-    drawer.show(id, *frame, guard, [] {});
+    // Opened from the keyboard, the drawer takes Escape for as long as it shows: the panel's
+    // dismissal callback owns the key, and the panel lets go of it, run or not, when the
+    // drawer goes.
+    std::shared_ptr<PanelEscapeKey> escape;
+    if (KeyboardInputRouter* router =
+            inputs_.keyboardNavController ? inputs_.keyboardNavController->keyboardInputRouter() : nullptr)
+        escape = std::make_shared<PanelEscapeKey>(*router, platform_.executor().main(), panel.hider());
+    drawer.show(id, *frame, guard, [escape] {});
 }
 
 void DockRootView::followNavigableCount() {
