@@ -27,6 +27,9 @@
 #include "VaroMint_Pro/systemwidgets/drawer/ControlPanelDrawerKeys.h"
 #include "VaroMint_Pro/ui/ViewKitKeys.h"
 #include "support/PointerEvents.h"
+#include "Platform/input/Constants.h"
+#include "Platform/input/KeyCodes.h"
+#include "Platform/sim/Journal.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -119,6 +122,37 @@ TEST_F(ControlPanelDrawerProgramTest, TheProfileButtonTheNavigationCommandAndAQu
     ControlPanelDrawer* fromStack = shownDrawer();
     ASSERT_TRUE(fromStack);
     EXPECT_EQ(fromStack->inputs().expansionController, dock().services().expansionController);
+}
+
+// Escape closes the drawer Option-C opened and goes to no application; the drawer the profile
+// button opened leaves Escape to the frontmost application.
+TEST_F(ControlPanelDrawerProgramTest, EscapeClosesTheDrawerOpenedFromTheKeyboardAndReachesNoApplication) {
+    constexpr std::uint16_t kC = 8, kLeftOption = 58;
+    // The presses of Escape the frontmost application received.
+    const auto escapesDelivered = [this] {
+        qsizetype n = 0;
+        for (const auto& entry : sim.journal().entries(QStringLiteral("input.keyDelivered")))
+            if (entry.fields.value(QStringLiteral("keyCode")).toInteger() == qint64(platform::kEscapeKeyCode) &&
+                entry.fields.value(QStringLiteral("type")).toInteger() == qint64(platform::kCGEventKeyDown))
+                ++n;
+        return n;
+    };
+    launch();
+    sim.keyboard().pressModifier(kLeftOption);
+    sim.keyboard().key(kC);
+    sim.keyboard().releaseModifier(kLeftOption);
+    settle();
+    ASSERT_TRUE(shownDrawer()) << "Option-C opens it";
+    sim.keyboard().key(platform::kEscapeKeyCode);
+    letTimePass();
+    EXPECT_FALSE(shownDrawer());
+    EXPECT_EQ(escapesDelivered(), 0);
+
+    ASSERT_TRUE(openFromProfileButton());
+    sim.keyboard().key(platform::kEscapeKeyCode);
+    settle();
+    EXPECT_TRUE(shownDrawer());
+    EXPECT_EQ(escapesDelivered(), 1);
 }
 
 TEST_F(ControlPanelDrawerProgramTest, SectionsFollowTheStoredOrderAndTheStripShowsTheDefaultButtons) {

@@ -16,6 +16,7 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <thread>
 
 namespace {
@@ -75,28 +76,35 @@ protected:
         return eventually([&] { return fileBytes(logPath()).count(text) >= count; });
     }
     std::unique_ptr<ChildProcess> startProgramAndWait() {
-        auto program = ChildProcess::startProgram(QStringLiteral(VAROMINT_PROGRAM), {}, home.environment(x.display()));
-        if (program && !logShows("Full scan complete")) ADD_FAILURE() << "the program did not finish its window scan";
-        return program;
+        auto started = ChildProcess::startProgram(QStringLiteral(VAROMINT_PROGRAM), {}, home.environment(x.display()));
+        if (started && !logShows("Full scan complete")) ADD_FAILURE() << "the program did not finish its window scan";
+        return started;
+    }
+    // Another window, then the recording client, focused, then the program.
+    void startBesideARecordingClient() {
+        other = open(x.startTestWindow(QStringLiteral("Other"), QStringLiteral("#406080"), {700, 60, 400, 300}));
+        ASSERT_TRUE(other);
+        recorder.emplace(x, folder.filePath(QStringLiteral("keys")), QStringLiteral("400x300+60+60"));
+        client = open(recorder->process());
+        ASSERT_TRUE(client) << "xev is installed";
+        ASSERT_TRUE(waitFor([&] { return active() == client; }));
+        program = startProgramAndWait();
+        ASSERT_TRUE(program);
+        ASSERT_TRUE(waitFor([&] { return active() == client; })) << "the program takes no focus";
     }
 
     XSession x;
     varomint::test::ProgramHome home;
     std::shared_ptr<platform::x11::X11Session> watcher;
+    QTemporaryDir folder;
+    std::optional<KeyRecorder> recorder;
+    quint32 other = 0;
+    quint32 client = 0;
+    std::unique_ptr<ChildProcess> program;
 };
 
 TEST_F(X11ShortcutKeysTest, ShortcutsTheProgramActsOnNeverReachTheFocusedClientAndOtherKeysDo) {
-    const quint32 other = open(x.startTestWindow(QStringLiteral("Other"), QStringLiteral("#406080"), {700, 60, 400, 300}));
-    ASSERT_TRUE(other);
-    QTemporaryDir folder;
-    KeyRecorder recorder(x, folder.filePath(QStringLiteral("keys")), QStringLiteral("400x300+60+60"));
-    const quint32 client = open(recorder.process());
-    ASSERT_TRUE(client) << "xev is installed";
-    ASSERT_TRUE(waitFor([&] { return active() == client; }));
-
-    const auto program = startProgramAndWait();
-    ASSERT_TRUE(program);
-    ASSERT_TRUE(waitFor([&] { return active() == client; })) << "the program takes no focus";
+    ASSERT_NO_FATAL_FAILURE(startBesideARecordingClient());
 
     // The drawer (Alt-C) and letter navigation (Alt-G, ended by Escape); then keys the program
     // does not bind. Keys reach the client in order: once the last is there, any of the
@@ -108,12 +116,12 @@ TEST_F(X11ShortcutKeysTest, ShortcutsTheProgramActsOnNeverReachTheFocusedClientA
     ASSERT_TRUE(logShows("[Nav] startLetterNavigation"));
     x.screenshot(QStringLiteral("shortcut-keys-letter-navigation"));
     ASSERT_TRUE(type({"key", "Escape", "key", "x", "key", "alt+1"}));
-    ASSERT_TRUE(eventually([&] { return recorder.got("KeyRelease", "1"); })) << recorder.output().constData();
-    EXPECT_TRUE(recorder.got("KeyPress", "x") && recorder.got("KeyRelease", "x"))
-        << "an unbound key reaches it; the client heard:\n" << recorder.output().constData();
-    EXPECT_TRUE(recorder.got("KeyPress", "1")) << "so does Alt with a key the program does not take";
-    EXPECT_FALSE(recorder.gotAny("c")) << "Alt-C opens the drawer only";
-    EXPECT_FALSE(recorder.gotAny("g")) << "Alt-G starts letter navigation only";
+    ASSERT_TRUE(eventually([&] { return recorder->got("KeyRelease", "1"); })) << recorder->output().constData();
+    EXPECT_TRUE(recorder->got("KeyPress", "x") && recorder->got("KeyRelease", "x"))
+        << "an unbound key reaches it; the client heard:\n" << recorder->output().constData();
+    EXPECT_TRUE(recorder->got("KeyPress", "1")) << "so does Alt with a key the program does not take";
+    EXPECT_FALSE(recorder->gotAny("c")) << "Alt-C opens the drawer only";
+    EXPECT_FALSE(recorder->gotAny("g")) << "Alt-G starts letter navigation only";
 
     // Alt-Tab and its release: a session, then the other window.
     ASSERT_TRUE(type({"keydown", "Alt_L", "key", "Tab"}));
@@ -123,8 +131,8 @@ TEST_F(X11ShortcutKeysTest, ShortcutsTheProgramActsOnNeverReachTheFocusedClientA
     ASSERT_TRUE(watcher->activate(client));
     ASSERT_TRUE(waitFor([&] { return active() == client; }));
     ASSERT_TRUE(type({"key", "y"}));
-    ASSERT_TRUE(eventually([&] { return recorder.got("KeyRelease", "y"); })) << recorder.output().constData();
-    EXPECT_FALSE(recorder.gotAny("Tab")) << "neither Tab's press nor its release";
+    ASSERT_TRUE(eventually([&] { return recorder->got("KeyRelease", "y"); })) << recorder->output().constData();
+    EXPECT_FALSE(recorder->gotAny("Tab")) << "neither Tab's press nor its release";
     EXPECT_TRUE(program->isRunning());
 }
 
@@ -144,14 +152,7 @@ protected:
 };
 
 TEST_F(X11PanelEscapeTest, EscapeClosesEachPanelOpenedFromTheKeyboardAndReachesNoClient) {
-    ASSERT_TRUE(open(x.startTestWindow(QStringLiteral("Other"), QStringLiteral("#406080"), {700, 60, 400, 300})));
-    QTemporaryDir folder;
-    KeyRecorder recorder(x, folder.filePath(QStringLiteral("keys")), QStringLiteral("400x300+60+60"));
-    const quint32 client = open(recorder.process());
-    ASSERT_TRUE(client) << "xev is installed";
-    ASSERT_TRUE(waitFor([&] { return active() == client; }));
-    const auto program = startProgramAndWait();
-    ASSERT_TRUE(program);
+    ASSERT_NO_FATAL_FAILURE(startBesideARecordingClient());
 
     struct Case {
         const char* panel;
@@ -175,13 +176,13 @@ TEST_F(X11PanelEscapeTest, EscapeClosesEachPanelOpenedFromTheKeyboardAndReachesN
         ASSERT_TRUE(type(c.opening));
         ASSERT_TRUE(logShows(c.shown));
         const int closed = int(fileBytes(logPath()).count(c.closed));
-        const qsizetype heard = recorder.output().size();
+        const qsizetype heard = recorder->output().size();
         ASSERT_TRUE(type({"key", "Escape", "key", "x"}));
         // Keys reach the client in order: once x is there, Escape would be too.
-        ASSERT_TRUE(eventually([&] { return recorder.output().count("(keysym 0x78, x)") >= 2 * round; }))
-            << recorder.output().constData();
-        EXPECT_FALSE(recorder.output().mid(heard).contains("Escape)"))
-            << "Escape is the panel's; the client heard:\n" << recorder.output().mid(heard).constData();
+        ASSERT_TRUE(eventually([&] { return recorder->output().count("(keysym 0x78, x)") >= 2 * round; }))
+            << recorder->output().constData();
+        EXPECT_FALSE(recorder->output().mid(heard).contains("Escape)"))
+            << "Escape is the panel's; the client heard:\n" << recorder->output().mid(heard).constData();
         EXPECT_TRUE(logShows(c.closed, closed + 1)) << "Escape closes it";
     }
     EXPECT_TRUE(program->isRunning());
