@@ -1,5 +1,7 @@
 #include "VaroMint_Pro/dock/view/DockContentScaler.h"
 
+#include "VaroMint_Pro/dock/view/DockContentScalerInput.h"
+
 #include <QGraphicsEffect>
 #include <QPaintEngine>
 #include <QPainter>
@@ -48,7 +50,41 @@ DockContentScalerView::DockContentScalerView(DockContentScaler scaler, QWidget* 
     content_->move(0, 0);
     content_->show();
     setGraphicsEffect(new ScaledDrawing(*this));
+    setMouseTracking(true);
+    setAcceptDrops(true);
+    input_ = std::make_unique<DockContentScalerInput>(*this, *content_, [this](QPointF at) {
+        return contentTransform().inverted().map(at);
+    });
     layoutContent();
+}
+
+DockContentScalerView::~DockContentScalerView() = default;
+
+void DockContentScalerView::handContentTo(QWidget& parent) {
+    input_->detach();
+    input_.reset();
+    content_->setParent(&parent);
+}
+
+bool DockContentScalerView::event(QEvent* event) {
+    if (input_ && input_->handle(event)) return true;
+    return QWidget::event(event);
+}
+
+void DockContentScalerView::hideEvent(QHideEvent* event) {
+    if (input_) input_->detach();
+    QWidget::hideEvent(event);
+}
+
+QTransform DockContentScalerView::contentTransform() const {
+    const DockContentScaler::Geometry g = scaler_.geometry();
+    // Centred in the final frame, scaled about the content's centre.
+    const QPointF centre = QRectF(rect()).center();
+    QTransform t;
+    t.translate(centre.x(), centre.y());
+    t.scale(g.scale, g.scale);
+    t.translate(-g.layoutSize.width() / 2, -g.layoutSize.height() / 2);
+    return t;
 }
 
 void DockContentScalerView::setScaler(DockContentScaler scaler) {
@@ -63,13 +99,9 @@ QSize DockContentScalerView::sizeHint() const { return widgetSize(scaler_.geomet
 void DockContentScalerView::layoutContent() { content_->resize(widgetSize(scaler_.geometry().layoutSize)); }
 
 void DockContentScalerView::drawScaled(QPainter& p) {
-    const DockContentScaler::Geometry g = scaler_.geometry();
     p.save();
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    // Centred in the final frame, scaled about the content's centre.
-    p.translate(QRectF(rect()).center());
-    p.scale(g.scale, g.scale);
-    p.translate(-g.layoutSize.width() / 2, -g.layoutSize.height() / 2);
+    p.setTransform(contentTransform(), true);
     // Only the content under the area Qt draws now (its system clip): a part that changed
     // leaves the rest of the content unpainted.
     QRegion area;

@@ -503,17 +503,16 @@ void WidgetStackView::layoutChildren() {
         .designExtent = WidgetStackGeometry::kDesignExtent,
         .effectiveExtent = fields_.iconSize,
         .frame = [slot, edge](double e) { return WidgetStackGeometry::tileSize(slot, edge, e); }};
-    // Below the design size the pages are a scaled picture of their layout; at it or above they
-    // stand in the tile themselves, live and taking drops.
+    // Below the design size the pages are drawn scaled from their layout, the pointer handed on
+    // to where they are drawn; at it or above they stand in the tile themselves.
     if (scaler.geometry().scale < 1) {
         if (!scaler_) {
             scaler_ = new DockContentScalerView(scaler, host_, this);
-            scaler_->setAttribute(Qt::WA_TransparentForMouseEvents);
             scaler_->show();
         }
         scaler_->setScaler(scaler);
     } else if (scaler_) {
-        host_->setParent(this);
+        scaler_->handContentTo(*this);
         delete scaler_.data();
         host_->show();
     }

@@ -1,0 +1,244 @@
+// The controls inside the dock's widget stacks at every icon size the settings allow, above and
+// below the size the stacks are designed for, where the dock draws them scaled.
+
+#include "DockProgramFixture.h"
+
+#include "VaroMint_Pro/dock/view/DockContentScaler.h"
+#include "VaroMint_Pro/dockmodel/DockProfileManager.h"
+#include "VaroMint_Pro/dockmodel/WidgetStackConfig.h"
+#include "VaroMint_Pro/nowplaying/MediaServiceProtocol.h"
+#include "VaroMint_Pro/nowplaying/tile/NowPlayingWidgetContent.h"
+#include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
+#include "VaroMint_Pro/settings/keys/InteractionKeys.h"
+#include "VaroMint_Pro/systemwidgets/quickactions/ControlPanelActionsWidgetContent.h"
+#include "VaroMint_Pro/systemwidgets/quickactions/QuickActionButton.h"
+#include "VaroMint_Pro/systemwidgets/trash/TrashWidgetContent.h"
+#include "VaroMint_Pro/dockmodel/DockSettingsKeys.h"
+#include "VaroMint_Pro/folders/FolderKeys.h"
+#include "VaroMint_Pro/ui/CapsuleButton.h"
+#include "VaroMint_Pro/widgets/stack/WidgetStackView.h"
+
+#include "fixtures/mpris/TestPlayerProcess.h"
+#include "support/PrivateSessionBus.h"
+#include "support/PumpUntil.h"
+
+#include "Platform/files/FileSystem.h"
+#include "Platform/files/Locations.h"
+#include "Platform/files/NativePath.h"
+#include "Platform/trash/Trash.h"
+
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QMimeData>
+
+#include <chrono>
+
+namespace {
+
+using namespace std::chrono_literals;
+using varomint::test::PrivateSessionBus;
+using varomint::test::TestPlayerProcess;
+namespace K = varomint::SettingsKeys;
+
+// The bus the program's now-playing bridge listens on, made before the simulated desktop.
+struct PlayerBus {
+    PrivateSessionBus bus;
+    PrivateSessionBus::Connection connection{bus.address(), QStringLiteral("varomint-stack-controls-media")};
+    static platform::sim::SimPlatform::Options options(const QString& connection) {
+        platform::sim::SimPlatform::Options o;
+        o.nowPlayingBus = connection;
+        return o;
+    }
+};
+
+// The program with three two- and three-slot stacks beside Mail: the quick actions, the trash
+// and the now-playing widget, a player playing on the bus; the dock at the icon size given.
+class WidgetStackControlsProgramTest : protected PlayerBus, public DockProgramTest, public testing::WithParamInterface<double> {
+protected:
+    WidgetStackControlsProgramTest() : DockProgramTest(options(connection.name())) {
+        const auto stackOf = [](const char* id, varomint::WidgetStackSlotSize slotSize, const char* typeId) {
+            varomint::WidgetStackConfig stack;
+            stack.id = QString::fromLatin1(id);
+            stack.slotSize = slotSize;
+            stack.widgetInstances.append({.id = stack.id + QStringLiteral("-1"), .typeId = QString::fromLatin1(typeId)});
+            return stack;
+        };
+        const QList<varomint::WidgetStackConfig> stacks{
+            stackOf("quick", varomint::WidgetStackSlotSize::double_, "controlPanelActions"),
+            stackOf("trash", varomint::WidgetStackSlotSize::triple, "trash"),
+            stackOf("music", varomint::WidgetStackSlotSize::double_, "nowPlaying")};
+        withProfiles([=, this](varomint::DockProfileManager& profiles) {
+            QList<varomint::DockItem> pinned{app("com.apple.mail", "Mail")};
+            for (const varomint::WidgetStackConfig& stack : stacks) {
+                profiles.stackEdits().addWidgetStack(stack);
+                pinned.append(varomint::DockItem::WidgetStackReference{stack.id});
+            }
+            profiles.setProfiles({profile("home", pinned)});
+            profiles.setActiveProfile(QStringLiteral("home"));
+        });
+        set(K::forceIdealIconSize(), true);
+        set(K::confirmEmptyTrash(), false);
+        set(K::enableMagnification(), false);
+    }
+
+    // The program launched with the dock's icons `size` points, a player playing and a file in
+    // the trash, so that every control below stands in its tile.
+    void start(double size) {
+        set(K::dockIconSize(), size);
+        player = std::make_unique<TestPlayerProcess>(TestPlayerProcess::Options{
+            .busAddress = bus.address(), .name = QStringLiteral("aurora"), .identity = QStringLiteral("Aurora Player"),
+            .desktopEntry = QStringLiteral("aurora")});
+        ASSERT_TRUE(player->isReady());
+        player->track(QStringLiteral("Northern Lights"), QStringLiteral("Aurora Band"), QStringLiteral("Polar"),
+                      QStringLiteral("200"), QString());
+        player->send("play");
+        QDir().mkpath(trash().homeTrash() + QStringLiteral("/files"));
+        ASSERT_TRUE(trash().moveToTrash(platform::nativePath(userFile(QStringLiteral("old.txt")))).has_value());
+        launch();
+        sim.exec().advance(2s);
+        settle();
+        ASSERT_TRUE(pumpUntil([this] {
+            return nowPlaying() && nowPlaying()->titleText() == u"Northern Lights" && nowPlaying()->nextButton() &&
+                   trashContent() && trashContent()->emptyButton();
+        })) << "the player's track and the trash's file reach their tiles";
+        sim.exec().advance(1s);
+        settle();
+        ASSERT_TRUE(stackTile(QStringLiteral("quick")));
+        ASSERT_EQ(stackTile(QStringLiteral("quick"))->fields().iconSize, size);
+    }
+    // Drives the bus and the simulated desktop until `done` holds; virtual time does not move.
+    bool pumpUntil(const std::function<bool()>& done) {
+        return varomint::test::pumpUntil(done, [this] {
+            sim.exec().runUntilIdle();
+            sim.processQtEvents();
+        });
+    }
+
+    platform::Trash& trash() { return sim.platform().trash(); }
+    QString userFile(const QString& name) {
+        const QString path = sim.platform().locations().home() + QStringLiteral("/Desktop/") + name;
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        EXPECT_TRUE(sim.platform().fileSystem().createFile(path, "a file the user keeps"));
+        return path;
+    }
+
+    template <typename Content>
+    Content* contentOf(const char* stackId) {
+        varomint::WidgetStackView* view = stackTile(QString::fromLatin1(stackId));
+        return view ? view->findChild<Content*>() : nullptr;
+    }
+    varomint::ControlPanelActionsWidgetContent* quickActions() {
+        return contentOf<varomint::ControlPanelActionsWidgetContent>("quick");
+    }
+    varomint::TrashWidgetContent* trashContent() { return contentOf<varomint::TrashWidgetContent>("trash"); }
+    varomint::NowPlayingWidgetContent* nowPlaying() { return contentOf<varomint::NowPlayingWidgetContent>("music"); }
+    varomint::QuickActionButton* quickAction(const QString& title) {
+        for (varomint::QuickActionButton* b : quickActions() ? quickActions()->buttons() : QList<varomint::QuickActionButton*>())
+            if (b->item().displayTitle() == title) return b;
+        return nullptr;
+    }
+
+    // Where a point of `widget` (its middle when none is given) shows in its window: through the
+    // scaling of any view that draws it smaller than it is laid out.
+    static QPointF drawnAt(QWidget& widget, std::optional<QPointF> local = std::nullopt) {
+        QPointF at = local.value_or(QRectF(widget.rect()).center());
+        for (QWidget* w = &widget; w && !w->isWindow(); w = w->parentWidget()) {
+            auto* scaler = qobject_cast<varomint::DockContentScalerView*>(w->parentWidget());
+            at = scaler && scaler->content() == w ? scaler->contentTransform().map(at) : at + QPointF(w->pos());
+        }
+        return at;
+    }
+    // The pointer comes over the middle of `widget` where it is drawn, as the window system hands it.
+    void hover(QWidget& widget, std::optional<QPointF> local = std::nullopt) {
+        const QPointF at = drawnAt(widget, local);
+        send(*container(mainKey()), QEvent::MouseMove, at);
+        sim.exec().advance(100ms);  // past the tile's hover intent
+        settle();
+    }
+    void click(QWidget& widget, std::optional<QPointF> local = std::nullopt) {
+        hover(widget, local);
+        const QPointF at = drawnAt(widget, local);
+        varomint::DockContainerView& c = *container(mainKey());
+        send(c, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+        send(c, QEvent::MouseButtonRelease, at, Qt::LeftButton);
+        sim.exec().advance(1s);
+        settle();
+    }
+    // The player heard `call` from the program.
+    bool playerHeard(const QString& call) {
+        return pumpUntil([&] { return player->calls().contains(call); });
+    }
+
+    std::unique_ptr<TestPlayerProcess> player;
+};
+
+TEST_P(WidgetStackControlsProgramTest, EveryControlInTheStacksTakesItsClick) {
+    const double size = GetParam();
+    start(size);
+    if (size == 40 || size == 48) savePicture(*container(mainKey())->window(), QStringLiteral("stack-controls-%1").arg(size));
+
+    ASSERT_TRUE(quickAction(QStringLiteral("Open Settings")));
+    click(*quickAction(QStringLiteral("Open Settings")));
+    EXPECT_EQ(settingsRequests, QStringList{"no page"}) << "the quick action ran, once";
+
+    ASSERT_TRUE(trashContent() && trashContent()->emptyButton());
+    click(*trashContent()->emptyButton());
+    EXPECT_EQ(trash().itemCount(trash().homeTrash()), 0) << "the trash's button emptied it";
+
+    ASSERT_TRUE(nowPlaying() && nowPlaying()->nextButton());
+    click(*nowPlaying()->nextButton());
+    EXPECT_TRUE(playerHeard(QStringLiteral("Next"))) << qPrintable(player->calls().join(u", "));
+    EXPECT_FALSE(player->calls().contains(u"PlayPause")) << "the skip button's click is its own, not the tile's";
+    // What the content leaves goes on to the stack: a click on the cover toggles play and pause.
+    click(*nowPlaying(), nowPlaying()->artworkRect().center());
+    EXPECT_TRUE(playerHeard(QStringLiteral("PlayPause"))) << qPrintable(player->calls().join(u", "));
+}
+
+TEST_P(WidgetStackControlsProgramTest, HoveringAControlLightsItAndNamesItInTheTilesLabel) {
+    start(GetParam());
+    varomint::WidgetStackView& quick = *stackTile(QStringLiteral("quick"));
+    EXPECT_EQ(quick.tooltipText(), "Quick Actions");
+    ASSERT_TRUE(quickAction(QStringLiteral("Quit App")));
+    hover(*quickAction(QStringLiteral("Quit App")));
+    EXPECT_TRUE(quickAction(QStringLiteral("Quit App"))->isHovered());
+    EXPECT_EQ(quick.tooltipText(), "Quit App");
+
+    hover(*nowPlaying()->nextButton());
+    EXPECT_TRUE(nowPlaying()->isHovered()) << "the now-playing tile shows its hover look";
+    sim.exec().advance(1s);
+    settle();
+    EXPECT_EQ(quick.tooltipText(), "Quick Actions") << "the label comes back once the pointer left the button";
+    if (GetParam() == 40) savePicture(*container(mainKey())->window(), QStringLiteral("stack-controls-hovered-40"));
+
+    pointer::leaveWindow(*container(mainKey())->window());
+    settle();
+    EXPECT_FALSE(nowPlaying()->isHovered());
+}
+
+TEST_P(WidgetStackControlsProgramTest, FilesDroppedOnTheTrashTileGoToTheTrash) {
+    start(GetParam());
+    const QString notes = userFile(QStringLiteral("Notes.txt"));
+    QMimeData files;
+    files.setUrls({QUrl::fromLocalFile(notes)});
+    QWidget& window = *container(mainKey())->window();
+    const QPoint at = drawnAt(*trashContent()).toPoint();
+    QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, &files, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(window.windowHandle(), &enter);
+    settle();
+    EXPECT_TRUE(enter.isAccepted());
+    EXPECT_TRUE(trashContent()->isDropTargeted());
+    QDropEvent drop(QPointF(at), Qt::CopyAction | Qt::MoveAction, &files, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(window.windowHandle(), &drop);
+    sim.exec().advance(1s);
+    settle();
+    EXPECT_TRUE(drop.isAccepted());
+    EXPECT_FALSE(QFileInfo::exists(notes));
+    EXPECT_EQ(trash().itemCount(trash().homeTrash()), 2);
+}
+
+// The ends of the range the settings offer, just below and at the stacks' design size, and above it.
+INSTANTIATE_TEST_SUITE_P(IconSizes, WidgetStackControlsProgramTest, testing::Values(24.0, 40.0, 44.0, 48.0, 64.0, 128.0),
+                         [](const testing::TestParamInfo<double>& param) { return "size" + std::to_string(int(param.param)); });
+
+}  // namespace
