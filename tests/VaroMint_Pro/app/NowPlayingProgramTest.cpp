@@ -2,6 +2,7 @@
 // session bus of the test's own.
 
 #include "DockProgramFixture.h"
+#include "MediaBusFixture.h"
 
 #include "VaroMint_Pro/app/AppContainer.h"
 #include "VaroMint_Pro/core/DebugLog.h"
@@ -59,13 +60,6 @@ using varomint::test::PrivateSessionBus;
 using varomint::test::TestPlayerProcess;
 namespace K = varomint::SettingsKeys;
 
-// A session bus of the test's own and the connection the program's now-playing bridge listens
-// on; made before the simulated desktop, which is given the connection's name.
-struct MediaBus {
-    PrivateSessionBus bus;
-    PrivateSessionBus::Connection connection{bus.address(), QStringLiteral("varomint-program-media")};
-};
-
 // The program on the desk, its now-playing bridge on the test's bus, with the built-in
 // now-playing stack two tiles wide (so that its tile has skip buttons) beside Mail, and synced
 // lyrics asked of a loopback server.
@@ -105,12 +99,6 @@ protected:
     void start() {
         launch();
         advance(2s);
-    }
-
-    static platform::sim::SimPlatform::Options busOptions(const QString& connectionName) {
-        platform::sim::SimPlatform::Options options;
-        options.nowPlayingBus = connectionName;
-        return options;
     }
 
     // A player on the test's bus, named `name`, its desktop entry `name` too.

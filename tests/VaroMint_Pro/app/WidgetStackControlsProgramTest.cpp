@@ -2,6 +2,7 @@
 // below the size the stacks are designed for, where the dock draws them scaled.
 
 #include "DockProgramFixture.h"
+#include "MediaBusFixture.h"
 
 #include "VaroMint_Pro/dock/view/DockContentScaler.h"
 #include "VaroMint_Pro/dockmodel/DockProfileManager.h"
@@ -19,7 +20,6 @@
 #include "VaroMint_Pro/widgets/stack/WidgetStackView.h"
 
 #include "fixtures/mpris/TestPlayerProcess.h"
-#include "support/PrivateSessionBus.h"
 #include "support/PumpUntil.h"
 
 #include "Platform/files/FileSystem.h"
@@ -37,26 +37,14 @@
 namespace {
 
 using namespace std::chrono_literals;
-using varomint::test::PrivateSessionBus;
 using varomint::test::TestPlayerProcess;
 namespace K = varomint::SettingsKeys;
 
-// The bus the program's now-playing bridge listens on, made before the simulated desktop.
-struct PlayerBus {
-    PrivateSessionBus bus;
-    PrivateSessionBus::Connection connection{bus.address(), QStringLiteral("varomint-stack-controls-media")};
-    static platform::sim::SimPlatform::Options options(const QString& connection) {
-        platform::sim::SimPlatform::Options o;
-        o.nowPlayingBus = connection;
-        return o;
-    }
-};
-
 // The program with three two- and three-slot stacks beside Mail: the quick actions, the trash
 // and the now-playing widget, a player playing on the bus; the dock at the icon size given.
-class WidgetStackControlsProgramTest : protected PlayerBus, public DockProgramTest, public testing::WithParamInterface<double> {
+class WidgetStackControlsProgramTest : protected MediaBus, public DockProgramTest, public testing::WithParamInterface<double> {
 protected:
-    WidgetStackControlsProgramTest() : DockProgramTest(options(connection.name())) {
+    WidgetStackControlsProgramTest() : DockProgramTest(busOptions(connection.name())) {
         const auto stackOf = [](const char* id, varomint::WidgetStackSlotSize slotSize, const char* typeId) {
             varomint::WidgetStackConfig stack;
             stack.id = QString::fromLatin1(id);
