@@ -3,6 +3,7 @@
 #include "VaroMint_Pro/dock/view/DockContentScalerInput.h"
 
 #include <QGraphicsEffect>
+#include <QImage>
 #include <QPaintEngine>
 #include <QPainter>
 
@@ -112,8 +113,20 @@ void DockContentScalerView::drawScaled(QPainter& p) {
         for (const QRect& r : device) area += back.mapRect(QRectF(r)).toAlignedRect().adjusted(-1, -1, 1, 1);
     area &= content_->rect();
     if (!invertible || device.isEmpty()) area = content_->rect();
-    if (!area.isEmpty())
-        content_->render(&p, area.boundingRect().topLeft(), area, QWidget::DrawChildren | QWidget::DrawWindowBackground);
+    // Drawn unscaled into a picture whose pixels are the device's, then placed: Qt places the
+    // drawing of a widget with its own graphics effect by the device's pixel ratio, never by a
+    // painter's scale, so a child drawing through an effect would vanish from a scaled painter.
+    const QTransform placed = p.deviceTransform();
+    const double ratio = std::hypot(placed.m11(), placed.m12());
+    if (!area.isEmpty() && std::isfinite(ratio) && ratio > 0) {
+        const QRect bounds = area.boundingRect();
+        QImage picture(QSize(int(std::ceil(bounds.width() * ratio)), int(std::ceil(bounds.height() * ratio))),
+                       QImage::Format_ARGB32_Premultiplied);
+        picture.setDevicePixelRatio(ratio);
+        picture.fill(Qt::transparent);
+        content_->render(&picture, QPoint(), area, QWidget::DrawChildren | QWidget::DrawWindowBackground);
+        p.drawImage(QRectF(bounds.topLeft(), QSizeF(picture.size()) / ratio), picture);
+    }
     p.restore();
 }
 

@@ -30,9 +30,12 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QHash>
 #include <QMimeData>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
 
 namespace {
 
@@ -223,6 +226,44 @@ TEST_P(WidgetStackControlsProgramTest, FilesDroppedOnTheTrashTileGoToTheTrash) {
     EXPECT_TRUE(drop.isAccepted());
     EXPECT_FALSE(QFileInfo::exists(notes));
     EXPECT_EQ(trash().itemCount(trash().homeTrash()), 2);
+}
+
+// How many pixels of `area` stand out from its most common colour: the marks drawn on a ground.
+int marksIn(const QImage& picture, const QRect& area) {
+    const QImage pixels = picture.copy(area).convertToFormat(QImage::Format_ARGB32);
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < pixels.height(); ++y)
+        for (int x = 0; x < pixels.width(); ++x) ++counts[pixels.pixel(x, y)];
+    QRgb ground = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > counts.value(ground)) ground = it.key();
+    const auto apart = [](QRgb a, QRgb b) {
+        return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b)),
+                         std::abs(qAlpha(a) - qAlpha(b))});
+    };
+    int marks = 0;
+    for (int y = 0; y < pixels.height(); ++y)
+        for (int x = 0; x < pixels.width(); ++x) marks += apart(pixels.pixel(x, y), ground) > 48;
+    return marks;
+}
+
+TEST_P(WidgetStackControlsProgramTest, TheSkipArrowsOfAPlayingTrackShowWhereTheyAreDrawn) {
+    const double size = GetParam();
+    start(size);
+    QWidget& arrows = *nowPlaying()->nextButton()->parentWidget();
+    // The arrows as the tile draws them at the size it is laid out at, alone.
+    const int laidOut = marksIn(arrows.grab().toImage(), arrows.rect());
+    ASSERT_GT(laidOut, 0);
+
+    QWidget& window = *container(mainKey())->window();
+    const QImage picture = varomint::test::enlargedTestPicture(window, 2, Qt::darkGray);
+    const double ratio = picture.devicePixelRatio();
+    const QRectF drawn(drawnAt(arrows, QPointF(0, 0)), drawnAt(arrows, QPointF(arrows.width(), arrows.height())));
+    const QRect inPicture(QRectF(drawn.topLeft() * ratio, drawn.size() * ratio).toAlignedRect());
+    // As many marks as the drawing scaled to the size shown, give or take what smoothing blurs.
+    const double scale = drawn.width() / arrows.width() * ratio;
+    EXPECT_GT(marksIn(picture, inPicture), laidOut * scale * scale / 2)
+        << "the skip arrows show in the dock at icon size " << size << " (" << laidOut << " marks laid out)";
 }
 
 // The ends of the range the settings offer, just below and at the stacks' design size, and above it.
