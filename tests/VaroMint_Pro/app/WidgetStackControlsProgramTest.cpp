@@ -4,6 +4,7 @@
 #include "DockProgramFixture.h"
 #include "MediaBusFixture.h"
 
+#include "VaroMint_Pro/dock/motion/magnification/MagnificationLayerHostView.h"
 #include "VaroMint_Pro/dock/view/DockContentScaler.h"
 #include "VaroMint_Pro/dockmodel/DockProfileManager.h"
 #include "VaroMint_Pro/dockmodel/WidgetStackConfig.h"
@@ -25,17 +26,20 @@
 #include "Platform/files/FileSystem.h"
 #include "Platform/files/Locations.h"
 #include "Platform/files/NativePath.h"
+#include "Platform/windows/OwnWindows.h"
 #include "Platform/trash/Trash.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QHash>
+#include <QLineF>
 #include <QMimeData>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <ostream>
 
 namespace {
 
@@ -43,9 +47,17 @@ using namespace std::chrono_literals;
 using varomint::test::TestPlayerProcess;
 namespace K = varomint::SettingsKeys;
 
+struct Dock {
+    double iconSize;
+    bool magnification;
+};
+void PrintTo(const Dock& dock, std::ostream* out) {
+    *out << "icons of " << dock.iconSize << (dock.magnification ? ", magnified" : "");
+}
+
 // The program with three two- and three-slot stacks beside Mail: the quick actions, the trash
 // and the now-playing widget, a player playing on the bus; the dock at the icon size given.
-class WidgetStackControlsProgramTest : protected MediaBus, public DockProgramTest, public testing::WithParamInterface<double> {
+class WidgetStackControlsProgramTest : protected MediaBus, public DockProgramTest, public testing::WithParamInterface<Dock> {
 protected:
     WidgetStackControlsProgramTest() : DockProgramTest(busOptions(connection.name())) {
         const auto stackOf = [](const char* id, varomint::WidgetStackSlotSize slotSize, const char* typeId) {
@@ -70,12 +82,13 @@ protected:
         });
         set(K::forceIdealIconSize(), true);
         set(K::confirmEmptyTrash(), false);
-        set(K::enableMagnification(), false);
+        set(K::enableMagnification(), GetParam().magnification);
     }
 
     // The program launched with the dock's icons `size` points, a player playing and a file in
     // the trash, so that every control below stands in its tile.
-    void start(double size) {
+    void start() {
+        const double size = GetParam().iconSize;
         set(K::dockIconSize(), size);
         player = std::make_unique<TestPlayerProcess>(TestPlayerProcess::Options{
             .busAddress = bus.address(), .name = QStringLiteral("aurora"), .identity = QStringLiteral("Aurora Player"),
@@ -131,25 +144,51 @@ protected:
     }
 
     // Where a point of `widget` (its middle when none is given) shows in its window: through the
-    // scaling of any view that draws it smaller than it is laid out.
+    // scaling of any view that draws it smaller than it is laid out, and through the tile's
+    // magnification as it is drawn now.
     static QPointF drawnAt(QWidget& widget, std::optional<QPointF> local = std::nullopt) {
         QPointF at = local.value_or(QRectF(widget.rect()).center());
         for (QWidget* w = &widget; w && !w->isWindow(); w = w->parentWidget()) {
             auto* scaler = qobject_cast<varomint::DockContentScalerView*>(w->parentWidget());
             at = scaler && scaler->content() == w ? scaler->contentTransform().map(at) : at + QPointF(w->pos());
+            if (auto* layer = qobject_cast<varomint::MagnificationLayerHostView*>(w->parentWidget()))
+                at = layer->layer().paintTransform().map(at);
         }
         return at;
     }
-    // The pointer comes over the middle of `widget` where it is drawn, as the window system hands it.
-    void hover(QWidget& widget, std::optional<QPointF> local = std::nullopt) {
-        const QPointF at = drawnAt(widget, local);
+    // The desktop's pointer moves to a point of the dock's window (y down), and the window hears of it.
+    void movePointerTo(QPointF at) {
+        QWidget& window = *container(mainKey())->window();
+        const QRectF frame = sim.platform().ownWindows().frame(&window);  // on the screen, y up
+        sim.input().moveTo({frame.x() + at.x(), frame.y() + frame.height() - at.y()});
         send(*container(mainKey()), QEvent::MouseMove, at);
-        sim.exec().advance(100ms);  // past the tile's hover intent
-        settle();
+    }
+    // How much larger than laid out the tile holding `widget` is drawn now.
+    static double magnification(QWidget& widget) {
+        for (QWidget* w = &widget; w; w = w->parentWidget())
+            if (auto* layer = qobject_cast<varomint::MagnificationLayerHostView*>(w))
+                return layer->layer().paintTransform().m22();
+        return 1;
+    }
+    // The pointer comes to rest over the middle of `widget` where it is drawn, as the window
+    // system hands it: the tile under it magnifies and moves, so it follows until it stays.
+    QPointF hover(QWidget& widget, std::optional<QPointF> local = std::nullopt) {
+        QPointF at = drawnAt(widget, local);
+        for (int step = 0; step < 8; ++step) {
+            movePointerTo(at);
+            sim.exec().advance(1s);  // past the tile's hover intent and the magnification's springs
+            settle();
+            const QPointF now = drawnAt(widget, local);
+            if (QLineF(now, at).length() < 0.5) break;
+            at = now;
+        }
+        return at;
     }
     void click(QWidget& widget, std::optional<QPointF> local = std::nullopt) {
-        hover(widget, local);
-        const QPointF at = drawnAt(widget, local);
+        const QPointF at = hover(widget, local);
+        if (GetParam().magnification) {
+            EXPECT_GT(magnification(widget), 1.01) << "the tile under the pointer is magnified";
+        }
         varomint::DockContainerView& c = *container(mainKey());
         send(c, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
         send(c, QEvent::MouseButtonRelease, at, Qt::LeftButton);
@@ -165,9 +204,9 @@ protected:
 };
 
 TEST_P(WidgetStackControlsProgramTest, EveryControlInTheStacksTakesItsClick) {
-    const double size = GetParam();
-    start(size);
-    if (size == 40 || size == 48) savePicture(*container(mainKey())->window(), QStringLiteral("stack-controls-%1").arg(size));
+    start();
+    const double size = GetParam().iconSize;
+    if ((size == 40 || size == 48) && !GetParam().magnification) savePicture(*container(mainKey())->window(), QStringLiteral("stack-controls-%1").arg(size));
 
     ASSERT_TRUE(quickAction(QStringLiteral("Open Settings")));
     click(*quickAction(QStringLiteral("Open Settings")));
@@ -187,7 +226,7 @@ TEST_P(WidgetStackControlsProgramTest, EveryControlInTheStacksTakesItsClick) {
 }
 
 TEST_P(WidgetStackControlsProgramTest, HoveringAControlLightsItAndNamesItInTheTilesLabel) {
-    start(GetParam());
+    start();
     varomint::WidgetStackView& quick = *stackTile(QStringLiteral("quick"));
     EXPECT_EQ(quick.tooltipText(), "Quick Actions");
     ASSERT_TRUE(quickAction(QStringLiteral("Quit App")));
@@ -200,7 +239,9 @@ TEST_P(WidgetStackControlsProgramTest, HoveringAControlLightsItAndNamesItInTheTi
     sim.exec().advance(1s);
     settle();
     EXPECT_EQ(quick.tooltipText(), "Quick Actions") << "the label comes back once the pointer left the button";
-    if (GetParam() == 40) savePicture(*container(mainKey())->window(), QStringLiteral("stack-controls-hovered-40"));
+    if (GetParam().iconSize == 40)
+        savePicture(*container(mainKey())->window(),
+                    QStringLiteral("stack-controls-hovered-40%1").arg(GetParam().magnification ? "-magnified" : ""));
 
     pointer::leaveWindow(*container(mainKey())->window());
     settle();
@@ -208,7 +249,7 @@ TEST_P(WidgetStackControlsProgramTest, HoveringAControlLightsItAndNamesItInTheTi
 }
 
 TEST_P(WidgetStackControlsProgramTest, FilesDroppedOnTheTrashTileGoToTheTrash) {
-    start(GetParam());
+    start();
     const QString notes = userFile(QStringLiteral("Notes.txt"));
     QMimeData files;
     files.setUrls({QUrl::fromLocalFile(notes)});
@@ -248,8 +289,8 @@ int marksIn(const QImage& picture, const QRect& area) {
 }
 
 TEST_P(WidgetStackControlsProgramTest, TheSkipArrowsOfAPlayingTrackShowWhereTheyAreDrawn) {
-    const double size = GetParam();
-    start(size);
+    start();
+    const double size = GetParam().iconSize;
     QWidget& arrows = *nowPlaying()->nextButton()->parentWidget();
     // The arrows as the tile draws them at the size it is laid out at, alone.
     const int laidOut = marksIn(arrows.grab().toImage(), arrows.rect());
@@ -266,8 +307,15 @@ TEST_P(WidgetStackControlsProgramTest, TheSkipArrowsOfAPlayingTrackShowWhereThey
         << "the skip arrows show in the dock at icon size " << size << " (" << laidOut << " marks laid out)";
 }
 
-// The ends of the range the settings offer, just below and at the stacks' design size, and above it.
-INSTANTIATE_TEST_SUITE_P(IconSizes, WidgetStackControlsProgramTest, testing::Values(24.0, 40.0, 44.0, 48.0, 64.0, 128.0),
-                         [](const testing::TestParamInfo<double>& param) { return "size" + std::to_string(int(param.param)); });
+// The ends of the range the settings offer, just below and at the stacks' design size, and above
+// it; magnified under the pointer or not.
+INSTANTIATE_TEST_SUITE_P(IconSizes, WidgetStackControlsProgramTest,
+                         testing::Values(Dock{24, false}, Dock{40, false}, Dock{44, false}, Dock{48, false},
+                                         Dock{64, false}, Dock{128, false}, Dock{24, true}, Dock{40, true},
+                                         Dock{48, true}, Dock{128, true}),
+                         [](const testing::TestParamInfo<Dock>& param) {
+                             return "size" + std::to_string(int(param.param.iconSize)) +
+                                    (param.param.magnification ? "Magnified" : "");
+                         });
 
 }  // namespace
