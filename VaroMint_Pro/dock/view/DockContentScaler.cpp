@@ -7,6 +7,7 @@
 #include <QPaintEngine>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace varomint {
@@ -113,11 +114,13 @@ void DockContentScalerView::drawScaled(QPainter& p) {
         for (const QRect& r : device) area += back.mapRect(QRectF(r)).toAlignedRect().adjusted(-1, -1, 1, 1);
     area &= content_->rect();
     if (!invertible || device.isEmpty()) area = content_->rect();
-    // Drawn unscaled into a picture whose pixels are the device's, then placed: Qt places the
-    // drawing of a widget with its own graphics effect by the device's pixel ratio, never by a
-    // painter's scale, so a child drawing through an effect would vanish from a scaled painter.
+    // Drawn unscaled into a picture, then placed: Qt places the drawing of a widget with its own
+    // graphics effect by the device's pixel ratio, never by a painter's scale, so a child drawing
+    // through an effect would vanish from a scaled painter. The picture has the device's pixels
+    // where they are finer than the layout's; Qt misplaces children in a picture of a ratio
+    // below one, so coarser devices take the layout's pixels, smoothed as they are placed.
     const QTransform placed = p.deviceTransform();
-    const double ratio = std::hypot(placed.m11(), placed.m12());
+    const double ratio = std::max(1.0, std::hypot(placed.m11(), placed.m12()));
     if (!area.isEmpty() && std::isfinite(ratio) && ratio > 0) {
         const QRect bounds = area.boundingRect();
         QImage picture(QSize(int(std::ceil(bounds.width() * ratio)), int(std::ceil(bounds.height() * ratio))),

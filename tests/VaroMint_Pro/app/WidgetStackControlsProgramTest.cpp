@@ -297,7 +297,7 @@ TEST_P(WidgetStackControlsProgramTest, TheSkipArrowsOfAPlayingTrackShowWhereThey
     ASSERT_GT(laidOut, 0);
 
     QWidget& window = *container(mainKey())->window();
-    const QImage picture = varomint::test::enlargedTestPicture(window, 2, Qt::darkGray);
+    const QImage picture = varomint::test::enlargedTestPicture(window, 1, Qt::darkGray);
     const double ratio = picture.devicePixelRatio();
     const QRectF drawn(drawnAt(arrows, QPointF(0, 0)), drawnAt(arrows, QPointF(arrows.width(), arrows.height())));
     const QRect inPicture(QRectF(drawn.topLeft() * ratio, drawn.size() * ratio).toAlignedRect());
