@@ -83,9 +83,10 @@ TEST_F(DockAutoHideProgramTest, AFileDraggedToTheHiddenDocksEdgeRevealsIt) {
     EXPECT_FALSE(c->dragMonitor().isDropTargeted());
 }
 
-// Without a compositing manager the window is cut to what it draws; a hidden dock draws nothing
-// on screen, yet its window keeps the last row, where the pointer reveals it.
-TEST_F(DockAutoHideProgramTest, WithoutCompositingTheHiddenDocksWindowKeepsItsLastRow) {
+// Without a compositing manager the window is cut to what it draws: a hidden dock draws nothing,
+// and nothing of its window is left on screen (an undrawn strip there would show black), yet the
+// pointer at the screen's edge still reveals it.
+TEST_F(DockAutoHideProgramTest, WithoutCompositingTheHiddenDockLeavesNothingOnScreenAndTheEdgeRevealsIt) {
     sim.compositing().setCompositing(false);
     launch();
     varomint::DockContainerView* c = container(mainKey());
@@ -94,8 +95,7 @@ TEST_F(DockAutoHideProgramTest, WithoutCompositingTheHiddenDocksWindowKeepsItsLa
     QWidget* window = c->window();
     const QRegion shape = sim.platform().compositing().shape(window);
     const QPoint lastRow(window->width() / 2, window->height() - 1);
-    EXPECT_TRUE(shape.contains(lastRow));
-    EXPECT_FALSE(shape.contains(QPoint(window->width() / 2, window->height() / 2)));
+    EXPECT_FALSE(shape.intersects(window->rect())) << "no part of the hidden dock's window is shown";
 
     sim.input().moveTo(QPointF(lastRow.x(), 0.25));
     send(*c, QEvent::MouseMove, QPointF(lastRow.x(), window->height() - 0.25));
