@@ -51,7 +51,8 @@ public:
                                                        Cb<> pressed) = 0;
     // Keeps the presses of these combinations from the focused application until the taps have
     // seen them: a press a filtering tap drops reaches no application, any other reaches it as
-    // usual. A combination another program holds stays with that program; the taps still see it.
+    // usual; one the taps do not judge in time (a main thread held up) is taken. A combination
+    // another program holds stays with that program; the taps still see it.
     virtual Subscription claimKeys(const std::vector<Shortcut>& combinations) = 0;
     // Keeps every key from other applications and from the system's own bindings while the
     // subscription lives; our own windows still get theirs and taps still see every key. Nothing

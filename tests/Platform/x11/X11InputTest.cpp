@@ -14,7 +14,9 @@
 #include <X11/keysym.h>
 
 #include <algorithm>
+#include <chrono>
 #include <future>
+#include <thread>
 #include <vector>
 
 namespace varomint::test {
@@ -262,6 +264,37 @@ TEST_F(X11KeyboardTest, AClaimedPressReachesTheFocusedClientUnlessATapDropsIt) {
     claim.cancel();
     ASSERT_TRUE(type({"key", "alt+g"}));
     EXPECT_TRUE(pumpUntil([&] { return recorder.got("KeyRelease", "g"); })) << recorder.output().constData();
+}
+
+// A main thread held up past the deadline does not keep the keyboard waiting, and the claimed
+// press it judges late reaches no client: a key the program acts on late must not have gone on.
+TEST_F(X11KeyboardTest, AClaimedPressJudgedLateIsTakenAndTheKeyboardGoesOn) {
+    QTemporaryDir folder;
+    KeyRecorder recorder(x, folder.filePath(QStringLiteral("keys")));
+    const auto window = windowOf(recorder.process());
+    ASSERT_TRUE(window) << "xev is installed";
+    ASSERT_TRUE(waitFor([&] { return clients().activeWindow() == window->id; }));
+
+    constexpr std::uint16_t kG = 5;
+    bool heldUp = false;
+    auto dropping = areas.input->createTap(
+        platform::TapLocation::session, platform::TapPlacement::tailAppend, platform::TapOptions::defaultTap,
+        platform::eventMaskFor(kCGEventKeyDown), [&](const CGEventData& e) -> std::optional<CGEventData> {
+            if (e.keyCode != kG || !(e.flags & kCGEventFlagMaskAlternate)) return e;
+            if (!heldUp) {
+                heldUp = true;
+                std::this_thread::sleep_for(std::chrono::milliseconds(1500));  // the main thread is busy elsewhere
+            }
+            return std::nullopt;
+        });
+    ASSERT_TRUE(dropping);
+    platform::Subscription claim = areas.input->claimKeys({{kG, platform::kCarbonOptionKey}});
+
+    ASSERT_TRUE(type({"key", "alt+g", "key", "a"}));
+    ASSERT_TRUE(pumpUntil([&] { return recorder.got("KeyRelease", "a"); })) << recorder.output().constData();
+    EXPECT_TRUE(heldUp);
+    EXPECT_FALSE(recorder.gotAny("g")) << "the press the taps dropped late reached the client";
+    claim.cancel();
 }
 
 // The server's key mapping, read and changed through a connection of the test's own.
