@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <utility>
 #include <memory>
 
 namespace platform {
@@ -52,8 +53,8 @@ class DeviceService : public SharingService {
 public:
     explicit DeviceService(KdeConnectSharing& sharing) : sharing_(&sharing) {}
     QString name() const override { return QString(kNSSharingServiceNameSendViaAirDrop); }
-    void perform(const QList<QUrl>& items) override {
-        if (sharing_) sharing_->share(items);
+    void perform(const QList<QUrl>& items, SendFailed failed) override {
+        if (sharing_) sharing_->share(items, std::move(failed));
     }
 
 private:
@@ -150,24 +151,35 @@ void KdeConnectSharing::setState(bool running, QList<Device> devices) {
     changed_.notify();
 }
 
-void KdeConnectSharing::share(const QList<QUrl>& items) {
+void KdeConnectSharing::share(const QList<QUrl>& items, SharingService::SendFailed failed) {
     if (items.isEmpty() || devices_.isEmpty()) return;
     if (devices_.size() == 1) {
-        send(devices_.first().id, items);
+        send(devices_.first().id, items, std::move(failed));
         return;
     }
-    chooser_(devices_, [self = QPointer<KdeConnectSharing>(this), items](const QString& id) {
-        if (self) self->send(id, items);
+    chooser_(devices_, [self = QPointer<KdeConnectSharing>(this), items, failed = std::move(failed)](const QString& id) {
+        if (self) self->send(id, items, failed);
     });
 }
 
-void KdeConnectSharing::send(const QString& deviceId, const QList<QUrl>& items) {
-    const bool known = std::any_of(devices_.begin(), devices_.end(), [&](const Device& d) { return d.id == deviceId; });
-    if (!known) return;
+void KdeConnectSharing::send(const QString& deviceId, const QList<QUrl>& items, SharingService::SendFailed failed) {
+    const auto device = std::find_if(devices_.cbegin(), devices_.cend(), [&](const Device& d) { return d.id == deviceId; });
+    if (device == devices_.cend()) return;
+    // The user hears of a failed send once, however many of its items the daemon refused.
+    auto report = std::make_shared<SharingService::SendFailed>(std::move(failed));
     // One call per item: every version of the share plug-in answers shareUrl.
-    for (const QUrl& item : items)
-        bus_.asyncCall(call(devicePath(deviceId) + QStringLiteral("/share"), kShareInterface, QStringLiteral("shareUrl"),
-                            {item.toString()}));
+    for (const QUrl& item : items) {
+        auto* watcher = new QDBusPendingCallWatcher(
+            bus_.asyncCall(call(devicePath(deviceId) + QStringLiteral("/share"), kShareInterface,
+                                QStringLiteral("shareUrl"), {item.toString()})),
+            this);
+        connect(watcher, &QDBusPendingCallWatcher::finished, this, [report, name = device->name](QDBusPendingCallWatcher* w) {
+            w->deleteLater();
+            if (!w->isError() || !*report) return;
+            const SharingService::SendFailed tell = std::exchange(*report, {});
+            tell(name);
+        });
+    }
 }
 
 }  // namespace platform

@@ -37,8 +37,9 @@ public:
 
     // The paired devices in reach, as last read from the daemon.
     QList<Device> devices() const { return devices_; }
-    // Hands `items` to one of the devices: at once when only one is in reach, else the chooser's pick.
-    void share(const QList<QUrl>& items);
+    // Hands `items` to one of the devices: at once when only one is in reach, else the chooser's
+    // pick. `failed` hears, once, that the daemon refused an item or did not answer.
+    void share(const QList<QUrl>& items, SharingService::SendFailed failed = {});
 
 private slots:
     void refresh();
@@ -46,7 +47,7 @@ private slots:
 private:
     void readNames(quint64 generation, const QStringList& ids);
     void setState(bool running, QList<Device> devices);
-    void send(const QString& deviceId, const QList<QUrl>& items);
+    void send(const QString& deviceId, const QList<QUrl>& items, SharingService::SendFailed failed);
 
     QDBusConnection bus_;
     DeviceChooser chooser_;

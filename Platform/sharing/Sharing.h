@@ -8,6 +8,7 @@
 #include <QString>
 #include <QUrl>
 
+#include <functional>
 #include <memory>
 
 namespace platform {
@@ -23,9 +24,13 @@ enum class SharingUnavailability {
 class SharingService {
 public:
     virtual ~SharingService() = default;
+    // Told on the main thread, once, when the items did not reach `destination` (a device's name).
+    using SendFailed = std::function<void(const QString& destination)>;
+
     virtual QString name() const = 0;
-    // Hands the items to the service, which asks the user where they go.
-    virtual void perform(const QList<QUrl>& items) = 0;
+    // Hands the items to the service, which asks the user where they go; `failed` hears a send
+    // that the service refused or that went unanswered.
+    virtual void perform(const QList<QUrl>& items, SendFailed failed) = 0;
 };
 
 // The system's sharing services. [main]

@@ -10,7 +10,7 @@ class JournalledService : public SharingService {
 public:
     JournalledService(Journal& journal, QString name) : journal_(journal), name_(std::move(name)) {}
     QString name() const override { return name_; }
-    void perform(const QList<QUrl>& items) override {
+    void perform(const QList<QUrl>& items, SendFailed) override {
         ValueList urls;
         for (const QUrl& url : items) urls.push_back(url.toString());
         journal_.record(QStringLiteral("sharing.perform"), {{QStringLiteral("service"), name_}, {QStringLiteral("items"), urls}});

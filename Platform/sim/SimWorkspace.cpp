@@ -301,9 +301,15 @@ bool SimWorkspace::applicationOpensContentType(const QUrl& application, const QS
     return urlsForApplicationsToOpenContentType(contentType).contains(application);
 }
 
-bool SimWorkspace::fileManagerShowsItems(const QString& bundleIdentifier) {
-    std::lock_guard lock(shared_->mutex);
-    return shared_->showingItems.contains(bundleIdentifier);
+void SimWorkspace::showItemsInFileManager(const QString& bundleIdentifier, const QList<QUrl>& urls,
+                                          std::function<void()> otherwise) {
+    bool shows = false;
+    {
+        std::lock_guard lock(shared_->mutex);
+        shows = shared_->showingItems.contains(bundleIdentifier);
+    }
+    if (shows && activateFileViewerSelecting(urls)) return;
+    if (otherwise) otherwise();
 }
 
 void SimWorkspace::setFileManagerShowsItems(const QString& bundleIdentifier, bool shows) {

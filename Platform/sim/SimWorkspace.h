@@ -60,8 +60,10 @@ public:
     void setFileManager(const std::optional<QString>& bundleIdentifier);
     // By the content type handlers a test gives.
     bool applicationOpensContentType(const QUrl& application, const QString& contentType) override;
-    // None of them unless a test says so.
-    bool fileManagerShowsItems(const QString& bundleIdentifier) override;
+    // Revealed as activateFileViewerSelecting journals it by the file managers a test names;
+    // `otherwise` at once for any other.
+    void showItemsInFileManager(const QString& bundleIdentifier, const QList<QUrl>& urls,
+                                std::function<void()> otherwise) override;
     void setFileManagerShowsItems(const QString& bundleIdentifier, bool shows);
     // The applications that open a content type, the system's choice first; none clears them.
     void setContentTypeHandlers(const QString& contentType, const QStringList& bundleIdentifiers);

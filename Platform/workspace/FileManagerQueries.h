@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QUrl>
+
+#include <functional>
 
 namespace platform {
 
@@ -14,9 +17,11 @@ public:
     // Whether the application at `application` opens `contentType` ("x-scheme-handler/trash"):
     // it says so itself, or the system chose it for that type.
     virtual bool applicationOpensContentType(const QUrl& application, const QString& contentType) = 0;
-    // Whether the file manager with that identifier takes requests to show items selected
-    // (activateFileViewerSelecting reaches it rather than another one).
-    virtual bool fileManagerShowsItems(const QString& bundleIdentifier) = 0;
+    // Has the file manager with that identifier show the items selected, where it takes such
+    // requests; else (or when it refuses them or does not answer) `otherwise` runs on the main
+    // thread. Returns at once.
+    virtual void showItemsInFileManager(const QString& bundleIdentifier, const QList<QUrl>& urls,
+                                        std::function<void()> otherwise) = 0;
 };
 
 }  // namespace platform

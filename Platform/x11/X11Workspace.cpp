@@ -8,6 +8,7 @@
 #include "Platform/x11/ApplicationGroups.h"
 #include "Platform/x11/ApplicationIcon.h"
 #include "Platform/x11/DesktopEntries.h"
+#include "Platform/x11/FileManagerBus.h"
 #include "Platform/x11/MimeApplications.h"
 #include "Platform/x11/ProcessExitWatcher.h"
 #include "Platform/x11/TaskbarPresence.h"
@@ -19,9 +20,6 @@
 
 #include <QCoreApplication>
 #include <QDBusConnection>
-#include <QDBusMessage>
-#include <QDBusPendingCallWatcher>
-#include <QDBusPendingReply>
 #include <QDir>
 #include <QFileInfo>
 #include <QMimeDatabase>
@@ -44,13 +42,8 @@ namespace {
 
 using AppRef = std::shared_ptr<X11RunningApplication>;
 constexpr QLatin1StringView kXdgOpen{"xdg-open"};
-constexpr QLatin1StringView kFileManagerService{"org.freedesktop.FileManager1"};
-constexpr QLatin1StringView kFileManagerPath{"/org/freedesktop/FileManager1"};
-constexpr QLatin1StringView kShowItems{"ShowItems"};
 constexpr QLatin1StringView kFolderContentType{"inode/directory"};
 
-constexpr QLatin1StringView kBusService{"org.freedesktop.DBus"};
-constexpr QLatin1StringView kBusPath{"/org/freedesktop/DBus"};
 constexpr QLatin1StringView kSchemeHandlerPrefix{"x-scheme-handler/"};
 constexpr QLatin1StringView kTrashSchemeHandler{"x-scheme-handler/trash"};
 // File managers that open the desktop's trash location ("trash:///", through GVfs or KIO)
@@ -60,8 +53,6 @@ constexpr QLatin1StringView kTrashViewers[] = {
     QLatin1StringView("caja"),               QLatin1StringView("thunar"),         QLatin1StringView("org.xfce.Thunar"),
     QLatin1StringView("org.kde.dolphin"),    QLatin1StringView("pcmanfm"),        QLatin1StringView("pcmanfm-qt"),
 };
-// The bus daemon answers at once; a hung one must not hold up the caller for long.
-constexpr int kBusQueryTimeoutMs = 1000;
 
 // The content types whose handler opens `url`, the most specific first: a file's own type and
 // the types it is a kind of, or the handler type of the address's scheme.
@@ -72,15 +63,6 @@ QStringList contentTypesOf(const QUrl& url) {
     QStringList types{type.name()};
     types.append(type.allAncestors());
     return types;
-}
-
-// A call to the bus daemon; nothing when it fails or does not answer in time.
-std::optional<QVariant> askBus(QDBusConnection& bus, const QString& method, const QVariantList& arguments) {
-    QDBusMessage call = QDBusMessage::createMethodCall(QString(kBusService), QString(kBusPath), QString(kBusService), method);
-    call.setArguments(arguments);
-    const QDBusMessage reply = bus.call(call, QDBus::Block, kBusQueryTimeoutMs);
-    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) return std::nullopt;
-    return reply.arguments().first();
 }
 
 // Icon themes and pixmaps belong to the GUI thread, and icon memos ask from their own: such a
@@ -404,40 +386,32 @@ bool X11Workspace::openURLs(const QList<QUrl>& urls, const QUrl& application) {
 
 bool X11Workspace::activateFileViewerSelecting(const QList<QUrl>& urls) {
     if (urls.isEmpty()) return false;
+    const bool local = urls.first().isLocalFile();
     const QUrl folder = QUrl::fromLocalFile(QFileInfo(urls.first().toLocalFile()).absolutePath());
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected()) return urls.first().isLocalFile() && shared_->openWithHandler(folder);
-    QStringList uris;
-    for (const QUrl& url : urls) uris.append(url.toString(QUrl::FullyEncoded));
-    QDBusMessage call = QDBusMessage::createMethodCall(QString(kFileManagerService), QString(kFileManagerPath),
-                                                       QString(kFileManagerService), QString(kShowItems));
-    call << uris << QString();
-    // Answered later: the bus may start the file manager first, and the caller must not wait.
-    auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call));
-    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, watcher,
-                     [folder, local = urls.first().isLocalFile(), weak = std::weak_ptr<Shared>(shared_)](QDBusPendingCallWatcher* w) {
-                         if (w->isError() && local)
-                             if (const auto shared = weak.lock()) shared->openWithHandler(folder);
-                         w->deleteLater();
-                     });
+    const std::optional<QString> fileManager = fileManagerBundleIdentifier();
+    if (!fileManager || !QDBusConnection::sessionBus().isConnected()) return local && shared_->openWithHandler(folder);
+    showItemsInFileManager(*fileManager, urls, [folder, local, weak = std::weak_ptr<Shared>(shared_)] {
+        if (const auto shared = weak.lock(); shared && local) shared->openWithHandler(folder);
+    });
     return true;
 }
 
-bool X11Workspace::fileManagerShowsItems(const QString& bundleIdentifier) {
-    if (bundleIdentifier.isEmpty()) return false;
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected()) return false;
-    const QString service(kFileManagerService);
-    if (const auto owner = askBus(bus, QStringLiteral("GetNameOwner"), {service})) {
-        // The running one answers: it is this file manager when its process is.
-        if (const auto pid = askBus(bus, QStringLiteral("GetConnectionUnixProcessID"), {*owner}))
-            if (shared_->session->identity(qint32(pid->toUInt())).bundleIdentifier == bundleIdentifier) return true;
-    } else {
-        const auto activatable = askBus(bus, QStringLiteral("ListActivatableNames"), {});
-        if (!activatable || !activatable->toStringList().contains(service)) return false;
-    }
-    // Whoever the bus starts or runs stands for the desktop's own file manager.
-    return fileManagerBundleIdentifier() == bundleIdentifier;
+void X11Workspace::showItemsInFileManager(const QString& bundleIdentifier, const QList<QUrl>& urls,
+                                          std::function<void()> otherwise) {
+    const std::weak_ptr<Shared> weak = shared_;
+    FileManagerBus::Identities identities{
+        [weak](qint32 pid) {
+            const auto shared = weak.lock();
+            return shared && pid > 0 ? shared->session->identity(pid).bundleIdentifier : QString();
+        },
+        [weak](const QString& program) {
+            const auto shared = weak.lock();
+            return shared ? shared->session->entries().identifyProgram(program, {}, {}).bundleIdentifier : QString();
+        }};
+    FileManagerBus::showItems(QDBusConnection::sessionBus(), bundleIdentifier, urls, std::move(identities),
+                              [weak, otherwise = std::move(otherwise)] {
+                                  if (weak.lock() && otherwise) otherwise();
+                              });
 }
 
 bool X11Workspace::openNewWindow(const QUrl& application) {

@@ -48,12 +48,14 @@ public:
     bool applicationOpensContentType(const QUrl& application, const QString& contentType) override;
     void openApplication(const QUrl& url) override;
     bool openURLs(const QList<QUrl>& urls, const QUrl& application) override;
-    // Asks the file manager over the session bus (org.freedesktop.FileManager1 ShowItems); when
-    // none answers, the first item's folder opens as openURL opens it. [main]
+    // The desktop's file manager (fileManagerBundleIdentifier) shows the items as
+    // showItemsInFileManager has it; otherwise the first item's folder opens as openURL opens
+    // it. Returns at once. [main]
     bool activateFileViewerSelecting(const QList<QUrl>& urls) override;
-    // The bus's org.freedesktop.FileManager1 is that file manager's process, or it stands for the
-    // desktop's file manager (the default application of folders) and runs or can be started.
-    bool fileManagerShowsItems(const QString& bundleIdentifier) override;
+    // Through org.freedesktop.FileManager1 on the session bus, when it is that file manager's
+    // (FileManagerBus). [main]
+    void showItemsInFileManager(const QString& bundleIdentifier, const QList<QUrl>& urls,
+                                std::function<void()> otherwise) override;
     // The desktop entry's "new-window" action, started like the entry itself.
     bool openNewWindow(const QUrl& application) override;
     // The default application of folders ("inode/directory", MimeApplications) among the

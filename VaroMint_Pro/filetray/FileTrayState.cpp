@@ -3,6 +3,8 @@
 #include "Platform/core/Platform.h"
 #include "Platform/sharing/Sharing.h"
 #include "Platform/workspace/Workspace.h"
+#include "Platform/ui/Alert.h"
+#include "VaroMint_Pro/core/LocalizedText.h"
 #include "VaroMint_Pro/filetray/FileItem.h"
 #include "VaroMint_Pro/filetray/FileTrayPinnedFolderContentStore.h"
 #include "VaroMint_Pro/filetray/FileTrayStorage.h"
@@ -11,6 +13,8 @@
 #include "VaroMint_Pro/filetray/FileTrayKeys.h"
 #include "VaroMint_Pro/settings/keys/DockContentRules.h"
 #include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
+#include "VaroMint_Pro/settings/SafeLocalizedFormat.h"
+#include "VaroMint_Pro/ui/ModalPresentation.h"
 
 #include <algorithm>
 
@@ -18,8 +22,21 @@ namespace varomint {
 
 namespace {
 
+void tellNotSent(platform::Platform& platform, const QString& device) {
+    presentAlertModally(
+        platform,
+        {safeLocalizedFormat(QStringLiteral("Could Not Send to \u201c%@\u201d"), {FormatArgument(device)}),
+         localizedText(u"KDE Connect did not hand the items to the device. Make sure it is in reach and that its "
+                       u"Share plugin is enabled, then try again.",
+                       u"Why files could not be sent to a nearby device"),
+         platform::Alert::Style::warning,
+         {},
+         {}});
+}
+
 void shareByAirDrop(const QList<QUrl>& urls, platform::Platform& platform) {
-    if (const std::shared_ptr<platform::SharingService> airDrop = platform.sharing().airDrop()) airDrop->perform(urls);
+    if (const std::shared_ptr<platform::SharingService> airDrop = platform.sharing().airDrop())
+        airDrop->perform(urls, [&platform](const QString& device) { tellNotSent(platform, device); });
 }
 
 }  // namespace

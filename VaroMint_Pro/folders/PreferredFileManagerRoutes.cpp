@@ -148,13 +148,18 @@ QString revealMenuTitle(platform::Platform& platform) {
 
 void revealInFileManager(platform::Platform& platform, const QUrl& url) {
     const std::optional<Resolved> resolved = resolve(platform);
-    // A file manager that takes requests to show items selects the item in its folder.
-    platform::FileManagerQueries* queries = fileManagerQueries(platform);
-    if (!resolved || (queries && queries->fileManagerShowsItems(resolved->identifier))) {
+    if (!resolved) {
         revealWithSystem(platform, url);
         return;
     }
-    openURLsWithApplication(platform, {enclosingFolder(url)}, resolved->application, [&platform, url] { revealWithSystem(platform, url); });
+    // The chosen file manager selects the item where it takes requests to; else its folder opens in it.
+    auto openFolder = [&platform, url, application = resolved->application] {
+        openURLsWithApplication(platform, {enclosingFolder(url)}, application, [&platform, url] { revealWithSystem(platform, url); });
+    };
+    if (platform::FileManagerQueries* queries = fileManagerQueries(platform))
+        queries->showItemsInFileManager(resolved->identifier, {url}, std::move(openFolder));
+    else
+        openFolder();
 }
 
 void revealApplication(platform::Platform& platform, const QString& bundleIdentifier) {

@@ -93,7 +93,7 @@ TEST_F(KdeConnectSharingTest, SendsEveryItemToTheOnlyDeviceOrToTheOneTheUserPick
 
     const QUrl photo = QUrl::fromLocalFile(u"/home/user/Pictures/a b.png"_s);
     const QUrl link(u"https://example.org/page"_s);
-    sharing->sharingServiceNamed(kSendToDevice)->perform({photo, link});
+    sharing->sharingServiceNamed(kSendToDevice)->perform({photo, link}, [](const QString&) { ADD_FAILURE() << "the device took them"; });
     ASSERT_TRUE(pumpUntil([&] { return shares(daemon).size() == 2; }));
     EXPECT_EQ(shares(daemon), (QStringList{u"shareUrl phone_1 "_s + photo.toString(), u"shareUrl phone_1 "_s + link.toString()}));
     EXPECT_TRUE(offered.isEmpty()) << "one device needs no choice";
@@ -111,6 +111,23 @@ TEST_F(KdeConnectSharingTest, SendsEveryItemToTheOnlyDeviceOrToTheOneTheUserPick
     sharing->share({link});
     settle();
     EXPECT_EQ(shares(daemon).size(), 3);
+}
+
+TEST_F(KdeConnectSharingTest, ASendTheDeviceRefusesIsToldOnceByTheDevicesName) {
+    FakeKdeConnectProcess daemon(bus.address());
+    ASSERT_TRUE(daemon.isReady());
+    daemon.send("device phone_1 Pixel 8");
+    daemon.send("refuse phone_1");
+    auto sharing = makeSharing();
+    ASSERT_TRUE(pumpUntil([&] { return why(*sharing) == SharingUnavailability::none; }));
+
+    QStringList told;
+    sharing->sharingServiceNamed(kSendToDevice)
+        ->perform({QUrl::fromLocalFile(u"/home/user/a.png"_s), QUrl::fromLocalFile(u"/home/user/b.png"_s)},
+                  [&](const QString& device) { told.append(device); });
+    ASSERT_TRUE(pumpUntil([&] { return shares(daemon).size() == 2 && !told.isEmpty(); }));
+    settle();
+    EXPECT_EQ(told, QStringList{u"Pixel 8"_s}) << "one send, one notice";
 }
 
 TEST_F(KdeConnectSharingTest, ADeviceIdThatIsNoPathElementIsIgnored) {

@@ -9,6 +9,7 @@
 #include "Platform/workspace/Workspace.h"
 #include "Platform/x11/DesktopEntries.h"
 
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDir>
 #include <QFile>
@@ -48,6 +49,13 @@ protected:
                         .arg(data_.path())
                         .toUtf8());
         files.close();
+        // This test program's own entry: a bus name it owns is this application's.
+        QFile self(data_.path() + "/applications/com.example.Self.desktop");
+        ASSERT_TRUE(self.open(QIODevice::WriteOnly));
+        self.write(QStringLiteral("[Desktop Entry]\nType=Application\nName=Self\nExec=%1 %U\nMimeType=inode/directory;\n")
+                       .arg(QCoreApplication::applicationFilePath())
+                       .toUtf8());
+        self.close();
         qputenv("XDG_DATA_HOME", data_.path().toUtf8());
         X11Fixture::SetUp();
     }
@@ -251,6 +259,29 @@ TEST_F(X11WorkspaceTest, ANewWindowComesFromTheEntrysNewWindowActionElseFromANew
         << "no entry, no window";
 }
 
+// A scratch $XDG_CONFIG_HOME holding `mimeapps.list` with these default applications, for as
+// long as it lives.
+class MimeListsInUse {
+public:
+    explicit MimeListsInUse(const QByteArray& defaults)
+        : saved_(qgetenv("XDG_CONFIG_HOME")), wasSet_(qEnvironmentVariableIsSet("XDG_CONFIG_HOME")) {
+        QFile list(config_.filePath("mimeapps.list"));
+        if (list.open(QIODevice::WriteOnly)) list.write("[Default Applications]\n" + defaults);
+        qputenv("XDG_CONFIG_HOME", config_.path().toUtf8());
+    }
+    ~MimeListsInUse() {
+        if (wasSet_) qputenv("XDG_CONFIG_HOME", saved_);
+        else qunsetenv("XDG_CONFIG_HOME");
+    }
+    MimeListsInUse(const MimeListsInUse&) = delete;
+    MimeListsInUse& operator=(const MimeListsInUse&) = delete;
+
+private:
+    QTemporaryDir config_;
+    QByteArray saved_;
+    bool wasSet_;
+};
+
 // The file manager's bus interface as the workspace calls it: the items it was asked to show.
 class FakeFileManager : public QObject {
     Q_OBJECT
@@ -269,6 +300,7 @@ public slots:
 TEST_F(X11WorkspaceTest, RevealingAsksTheFileManagerOnTheSessionBusToShowTheItems) {
     // The workspace's connection is the process's session bus: this one, from its first use.
     const PrivateSessionBus bus;
+    const MimeListsInUse lists("inode/directory=com.example.Self.desktop\n");
     ASSERT_FALSE(bus.address().isEmpty()) << "dbus-daemon is installed";
     NamedBusConnection manager(bus.address(), QStringLiteral("file-manager"));
     ASSERT_TRUE(manager->isConnected());
@@ -331,29 +363,6 @@ TEST_F(X11WorkspaceTest, AnEntryWhoseCommandLineIsInvalidIsNotStartedAndTheLogSa
     EXPECT_FALSE(QFile::exists(marker));
 }
 
-
-// A scratch $XDG_CONFIG_HOME holding `mimeapps.list` with these default applications, for as
-// long as it lives.
-class MimeListsInUse {
-public:
-    explicit MimeListsInUse(const QByteArray& defaults)
-        : saved_(qgetenv("XDG_CONFIG_HOME")), wasSet_(qEnvironmentVariableIsSet("XDG_CONFIG_HOME")) {
-        QFile list(config_.filePath("mimeapps.list"));
-        if (list.open(QIODevice::WriteOnly)) list.write("[Default Applications]\n" + defaults);
-        qputenv("XDG_CONFIG_HOME", config_.path().toUtf8());
-    }
-    ~MimeListsInUse() {
-        if (wasSet_) qputenv("XDG_CONFIG_HOME", saved_);
-        else qunsetenv("XDG_CONFIG_HOME");
-    }
-    MimeListsInUse(const MimeListsInUse&) = delete;
-    MimeListsInUse& operator=(const MimeListsInUse&) = delete;
-
-private:
-    QTemporaryDir config_;
-    QByteArray saved_;
-    bool wasSet_;
-};
 
 // Only this folder in PATH for as long as it lives: no xdg-open, whatever the machine has.
 class OnlyPath {
@@ -418,20 +427,47 @@ TEST_F(X11WorkspaceTest, TheTrashLocationOpensInFileManagersThatListItOrAreKnown
     }
 }
 
-TEST_F(X11WorkspaceTest, TheDesktopsFileManagerShowsItemsWhenItsBusInterfaceIsThere) {
+// The file manager interface on the bus is asked only for the file manager whose it is: its
+// running owner's process (this test, which an entry's Exec names), or the program its service
+// file starts. Any other file manager hears `otherwise`, and nothing is started for it.
+TEST_F(X11WorkspaceTest, ItemsAreShownOverTheBusOnlyByTheFileManagerThatOwnsOrWouldStartIt) {
+    // Started by the bus, the stand-in writes a line for its empty command line, and never takes the name.
+    QDir().mkpath(data_.path() + "/dbus-1/services");
+    QFile service(data_.path() + "/dbus-1/services/org.example.Files.FileManager1.service");
+    ASSERT_TRUE(service.open(QIODevice::WriteOnly));
+    service.write(QStringLiteral("[D-BUS Service]\nName=org.freedesktop.FileManager1\nExec=%1/files-tool\n")
+                      .arg(data_.path())
+                      .toUtf8());
+    service.close();
     const PrivateSessionBus bus;
     ASSERT_FALSE(bus.address().isEmpty()) << "dbus-daemon is installed";
-    const MimeListsInUse lists("inode/directory=com.example.Files.desktop\n");
-    EXPECT_FALSE(fileManager().fileManagerShowsItems("com.example.Files")) << "nothing on the bus takes the requests";
-
+    const QUrl item = QUrl::fromLocalFile(data_.path() + "/files-tool");
+    const auto heardOtherwise = [&](const char* fileManager) {
+        bool otherwise = false;
+        this->fileManager().showItemsInFileManager(fileManager, {item}, [&] { otherwise = true; });
+        return pumpUntil([&] { return otherwise; });
+    };
     NamedBusConnection manager(bus.address(), QStringLiteral("file-manager"));
     ASSERT_TRUE(manager->isConnected());
     FakeFileManager files;
     ASSERT_TRUE(manager->registerObject(QStringLiteral("/org/freedesktop/FileManager1"), &files, QDBusConnection::ExportAllSlots));
     ASSERT_TRUE(manager->registerService(QStringLiteral("org.freedesktop.FileManager1")));
-    EXPECT_TRUE(fileManager().fileManagerShowsItems("com.example.Files"));
-    EXPECT_FALSE(fileManager().fileManagerShowsItems("com.example.Other")) << "not the file manager the bus stands for";
-    EXPECT_FALSE(fileManager().fileManagerShowsItems(QString()));
+    EXPECT_TRUE(heardOtherwise("com.example.Files")) << "the running owner is another program";
+    EXPECT_TRUE(heardOtherwise(""));
+    EXPECT_TRUE(files.shown.isEmpty());
+    bool otherwise = false;
+    fileManager().showItemsInFileManager("com.example.Self", {item}, [&] { otherwise = true; });
+    EXPECT_TRUE(pumpUntil([&] { return !files.shown.isEmpty(); }));
+    EXPECT_EQ(files.shown.value(0), QStringList{item.toString(QUrl::FullyEncoded)});
+    EXPECT_FALSE(otherwise);
+
+    // With no owner, the bus would start the program of its service file.
+    ASSERT_TRUE(manager->unregisterService(QStringLiteral("org.freedesktop.FileManager1")));
+    const QString started = data_.path() + "/opened";
+    EXPECT_TRUE(heardOtherwise("com.example.Other"));
+    EXPECT_FALSE(QFile::exists(started)) << "the bus does not start another file manager's program";
+    fileManager().showItemsInFileManager("com.example.Files", {item}, [] {});
+    EXPECT_TRUE(pumpUntil([&] { return QFile::exists(started); })) << "the bus starts the program its service file names";
 }
 
 // The icon themes under `root`, with `name` in use, until it goes.
