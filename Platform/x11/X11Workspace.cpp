@@ -46,13 +46,27 @@ constexpr QLatin1StringView kFolderContentType{"inode/directory"};
 
 constexpr QLatin1StringView kSchemeHandlerPrefix{"x-scheme-handler/"};
 constexpr QLatin1StringView kTrashSchemeHandler{"x-scheme-handler/trash"};
-// File managers that open the desktop's trash location ("trash:///", through GVfs or KIO)
-// without listing its handler type in their entries.
-constexpr QLatin1StringView kTrashViewers[] = {
-    QLatin1StringView("org.gnome.Nautilus"), QLatin1StringView("nautilus"),       QLatin1StringView("nemo"),
-    QLatin1StringView("caja"),               QLatin1StringView("thunar"),         QLatin1StringView("org.xfce.Thunar"),
-    QLatin1StringView("org.kde.dolphin"),    QLatin1StringView("pcmanfm"),        QLatin1StringView("pcmanfm-qt"),
+// File managers that open the desktop's trash location ("trash:///") without listing its handler
+// type in their entries: through GVfs, or (Dolphin) through KIO.
+constexpr QLatin1StringView kGvfsTrashViewers[] = {
+    QLatin1StringView("org.gnome.Nautilus"), QLatin1StringView("nautilus"),        QLatin1StringView("nemo"),
+    QLatin1StringView("caja"),               QLatin1StringView("thunar"),          QLatin1StringView("org.xfce.Thunar"),
+    QLatin1StringView("pcmanfm"),            QLatin1StringView("pcmanfm-qt"),
 };
+constexpr QLatin1StringView kKioTrashViewers[] = {QLatin1StringView("org.kde.dolphin")};
+
+// GVfs serves "trash:///" with its trash backend, described by a mount file in its folder of them.
+bool gvfsOpensTrash() {
+    const QString folder = qEnvironmentVariableIsSet("GVFS_MOUNTABLE_DIR") ? qEnvironmentVariable("GVFS_MOUNTABLE_DIR")
+                                                                           : QStringLiteral("/usr/share/gvfs/mounts");
+    return QFileInfo::exists(folder + QStringLiteral("/trash.mount"));
+}
+
+// KIO's trash worker ships with its ktrash tool.
+bool kioOpensTrash() {
+    return !QStandardPaths::findExecutable(QStringLiteral("ktrash6")).isEmpty() ||
+           !QStandardPaths::findExecutable(QStringLiteral("ktrash5")).isEmpty();
+}
 
 // The content types whose handler opens `url`, the most specific first: a file's own type and
 // the types it is a kind of, or the handler type of the address's scheme.
@@ -365,7 +379,10 @@ bool X11Workspace::applicationOpensContentType(const QUrl& application, const QS
     if (!path.endsWith(QLatin1StringView(".desktop"))) return false;
     const QString id = QFileInfo(path).completeBaseName();
     if (const auto entry = DesktopEntries::read(id, path); entry && entry->mimeTypes.contains(contentType)) return true;
-    if (contentType == kTrashSchemeHandler && std::ranges::find(kTrashViewers, id) != std::end(kTrashViewers)) return true;
+    if (contentType == kTrashSchemeHandler) {
+        if (std::ranges::find(kGvfsTrashViewers, id) != std::end(kGvfsTrashViewers)) return gvfsOpensTrash();
+        if (std::ranges::find(kKioTrashViewers, id) != std::end(kKioTrashViewers)) return kioOpensTrash();
+    }
     return urlsForApplicationsToOpenContentType(contentType).contains(application);
 }
 

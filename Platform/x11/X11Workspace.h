@@ -44,7 +44,7 @@ public:
     // By the handler of "x-scheme-handler/<scheme>".
     std::optional<QUrl> urlForApplicationToOpenURL(const QUrl& url) override;
     // The entry's own MimeType list, else the MIME lists' choices; the trash location also by the
-    // file managers known to open it.
+    // file managers known to open it, while the desktop has the GVfs or KIO part they open it with.
     bool applicationOpensContentType(const QUrl& application, const QString& contentType) override;
     void openApplication(const QUrl& url) override;
     bool openURLs(const QList<QUrl>& urls, const QUrl& application) override;

@@ -404,19 +404,43 @@ TEST_F(X11WorkspaceTest, AddressesOpenWithTheMimeListsHandlerWithoutXdgOpenOrSay
     EXPECT_TRUE(added[0].contains("xdg-open is not installed")) << qPrintable(added[0]);
 }
 
+// A file manager known to open the trash location opens it only while the desktop has what it
+// opens it with: GVfs's trash backend (its mount file) or KIO's trash worker (its ktrash tool).
 TEST_F(X11WorkspaceTest, TheTrashLocationOpensInFileManagersThatListItOrAreKnownToOpenIt) {
     const struct {
         const char* id;
         const char* mimeTypes;
+        bool gvfs;
+        bool kio;
         bool opens;
     } cases[] = {
-        {"com.example.Lister", "inode/directory;x-scheme-handler/trash;", true},
-        {"com.example.Plain", "inode/directory;", false},
-        {"nemo", "inode/directory;", true},
-        {"org.kde.dolphin", "inode/directory;", true},
+        {"com.example.Lister", "inode/directory;x-scheme-handler/trash;", false, false, true},
+        {"com.example.Plain", "inode/directory;", true, true, false},
+        {"nemo", "inode/directory;", true, false, true},
+        {"pcmanfm", "inode/directory;", false, true, false},
+        {"org.kde.dolphin", "inode/directory;", false, true, true},
+        {"org.kde.dolphin", "inode/directory;", true, false, false},
     };
+    const QString mounts = data_.path() + "/gvfs-mounts";
+    const QString tools = data_.path() + "/kio-bin";
+    ASSERT_TRUE(QDir().mkpath(mounts) && QDir().mkpath(tools));
+    const QByteArray savedMounts = qgetenv("GVFS_MOUNTABLE_DIR");
+    const bool mountsWereSet = qEnvironmentVariableIsSet("GVFS_MOUNTABLE_DIR");
+    const auto restore = qScopeGuard([&] {
+        if (mountsWereSet) qputenv("GVFS_MOUNTABLE_DIR", savedMounts);
+        else qunsetenv("GVFS_MOUNTABLE_DIR");
+    });
+    qputenv("GVFS_MOUNTABLE_DIR", mounts.toUtf8());
+    const OnlyPath path(tools);
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.id);
+        SCOPED_TRACE(QStringLiteral("%1, GVfs %2, KIO %3").arg(c.id).arg(c.gvfs).arg(c.kio).toStdString());
+        QFile mount(mounts + "/trash.mount");
+        QFile ktrash(tools + "/ktrash5");
+        ASSERT_TRUE(c.gvfs ? mount.open(QIODevice::WriteOnly) : (!mount.exists() || mount.remove()));
+        ASSERT_TRUE(c.kio ? ktrash.open(QIODevice::WriteOnly) && ktrash.setPermissions(QFile::ReadOwner | QFile::ExeOwner)
+                          : (!ktrash.exists() || ktrash.remove()));
+        mount.close();
+        ktrash.close();
         QFile entry(data_.path() + "/applications/" + c.id + ".desktop");
         ASSERT_TRUE(entry.open(QIODevice::WriteOnly));
         entry.write(QByteArray("[Desktop Entry]\nType=Application\nName=Files\nExec=true %U\nMimeType=") + c.mimeTypes + "\n");
