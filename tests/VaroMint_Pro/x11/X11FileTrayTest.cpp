@@ -32,10 +32,12 @@
 #include <xcb/xcb.h>
 
 #include <chrono>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -283,12 +285,47 @@ TEST(X11FileTrayDragOpen, AFileHeldOverTheClosedDockOpensTheTray) {
 
 // With KDE Connect running and one paired phone in reach, a file dragged from another client onto
 // the open shelf's send-to-device zone goes to that phone.
-TEST(X11SendToDevice, AFileDroppedOnTheSendToDeviceZoneGoesToThePairedDevice) {
+// Whether a dialog window of the process `pid` is mapped (an alert).
+bool showsDialog(xcb_connection_t* c, qint64 pid) {
+    using varomint::test::internAtom;
+    const xcb_atom_t pidAtom = internAtom(c, "_NET_WM_PID");
+    const xcb_atom_t typeAtom = internAtom(c, "_NET_WM_WINDOW_TYPE");
+    const xcb_atom_t dialog = internAtom(c, "_NET_WM_WINDOW_TYPE_DIALOG");
+    std::vector<xcb_window_t> pending{xcb_setup_roots_iterator(xcb_get_setup(c)).data->root};
+    while (!pending.empty()) {
+        const xcb_window_t w = pending.back();
+        pending.pop_back();
+        const auto tree = varomint::test::owned(xcb_query_tree_reply(c, xcb_query_tree(c, w), nullptr));
+        if (tree) {
+            const xcb_window_t* children = xcb_query_tree_children(tree.get());
+            pending.insert(pending.end(), children, children + xcb_query_tree_children_length(tree.get()));
+        }
+        const auto attributes = varomint::test::owned(xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, w), nullptr));
+        if (!attributes || attributes->map_state != XCB_MAP_STATE_VIEWABLE) continue;
+        if (varomint::test::cardinalProperty(c, w, pidAtom) != pid) continue;
+        const auto type = varomint::test::owned(xcb_get_property_reply(c, xcb_get_property(c, 0, w, typeAtom, XCB_ATOM_ATOM, 0, 8), nullptr));
+        if (!type) continue;
+        const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(type.get()));
+        if (std::find(atoms, atoms + xcb_get_property_value_length(type.get()) / 4, dialog) != atoms + xcb_get_property_value_length(type.get()) / 4)
+            return true;
+    }
+    return false;
+}
+
+// A phone that takes the file, and one whose share plug-in refuses it: that failure is told in an alert.
+class X11SendToDevice : public ::testing::TestWithParam<bool> {};
+
+INSTANTIATE_TEST_SUITE_P(Device, X11SendToDevice, ::testing::Bool(),
+                         [](const auto& paramInfo) { return std::string(paramInfo.param ? "refuses" : "takes"); });
+
+TEST_P(X11SendToDevice, AFileDroppedOnTheSendToDeviceZoneGoesToThePairedDevice) {
+    const bool refuses = GetParam();
     varomint::test::PrivateSessionBus bus;
     if (bus.address().isEmpty()) GTEST_SKIP() << "no dbus-daemon to run a private bus";
     varomint::test::FakeKdeConnectProcess kdeconnect(bus.address());
     ASSERT_TRUE(kdeconnect.isReady());
     kdeconnect.send("device phone_1 Pixel 8");
+    if (refuses) kdeconnect.send("refuse phone_1");
 
     XSession x;
     ASSERT_TRUE(x.error().isEmpty()) << qPrintable(x.error());
@@ -367,6 +404,13 @@ TEST(X11SendToDevice, AFileDroppedOnTheSendToDeviceZoneGoesToThePairedDevice) {
                       << "\nthe program logged:\n" << qPrintable(fileText(home.debugLog()));
     EXPECT_EQ(kdeconnect.calls().filter(QStringLiteral("shareUrl")), QStringList{expected}) << "sent once";
     EXPECT_TRUE(QFile::exists(dropped)) << "the user's file stays";
+    if (refuses) {
+        EXPECT_TRUE(waitFor([&] { return showsDialog(c, program->processId()); }, 10s)) << "the failed send is told";
+        x.screenshot(QStringLiteral("send-to-device-refused"));
+    } else {
+        EXPECT_FALSE(showsDialog(c, program->processId()));
+    }
+    EXPECT_TRUE(program->isRunning());
 }
 
 // A side dock: the second tier opens between the row and the left screen edge, so the dock stays
