@@ -90,15 +90,23 @@ void clickTheDock(XSession& x, xcb_connection_t* c, const QStringList& environme
     ASSERT_TRUE(x.xdotool({QStringLiteral("click"), QStringLiteral("1")}));
 }
 
-TEST(X11FileManager, AClickOnAFolderTileStartsTheFileManagerOfTheMimeListsWithoutXdgOpen) {
-    XSession x;
-    ASSERT_TRUE(x.error().isEmpty()) << qPrintable(x.error());
-    xcb_connection_t* c = xcb_connect(x.display().toLatin1().constData(), nullptr);
-    const std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> connection(c, &xcb_disconnect);
-    ASSERT_FALSE(xcb_connection_has_error(c));
+// A private X server, a connection to it and the program's home.
+class X11FileManager : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(x.error().isEmpty()) << qPrintable(x.error());
+        ASSERT_FALSE(xcb_connection_has_error(c));
+        ASSERT_TRUE(home.error().isEmpty()) << qPrintable(home.error());
+    }
 
+    XSession x;
+    const std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> connection{
+        xcb_connect(x.display().toLatin1().constData(), nullptr), &xcb_disconnect};
+    xcb_connection_t* const c = connection.get();
     varomint::test::ProgramHome home;
-    ASSERT_TRUE(home.error().isEmpty()) << qPrintable(home.error());
+};
+
+TEST_F(X11FileManager, AClickOnAFolderTileStartsTheFileManagerOfTheMimeListsWithoutXdgOpen) {
     const StandInFileManager files(home, QStringLiteral("com.example.Files"));
     ASSERT_TRUE(files.ok);
 
@@ -121,15 +129,7 @@ TEST(X11FileManager, AClickOnAFolderTileStartsTheFileManagerOfTheMimeListsWithou
 }
 
 // PCManFM opens "trash:///" through GVfs; where GVfs has no trash backend it is given the trash's folder.
-TEST(X11FileManager, AClickOnTheTrashGivesTheTrashsFolderToAFileManagerWithoutGvfsTrash) {
-    XSession x;
-    ASSERT_TRUE(x.error().isEmpty()) << qPrintable(x.error());
-    xcb_connection_t* c = xcb_connect(x.display().toLatin1().constData(), nullptr);
-    const std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> connection(c, &xcb_disconnect);
-    ASSERT_FALSE(xcb_connection_has_error(c));
-
-    varomint::test::ProgramHome home;
-    ASSERT_TRUE(home.error().isEmpty()) << qPrintable(home.error());
+TEST_F(X11FileManager, AClickOnTheTrashGivesTheTrashsFolderToAFileManagerWithoutGvfsTrash) {
     const StandInFileManager files(home, QStringLiteral("pcmanfm"));
     ASSERT_TRUE(files.ok);
     const QString trash = home.filePath(QStringLiteral("data/Trash/files"));
