@@ -5,6 +5,7 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusVariant>
+#include <QVariant>
 
 namespace platform::atspi {
 
@@ -23,19 +24,6 @@ QDBusMessage propertyCall(QLatin1StringView method) {
 
 AtspiStatus::AtspiStatus(std::optional<QString> sessionBusConnectionName)
     : sessionBus_(std::move(sessionBusConnectionName)) {}
-
-AccessibilityBusState AtspiStatus::read() const {
-    const QDBusConnection bus = sessionBus_ ? QDBusConnection(*sessionBus_) : QDBusConnection::sessionBus();
-    if (!bus.isConnected()) return AccessibilityBusState::unavailable;
-    QDBusMessage call = propertyCall(kGetMethod);
-    call << QString(kStatusInterface) << QString(kIsEnabledProperty);
-    const QDBusMessage reply = bus.call(call, QDBus::Block, int(kTimeout.count()));
-    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().size() != 1)
-        return AccessibilityBusState::unavailable;
-    const QVariant value = qvariant_cast<QDBusVariant>(reply.arguments().constFirst()).variant();
-    if (value.typeId() != QMetaType::Bool) return AccessibilityBusState::unavailable;
-    return value.toBool() ? AccessibilityBusState::on : AccessibilityBusState::off;
-}
 
 bool AtspiStatus::enable() const {
     const QDBusConnection bus = sessionBus_ ? QDBusConnection(*sessionBus_) : QDBusConnection::sessionBus();

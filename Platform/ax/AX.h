@@ -4,6 +4,7 @@
 #include "Platform/ax/AXError.h"
 #include "Platform/ax/AccessibilityBusState.h"
 #include "Platform/ax/AXValue.h"
+#include "Platform/core/Subscription.h"
 #include "Platform/core/Types.h"
 
 #include <QByteArray>
@@ -47,9 +48,13 @@ public:
     virtual bool isProcessTrusted() = 0;
     // With `prompt` the system asks the user when the process is not trusted yet.
     virtual bool isProcessTrustedWithOptions(bool prompt) = 0;
-    // The desktop's accessibility switch; waits a short while at most for the bus.
+    // The desktop's accessibility switch as last heard; returns at once (`unknown` until the
+    // desktop has told it).
     virtual AccessibilityBusState accessibilityBusState() { return AccessibilityBusState::perProgramGrant; }
-    // Turns the switch on; false when there is none or it cannot be turned.
+    // Each change of the switch, on any thread.
+    virtual Subscription onAccessibilityBusStateChanged(Cb<AccessibilityBusState>) { return {}; }
+    // Turns the switch on; false when there is none or it cannot be turned. May wait on the
+    // desktop: never on the main thread.
     virtual bool enableAccessibilityBus() { return false; }
 
     [[nodiscard]] virtual std::expected<std::shared_ptr<AXObserver>, AXError> createObserver(qint32 pid, ObserverCallback callback) = 0;

@@ -735,9 +735,9 @@ std::expected<AXValue, AXError> SimAX::copyAttributeValue(const AXElement& eleme
                                        {{QString(kFaultArgumentAttribute), attribute}}, &responded);
     if (!target) return std::unexpected(target.error());
     if (responded) return *responded;
-    // Behind a switch that is off, applications publish no menus, as on the AT-SPI bus.
+    // Behind a switch that is not on, applications publish no menus, as on the AT-SPI bus.
     const AccessibilityBusState bus = busState_.load();
-    if (attribute == kAXMenuBarAttribute && (bus == AccessibilityBusState::off || bus == AccessibilityBusState::unavailable))
+    if (attribute == kAXMenuBarAttribute && bus != AccessibilityBusState::perProgramGrant && bus != AccessibilityBusState::on)
         return std::unexpected(AXError::noValue);
     return shared_->read(*target, attribute);
 }
@@ -782,7 +782,15 @@ bool SimAX::isProcessTrusted() { return shared_->trusted(); }
 
 bool SimAX::enableAccessibilityBus() {
     AccessibilityBusState off = AccessibilityBusState::off;
-    return busState_.compare_exchange_strong(off, AccessibilityBusState::on) || busState_.load() == AccessibilityBusState::on;
+    if (busState_.compare_exchange_strong(off, AccessibilityBusState::on)) {
+        busStateChanges_.notify(AccessibilityBusState::on);
+        return true;
+    }
+    return busState_.load() == AccessibilityBusState::on;
+}
+
+void SimAX::setAccessibilityBusState(AccessibilityBusState state) {
+    if (busState_.exchange(state) != state) busStateChanges_.notify(state);
 }
 
 bool SimAX::isProcessTrustedWithOptions(bool prompt) {

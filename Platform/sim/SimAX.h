@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/ax/AX.h"
+#include "Platform/core/Subscribers.h"
 #include "Platform/core/Subscription.h"
 #include "Platform/core/Types.h"
 
@@ -53,8 +54,12 @@ public:
     bool isProcessTrustedWithOptions(bool prompt) override;
     // A grant per program unless a test gives the desktop a switch (setAccessibilityBusState).
     AccessibilityBusState accessibilityBusState() override { return busState_.load(); }
+    Subscription onAccessibilityBusStateChanged(Cb<AccessibilityBusState> changed) override {
+        return busStateChanges_.add(std::move(changed));
+    }
     bool enableAccessibilityBus() override;
-    void setAccessibilityBusState(AccessibilityBusState state) { busState_.store(state); }
+    // Tells subscribers on change, on the calling thread.
+    void setAccessibilityBusState(AccessibilityBusState state);
 
     [[nodiscard]] std::expected<std::shared_ptr<AXObserver>, AXError> createObserver(qint32 pid, ObserverCallback callback) override;
 
@@ -67,6 +72,7 @@ private:
     std::shared_ptr<Shared> shared_;
     Subscription desktopEvents_;
     std::atomic<AccessibilityBusState> busState_{AccessibilityBusState::perProgramGrant};
+    Subscribers<AccessibilityBusState> busStateChanges_;
 };
 
 }  // namespace platform::sim

@@ -1,7 +1,7 @@
 #include "Platform/x11/X11AX.h"
 
 #include "Platform/atspi/AtspiMenus.h"
-#include "Platform/atspi/AtspiStatus.h"
+#include "Platform/atspi/AtspiStatusFollower.h"
 #include "Platform/ax/Constants.h"
 #include "Platform/ax/MessagingTimeouts.h"
 #include "Platform/ax/RegisteredAXObserver.h"
@@ -43,11 +43,12 @@ bool processExists(qint32 pid) { return pid > 0 && QFileInfo::exists(QStringLite
 
 struct X11AX::Shared {
     Shared(std::shared_ptr<X11Session> s, Executor& e, std::unique_ptr<atspi::AtspiMenus> m)
-        : session(std::move(s)), executor(e), menus(std::move(m)) {}
+        : session(std::move(s)), executor(e), menus(std::move(m)), busState(e.main()) {}
 
     std::shared_ptr<X11Session> session;
     Executor& executor;
     const std::unique_ptr<atspi::AtspiMenus> menus;
+    atspi::AtspiStatusFollower busState;
     std::mutex mutex;
     MessagingTimeouts timeouts{AXElement(0, X11AX::kSystemWideId)};
     std::vector<std::weak_ptr<RegisteredAXObserver>> observers;
@@ -328,9 +329,13 @@ bool X11AX::isProcessTrusted() {
     return !connection.isLost() && connection.hasXTest();
 }
 
-AccessibilityBusState X11AX::accessibilityBusState() { return atspi::AtspiStatus().read(); }
+AccessibilityBusState X11AX::accessibilityBusState() { return shared_->busState.state(); }
 
-bool X11AX::enableAccessibilityBus() { return atspi::AtspiStatus().enable(); }
+Subscription X11AX::onAccessibilityBusStateChanged(Cb<AccessibilityBusState> changed) {
+    return shared_->busState.subscribe(std::move(changed));
+}
+
+bool X11AX::enableAccessibilityBus() { return shared_->busState.enable(); }
 
 X11AX::~X11AX() {
     shared_->changes.cancel();

@@ -47,8 +47,10 @@ public:
     // is no prompt to show. Any thread.
     bool isProcessTrusted() override;
     bool isProcessTrustedWithOptions(bool) override { return isProcessTrusted(); }
-    // The menus are read only while the desktop's AT-SPI bus is on (atspi::AtspiStatus).
+    // The menus are read only while the desktop's AT-SPI bus is on (atspi::AtspiStatusFollower,
+    // which starts following the switch on the first of these calls).
     AccessibilityBusState accessibilityBusState() override;
+    Subscription onAccessibilityBusStateChanged(Cb<AccessibilityBusState> changed) override;
     bool enableAccessibilityBus() override;
     [[nodiscard]] std::expected<std::shared_ptr<AXObserver>, AXError> createObserver(qint32 pid, ObserverCallback callback) override;
 

@@ -48,10 +48,18 @@ SystemPermissions::SystemPermissions(platform::Platform& platform, QObject* pare
     shared_->owner = this;
     currentState_.accessibilityGranted = platform_.ax().isProcessTrusted();
     currentState_.screenCaptureGranted = !globalHeadless.load() && CachedScreenCaptureGranted::get();
+    // Subscribed first, so that no change after the reading goes unheard.
+    busStateChanges_ = platform_.ax().onAccessibilityBusStateChanged(
+        [&platform = platform_, weak = std::weak_ptr<Shared>(shared_)](platform::AccessibilityBusState) {
+            postRefresh(platform, weak);
+        });
     readDesktopForms(platform_, currentState_);
 }
 
-SystemPermissions::~SystemPermissions() { shared_->owner = nullptr; }
+SystemPermissions::~SystemPermissions() {
+    busStateChanges_.cancel();
+    shared_->owner = nullptr;
+}
 
 void SystemPermissions::refresh() { postRefresh(platform_, shared_); }
 

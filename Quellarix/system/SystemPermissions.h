@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/core/Subscription.h"
 #include "Quellarix/system/PermissionState.h"
 
 #include <QObject>
@@ -20,7 +21,8 @@ class SystemPermissions : public QObject {
 public:
     enum class PermissionType { accessibility, screenRecording };
 
-    // Main thread. Reads the initial state of `platform` at once.
+    // Main thread. Reads the initial state of `platform` at once, and refreshes whenever the
+    // desktop's accessibility switch changes (its first reading included).
     explicit SystemPermissions(platform::Platform& platform, QObject* parent = nullptr);
     ~SystemPermissions() override;
 
@@ -54,6 +56,7 @@ private:
     platform::Platform& platform_;
     PermissionState currentState_;
     std::shared_ptr<Shared> shared_;
+    platform::Subscription busStateChanges_;
 };
 
 }  // namespace quellarix

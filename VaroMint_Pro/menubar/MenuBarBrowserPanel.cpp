@@ -2,6 +2,7 @@
 
 #include "Platform/ax/AX.h"
 #include "Platform/core/Platform.h"
+#include "Platform/exec/AsyncStream.h"
 #include "Platform/exec/Await.h"
 #include "Platform/exec/Executor.h"
 #include "Platform/shortcuts/ShortcutStore.h"
@@ -65,6 +66,23 @@ std::unique_ptr<PanelSection> section(std::optional<QString> header, std::unique
                                           DrawerActionRow::currentSpacingMetrics(), std::move(content));
 }
 
+// The desktop's accessibility switch once it is known, on the main queue.
+platform::Task<platform::AccessibilityBusState> knownAccessibilityBusState() {
+    using platform::AccessibilityBusState;
+    platform::AX& ax = platform::Platform::current().ax();
+    auto made = platform::AsyncStream<AccessibilityBusState>::make();
+    const platform::AsyncStream<AccessibilityBusState>& changes = made.first;
+    const platform::Subscription subscription =
+        ax.onAccessibilityBusStateChanged([producer = made.second](AccessibilityBusState state) { producer.push(state); });
+    AccessibilityBusState state = ax.accessibilityBusState();
+    while (state == AccessibilityBusState::unknown) {
+        const std::optional<AccessibilityBusState> next = co_await changes.next();
+        if (!next) break;
+        state = *next;
+    }
+    co_await platform::on(platform::Platform::current().executor().main());
+    co_return state;
+}
 
 }  // namespace
 
@@ -432,11 +450,8 @@ void MenuBarBrowserPanel::loadSnapshot() {
             std::optional<platform::AccessibilityBusState> busState;
             if (!snapshot) {
                 // A desktop whose accessibility is off gives no menus at all: say so instead of
-                // waiting. The bus may take a moment to answer, so not on the main queue.
-                platform::Executor& executor = platform::Platform::current().executor();
-                co_await platform::on(executor.global(platform::QoS::utility));
-                busState = platform::Platform::current().ax().accessibilityBusState();
-                co_await platform::on(executor.main());
+                // waiting. Until the desktop has told its switch, the panel goes on loading.
+                busState = co_await knownAccessibilityBusState();
                 if (co_await platform::isCancelled() || !self) co_return;
             }
             self->applySnapshot(std::move(snapshot), busState);

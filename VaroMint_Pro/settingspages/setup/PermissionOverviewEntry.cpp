@@ -47,13 +47,17 @@ PermissionOverviewEntry entry(QString id, QString icon, QStringView title, QStri
 PermissionOverviewEntry accessibilitySwitchEntry(platform::AccessibilityBusState bus,
                                                  quellarix::SystemPermissions& permissions) {
     using platform::AccessibilityBusState;
-    const Status status = bus == AccessibilityBusState::on    ? Status::ready
-                          : bus == AccessibilityBusState::off ? Status::off
-                                                              : Status::missing;
+    const Status status = bus == AccessibilityBusState::on        ? Status::ready
+                          : bus == AccessibilityBusState::off     ? Status::off
+                          : bus == AccessibilityBusState::unknown ? Status::checking
+                                                                  : Status::missing;
     std::function<void()> open;
     if (status == Status::off) open = [&permissions] { permissions.enableAccessibilityBus(); };
     return entry(QStringLiteral("accessibility"), QStringLiteral("hand.raised.fill"), u"Accessibility",
-                 status == Status::missing
+                 status == Status::checking
+                     ? u"Asking the desktop whether accessibility is on: the command browser reads your applications' "
+                       u"menus over the accessibility bus (AT-SPI)."
+                 : status == Status::missing
                      ? u"This desktop has no accessibility bus (at-spi2-core), so the command browser cannot read menus."
                  : status == Status::off
                      ? u"Off: the command browser cannot read your applications' menus. Press to turn on the "

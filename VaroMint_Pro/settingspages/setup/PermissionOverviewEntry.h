@@ -17,7 +17,7 @@ namespace varomint {
 struct PermissionOverviewEntry {
     // `ready`, `off` and `missing` are the states of a desktop without per-program grants: a
     // prerequisite that holds, a switch that is off, and one that this desktop lacks.
-    enum class Status { granted, denied, contextual, ready, off, missing };
+    enum class Status { granted, denied, contextual, ready, off, missing, checking };
 
     QString id;
     QString icon;

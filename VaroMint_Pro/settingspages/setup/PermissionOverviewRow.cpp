@@ -31,6 +31,7 @@ BadgeLook badgeLook(Status status) {
         case Status::ready: return {QStringLiteral("checkmark.circle.fill"), QColor(52, 199, 89)};
         case Status::off: return {QStringLiteral("circle"), QColor(255, 149, 0)};
         case Status::missing: return {QStringLiteral("xmark.circle.fill"), QColor(255, 59, 48)};
+        case Status::checking: return {QStringLiteral("clock.arrow.circlepath"), std::nullopt};
     }
     return {};
 }
@@ -45,6 +46,7 @@ QString permissionStatusText(Status status) {
         case Status::ready: return localizedText(u"Ready", u"Permission status");
         case Status::off: return localizedText(u"Off", u"Permission status");
         case Status::missing: return localizedText(u"Not available", u"Permission status");
+        case Status::checking: return localizedText(u"Checking", u"Permission status");
     }
     return {};
 }

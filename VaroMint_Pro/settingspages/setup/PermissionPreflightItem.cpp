@@ -46,6 +46,8 @@ PermissionPreflightItem accessibilitySwitchItem(AccessibilityBusState state, que
         : state == AccessibilityBusState::off
             ? prompt(u"Accessibility is off on this desktop. Turn it on so that the command browser can read your "
                      u"applications' menus.")
+        : state == AccessibilityBusState::unknown
+            ? prompt(u"Asking the desktop whether accessibility is on…")
             : prompt(u"This desktop has no accessibility bus, so the command browser cannot read menus. Installing "
                      u"at-spi2-core adds one.");
     std::function<void()> turnOn;

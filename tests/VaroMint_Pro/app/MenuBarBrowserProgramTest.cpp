@@ -167,6 +167,23 @@ TEST_F(MenuBarBrowserProgramTest, WithTheDesktopsAccessibilityOffTheBrowserSaysS
     EXPECT_EQ(b->content(), MenuBarBrowserPanel::Content::home);
 }
 
+// Before the desktop has told its switch, the browser does not say it is off: it goes on loading
+// and says so once the switch is known.
+TEST_F(MenuBarBrowserProgramTest, TheBrowserWaitsForTheDesktopsSwitchBeforeSayingAccessibilityIsOff) {
+    start();
+    sim.ax().setAccessibilityBusState(platform::AccessibilityBusState::unknown);
+    MenuBarBrowserPanel* b = openBrowser();
+    ASSERT_NE(b, nullptr);
+    settle(3s);
+    EXPECT_EQ(b->content(), MenuBarBrowserPanel::Content::loading) << "nothing is said before the switch is known";
+    sim.ax().setAccessibilityBusState(platform::AccessibilityBusState::off);
+    settle();
+    ASSERT_EQ(b->content(), MenuBarBrowserPanel::Content::accessibilityOff);
+    QStringList texts;
+    for (QLabel* label : b->contentView()->findChildren<QLabel*>()) texts << label->text();
+    EXPECT_TRUE(texts.contains(QStringLiteral("Accessibility is off"))) << qPrintable(texts.join(u'|'));
+}
+
 TEST_F(MenuBarBrowserProgramTest, EscapeLeavesTheCategoryThenClearsTheTextThenClosesTheBrowser) {
     start();
     MenuBarBrowserPanel* b = openBrowser();

@@ -226,6 +226,31 @@ TEST_F(SetupProgramTest, CloningAnUnreadableDockRefusesAndACloneReachesTheDockAn
     EXPECT_EQ(activeItems(), cloned);
 }
 
+// The desktop tells its switch a while after the program starts: the tour asks meanwhile, offers
+// nothing to turn, and follows the answer when it comes.
+TEST_F(SetupProgramTest, TheTourFollowsTheDesktopsAccessibilitySwitchWhenItIsToldLate) {
+    switchDesktop();
+    sim.ax().setAccessibilityBusState(platform::AccessibilityBusState::unknown);
+    set(K::hasCompletedOnboarding(), false);
+    start();
+    SetupSettingsPage* page = setupPage();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(sheetShown(*page));
+    varomint::PermissionPreflightSheet& sheet = *page->preflight();
+    EXPECT_EQ(sheet.titleLabel()->text(), QStringLiteral("Accessibility"));
+    EXPECT_TRUE(sheet.promptLabel()->text().startsWith(QStringLiteral("Asking the desktop")))
+        << qPrintable(sheet.promptLabel()->text());
+    EXPECT_FALSE(sheet.requestButton()->isVisibleTo(&sheet)) << "no switch to turn before it is known";
+
+    sim.ax().setAccessibilityBusState(platform::AccessibilityBusState::off);
+    settle();
+    pass();
+    EXPECT_TRUE(sheet.promptLabel()->text().startsWith(QStringLiteral("Accessibility is off on this desktop")))
+        << qPrintable(sheet.promptLabel()->text());
+    ASSERT_TRUE(sheet.requestButton()->isVisibleTo(&sheet));
+    EXPECT_EQ(sheet.requestButton()->title(), QStringLiteral("Turn On"));
+}
+
 TEST_F(SetupProgramTest, OnADesktopWithAnAccessibilitySwitchTheTourAndThePageOfferOnlyWhatExistsThere) {
     switchDesktop();
     set(K::hasCompletedOnboarding(), false);
