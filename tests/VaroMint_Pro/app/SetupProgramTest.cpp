@@ -69,6 +69,17 @@ protected:
         sim.ax().setAccessibilityBusState(platform::AccessibilityBusState::off);
         sim.windowServer().setScreenCaptureNeedsGrant(false);
     }
+    // The first-start tour on that desktop, its switch in `bus`.
+    void startTourOnSwitchDesktop(platform::AccessibilityBusState bus, varomint::PermissionPreflightSheet*& sheet) {
+        switchDesktop();
+        sim.ax().setAccessibilityBusState(bus);
+        set(K::hasCompletedOnboarding(), false);
+        start();
+        SetupSettingsPage* page = setupPage();
+        ASSERT_NE(page, nullptr);
+        ASSERT_TRUE(sheetShown(*page));
+        sheet = page->preflight();
+    }
     void writeConfiguration(const QString& relative, const QByteArray& text) {
         platform::FileSystem& files = sim.platform().fileSystem();
         const QString path = sim.platform().locations().configuration() + u'/' + relative;
@@ -229,14 +240,9 @@ TEST_F(SetupProgramTest, CloningAnUnreadableDockRefusesAndACloneReachesTheDockAn
 // The desktop tells its switch a while after the program starts: the tour asks meanwhile, offers
 // nothing to turn, and follows the answer when it comes.
 TEST_F(SetupProgramTest, TheTourFollowsTheDesktopsAccessibilitySwitchWhenItIsToldLate) {
-    switchDesktop();
-    sim.ax().setAccessibilityBusState(platform::AccessibilityBusState::unknown);
-    set(K::hasCompletedOnboarding(), false);
-    start();
-    SetupSettingsPage* page = setupPage();
-    ASSERT_NE(page, nullptr);
-    ASSERT_TRUE(sheetShown(*page));
-    varomint::PermissionPreflightSheet& sheet = *page->preflight();
+    varomint::PermissionPreflightSheet* tour = nullptr;
+    ASSERT_NO_FATAL_FAILURE(startTourOnSwitchDesktop(platform::AccessibilityBusState::unknown, tour));
+    varomint::PermissionPreflightSheet& sheet = *tour;
     EXPECT_EQ(sheet.titleLabel()->text(), QStringLiteral("Accessibility"));
     EXPECT_TRUE(sheet.promptLabel()->text().startsWith(QStringLiteral("Asking the desktop")))
         << qPrintable(sheet.promptLabel()->text());
@@ -252,13 +258,10 @@ TEST_F(SetupProgramTest, TheTourFollowsTheDesktopsAccessibilitySwitchWhenItIsTol
 }
 
 TEST_F(SetupProgramTest, OnADesktopWithAnAccessibilitySwitchTheTourAndThePageOfferOnlyWhatExistsThere) {
-    switchDesktop();
-    set(K::hasCompletedOnboarding(), false);
-    start();
+    varomint::PermissionPreflightSheet* tour = nullptr;
+    ASSERT_NO_FATAL_FAILURE(startTourOnSwitchDesktop(platform::AccessibilityBusState::off, tour));
+    varomint::PermissionPreflightSheet& sheet = *tour;
     SetupSettingsPage* page = setupPage();
-    ASSERT_NE(page, nullptr);
-    ASSERT_TRUE(sheetShown(*page));
-    varomint::PermissionPreflightSheet& sheet = *page->preflight();
 
     // Accessibility is the switch, off, and the tour turns it on.
     EXPECT_EQ(sheet.titleLabel()->text(), QStringLiteral("Accessibility"));
