@@ -6,8 +6,13 @@
 #include <QDBusConnection>
 #include <QProcessEnvironment>
 #include <QString>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
 
 #include <chrono>
+#include <memory>
+#include <optional>
 
 namespace varomint::test {
 
@@ -39,6 +44,31 @@ private:
     ChildProcess::Announced daemon_;  // ended with the object
     QByteArray savedAddress_;
     bool wasSet_;
+};
+
+// The test program's own session bus, started before its first test. Qt connects the process to
+// its session bus once, on first use, and never again: a bus of one test's own would be gone for
+// the next. The bus starts services only from its own folder, never one the machine has
+// installed, and $XDG_RUNTIME_DIR is the folder above it, where the program looks first for
+// what the bus would start.
+class ProgramSessionBus : public ::testing::Environment {
+public:
+    // The one registered with the test program.
+    static ProgramSessionBus& instance();
+
+    void SetUp() override;
+    void TearDown() override;
+
+    // Empty when the daemon did not start.
+    QString address() const { return daemon_.process ? QString::fromUtf8(daemon_.line).trimmed() : QString(); }
+    // The folder of service files the bus may start.
+    QString serviceFolder() const { return folder_ ? folder_->filePath(QStringLiteral("runtime/dbus-1/services")) : QString(); }
+    // Rereads the service folder; false when the bus does not answer.
+    bool reload() const;
+
+private:
+    std::optional<QTemporaryDir> folder_;  // from SetUp to TearDown
+    ChildProcess::Announced daemon_;
 };
 
 // A named connection of the test's own, closed when it goes.

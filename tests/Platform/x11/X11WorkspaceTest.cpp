@@ -298,8 +298,8 @@ public slots:
 };
 
 TEST_F(X11WorkspaceTest, RevealingAsksTheFileManagerOnTheSessionBusToShowTheItems) {
-    // The workspace's connection is the process's session bus: this one, from its first use.
-    const PrivateSessionBus bus;
+    // The workspace's connection is the process's session bus.
+    const ProgramSessionBus& bus = ProgramSessionBus::instance();
     const MimeListsInUse lists("inode/directory=com.example.Self.desktop\n");
     ASSERT_FALSE(bus.address().isEmpty()) << "dbus-daemon is installed";
     NamedBusConnection manager(bus.address(), QStringLiteral("file-manager"));
@@ -456,15 +456,19 @@ TEST_F(X11WorkspaceTest, TheTrashLocationOpensInFileManagersThatListItOrAreKnown
 // file starts. Any other file manager hears `otherwise`, and nothing is started for it.
 TEST_F(X11WorkspaceTest, ItemsAreShownOverTheBusOnlyByTheFileManagerThatOwnsOrWouldStartIt) {
     // Started by the bus, the stand-in writes a line for its empty command line, and never takes the name.
-    QDir().mkpath(data_.path() + "/dbus-1/services");
-    QFile service(data_.path() + "/dbus-1/services/org.example.Files.FileManager1.service");
+    const ProgramSessionBus& bus = ProgramSessionBus::instance();
+    ASSERT_FALSE(bus.address().isEmpty()) << "dbus-daemon is installed";
+    QFile service(bus.serviceFolder() + "/org.example.Files.FileManager1.service");
+    const auto removed = qScopeGuard([&] {
+        service.remove();
+        bus.reload();
+    });
     ASSERT_TRUE(service.open(QIODevice::WriteOnly));
     service.write(QStringLiteral("[D-BUS Service]\nName=org.freedesktop.FileManager1\nExec=%1/files-tool\n")
                       .arg(data_.path())
                       .toUtf8());
     service.close();
-    const PrivateSessionBus bus;
-    ASSERT_FALSE(bus.address().isEmpty()) << "dbus-daemon is installed";
+    ASSERT_TRUE(bus.reload());
     const QUrl item = QUrl::fromLocalFile(data_.path() + "/files-tool");
     const auto heardOtherwise = [&](const char* fileManager) {
         bool otherwise = false;
