@@ -87,11 +87,11 @@ std::optional<ServiceFile> readServiceFile(const QString& path) {
     return service;
 }
 
-void sendShowItems(QDBusConnection bus, const QString& destination, const QStringList& uris, std::function<void()> otherwise) {
+void sendShowItems(QDBusConnection bus, const QString& destination, const QStringList& uris, int timeoutMs,
+                   std::function<void()> otherwise) {
     QDBusMessage call = QDBusMessage::createMethodCall(destination, QString(kPath), QString(kService), QString(kShowItems));
     call << uris << QString();
-    // Answered later: the bus may start the file manager first.
-    whenAnswered(bus.asyncCall(call), [otherwise = std::move(otherwise)](const QDBusMessage& reply) {
+    whenAnswered(bus.asyncCall(call, timeoutMs), [otherwise = std::move(otherwise)](const QDBusMessage& reply) {
         if (reply.type() != QDBusMessage::ReplyMessage) otherwise();
     });
 }
@@ -112,7 +112,7 @@ void FileManagerBus::showItems(QDBusConnection bus, const QString& bundleIdentif
             const QString unique = owner.arguments().constFirst().toString();
             whenAnswered(askBus(bus, QStringLiteral("GetConnectionUnixProcessID"), {unique}), [=](const QDBusMessage& pid) {
                 if (answered(pid) && identities.ofProcess(qint32(pid.arguments().constFirst().toUInt())) == bundleIdentifier)
-                    sendShowItems(bus, unique, uris, otherwise);
+                    sendShowItems(bus, unique, uris, FileManagerBus::kShowItemsTimeoutMs, otherwise);
                 else
                     otherwise();
             });
@@ -127,7 +127,7 @@ void FileManagerBus::showItems(QDBusConnection bus, const QString& bundleIdentif
                 answered(names) && names.arguments().constFirst().toStringList().contains(QString(kService))
                     ? activatedProgram(QString(kService))
                     : std::nullopt;
-            if (program && identities.ofProgram(*program) == bundleIdentifier) sendShowItems(bus, QString(kService), uris, otherwise);
+            if (program && identities.ofProgram(*program) == bundleIdentifier) sendShowItems(bus, QString(kService), uris, FileManagerBus::kShowItemsOnActivationTimeoutMs, otherwise);
             else otherwise();
         });
     });

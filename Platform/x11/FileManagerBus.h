@@ -27,6 +27,10 @@ public:
     };
 
     static constexpr int kBusQueryTimeoutMs = 1000;
+    // A running file manager shows items at once: one that has not answered by then is hung, and
+    // the folder opens instead. Started by the bus, it has its start-up to go through first.
+    static constexpr int kShowItemsTimeoutMs = 3000;
+    static constexpr int kShowItemsOnActivationTimeoutMs = 25000;
 
     // Asks the file manager `bundleIdentifier` to show `urls` selected; `otherwise` runs on the
     // main thread when the interface is not that file manager's, or it refuses or does not answer.
