@@ -1,6 +1,7 @@
 #include "VaroMint_Pro/systemwidgets/battery/BatteryWidgetContent.h"
 
 #include "fixtures/TestPictures.h"
+#include "support/KeptPicture.h"
 #include "Platform/core/Platform.h"
 #include "Platform/exec/VirtualExecutor.h"
 #include "Platform/sim/Journal.h"
@@ -9,7 +10,6 @@
 #include "VaroMint_Pro/systemwidgets/battery/BatteryIcon.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QPalette>
 #include <QImage>
 
@@ -151,10 +151,9 @@ TEST_F(BatteryWidgetContentTest, NoPowerSourceSaysThereIsNoBatteryInEveryLayout)
     }
 }
 
-// Pictures of the tile to look at, in both schemes, under the system's temporary folder.
+// Pictures of the tile to look at, in both schemes, kept in the picture folder.
 TEST_F(BatteryWidgetContentTest, PicturesOfTheTile) {
-    const QString folder = QDir::temp().filePath(u"varomint-battery"_s);
-    QDir().mkpath(folder);
+    if (varomint::test::pictureFolder().isEmpty()) GTEST_SKIP() << "no VAROMINT_TEST_PICTURES";
     const struct {
         const char* name;
         ValueMap battery;
@@ -179,8 +178,8 @@ TEST_F(BatteryWidgetContentTest, PicturesOfTheTile) {
             auto tile = show(c.size, c.vertical);
             const QImage picture =
                 varomint::test::enlargedTestPicture(*tile, 3, dark ? QColor(40, 40, 44) : QColor(236, 236, 240));
-            const QString file = QString::fromLatin1(c.name) + (dark ? u"-dark"_s : u"-light"_s) + u".png"_s;
-            EXPECT_TRUE(picture.save(QDir(folder).filePath(file)));
+            const QString file = QString::fromLatin1(c.name) + (dark ? u"-dark"_s : u"-light"_s);
+            EXPECT_TRUE(varomint::test::keepPicture(picture, u"battery-"_s + file));
         }
         sim.powerSources().setSources({});
         for (const auto& [name, size, vertical] : {std::tuple{"compact-none", QSizeF(56, 56), false},
@@ -189,8 +188,8 @@ TEST_F(BatteryWidgetContentTest, PicturesOfTheTile) {
             auto tile = show(size, vertical);
             const QImage picture =
                 varomint::test::enlargedTestPicture(*tile, 3, dark ? QColor(40, 40, 44) : QColor(236, 236, 240));
-            const QString file = QString::fromLatin1(name) + (dark ? u"-dark"_s : u"-light"_s) + u".png"_s;
-            EXPECT_TRUE(picture.save(QDir(folder).filePath(file)));
+            const QString file = QString::fromLatin1(name) + (dark ? u"-dark"_s : u"-light"_s);
+            EXPECT_TRUE(varomint::test::keepPicture(picture, u"battery-"_s + file));
         }
     }
     QApplication::setPalette(original);

@@ -1,4 +1,5 @@
 #include "GlassSystem.h"
+#include "support/KeptPicture.h"
 
 #include "Platform/sim/SimCompositing.h"
 #include "Platform/exec/VirtualExecutor.h"
@@ -9,7 +10,6 @@
 #include "VaroMint_Pro/ui/background/DockBackgroundView.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
@@ -243,10 +243,10 @@ TEST_F(DockBackgroundViewTest, AGivenSchemeIsDrawnAndNoneFollowsTheSystem) {
     QApplication::setPalette(before);
 }
 
-// Every style on the dock and a panel, light and dark, over a wallpaper, and the opaque form.
+// Every style on the dock and a panel, light and dark, over a wallpaper, and the opaque form, kept
+// in the picture folder.
 TEST_F(DockBackgroundViewTest, RendersEveryStyle) {
-    const QString folder = QDir::tempPath() + QStringLiteral("/dockbackgrounds");
-    QDir().mkpath(folder);
+    if (varomint::test::pictureFolder().isEmpty()) GTEST_SKIP() << "no VAROMINT_TEST_PICTURES";
     const std::pair<Style, const char*> styles[] = {{Style::liquidGlass, "liquidGlass"},
                                                      {Style::frostedMaterial, "frostedMaterial"},
                                                      {Style::solidColor, "solidColor"},
@@ -276,8 +276,7 @@ TEST_F(DockBackgroundViewTest, RendersEveryStyle) {
             }
         }
         p.end();
-        const QString path = folder + QStringLiteral("/%1.png").arg(QLatin1String(name));
-        ASSERT_TRUE(sheet.save(path)) << path.toStdString();
+        ASSERT_TRUE(varomint::test::keepPicture(sheet, QStringLiteral("dockbackground-%1").arg(QLatin1String(name))));
     }
 }
 
