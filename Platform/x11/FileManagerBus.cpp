@@ -127,8 +127,10 @@ void FileManagerBus::showItems(QDBusConnection bus, const QString& bundleIdentif
                 answered(names) && names.arguments().constFirst().toStringList().contains(QString(kService))
                     ? activatedProgram(QString(kService))
                     : std::nullopt;
-            if (program && identities.ofProgram(*program) == bundleIdentifier) sendShowItems(bus, QString(kService), uris, FileManagerBus::kShowItemsOnActivationTimeoutMs, otherwise);
-            else otherwise();
+            if (program && identities.ofProgram(*program) == bundleIdentifier)
+                sendShowItems(bus, QString(kService), uris, FileManagerBus::kShowItemsOnActivationTimeoutMs, otherwise);
+            else
+                otherwise();
         });
     });
 }

@@ -98,14 +98,13 @@ bool DockContentScalerInput::handle(QEvent* event) {
         bool accepted = false;
         const QPointer<QWidget> view(&view_);
         // Handed up the content as Qt hands a wheel turn up to the first widget that takes it.
-        for (QPointer<QWidget> w = widgetAt(at); w && view && !accepted;) {
+        for (const QPointer<QWidget>& w : chainUpTo(widgetAt(at), content_)) {
+            if (!w || !view) break;
             QWheelEvent step(localTo(*w, at), wheel->globalPosition(), wheel->pixelDelta(), wheel->angleDelta(),
                              wheel->buttons(), wheel->modifiers(), wheel->phase(), wheel->inverted(),
                              Qt::MouseEventNotSynthesized, wheel->pointingDevice());
             QCoreApplication::sendEvent(w, &step);
-            accepted = step.isAccepted();
-            if (!w || w == content_) break;
-            w = w->parentWidget();
+            if ((accepted = step.isAccepted())) break;
         }
         wheel->setAccepted(accepted);
         return true;
@@ -208,23 +207,20 @@ void DockContentScalerInput::hoverTo(QWidget* widget, QPointF contentPoint, QPoi
 bool DockContentScalerInput::toolTip(QEvent* event) {
     auto* help = static_cast<QHelpEvent*>(event);
     const QPointF at = toContent_(help->pos());
-    for (QWidget* w = widgetAt(at); w; w = w->parentWidget()) {
+    for (const QPointer<QWidget>& w : chainUpTo(widgetAt(at), content_)) {
         if (!w->toolTip().isEmpty()) {
             QToolTip::showText(help->globalPos(), w->toolTip(), w, {}, w->toolTipDuration());
             help->accept();
             return true;
         }
-        if (w == content_) break;
     }
     help->ignore();
     return true;
 }
 
 QWidget* DockContentScalerInput::dropTargetAt(QPointF viewPoint) const {
-    for (QWidget* w = widgetAt(toContent_(viewPoint)); w; w = w->parentWidget()) {
+    for (const QPointer<QWidget>& w : chainUpTo(widgetAt(toContent_(viewPoint)), content_))
         if (w->acceptDrops()) return w;
-        if (w == content_) break;
-    }
     // As Qt finds a drop site: the nearest ancestor that takes drops, the window at most.
     QWidget* w = view_.parentWidget();
     while (w && !w->isWindow() && !w->acceptDrops()) w = w->parentWidget();
