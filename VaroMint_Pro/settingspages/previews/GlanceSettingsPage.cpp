@@ -6,7 +6,9 @@
 #include "Corvalle/controls/SettingsSection.h"
 #include "Corvalle/controls/SettingsSubsetting.h"
 #include "Corvalle/controls/SettingsToggle.h"
+#include "Platform/core/Platform.h"
 #include "Quellarix/system/SystemPermissions.h"
+#include "VaroMint_Pro/dock/window/NativeDockPreferences.h"
 #include "VaroMint_Pro/previews/glance/GlanceController.h"
 #include "VaroMint_Pro/core/LocalizedText.h"
 #include "VaroMint_Pro/previews/GlanceKeys.h"
@@ -40,7 +42,8 @@ void addShownWhile(corvalle::SettingsSection* section, QWidget* row, const Setti
 
 GlanceSettingsPage::GlanceSettingsPage(PreviewService& varoMintService, AppActions* appActions,
                                        quellarix::SystemPermissions& permissions, QWidget* parent)
-    : corvalle::SettingsScrollablePage(10, 8, parent), appActions_(appActions), systemPermissions_(permissions) {
+    : corvalle::SettingsScrollablePage(10, 8, parent), appActions_(appActions), systemPermissions_(permissions),
+      switcherFollowed_(NativeDockPreferences(platform::Platform::current()).isAvailable()) {
     addRow(makeGlanceSection());
     enabledBlocks_ = {
         new PreviewAppearanceSettings(varoMintService, permissions, PreviewContext::glance,
@@ -52,7 +55,7 @@ GlanceSettingsPage::GlanceSettingsPage(PreviewService& varoMintService, AppActio
     };
     for (QWidget* block : enabledBlocks_) {
         addRow(block);
-        showWhile(block, [] { return stored(K::enableGlance()); }, K::enableGlance());
+        showWhile(block, [this] { return switcherFollowed_ && stored(K::enableGlance()); }, K::enableGlance());
     }
     permissions_ = makePermissionsSection();
     addRow(permissions_);
@@ -69,11 +72,22 @@ GlanceSettingsPage::GlanceSettingsPage(PreviewService& varoMintService, AppActio
 
 corvalle::SettingsSection* GlanceSettingsPage::makeGlanceSection() {
     auto* section = new corvalle::SettingsSection(sectionTitle("Glance"));
-    section->addRow(toggle(this, named("Show Previews in the Desktop's App Switcher"),
-                           description("Float live window previews above the highlighted app while your desktop's own "
-                                       "app switcher is open. Glance rides along with the desktop's switcher where it "
-                                       "shows itself to accessibility tools, unlike the Alt Tab Window Switcher."),
-                           K::enableGlance(), QStringLiteral("glance.enable")));
+    QWidget* enable = toggle(this, named("Show Previews in the Desktop's App Switcher"),
+                             description("Float live window previews above the highlighted app while your desktop's own "
+                                         "app switcher is open. Glance rides along with the desktop's switcher where it "
+                                         "shows itself to accessibility tools, unlike the Alt Tab Window Switcher."),
+                             K::enableGlance(), QStringLiteral("glance.enable"));
+    section->addRow(enable);
+    if (!switcherFollowed_) {
+        // The switcher glance follows is the system Dock's; a desktop without one has nothing to ride along with.
+        enable->setEnabled(false);
+        section->addRow(indented(new corvalle::SettingsNote(
+            localized("This desktop's app switcher does not show itself to other programs, so Glance cannot ride "
+                      "along with it here. The Alt Tab Window Switcher works on this desktop.",
+                      "Settings note"),
+            QStringLiteral("exclamationmark.triangle.fill"), corvalle::SettingsNote::NoteStyle::info)));
+        return section;
+    }
     addShownWhile(section,
                   indented(new corvalle::SettingsNote(
                       localized("While the desktop's switcher is open, the Cycle Windows key steps through the "
@@ -138,7 +152,7 @@ corvalle::SettingsSection* GlanceSettingsPage::makePermissionsSection() {
 }
 
 void GlanceSettingsPage::refreshPermissions(bool accessibilityGranted) {
-    showWhile(*permissions_, stored(K::enableGlance()) && !accessibilityGranted);
+    showWhile(*permissions_, switcherFollowed_ && stored(K::enableGlance()) && !accessibilityGranted);
 }
 
 }  // namespace varomint

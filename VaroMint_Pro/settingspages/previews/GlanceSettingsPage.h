@@ -16,7 +16,7 @@ class AppActions;
 class SettingsRelatedLink;
 class PreviewService;
 
-// The "Glance" tab: glance on or off (its Command-Tab probe follows at once), its keys, its
+// The "Glance" tab: glance on or off (its switcher probe follows at once), its keys, its
 // appearance and header, the windows it shows and the Accessibility it needs. [main]
 class GlanceSettingsPage : public corvalle::SettingsScrollablePage {
     Q_OBJECT
@@ -41,6 +41,8 @@ private:
 
     AppActions* appActions_;
     quellarix::SystemPermissions& systemPermissions_;
+    // Whether the desktop has the system Dock whose app switcher glance follows.
+    const bool switcherFollowed_;
     QList<QWidget*> enabledBlocks_;
     corvalle::SettingsSection* permissions_ = nullptr;
 };

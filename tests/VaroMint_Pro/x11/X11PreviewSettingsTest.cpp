@@ -169,4 +169,15 @@ TEST_F(X11PreviewSettingsTest, AShortcutTypedIntoItsFieldIsStoredAndWorksAndOneA
     EXPECT_FALSE(switcherOpensOn(QStringLiteral("Alt_L"), 2)) << "the old one no longer does";
 }
 
+TEST_F(X11PreviewSettingsTest, GlanceIsShownUnavailableWhereNoAppSwitcherShowsItselfAndItsSwitchStaysOff) {
+    ASSERT_NO_FATAL_FAILURE(reveal(QStringLiteral("Glance")));
+    clickAt(kTopRowSwitch);
+    run.x.screenshot(QStringLiteral("glance-page-unavailable"));
+    EXPECT_FALSE(waitFor(
+        [&] { return platform::Value(run.home.storedSettings())[QStringLiteral("enableGlance")].toBool().value_or(false); },
+        3s))
+        << "the switch is off and cannot be turned on";
+    ASSERT_NO_FATAL_FAILURE(closeSettings());
+}
+
 }  // namespace
