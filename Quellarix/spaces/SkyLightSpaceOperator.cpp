@@ -14,6 +14,11 @@ constexpr qint32 kOperatorLevel = 400;
 
 SkyLightSpaceOperator::SkyLightSpaceOperator(qint32 connection) : connection_(connection) {}
 
+bool SkyLightSpaceOperator::spacesAvailable() {
+    loadSkyLightSymbols();
+    return SkyLightSymbols::current().SLSSpaceCreate;
+}
+
 std::optional<quint64> SkyLightSpaceOperator::ensureSpace() {
     if (spaceID_) return spaceID_;
     loadSkyLightSymbols();

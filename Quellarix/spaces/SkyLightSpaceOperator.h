@@ -12,6 +12,10 @@ class SkyLightSpaceOperator {
 public:
     explicit SkyLightSpaceOperator(qint32 connection);
 
+    // Whether the window server can make such a space at all; only a window in one stands above
+    // full-screen spaces and the lock screen.
+    static bool spacesAvailable();
+
     qint32 connection() const { return connection_; }
     std::optional<quint64> spaceID() const { return spaceID_; }
 

@@ -2,6 +2,7 @@
 
 #include "Platform/core/Platform.h"
 #include "Platform/symbols/Symbols.h"
+#include "Quellarix/spaces/SkyLightSpaceOperator.h"
 #include "VaroMint_Pro/nowplaying/MediaServiceProtocol.h"
 #include "VaroMint_Pro/nowplaying/panel/NowPlayingPinState.h"
 #include "VaroMint_Pro/core/LocalizedText.h"
@@ -33,10 +34,15 @@ QList<NowPlayingPinMenuEntry> nowPlayingPinMenuEntries(NowPlayingPinState& state
         if (pinState) pinState->unpin();
     };
     const std::optional<NowPlayingPinState::Mode> active = state.activeMode();
-    if (!active)
-        return {{menuText(u"Pin on Screen"), QStringLiteral("pin.fill"), pin(NowPlayingPinState::Mode::screen)},
-                {menuText(u"Pin to Lock Screen"), QStringLiteral("lock.fill"),
-                 pin(NowPlayingPinState::Mode::lockScreen)}};
+    if (!active) {
+        QList<NowPlayingPinMenuEntry> entries{
+            {menuText(u"Pin on Screen"), QStringLiteral("pin.fill"), pin(NowPlayingPinState::Mode::screen)}};
+        // A card reaches the lock screen only in a space of its own; without spaces it would never show.
+        if (quellarix::SkyLightSpaceOperator::spacesAvailable())
+            entries.append({menuText(u"Pin to Lock Screen"), QStringLiteral("lock.fill"),
+                            pin(NowPlayingPinState::Mode::lockScreen)});
+        return entries;
+    }
     if (*active == NowPlayingPinState::Mode::screen)
         return {{menuText(u"Unpin from Screen"), QStringLiteral("pin.slash.fill"), unpin}};
     return {{menuText(u"Unpin from Lock Screen"), QStringLiteral("pin.slash.fill"), unpin}};

@@ -35,6 +35,7 @@
 
 #include "Platform/files/Locations.h"
 #include "Platform/nowplaying/NowPlaying.h"
+#include "Platform/sim/Faults.h"
 #include "Platform/sim/Journal.h"
 #include "Platform/sim/SimHttpClient.h"
 #include "Platform/sim/SimInput.h"
@@ -373,6 +374,28 @@ TEST_F(NowPlayingProgramTest, TheDocksCardPinsAndUnpinsThroughTheProgramsPinStat
     entries.first().action();
     settle();
     EXPECT_FALSE(pins.activeMode());
+}
+
+// A window server without spaces of the program's own cannot show a card above the lock screen,
+// so the card's menu offers only the screen.
+TEST_F(NowPlayingProgramTest, WithoutSpacesOfItsOwnTheCardIsNotOfferedForTheLockScreen) {
+    sim.faults()
+        .on("skylight.symbol")
+        .where({{QStringLiteral("name"), QStringLiteral("SLSSpaceCreate")}})
+        .missing();
+    const auto player = startPlayer(QStringLiteral("aurora"), QStringLiteral("Aurora Player"));
+    player->track(QStringLiteral("Northern Lights"), QStringLiteral("Aurora Band"), QStringLiteral("Polar"),
+                  QStringLiteral("200"), cover(QStringLiteral("northern"), Qt::red));
+    player->send("play");
+    start();
+    ASSERT_TRUE(pumpUntil([&] { return shownTitle() == u"Northern Lights"; }));
+    clickCover(Qt::RightButton);
+    varomint::NowPlayingPopover* card = inPanel<varomint::NowPlayingPopover>();
+    ASSERT_TRUE(card);
+
+    const QList<varomint::NowPlayingPinMenuEntry> entries = card->pinMenuEntries();
+    ASSERT_EQ(entries.size(), 1);
+    EXPECT_EQ(entries.first().symbolName, QStringLiteral("pin.fill")) << "on the screen only";
 }
 
 // Any program on the bus can name a cover: one on this machine is not fetched, one elsewhere is.
