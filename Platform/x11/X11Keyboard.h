@@ -41,6 +41,7 @@ class X11Session;
 // grab go on (a tap dropped it: the press and its release reach no client) or replays the press
 // to the focused client. A press the taps do not answer within a second is replayed.
 // Option is the key that Alt sets (normally Mod1), Command the one Super sets (normally Mod4).
+// Taps that ask for gestures also get the touchpad pinches Qt reports over our own windows.
 // Taps and hot key callbacks run on the main queue. No key data is logged.
 class X11Keyboard final {
 public:

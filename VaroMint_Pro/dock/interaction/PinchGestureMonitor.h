@@ -10,8 +10,7 @@ namespace varomint {
 // Holds the pinch handlers of the tile under the pointer and fires them from the trackpad's
 // gesture events, which the listen-only gesture tap feeds in. A gesture sums its magnification;
 // past a quarter in (negative) or out it fires at most one handler, and once past, the rest of
-// the gesture is ignored even when the guard refused. X11 has no touchpad gesture source: there
-// the tap is never fed and the monitor only holds registrations. Main thread.
+// the gesture is ignored even when the guard refused. Main thread.
 //
 // Each registration gets its own ticket and only that ticket unregisters it, so a tile that
 // lets go late cannot take the handlers of the tile that registered after it.

@@ -7,7 +7,11 @@
 #include "Platform/x11/X11Keyboard.h"
 #include "Platform/x11/XcbReply.h"
 
+#include <QCoreApplication>
+#include <QNativeGestureEvent>
+#include <QPointingDevice>
 #include <QTemporaryDir>
+#include <QWindow>
 
 #include <xcb/xcb.h>
 
@@ -384,6 +388,45 @@ TEST_F(X11KeyboardTest, AClaimTakesWhatItCanOnTheKeysOfTheMappingInForceNow) {
     EXPECT_EQ(recorder.output().count(", g),"), 2)
         << "only the plain G's press and release reach the client; Option-G on its new key is claimed\n"
         << recorder.output().constData();
+}
+
+// A touchpad pinch over one of our windows (XInput 2.4, which Qt turns into native gesture
+// events) reaches the taps that ask for gestures as a magnification gesture, and no other tap.
+TEST_F(X11KeyboardTest, APinchOverOurWindowReachesGestureTapsAsAMagnification) {
+    std::vector<CGEventData> gestures;
+    auto gestureTap = areas.input->createTap(platform::TapLocation::hid, platform::TapPlacement::headInsert,
+                                             platform::TapOptions::listenOnly, platform::eventMaskFor(platform::kCGEventGesture),
+                                             [&](const CGEventData& e) -> std::optional<CGEventData> {
+                                                 gestures.push_back(e);
+                                                 return e;
+                                             });
+    ASSERT_TRUE(gestureTap);
+    QWindow window;
+    window.resize(100, 100);
+    const auto send = [&](Qt::NativeGestureType type, double value) {
+        QNativeGestureEvent event(type, QPointingDevice::primaryPointingDevice(), 2, QPointF(50, 50), QPointF(50, 50),
+                                  QPointF(50, 50), value, QPointF());
+        QCoreApplication::sendEvent(&window, &event);
+    };
+    send(Qt::BeginNativeGesture, 0);
+    send(Qt::ZoomNativeGesture, -0.125);
+    send(Qt::RotateNativeGesture, 15);
+    send(Qt::EndNativeGesture, 0);
+
+    const auto magnification = [](std::int64_t phase, double step) {
+        CGEventData e;
+        e.type = platform::kCGEventGesture;
+        e.gestureType = 8;
+        e.gesturePhase = phase;
+        e.magnification = step;
+        return e;
+    };
+    EXPECT_EQ(gestures, (std::vector{magnification(1, 0), magnification(4, -0.125), magnification(8, 0)}))
+        << "began, changed by the step, ended; a rotation has no counterpart";
+    EXPECT_TRUE(seen.empty()) << "the key tap does not ask for gestures";
+    gestureTap->invalidate();
+    send(Qt::BeginNativeGesture, 0);
+    EXPECT_EQ(gestures.size(), 3U) << "an invalidated tap hears nothing more";
 }
 
 class X11PointerTest : public X11Fixture {};
