@@ -85,6 +85,7 @@ UpdateSection::UpdateSection(UpdateServiceProtocol& service, QWidget* parent, pl
             std::nullopt, {displayName(UpdateChannel::stable), displayName(UpdateChannel::beta)},
             corvalle::choiceBinding<UpdateChannel>(channel, {UpdateChannel::stable, UpdateChannel::beta})),
         QStringLiteral("about.updateChannel"), false);
+    channel_->setEnabled(!reason);  // no build arrives here from either channel
     addRow(channel_);
     connect(&service_, &UpdateServiceProtocol::updateChannelChanged, this, [channel] { channel->refresh(); });
 

@@ -153,8 +153,9 @@ TEST(UpdateSection, ABuildThatDoesNotUpdateItselfSaysWhyAndOffersNoChecks) {
     EXPECT_TRUE(shown.contains(QStringLiteral("Updated by your package manager.")));
     EXPECT_FALSE(section.automaticToggle()->isEnabled());
     EXPECT_TRUE(section.checkNowButton()->isDisabled());
+    EXPECT_FALSE(section.channelPicker()->isEnabled()) << "no build arrives from either channel";
 
-    // The channel still reaches the service, once per real change.
+    // The stored channel still follows the service, once per real change.
     QComboBox* menu = section.channelPicker()->menu();
     emit menu->activated(1);
     EXPECT_EQ(service.channel, varomint::UpdateChannel::beta);
