@@ -23,6 +23,8 @@ public:
     Value objectForInfoDictionaryKey(const QString& key) const { return info_.value(key); }
     // Only a text value counts.
     std::optional<QString> bundleIdentifier() const;
+    // The name shown to users: "CFBundleDisplayName", else "CFBundleName"; text values only.
+    std::optional<QString> displayName() const;
 
     bool operator==(const Bundle&) const = default;
 

@@ -1,5 +1,9 @@
 #include "Platform/ui/QtModalUI.h"
 
+#include "Platform/bundle/Bundle.h"
+#include "Platform/bundle/Bundles.h"
+#include "Platform/core/Platform.h"
+
 #include <QAbstractButton>
 #include <QCursor>
 #include <QFileDialog>
@@ -127,6 +131,10 @@ OpenPanelResult QtModalUI::runOpenPanelSheet(QWidget& host, const OpenPanelOptio
 
 int QtModalUI::runAlert(const Alert& alert, QWidget* host, int level) {
     FloatingMessageBox box(host);
+    // The window manager shows a title bar: the program's name, not its executable's.
+    if (Platform::isInstalled())
+        if (const std::optional<QString> name = Platform::current().bundles().mainBundle().displayName())
+            box.setWindowTitle(*name);
     box.setIcon(iconFor(alert.style));
     if (!alert.icon.isNull()) box.setIconPixmap(QPixmap::fromImage(alert.icon).scaled(64, 64, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     box.setText(alert.messageText);

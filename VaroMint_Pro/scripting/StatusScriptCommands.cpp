@@ -43,7 +43,7 @@ QJsonObject appRecord() {
     const platform::Bundle bundle = platform::Platform::current().bundles().mainBundle();
     return {
         {QStringLiteral("name"),
-         infoText(bundle, QStringLiteral("CFBundleDisplayName")).value_or(QStringLiteral("VaroMint Pro"))},
+         bundle.displayName().value_or(QStringLiteral("VaroMint Pro"))},
         {QStringLiteral("bundleIdentifier"), bundle.bundleIdentifier().value_or(QString())},
         {QStringLiteral("version"), infoText(bundle, QStringLiteral("CFBundleShortVersionString")).value_or(QString())},
     };

@@ -41,11 +41,7 @@ QStringList ActionButtonActionRunner::shortcutRunArguments(const QString& name) 
 }
 
 QString ActionButtonActionRunner::currentAppDisplayName(const platform::Bundle& bundle) {
-    for (const char* key : {"CFBundleDisplayName", "CFBundleName"}) {
-        const platform::Value value = bundle.objectForInfoDictionaryKey(QString::fromLatin1(key));
-        if (value.isString()) return *value.toString();
-    }
-    return QString(kFallbackDisplayName);
+    return bundle.displayName().value_or(QString(kFallbackDisplayName));
 }
 
 bool ActionButtonActionRunner::confirm(const QString& message, const QString& informative, const QString& button,

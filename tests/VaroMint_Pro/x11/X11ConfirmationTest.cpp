@@ -140,6 +140,7 @@ TEST(X11Confirmation, RemoveFromDockAsksOverTheDocksScreenClearOfThePanel) {
     EXPECT_TRUE(work->contains(*frame)) << "the whole window, title bar too, is clear of the panel";
     EXPECT_LE(std::abs(frame->center().x() - work->center().x()), 2) << "centred across the dock's screen";
     EXPECT_LE(std::abs(frame->center().y() - work->center().y()), work->height() / 4) << "in the screen's middle";
+    EXPECT_TRUE(run.server->managedWindow(pid, "VaroMint Pro")) << "its title bar names the program, not its executable";
 
     // Cancelled, the tile stays.
     run.x.xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
