@@ -13,7 +13,10 @@ namespace platform {
 
 bool isDesktopSettingsRead(const QStringList& arguments) {
     static const QRegularExpression name(QStringLiteral(R"(\A[A-Za-z0-9][A-Za-z0-9.-]*\z)"));
-    return arguments.size() == 3 && arguments[0] == u"get" && name.match(arguments[1]).hasMatch() &&
+    // A relocatable schema is named with the path it is read at: "schema:/a/b/".
+    static const QRegularExpression schema(
+        QStringLiteral(R"(\A[A-Za-z0-9][A-Za-z0-9.-]*(?::(?:/[A-Za-z0-9][A-Za-z0-9.-]*)+/)?\z)"));
+    return arguments.size() == 3 && arguments[0] == u"get" && schema.match(arguments[1]).hasMatch() &&
            name.match(arguments[2]).hasMatch();
 }
 

@@ -116,6 +116,23 @@ std::optional<DockItem> DesktopDockLaunchers::itemFor(const QString& launcher) c
     return DockItem(DockItem::File{*path, name, std::nullopt});
 }
 
+std::optional<QStringList> DesktopDockLaunchers::printedSetting(const QString& schema, const QString& key) const {
+    // Fixed arguments; where the schema is not installed the tool exits non-zero.
+    const platform::RunResult run =
+        platform_.processes().run(QString(kSettingsTool), {QStringLiteral("get"), schema, key},
+                                  {.captureStdout = true, .timeout = std::chrono::duration_cast<platform::Duration>(5s)});
+    if (!run.launched || run.timedOut || run.exitStatus != 0) return std::nullopt;
+    return printedStrings(run.standardOutput);
+}
+
+QStringList DesktopDockLaunchers::plankSettingsOrder(const QString& dock) const {
+    // Plank 0.11 keeps each dock's order in the settings store, at a path named after the dock;
+    // the tool refuses a dock name that would not make a plain path.
+    return printedSetting(QStringLiteral("net.launchpad.plank.dock.settings:/net/launchpad/plank/docks/%1/").arg(dock),
+                          QStringLiteral("dock-items"))
+        .value_or(QStringList());
+}
+
 std::optional<DesktopDockLaunchers::Reading> DesktopDockLaunchers::readPlank() const {
     const QString docks = platform_.locations().configuration() + QStringLiteral("/plank");
     const platform::Result<QStringList> names = platform_.fileSystem().list(docks);
@@ -126,7 +143,9 @@ std::optional<DesktopDockLaunchers::Reading> DesktopDockLaunchers::readPlank() c
         const QString folder = docks + u'/' + dock + QStringLiteral("/launchers");
         const platform::Result<QStringList> files = platform_.fileSystem().list(folder);
         if (!files) continue;
-        QStringList order = plankOrder(readFile(docks + u'/' + dock + QStringLiteral("/settings")));
+        // The settings store's order; without one, the file older Planks write.
+        QStringList order = plankSettingsOrder(dock);
+        if (order.isEmpty()) order = plankOrder(readFile(docks + u'/' + dock + QStringLiteral("/settings")));
         // Items the order leaves out follow it by name, as Plank adds them.
         QStringList rest;
         for (const QString& file : *files)
@@ -155,13 +174,11 @@ std::optional<DesktopDockLaunchers::Reading> DesktopDockLaunchers::readPlasma() 
 }
 
 std::optional<DesktopDockLaunchers::Reading> DesktopDockLaunchers::readGnome() const {
-    // Fixed arguments; where GNOME Shell's settings are not installed the tool exits non-zero.
-    const platform::RunResult run = platform_.processes().run(
-        QString(kSettingsTool), {QStringLiteral("get"), QStringLiteral("org.gnome.shell"), QStringLiteral("favorite-apps")},
-        {.captureStdout = true, .timeout = std::chrono::duration_cast<platform::Duration>(5s)});
-    if (!run.launched || run.timedOut || run.exitStatus != 0) return std::nullopt;
+    const std::optional<QStringList> favourites =
+        printedSetting(QStringLiteral("org.gnome.shell"), QStringLiteral("favorite-apps"));
+    if (!favourites) return std::nullopt;
     Reading reading{QStringLiteral("GNOME Shell"), {}};
-    for (QString id : printedStrings(run.standardOutput)) {
+    for (QString id : *favourites) {
         if (id.endsWith(kDesktopSuffix)) id.chop(kDesktopSuffix.size());
         if (std::optional<DockItem> item = appFor(id)) reading.items.append(std::move(*item));
     }

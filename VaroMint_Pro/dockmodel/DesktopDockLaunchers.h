@@ -26,7 +26,7 @@ public:
         bool operator==(const Reading&) const = default;
     };
 
-    // The program that prints GNOME's settings.
+    // The program that prints the desktop's settings (GNOME's, Plank's).
     static constexpr QLatin1StringView kSettingsTool{"/usr/bin/gsettings"};
 
     explicit DesktopDockLaunchers(platform::Platform& platform);
@@ -36,7 +36,8 @@ public:
     std::optional<Reading> read() const;
 
     // Readers of the docks' own files, each in the dock's order.
-    // The dock item files named in a Plank "settings" file ("DockItems=a.dockitem;;b.dockitem").
+    // The dock item files named in the "settings" file of a Plank before 0.11
+    // ("DockItems=a.dockitem;;b.dockitem").
     static QStringList plankOrder(const QByteArray& settings);
     // The "Launcher" address of a Plank ".dockitem" file.
     static std::optional<QString> plankLauncher(const QByteArray& dockItem);
@@ -49,6 +50,11 @@ private:
     std::optional<Reading> readPlank() const;
     std::optional<Reading> readPlasma() const;
     std::optional<Reading> readGnome() const;
+    // The strings of a list setting, read with the settings tool; none when it cannot be read.
+    std::optional<QStringList> printedSetting(const QString& schema, const QString& key) const;
+    // The dock item files of Plank's dock `dock` in the order Plank keeps them in the settings
+    // store; empty where that store has none.
+    QStringList plankSettingsOrder(const QString& dock) const;
     // A launcher as the docks write it: a desktop entry's id or file, a file or folder, a
     // "preferred://" choice; none when it names nothing installed.
     std::optional<DockItem> itemFor(const QString& launcher) const;

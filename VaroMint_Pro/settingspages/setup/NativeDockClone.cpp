@@ -63,17 +63,22 @@ QString refusal(const DockReading& reading, const QString& profileName) {
 }
 
 void askAndClone(platform::Platform& platform, DockProfileManager& profiles, const DockReading& reading,
-                 const QString& profileId, const QString& profileName) {
+                 const QString& profileId, const QString& profileName, std::function<void()> finished) {
     if (const QString reason = refusal(reading, profileName); !reason.isEmpty()) {
         presentAlertModally(platform, failure(reason, reading.nativeDock));
+        finished();
         return;
     }
-    if (presentAlertModally(platform, confirmation(profileName, reading)) != platform::kAlertFirstButtonReturn)
+    if (presentAlertModally(platform, confirmation(profileName, reading)) != platform::kAlertFirstButtonReturn) {
+        finished();
         return;
+    }
     // The import reads the Dock again off the main thread and refuses a read that gives nothing.
     profiles.transfer().importSystemDock(
-        profileId, [&platform, nativeDock = reading.nativeDock](const DockProfileTransfer::SystemDockImportResult& result) {
+        profileId, [&platform, nativeDock = reading.nativeDock,
+                    finished = std::move(finished)](const DockProfileTransfer::SystemDockImportResult& result) {
             if (!result) presentAlertModally(platform, failure(result.error().text, nativeDock));
+            finished();
         });
 }
 

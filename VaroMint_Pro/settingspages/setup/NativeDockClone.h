@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace platform {
@@ -40,9 +41,10 @@ platform::Alert failure(const QString& reason, bool nativeDock = true);
 QString refusal(const DockReading& reading, const QString& profileName);
 
 // Asks (or says why it cannot) and, on "Clone", imports the Dock into the profile `profileId`
-// of `profiles`; an import that fails is reported. [main]
+// of `profiles`; an import that fails is reported. `finished` runs once all of it is over:
+// refused, cancelled, or imported. [main]
 void askAndClone(platform::Platform& platform, DockProfileManager& profiles, const DockReading& reading,
-                 const QString& profileId, const QString& profileName);
+                 const QString& profileId, const QString& profileName, std::function<void()> finished);
 
 }  // namespace nativedockclone
 

@@ -1,5 +1,6 @@
 #include "VaroMint_Pro/settingspages/setup/SetupSettingsPage.h"
 
+#include "Corvalle/controls/SettingsSecondaryButton.h"
 #include "Corvalle/controls/SettingsSection.h"
 #include "Corvalle/controls/SettingsSheet.h"
 #include "Platform/core/Platform.h"
@@ -159,18 +160,31 @@ void SetupSettingsPage::finishPreflight() {
 }
 
 void SetupSettingsPage::confirmCloneNativeDock(bool nativeDock) {
+    // The dock's settings tool may take seconds to answer: one clone at a time, its button
+    // turning meanwhile.
+    if (cloning_) return;
+    setCloning(true);
     const DockProfile profile = profiles_.activeProfile();
     platform::Platform& platform = platform::Platform::current();
     platform::Queue& main = platform.executor().main();
     // The count is read away from the main thread; the question follows on it.
     platform.executor().global(platform::QoS::userInitiated).post(
-        [&platform, &main, &profiles = profiles_, alive = std::weak_ptr<bool>(alive_), id = profile.id,
+        [this, &platform, &main, &profiles = profiles_, alive = std::weak_ptr<bool>(alive_), id = profile.id,
          name = profile.name, nativeDock] {
             const nativedockclone::DockReading reading = nativedockclone::read(platform, nativeDock);
-            main.post([&platform, &profiles, alive, reading, id, name] {
-                if (alive.lock()) nativedockclone::askAndClone(platform, profiles, reading, id, name);
+            main.post([this, &platform, &profiles, alive, reading, id, name] {
+                if (!alive.lock()) return;
+                nativedockclone::askAndClone(platform, profiles, reading, id, name, [this, alive] {
+                    if (alive.lock()) setCloning(false);
+                });
             });
         });
+}
+
+void SetupSettingsPage::setCloning(bool cloning) {
+    cloning_ = cloning;
+    for (SetupDirectoryStepRow* row : rows_)
+        if (row->step().id == u"cloneNativeDock") row->button()->setLoading(cloning);
 }
 
 }  // namespace varomint

@@ -44,9 +44,12 @@ public:
 
     // The ten steps, in the current language, made anew on each call.
     QList<SetupDirectoryStep> directorySteps();
-    // Asks before replacing the active profile's pinned items with the system Dock's.
-    // `nativeDock`: whether the desktop has the system Dock, else its own dock or panel is read.
+    // Asks before replacing the active profile's pinned items with the system Dock's, once the
+    // dock is read away from the main thread. `nativeDock`: whether the desktop has the system
+    // Dock, else its own dock or panel is read. Does nothing while a clone is under way.
     void confirmCloneNativeDock(bool nativeDock);
+    // A clone is reading, asking or importing; its button shows it is busy.
+    bool isCloning() const { return cloning_; }
     // Opens the explanation at its first step, whatever the onboarding state.
     void reviewPermissions();
 
@@ -64,6 +67,7 @@ protected:
 
 private:
     void presentPreflight();
+    void setCloning(bool cloning);
     void finishPreflight();
 
     const bool presentsPermissionPreflightOnAppear_;
@@ -73,6 +77,7 @@ private:
     std::shared_ptr<corvalle::ValueBinding<bool>> isPresented_ = corvalle::localValue(false);
     std::shared_ptr<corvalle::ValueBinding<int>> step_ = corvalle::localValue(0);
     bool didAutoPresentPreflight_ = false;
+    bool cloning_ = false;
     // Tells the clone's read, which ends off the main thread, whether the page is still there.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     SetupHeroView* hero_ = nullptr;

@@ -5,6 +5,7 @@
 #include "SettingsWindowProgramFixture.h"
 
 #include "fixtures/dock/DockPreferenceFile.h"
+#include "fixtures/dock/PlankSettingsStore.h"
 #include "support/KeyEvents.h"
 
 #include "Corvalle/controls/SettingsGlyphButton.h"
@@ -16,6 +17,7 @@
 #include "Corvalle/shell/SimpleSettingsView.h"
 #include "Platform/files/FileSystem.h"
 #include "Platform/files/Locations.h"
+#include "Platform/process/DesktopSettingsTool.h"
 #include "Platform/process/ProgramTable.h"
 #include "Platform/sim/SimAX.h"
 #include "Platform/sim/SimModalUI.h"
@@ -30,6 +32,7 @@
 
 
 #include <QLabel>
+#include <QTemporaryDir>
 
 #include <chrono>
 #include <functional>
@@ -325,6 +328,57 @@ TEST_F(SetupProgramTest, OnADesktopWithAnAccessibilitySwitchTheTourAndThePageOff
                                                              "/System/Applications/Mail.app"}),
                   varomint::DockItem(varomint::DockItem::App{"com.apple.Safari", "Safari", std::nullopt,
                                                              "/Applications/Safari.app"})}));
+}
+
+// Plank 0.11 keeps its order in the settings store, which the real settings tool reads: the clone
+// follows it, not the names of the item files. The button turns while the dock is read and asked
+// about, and a second click meanwhile starts no second clone.
+TEST_F(SetupProgramTest, CloningPlankFollowsTheOrderItKeepsInTheSettingsStoreOneCloneAtATime) {
+    switchDesktop();
+    platform::registerDesktopSettingsTool(sim.processes());
+    const QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const varomint::test::PlankSettingsStore store(dir.filePath(QStringLiteral("config")),
+                                                  dir.filePath(QStringLiteral("schemas")));
+    ASSERT_TRUE(store.error().isEmpty()) << qPrintable(store.error());
+    ASSERT_TRUE(store.setDockItems(QStringLiteral("dock1"), {QStringLiteral("safari.dockitem"), QStringLiteral("mail.dockitem")}));
+    writeConfiguration(QStringLiteral("plank/dock1/launchers/mail.dockitem"),
+                       "[PlankDockItemPreferences]\nLauncher=file:///usr/share/applications/com.apple.mail.desktop\n");
+    writeConfiguration(QStringLiteral("plank/dock1/launchers/safari.dockitem"),
+                       "[PlankDockItemPreferences]\nLauncher=file:///usr/share/applications/com.apple.Safari.desktop\n");
+    start();
+    SetupSettingsPage* page = openPage<SetupSettingsPage>(kSetupTab);
+    ASSERT_NE(page, nullptr);
+    varomint::SetupDirectoryStepRow* clone = page->directoryRows().first();
+    ASSERT_EQ(clone->step().id, QStringLiteral("cloneNativeDock"));
+
+    sim.modal().answer(1000);  // "Clone", once
+    clone->button()->click();
+    EXPECT_TRUE(clone->button()->isLoading()) << "the button shows the dock is being read";
+    clone->button()->click();
+    page->confirmCloneNativeDock(false);
+    settle();
+    pass();
+    EXPECT_EQ(alertMessages(), QStringList{QStringLiteral("Clone Plank?")}) << "one question for one clone";
+    const QList<varomint::DockItem> cloned = activeItems();
+    ASSERT_GE(cloned.size(), 2);
+    EXPECT_EQ(cloned.mid(cloned.size() - 2),
+              (QList<varomint::DockItem>{
+                  varomint::DockItem(varomint::DockItem::App{"com.apple.Safari", "Safari", std::nullopt,
+                                                             "/Applications/Safari.app"}),
+                  varomint::DockItem(varomint::DockItem::App{"com.apple.mail", "Mail", std::nullopt,
+                                                             "/System/Applications/Mail.app"})}))
+        << "Plank's own order";
+    EXPECT_FALSE(clone->button()->isLoading()) << "done";
+
+    // Cancelled, the button is free again for the next clone.
+    sim.modal().answer(1001);
+    clone->button()->click();
+    settle();
+    pass();
+    EXPECT_EQ(alertMessages().size(), 2);
+    EXPECT_FALSE(clone->button()->isLoading());
+    EXPECT_EQ(activeItems(), cloned);
 }
 
 }  // namespace

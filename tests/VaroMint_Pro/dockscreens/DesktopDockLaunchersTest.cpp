@@ -4,6 +4,7 @@
 #include "Platform/core/Platform.h"
 #include "Platform/files/FileSystem.h"
 #include "Platform/files/Locations.h"
+#include "Platform/process/DesktopSettingsTool.h"
 #include "Platform/process/ProgramCall.h"
 #include "Platform/process/ProgramTable.h"
 #include "Platform/sim/SimProcessInfo.h"
@@ -11,6 +12,9 @@
 #include "Platform/test/SimScope.h"
 #include "VaroMint_Pro/dockmodel/DesktopDockLaunchers.h"
 #include "VaroMint_Pro/dockmodel/SystemDockPinnedItems.h"
+#include "fixtures/dock/PlankSettingsStore.h"
+
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -83,6 +87,62 @@ TEST(DesktopDockLaunchers, PlanksItemsComeInItsOrderWithoutWhatIsNotInstalled) {
         << "the settings' order, then the rest by name; docklets and missing applications left out";
     EXPECT_EQ(varomint::SystemDockPinnedItems(sim.platform()).importablePinnedItems(), reading->items)
         << "without the Dock's file, the import takes the desktop's dock";
+}
+
+// Plank 0.11 keeps its order in the settings store, read through the real settings tool; a
+// store without it, or without Plank's schema, leaves the older settings file's order.
+TEST(DesktopDockLaunchers, PlanksOrderComesFromItsSettingsStoreThenItsFile) {
+    platform::test::SimScope sim;
+    platform::registerDesktopSettingsTool(sim.processes());
+    const QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const varomint::test::PlankSettingsStore store(dir.filePath(QStringLiteral("config")),
+                                                  dir.filePath(QStringLiteral("schemas")));
+    ASSERT_TRUE(store.error().isEmpty()) << qPrintable(store.error());
+    write(sim.platform(), "plank/dock1/launchers/mail.dockitem",
+          dockItem("file:///usr/share/applications/com.apple.mail.desktop"));
+    write(sim.platform(), "plank/dock1/launchers/safari.dockitem",
+          dockItem("file:///usr/share/applications/com.apple.Safari.desktop"));
+    write(sim.platform(), "plank/dock1/settings", "[PlankDockPreferences]\nDockItems=mail.dockitem;;safari.dockitem\n");
+    const QString home = sim.platform().locations().home();
+    write(sim.platform(), "plank/dock1/launchers/home.dockitem", dockItem(qPrintable(QUrl::fromLocalFile(home).toString())));
+    const DockItem folder(DockItem::Folder{home, home.section(u'/', -1), std::nullopt});
+
+    struct Case {
+        const char* name;
+        QByteArray keyfile;
+        QList<DockItem> items;
+    };
+    const Case cases[] = {
+        {"the store's order, then the rest by name",
+         varomint::test::PlankSettingsStore::keyfileText("dock1", {"safari.dockitem", "mail.dockitem"}),
+         {kSafari, kMail, folder}},
+        {"the store's order, with items it names that are not there left out",
+         varomint::test::PlankSettingsStore::keyfileText("dock1", {"home.dockitem", "gone.dockitem", "safari.dockitem"}),
+         {folder, kSafari, kMail}},
+        {"another dock's order only: the file's", varomint::test::PlankSettingsStore::keyfileText("dock2", {"safari.dockitem"}),
+         {kMail, kSafari, folder}},
+        {"an empty store: the file's", "", {kMail, kSafari, folder}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile keyfile(store.keyfilePath());
+        ASSERT_TRUE(keyfile.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(keyfile.write(c.keyfile), c.keyfile.size());
+        keyfile.close();
+        const auto reading = DesktopDockLaunchers(sim.platform()).read();
+        ASSERT_TRUE(reading);
+        EXPECT_EQ(reading->items, c.items);
+    }
+
+    // Where Plank's schema is not installed the tool fails, and the file's order holds, quietly.
+    ASSERT_TRUE(store.setDockItems("dock1", {"safari.dockitem", "mail.dockitem"}));
+    const QByteArray schemas = qgetenv("GSETTINGS_SCHEMA_DIR");
+    qputenv("GSETTINGS_SCHEMA_DIR", dir.filePath(QStringLiteral("config")).toUtf8());
+    const auto reading = DesktopDockLaunchers(sim.platform()).read();
+    qputenv("GSETTINGS_SCHEMA_DIR", schemas);
+    ASSERT_TRUE(reading);
+    EXPECT_EQ(reading->items, (QList<DockItem>{kMail, kSafari, folder}));
 }
 
 TEST(DesktopDockLaunchers, GnomesFavouritesAreReadWithFixedArgumentsAndTheRunningDesktopComesFirst) {
