@@ -32,7 +32,6 @@
 
 
 #include <QLabel>
-#include <QTemporaryDir>
 
 #include <chrono>
 #include <functional>
@@ -336,10 +335,7 @@ TEST_F(SetupProgramTest, OnADesktopWithAnAccessibilitySwitchTheTourAndThePageOff
 TEST_F(SetupProgramTest, CloningPlankFollowsTheOrderItKeepsInTheSettingsStoreOneCloneAtATime) {
     switchDesktop();
     platform::registerDesktopSettingsTool(sim.processes());
-    const QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const varomint::test::PlankSettingsStore store(dir.filePath(QStringLiteral("config")),
-                                                  dir.filePath(QStringLiteral("schemas")));
+    const varomint::test::PlankSettingsStore store;
     ASSERT_TRUE(store.error().isEmpty()) << qPrintable(store.error());
     ASSERT_TRUE(store.setDockItems(QStringLiteral("dock1"), {QStringLiteral("safari.dockitem"), QStringLiteral("mail.dockitem")}));
     writeConfiguration(QStringLiteral("plank/dock1/launchers/mail.dockitem"),

@@ -14,7 +14,7 @@
 #include "VaroMint_Pro/dockmodel/SystemDockPinnedItems.h"
 #include "fixtures/dock/PlankSettingsStore.h"
 
-#include <QTemporaryDir>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -94,10 +94,7 @@ TEST(DesktopDockLaunchers, PlanksItemsComeInItsOrderWithoutWhatIsNotInstalled) {
 TEST(DesktopDockLaunchers, PlanksOrderComesFromItsSettingsStoreThenItsFile) {
     platform::test::SimScope sim;
     platform::registerDesktopSettingsTool(sim.processes());
-    const QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const varomint::test::PlankSettingsStore store(dir.filePath(QStringLiteral("config")),
-                                                  dir.filePath(QStringLiteral("schemas")));
+    const varomint::test::PlankSettingsStore store;
     ASSERT_TRUE(store.error().isEmpty()) << qPrintable(store.error());
     write(sim.platform(), "plank/dock1/launchers/mail.dockitem",
           dockItem("file:///usr/share/applications/com.apple.mail.desktop"));
@@ -138,7 +135,7 @@ TEST(DesktopDockLaunchers, PlanksOrderComesFromItsSettingsStoreThenItsFile) {
     // Where Plank's schema is not installed the tool fails, and the file's order holds, quietly.
     ASSERT_TRUE(store.setDockItems("dock1", {"safari.dockitem", "mail.dockitem"}));
     const QByteArray schemas = qgetenv("GSETTINGS_SCHEMA_DIR");
-    qputenv("GSETTINGS_SCHEMA_DIR", dir.filePath(QStringLiteral("config")).toUtf8());
+    qputenv("GSETTINGS_SCHEMA_DIR", QFileInfo(store.keyfilePath()).path().toUtf8());  // no schema there
     const auto reading = DesktopDockLaunchers(sim.platform()).read();
     qputenv("GSETTINGS_SCHEMA_DIR", schemas);
     ASSERT_TRUE(reading);

@@ -3,6 +3,7 @@
 // own) and from the profile the program stores.
 
 #include "fixtures/x11/ChildProcess.h"
+#include "fixtures/x11/ColouredTiles.h"
 #include "fixtures/x11/DockOutline.h"
 #include "fixtures/x11/Polling.h"
 #include "fixtures/x11/ProgramHome.h"
@@ -20,7 +21,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <map>
 #include <memory>
 #include <thread>
 
@@ -32,50 +32,10 @@ using varomint::test::XSession;
 using varomint::test::waitFor;
 namespace K = varomint::SettingsKeys;
 
-struct App {
-    QString id;
-    QColor color;
-};
-const QList<App> kApps{{QStringLiteral("org.varomint.Red"), QColor(220, 20, 20)},
-                       {QStringLiteral("org.varomint.Green"), QColor(20, 200, 20)},
-                       {QStringLiteral("org.varomint.Blue"), QColor(20, 20, 220)}};
-
-// The application whose icon colour `px` is, if any.
-std::optional<QString> appOf(QRgb px) {
-    const int r = qRed(px), g = qGreen(px), b = qBlue(px);
-    if (r > 170 && g < 80 && b < 80) return kApps[0].id;
-    if (g > 150 && r < 80 && b < 80) return kApps[1].id;
-    if (b > 170 && r < 80 && g < 80) return kApps[2].id;
-    return std::nullopt;
-}
-
-struct Tile {
-    QString id;
-    QPoint center;  // root coordinates
-};
-
-// The tiles drawn in `area`, leading to trailing: the middle of each icon colour found there.
-QList<Tile> tilesOnScreen(xcb_connection_t* c, const QRect& area) {
-    const QImage image = varomint::test::rootPixels(c, area);
-    std::map<QString, std::pair<QPoint, int>> sums;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (const std::optional<QString> id = appOf(image.pixel(x, y))) {
-                sums[*id].first += QPoint(x, y);
-                ++sums[*id].second;
-            }
-    QList<Tile> tiles;
-    for (const auto& [id, sum] : sums)
-        if (sum.second >= 100) tiles.append({id, area.topLeft() + sum.first / sum.second});
-    std::sort(tiles.begin(), tiles.end(), [](const Tile& a, const Tile& b) { return a.center.x() < b.center.x(); });
-    return tiles;
-}
-
-QStringList idsOf(const QList<Tile>& tiles) {
-    QStringList ids;
-    for (const Tile& t : tiles) ids.append(t.id);
-    return ids;
-}
+using Tile = varomint::test::ColouredTile;
+using varomint::test::colouredTilesOnScreen;
+using varomint::test::idsOf;
+const QList<varomint::test::ColouredApp>& kApps = varomint::test::colouredApps();
 
 struct Timing {
     const char* name;
@@ -93,12 +53,8 @@ TEST(X11DockReorder, PressHoldAndMoveReordersThePinnedTilesAtEveryTimingAndAClic
     varomint::test::ProgramHome home;
     ASSERT_TRUE(home.error().isEmpty()) << qPrintable(home.error());
     QList<varomint::DockItem> pinned;
-    for (const App& app : kApps) {
-        const QString icon = home.filePath(app.id + QStringLiteral(".png"));
-        QImage picture(64, 64, QImage::Format_ARGB32);
-        picture.fill(app.color);
-        ASSERT_TRUE(picture.save(icon));
-        ASSERT_TRUE(home.installApplication(app.id, app.id.section(u'.', -1), QStringLiteral("/bin/true"), icon));
+    for (const varomint::test::ColouredApp& app : kApps) {
+        ASSERT_TRUE(varomint::test::installColouredApp(home, app));
         pinned.append(varomint::DockItem(varomint::DockItem::App{.bundleIdentifier = app.id, .name = app.id.section(u'.', -1)}));
     }
     const varomint::DockProfile profile(QStringLiteral("home"), QStringLiteral("Home"), varomint::DockConfiguration{pinned});
@@ -133,7 +89,7 @@ TEST(X11DockReorder, PressHoldAndMoveReordersThePinnedTilesAtEveryTimingAndAClic
         QList<Tile> tiles;
         waitFor(
             [&] {
-                const QList<Tile> now = tilesOnScreen(c, area);
+                const QList<Tile> now = colouredTilesOnScreen(c, area);
                 const bool same = now.size() == 3 && idsOf(now) == idsOf(tiles) &&
                                   std::equal(now.begin(), now.end(), tiles.begin(), [](const Tile& a, const Tile& b) {
                                       return (a.center - b.center).manhattanLength() <= 1;

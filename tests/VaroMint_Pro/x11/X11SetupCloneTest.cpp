@@ -6,6 +6,7 @@
 #include "TrayedProgram.h"
 
 #include "fixtures/dock/PlankSettingsStore.h"
+#include "fixtures/x11/ColouredTiles.h"
 #include "support/KeptPicture.h"
 #include "VaroMint_Pro/dockmodel/DockProfile.h"
 #include "VaroMint_Pro/dockmodel/DockSettingsKeys.h"
@@ -23,7 +24,6 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <map>
 #include <memory>
 #include <optional>
 #include <thread>
@@ -35,40 +35,9 @@ using varomint::test::TrayedProgram;
 using varomint::test::waitFor;
 namespace K = varomint::SettingsKeys;
 
-struct App {
-    QString id;
-    QColor color;
-};
-const App kRed{QStringLiteral("org.varomint.Red"), QColor(220, 20, 20)};
-const App kGreen{QStringLiteral("org.varomint.Green"), QColor(20, 200, 20)};
-const App kBlue{QStringLiteral("org.varomint.Blue"), QColor(20, 20, 220)};
-
-std::optional<QString> appOf(QRgb px) {
-    const int r = qRed(px), g = qGreen(px), b = qBlue(px);
-    if (r > 170 && g < 80 && b < 80) return kRed.id;
-    if (g > 150 && r < 80 && b < 80) return kGreen.id;
-    if (b > 170 && r < 80 && g < 80) return kBlue.id;
-    return std::nullopt;
-}
-
-// The applications whose icons are drawn in `area`, leading to trailing.
-QStringList appsOnScreen(xcb_connection_t* c, const QRect& area) {
-    const QImage image = varomint::test::rootPixels(c, area);
-    std::map<QString, std::pair<qint64, int>> sums;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (const std::optional<QString> id = appOf(image.pixel(x, y))) {
-                sums[*id].first += x;
-                ++sums[*id].second;
-            }
-    std::vector<std::pair<qint64, QString>> found;
-    for (const auto& [id, sum] : sums)
-        if (sum.second >= 100) found.push_back({sum.first / sum.second, id});
-    std::sort(found.begin(), found.end());
-    QStringList ids;
-    for (const auto& f : found) ids.append(f.second);
-    return ids;
-}
+const varomint::test::ColouredApp& kRed = varomint::test::colouredApps()[0];
+const varomint::test::ColouredApp& kGreen = varomint::test::colouredApps()[1];
+const varomint::test::ColouredApp& kBlue = varomint::test::colouredApps()[2];
 
 // The writing end of the pipe at `path`, once a reader holds it open: until then the reader
 // waits, and until it is closed it reads on.
@@ -103,13 +72,8 @@ TEST(X11SetupClone, ThePlankCloneFollowsItsSettingsStoreAndTheWindowAnswersWhile
     TrayedProgram run(varomint::test::XSession::WindowManagerKeys::standard, varomint::test::ProgramHome::Start::first);
     varomint::test::ProgramHome& home = run.home;
     ASSERT_TRUE(home.error().isEmpty()) << qPrintable(home.error());
-    for (const App& app : {kRed, kGreen, kBlue}) {
-        const QString icon = home.filePath(app.id + QStringLiteral(".png"));
-        QImage picture(64, 64, QImage::Format_ARGB32);
-        picture.fill(app.color);
-        ASSERT_TRUE(picture.save(icon));
-        ASSERT_TRUE(home.installApplication(app.id, app.id.section(u'.', -1), QStringLiteral("/bin/true"), icon));
-    }
+    for (const varomint::test::ColouredApp& app : varomint::test::colouredApps())
+        ASSERT_TRUE(varomint::test::installColouredApp(home, app));
     // Plank's launchers; by name "green" comes before "red", in Plank's own order after it.
     const QString launchers = home.configFolder() + QStringLiteral("/plank/dock1/launchers");
     ASSERT_TRUE(QDir().mkpath(launchers));
@@ -184,7 +148,7 @@ TEST(X11SetupClone, ThePlankCloneFollowsItsSettingsStoreAndTheWindowAnswersWhile
 
     const QRect strip(0, outline->top() - 80, screen->width_in_pixels, outline->height() + 80);
     QStringList shown;
-    EXPECT_TRUE(waitFor([&] { return (shown = appsOnScreen(c, strip)) == QStringList{kRed.id, kGreen.id}; }, 20s))
+    EXPECT_TRUE(waitFor([&] { return (shown = varomint::test::idsOf(varomint::test::colouredTilesOnScreen(c, strip))) == QStringList{kRed.id, kGreen.id}; }, 20s))
         << "the dock shows Plank's order: " << qPrintable(shown.join(u' '));
     std::this_thread::sleep_for(1s);  // for the picture: the dock settled
     run.x.screenshot(QStringLiteral("setup-clone-dock-order"));
