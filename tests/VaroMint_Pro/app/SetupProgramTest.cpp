@@ -44,6 +44,8 @@ namespace K = varomint::SettingsKeys;
 using varomint::SetupSettingsPage;
 
 constexpr int kSetupTab = 14;
+const varomint::DockItem kMail(varomint::DockItem::App{"com.apple.mail", "Mail", std::nullopt, "/System/Applications/Mail.app"});
+const varomint::DockItem kSafari(varomint::DockItem::App{"com.apple.Safari", "Safari", std::nullopt, "/Applications/Safari.app"});
 
 class SetupProgramTest : public SettingsWindowProgramFixture {
 protected:
@@ -93,6 +95,13 @@ protected:
             }
         }
         ASSERT_TRUE(files.writeAtomically(path, text).has_value());
+    }
+    // Plank's dock "dock1" with Mail's and Safari's launchers.
+    void writePlankLaunchers() {
+        writeConfiguration(QStringLiteral("plank/dock1/launchers/mail.dockitem"),
+                           "[PlankDockItemPreferences]\nLauncher=file:///usr/share/applications/com.apple.mail.desktop\n");
+        writeConfiguration(QStringLiteral("plank/dock1/launchers/safari.dockitem"),
+                           "[PlankDockItemPreferences]\nLauncher=file:///usr/share/applications/com.apple.Safari.desktop\n");
     }
     QStringList alertMessages() {
         QStringList messages;
@@ -310,10 +319,7 @@ TEST_F(SetupProgramTest, OnADesktopWithAnAccessibilitySwitchTheTourAndThePageOff
     EXPECT_EQ(alertMessages(), QStringList{QStringLiteral("No Dock or Panel Found")});
     EXPECT_EQ(activeItems(), before) << "nothing found, nothing changed";
 
-    writeConfiguration(QStringLiteral("plank/dock1/launchers/mail.dockitem"),
-                       "[PlankDockItemPreferences]\nLauncher=file:///usr/share/applications/com.apple.mail.desktop\n");
-    writeConfiguration(QStringLiteral("plank/dock1/launchers/safari.dockitem"),
-                       "[PlankDockItemPreferences]\nLauncher=file:///usr/share/applications/com.apple.Safari.desktop\n");
+    ASSERT_NO_FATAL_FAILURE(writePlankLaunchers());
     sim.modal().answer(1000);  // "Clone"
     clone->button()->click();
     settle();
@@ -322,11 +328,7 @@ TEST_F(SetupProgramTest, OnADesktopWithAnAccessibilitySwitchTheTourAndThePageOff
     const QList<varomint::DockItem> cloned = activeItems();
     ASSERT_GE(cloned.size(), 2);
     EXPECT_EQ(cloned.mid(cloned.size() - 2),
-              (QList<varomint::DockItem>{
-                  varomint::DockItem(varomint::DockItem::App{"com.apple.mail", "Mail", std::nullopt,
-                                                             "/System/Applications/Mail.app"}),
-                  varomint::DockItem(varomint::DockItem::App{"com.apple.Safari", "Safari", std::nullopt,
-                                                             "/Applications/Safari.app"})}));
+              (QList<varomint::DockItem>{kMail, kSafari}));
 }
 
 // Plank 0.11 keeps its order in the settings store, which the real settings tool reads: the clone
@@ -338,10 +340,7 @@ TEST_F(SetupProgramTest, CloningPlankFollowsTheOrderItKeepsInTheSettingsStoreOne
     const varomint::test::PlankSettingsStore store;
     ASSERT_TRUE(store.error().isEmpty()) << qPrintable(store.error());
     ASSERT_TRUE(store.setDockItems(QStringLiteral("dock1"), {QStringLiteral("safari.dockitem"), QStringLiteral("mail.dockitem")}));
-    writeConfiguration(QStringLiteral("plank/dock1/launchers/mail.dockitem"),
-                       "[PlankDockItemPreferences]\nLauncher=file:///usr/share/applications/com.apple.mail.desktop\n");
-    writeConfiguration(QStringLiteral("plank/dock1/launchers/safari.dockitem"),
-                       "[PlankDockItemPreferences]\nLauncher=file:///usr/share/applications/com.apple.Safari.desktop\n");
+    ASSERT_NO_FATAL_FAILURE(writePlankLaunchers());
     start();
     SetupSettingsPage* page = openPage<SetupSettingsPage>(kSetupTab);
     ASSERT_NE(page, nullptr);
@@ -359,11 +358,7 @@ TEST_F(SetupProgramTest, CloningPlankFollowsTheOrderItKeepsInTheSettingsStoreOne
     const QList<varomint::DockItem> cloned = activeItems();
     ASSERT_GE(cloned.size(), 2);
     EXPECT_EQ(cloned.mid(cloned.size() - 2),
-              (QList<varomint::DockItem>{
-                  varomint::DockItem(varomint::DockItem::App{"com.apple.Safari", "Safari", std::nullopt,
-                                                             "/Applications/Safari.app"}),
-                  varomint::DockItem(varomint::DockItem::App{"com.apple.mail", "Mail", std::nullopt,
-                                                             "/System/Applications/Mail.app"})}))
+              (QList<varomint::DockItem>{kSafari, kMail}))
         << "Plank's own order";
     EXPECT_FALSE(clone->button()->isLoading()) << "done";
 
