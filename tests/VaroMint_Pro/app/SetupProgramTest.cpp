@@ -370,6 +370,20 @@ TEST_F(SetupProgramTest, CloningPlankFollowsTheOrderItKeepsInTheSettingsStoreOne
     EXPECT_EQ(alertMessages().size(), 2);
     EXPECT_FALSE(clone->button()->isLoading());
     EXPECT_EQ(activeItems(), cloned);
+
+    // The window closed while the dock is read: nothing is asked, and a new page clones again.
+    clone->button()->click();
+    closeSettings();
+    settle();
+    pass();
+    EXPECT_EQ(alertMessages().size(), 2);
+    page = openPage<SetupSettingsPage>(kSetupTab);
+    ASSERT_NE(page, nullptr);
+    sim.modal().answer(1001);
+    page->directoryRows().first()->button()->click();
+    settle();
+    pass();
+    EXPECT_EQ(alertMessages().size(), 3);
 }
 
 }  // namespace
