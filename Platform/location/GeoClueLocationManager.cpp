@@ -1,5 +1,7 @@
 #include "Platform/location/GeoClueLocationManager.h"
 
+#include "Platform/location/NoLocationManager.h"
+
 #include "Platform/dbus/BusService.h"
 #include "Platform/exec/Clock.h"
 
@@ -237,6 +239,11 @@ private:
 GeoClueLocationManager::GeoClueLocationManager(Inputs inputs) : core_(std::make_shared<Core>(std::move(inputs))) {}
 
 GeoClueLocationManager::~GeoClueLocationManager() = default;
+
+std::unique_ptr<LocationManager> GeoClueLocationManager::connect(Inputs inputs) {
+    if (!hasGeoClue(inputs.busConnectionName)) return std::make_unique<NoLocationManager>();
+    return std::make_unique<GeoClueLocationManager>(std::move(inputs));
+}
 
 QString GeoClueLocationManager::systemBusConnectionName() {
     const QDBusConnection bus = QDBusConnection::systemBus();

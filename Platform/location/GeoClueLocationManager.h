@@ -32,6 +32,8 @@ public:
     GeoClueLocationManager(const GeoClueLocationManager&) = delete;
     GeoClueLocationManager& operator=(const GeoClueLocationManager&) = delete;
 
+    // GeoClue on `inputs`' bus when that bus offers it; else a system without a location service.
+    static std::unique_ptr<LocationManager> connect(Inputs inputs);
     // The system bus's connection name when GeoClue runs or can be started there; else empty.
     static QString systemBusConnectionName();
     // Whether `busConnectionName`'s bus has GeoClue, running or to be started on demand.

@@ -44,6 +44,8 @@ class LocationManager {
 public:
     virtual ~LocationManager() = default;
 
+    // Whether the system has a location service at all; one that is there may still be off.
+    virtual bool hasService() const { return true; }
     // Whether location services are on for the whole system.
     virtual bool servicesEnabled() const = 0;
     virtual LocationAuthorization authorizationStatus() const = 0;

@@ -4,9 +4,10 @@
 
 namespace platform {
 
-// A system without location services: switched off, never a fix.
+// A system without a location service: nothing to switch on, never a fix.
 class NoLocationManager final : public LocationManager {
 public:
+    bool hasService() const override { return false; }
     bool servicesEnabled() const override { return false; }
     LocationAuthorization authorizationStatus() const override { return LocationAuthorization::restricted; }
     void requestWhenInUseAuthorization() override {}

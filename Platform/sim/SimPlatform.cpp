@@ -427,7 +427,7 @@ std::expected<SimPlatform, QString> makeSimPlatform(const Scenario& scenario, Si
         out.locationManager = location.get();
         areas.locationManager = std::move(location);
     } else {
-        areas.locationManager = std::make_unique<GeoClueLocationManager>(
+        areas.locationManager = GeoClueLocationManager::connect(
             GeoClueLocationManager::Inputs{.busConnectionName = options.locationBus, .clock = *areas.clock});
     }
 

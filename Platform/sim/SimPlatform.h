@@ -72,7 +72,7 @@ struct SimPlatform {
         // simulated folder watcher; none: the scenario's calendar.
         QStringList calendarSources;
         // The name of a connected QDBusConnection whose GeoClue stands in for the simulated
-        // location service; empty: the simulated one.
+        // location service (a bus without GeoClue: no location service); empty: the simulated one.
         QString locationBus;
         // The name of a connected QDBusConnection whose UPower stands in for the simulated power
         // sources; empty: the simulated ones.

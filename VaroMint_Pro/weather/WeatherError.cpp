@@ -16,6 +16,12 @@ QString WeatherError::errorDescription(const platform::Localizer& localizer) con
         return localizer.localized(QStringLiteral("Location unavailable"), QStringLiteral("Weather location error"));
     case Kind::invalidResponse:
         return localizer.localized(QStringLiteral("Invalid server response"), QStringLiteral("Weather service error"));
+    case Kind::noLocationService:
+        return localizer.localized(QStringLiteral("No location service"), QStringLiteral("Weather location error"));
+    case Kind::noTimeZoneCity:
+        return localizer.localized(QStringLiteral("No city chosen"), QStringLiteral("Weather location error"));
+    case Kind::placeSearchUnavailable:
+        return localizer.localized(QStringLiteral("City search unavailable"), QStringLiteral("Weather geocoding error"));
     }
     return {};
 }

@@ -16,13 +16,28 @@ namespace varomint {
 // The weather subsystem's own errors, with texts for the user.
 class WeatherError {
 public:
-    enum class Kind { serverError, cityNotFound, locationDenied, locationUnavailable, invalidResponse };
+    enum class Kind {
+        serverError,
+        cityNotFound,
+        locationDenied,
+        locationUnavailable,
+        invalidResponse,
+        // The system has no location service to ask (nothing was refused).
+        noLocationService,
+        // No place is configured and the time zone names none (UTC, Etc/GMT+5, ...).
+        noTimeZoneCity,
+        // The place search, needed to find the time zone's city, did not answer.
+        placeSearchUnavailable,
+    };
 
     static WeatherError serverError(QString message) { return {Kind::serverError, std::move(message)}; }
     static WeatherError cityNotFound() { return {Kind::cityNotFound, {}}; }
     static WeatherError locationDenied() { return {Kind::locationDenied, {}}; }
     static WeatherError locationUnavailable() { return {Kind::locationUnavailable, {}}; }
     static WeatherError invalidResponse() { return {Kind::invalidResponse, {}}; }
+    static WeatherError noLocationService() { return {Kind::noLocationService, {}}; }
+    static WeatherError noTimeZoneCity() { return {Kind::noTimeZoneCity, {}}; }
+    static WeatherError placeSearchUnavailable() { return {Kind::placeSearchUnavailable, {}}; }
 
     Kind kind() const { return kind_; }
     // The service's own text, for serverError.

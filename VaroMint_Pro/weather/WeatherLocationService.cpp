@@ -44,6 +44,8 @@ WeatherLocationService::WeatherLocationService(platform::Platform& platform)
     : platform_(platform), manager_(platform.locationManager()) {}
 
 platform::Task<WeatherLocationService::LocationResult> WeatherLocationService::currentLocation() {
+    // No service is not a refusal: there is nobody to ask.
+    if (!manager_.hasService()) co_return std::unexpected(WeatherError::noLocationService());
     if (!manager_.servicesEnabled()) co_return std::unexpected(WeatherError::locationDenied());
     if (const auto last = manager_.lastLocation(); last && last->timestamp.isValid()) {
         const qint64 apart = std::abs(last->timestamp.msecsTo(platform_.clock().now()));

@@ -35,7 +35,8 @@ public:
 
     platform::LocationManager& manager() const { return manager_; }
 
-    // A recent fix at once, else the next one; locationDenied when services are off or refused,
+    // A recent fix at once, else the next one; noLocationService when the system has none to
+    // ask, locationDenied when services are off or refused,
     // locationUnavailable when no location is had in time, or the manager's own error.
     platform::Task<LocationResult> currentLocation();
     // The desktop's location privacy settings, where it has them.

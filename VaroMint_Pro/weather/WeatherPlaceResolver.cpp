@@ -52,6 +52,16 @@ QString WeatherPlaceResolver::timeZoneCityName(const QTimeZone& zone) {
     return QString(parts.last()).replace(u'_', u' ');
 }
 
+bool WeatherPlaceResolver::timeZoneNamesCity(const QTimeZone& zone) {
+    static const QStringList kRegions{
+        QStringLiteral("Africa"),   QStringLiteral("America"),   QStringLiteral("Antarctica"),
+        QStringLiteral("Arctic"),   QStringLiteral("Asia"),      QStringLiteral("Atlantic"),
+        QStringLiteral("Australia"), QStringLiteral("Europe"),   QStringLiteral("Indian"),
+        QStringLiteral("Pacific")};
+    const QStringList parts = QString::fromUtf8(zone.id()).split(u'/', Qt::SkipEmptyParts);
+    return parts.size() >= 2 && kRegions.contains(parts.first());
+}
+
 std::optional<GeocodingResult> WeatherPlaceResolver::geocodingResult(const WeatherPlacemark& placemark,
                                                                      const QString& query, QSet<QString>& seen) {
     if (!isValidCoordinate(placemark.latitude, placemark.longitude)) return std::nullopt;
@@ -106,8 +116,11 @@ platform::Task<WeatherResult<WeatherPlaceResolver::ResolvedLocation>> WeatherPla
     }
 
     if (!(latitude != 0 && longitude != 0)) {
+        // A zone that names no city would be searched as a place called "UTC" or "GMT+5".
+        if (!timeZoneNamesCity(system.clock().timeZone())) co_return std::unexpected(WeatherError::noTimeZoneCity());
         WeatherResult<QList<GeocodingResult>> found = co_await searchLocations(city);
-        if (!found) co_return std::unexpected(found.error());
+        // The search's own failure says nothing of the weather: the place could not be had.
+        if (!found) co_return std::unexpected(WeatherError::placeSearchUnavailable());
         if (found->isEmpty()) co_return std::unexpected(WeatherError::cityNotFound());
         const GeocodingResult& first = found->first();
         const ResolvedLocation location{first.latitude, first.longitude, first.displayName()};

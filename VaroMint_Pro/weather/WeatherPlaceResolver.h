@@ -72,6 +72,9 @@ public:
     // Thousandths of a degree: about a hundred metres.
     static QString reverseGeocodeKey(double latitude, double longitude);
     static QString timeZoneCityName(const QTimeZone& zone);
+    // Whether the zone's identifier ends in a place: a region of the world, then a city
+    // (Europe/Berlin, America/Argentina/Buenos_Aires); UTC, GMT, Etc/GMT+5 or UTC+05:00 name none.
+    static bool timeZoneNamesCity(const QTimeZone& zone);
     // One search result, or none when its coordinate is invalid or already in `seen`.
     static std::optional<GeocodingResult> geocodingResult(const WeatherPlacemark& placemark, const QString& query,
                                                           QSet<QString>& seen);

@@ -29,6 +29,24 @@ namespace {
 constexpr double kDimmedSceneOpacity = 0.4;
 const QString kPlaceholderSymbol = QStringLiteral("cloud.fill");
 
+// Where a widget is given a city of its own, for the failures a city mends.
+std::optional<QString> placeHint(const WeatherFailure& failure, const platform::Localizer& localizer) {
+    const WeatherError* own = std::get_if<WeatherError>(&failure);
+    if (!own) return std::nullopt;
+    const QString comment = QStringLiteral("Weather panel hint on choosing a city");
+    switch (own->kind()) {
+    case WeatherError::Kind::noLocationService:
+        return localizer.localized(
+            QStringLiteral("To choose a city instead, turn off Use Current Location for this widget in Settings › Stacks."),
+            comment);
+    case WeatherError::Kind::noTimeZoneCity:
+    case WeatherError::Kind::cityNotFound:
+        return localizer.localized(QStringLiteral("Choose a city for this widget in Settings › Stacks."), comment);
+    default:
+        return std::nullopt;
+    }
+}
+
 }  // namespace
 
 WeatherPanel::WeatherPanel(Fields fields, std::shared_ptr<WeatherClient> weather, QWidget* parent,
@@ -102,6 +120,10 @@ QString WeatherPanel::temperatureText() const {
 std::optional<QString> WeatherPanel::feelsLikeText() const {
     if (!forecastData_) return std::nullopt;
     return safeLocalizedFormat(QStringLiteral("Feels like %@"), {formattedTemperature(forecastData_->current.feelsLike)});
+}
+
+std::optional<QString> WeatherPanel::placeHintText() const {
+    return forecastData_ ? std::nullopt : placeHint_;
 }
 
 QString WeatherPanel::conditionSymbol() const {
@@ -195,6 +217,7 @@ platform::Task<void> WeatherPanel::retriesIn(QPointer<WeatherPanel> panel, std::
         if (co_await platform::isCancelled() || !panel) co_return;
         if (!failure) {
             panel->loadErrorMessage_.reset();
+            panel->placeHint_.reset();
             panel->changed();
             co_return;
         }
@@ -203,6 +226,7 @@ platform::Task<void> WeatherPanel::retriesIn(QPointer<WeatherPanel> panel, std::
                                        : panel->platform_.localizer().localized(
                                              QStringLiteral("Weather unavailable"),
                                              QStringLiteral("Weather panel error placeholder"));
+        panel->placeHint_ = placeHint(*failure, panel->platform_.localizer());
         panel->changed();
         if (attempt == kMaxAttempts) co_return;
         const platform::Result<void> slept = co_await platform::sleep(kRetryDelay);

@@ -90,6 +90,9 @@ public:
     QString dayLabel(const QDateTime& date) const;
     QString temperatureText() const;
     std::optional<QString> feelsLikeText() const;
+    // While there is no forecast, how the user gives the widget a place when the last load found
+    // none to ask the weather for; none otherwise.
+    std::optional<QString> placeHintText() const;
     QString conditionSymbol() const;
     QString conditionText() const;
     QString lowText() const;
@@ -129,6 +132,7 @@ private:
     std::optional<WeatherForecastData> forecastData_;
     std::optional<QString> resolvedLocationName_;
     std::optional<QString> loadErrorMessage_;
+    std::optional<QString> placeHint_;
     std::optional<platform::TaskHandle<void>> loadTask_;
     QString sceneIdentity_;
     QPointer<WeatherScene> scene_;

@@ -58,6 +58,16 @@ void shadowedText(QPainter& p, const QRectF& frame, int flags, const QString& te
     p.drawText(frame, flags, shown);
 }
 
+// Text wrapped at blanks within `frame`, from its top left, with a soft drop shadow beneath it.
+void shadowedWrappedText(QPainter& p, const QRectF& frame, const QString& text, const QColor& colour,
+                         double shadowAlpha) {
+    const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+    p.setPen(QColor::fromRgbF(0, 0, 0, float(shadowAlpha * 0.6)));
+    p.drawText(frame.translated(0, 1), flags, text);
+    p.setPen(colour);
+    p.drawText(frame, flags, text);
+}
+
 // A number whose digits keep one width, placed in `frame` as `flags` say, with its shadow.
 void shadowedDigits(QPainter& p, const QRectF& frame, int flags, const QString& text, const QColor& colour,
                     double shadowAlpha) {
@@ -145,6 +155,11 @@ void WeatherPanelFront::paintEvent(QPaintEvent*) {
         p.setFont(styleFont(SystemTextStyle::caption1, QFont::Medium));
         shadowedText(p, QRectF(left.left(), y, left.width(), lineHeight(p.font())), Qt::AlignLeft | Qt::AlignVCenter,
                      *feels, white(0.7), 0.5, 2);
+    } else if (const std::optional<QString> hint = panel_.placeHintText()) {
+        // Below the condition column: the hint takes the header's whole width, on up to two lines.
+        p.setFont(styleFont(SystemTextStyle::caption1, QFont::Medium));
+        const QRectF frame(left.left(), y, w - 2 * kHeaderPadding, WeatherPanel::kHeaderHeight - kHeaderPadding - y);
+        shadowedWrappedText(p, frame, *hint, white(0.85), 0.5);
     }
 
     const double right = w - kHeaderPadding;

@@ -36,6 +36,9 @@ QString weatherTileReason(const WeatherFailure& failure, const platform::Localiz
             case WeatherError::Kind::locationDenied:
             case WeatherError::Kind::locationUnavailable:
             case WeatherError::Kind::cityNotFound:
+            case WeatherError::Kind::noLocationService:
+            case WeatherError::Kind::noTimeZoneCity:
+            case WeatherError::Kind::placeSearchUnavailable:
                 return error.errorDescription(localizer);
             case WeatherError::Kind::serverError:
             case WeatherError::Kind::invalidResponse:

@@ -26,11 +26,13 @@
 #include "Platform/sim/SimInput.h"
 #include "Platform/sim/SimLocationManager.h"
 #include "support/PointerEvents.h"
+#include "support/PrivateSessionBus.h"
 
 #include <QDeadlineTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTimeZone>
 
 #include <algorithm>
 #include <chrono>
@@ -53,7 +55,12 @@ double nextLatitude() {
 // weather service on a loopback server.
 class WeatherProgramTest : public DockProgramTest {
 protected:
-    WeatherProgramTest() {
+    WeatherProgramTest() { pinTwoBerlinStacks(); }
+    explicit WeatherProgramTest(const platform::sim::SimPlatform::Options& options) : DockProgramTest(options) {
+        pinTwoBerlinStacks();
+    }
+
+    void pinTwoBerlinStacks() {
         withProfiles([=, this](varomint::DockProfileManager& profiles) {
             QList<varomint::DockItem> pinned{app("com.apple.mail", "Mail")};
             for (const QString& id : {QStringLiteral("weather-a"), QStringLiteral("weather-b")}) {
@@ -74,6 +81,18 @@ protected:
             profiles.setActiveProfile(QStringLiteral("home"));
         });
         set(varomint::SettingsKeys::weatherServiceBaseURL(), server.url().toString());
+    }
+
+    // The dock holds Mail and one weather stack of `settings` instead.
+    void pinOnlyStack(const QString& id, const varomint::WeatherSettings& settings) {
+        withProfiles([=, this](varomint::DockProfileManager& profiles) {
+            varomint::WidgetStackConfig stack;
+            stack.id = id;
+            stack.widgetInstances.append({.id = id + "-1", .typeId = QStringLiteral("weather"), .builtInSettings = settings});
+            profiles.stackEdits().addWidgetStack(stack);
+            profiles.setProfiles({profile("home", {app("com.apple.mail", "Mail"), varomint::DockItem::WidgetStackReference{stack.id}})});
+            profiles.setActiveProfile(QStringLiteral("home"));
+        });
     }
 
     QByteArray answer(double temperature, const QString& code) {
@@ -441,15 +460,7 @@ TEST_F(PublicWeatherProgramTest, ThePublicServiceGivesTheTileItsForecast) {
 class WeatherHereProgramTest : public WeatherProgramTest {
 protected:
     WeatherHereProgramTest() {
-        withProfiles([=, this](varomint::DockProfileManager& profiles) {
-            varomint::WidgetStackConfig stack;
-            stack.id = QStringLiteral("weather-here");
-            stack.widgetInstances.append(
-                {.id = QStringLiteral("weather-here-1"), .typeId = QStringLiteral("weather"), .builtInSettings = varomint::WeatherSettings{}});
-            profiles.stackEdits().addWidgetStack(stack);
-            profiles.setProfiles({profile("home", {app("com.apple.mail", "Mail"), varomint::DockItem::WidgetStackReference{stack.id}})});
-            profiles.setActiveProfile(QStringLiteral("home"));
-        });
+        pinOnlyStack(QStringLiteral("weather-here"), varomint::WeatherSettings{});
         set(varomint::SettingsKeys::weatherGeocodingBaseURL(), server.url().toString());
         sim.locationManager().setAuthorizationStatus(platform::LocationAuthorization::authorizedWhenInUse);
         sim.locationManager().setNextFix(platform::sim::LocationState::Fix{48.137, 11.575});
@@ -478,6 +489,110 @@ TEST_F(WeatherHereProgramTest, TheTileAndThePanelShowTheWeatherWhereTheMacIs) {
     EXPECT_EQ(panel->temperatureText(), QStringLiteral("48°"));
     advance(1s);
     EXPECT_EQ(server.count(kPath), 1);
+}
+
+// A system bus of the test's own on which no location service runs; made before the program.
+struct BusWithoutLocationService {
+    varomint::test::PrivateSessionBus bus;
+    varomint::test::PrivateSessionBus::Connection connection{bus.address(), QStringLiteral("varomint-weather-no-geoclue")};
+};
+
+// One weather stack as a new widget starts, following the current location, on a system that
+// has no location service at all.
+class NoLocationServiceProgramTest : protected BusWithoutLocationService, public WeatherProgramTest {
+protected:
+    NoLocationServiceProgramTest() : WeatherProgramTest(busOptions(connection.name())) {
+        pinOnlyStack(QStringLiteral("weather-here"), varomint::WeatherSettings{});
+        set(varomint::SettingsKeys::weatherGeocodingBaseURL(), server.url().toString());
+    }
+    static platform::sim::SimPlatform::Options busOptions(const QString& connectionName) {
+        platform::sim::SimPlatform::Options options;
+        options.locationBus = connectionName;
+        return options;
+    }
+};
+
+// Nothing was refused: the tile and the panel say there is no location service to ask, and the
+// panel says where a city is chosen instead.
+TEST_F(NoLocationServiceProgramTest, TheTileAndThePanelSayNoLocationServiceAnswersAndWhereToChooseACity) {
+    ASSERT_TRUE(connection.isConnected()) << "dbus-daemon did not start";
+    launch();
+    ASSERT_TRUE(pumpUntil([&] { return content("weather-here") && content("weather-here")->unavailableReason(); }))
+        << "the tile hears why it has no forecast";
+    varomint::WeatherWidgetContent* tile = content("weather-here");
+    EXPECT_EQ(tile->unavailableReason(), QStringLiteral("No location service"));
+    EXPECT_EQ(server.requests().size(), 0u) << "with no place, nothing is named or fetched";
+    advance(2s);
+    ASSERT_EQ(content("weather-here"), tile);
+    save(*tile, QStringLiteral("weather-program-no-location-service-tile"));
+
+    varomint::WeatherPanel* panel = openPanel("weather-here");
+    ASSERT_TRUE(panel);
+    ASSERT_TRUE(pumpUntil([&] { return panel->loadErrorMessage().has_value(); }));
+    EXPECT_EQ(panel->headerTitle(), QStringLiteral("No location service"));
+    const QString hint = panel->placeHintText().value_or(QString());
+    EXPECT_TRUE(hint.contains(u"Use Current Location") && hint.contains(u"Settings › Stacks")) << hint.toStdString();
+    save(*panel, QStringLiteral("weather-program-no-location-service-panel"));
+}
+
+// One weather stack with no place configured: it takes its city from the time zone, through
+// the place search on the loopback server.
+class TimeZoneCityProgramTest : public WeatherProgramTest {
+protected:
+    TimeZoneCityProgramTest() {
+        pinOnlyStack(QStringLiteral("weather-zone"),
+                     varomint::WeatherSettings{.temperatureUnit = varomint::WeatherTemperatureUnit::celsius,
+                                               .useCurrentLocation = false});
+        set(varomint::SettingsKeys::weatherGeocodingBaseURL(), server.url().toString());
+    }
+    varomint::WeatherWidgetContent* settledTile() {
+        if (!pumpUntil([&] { return content("weather-zone") && content("weather-zone")->unavailableReason(); }))
+            return nullptr;
+        return content("weather-zone");
+    }
+};
+
+// UTC names no city: nothing is searched for a place called "UTC", and both say a city is to be
+// chosen, the panel where.
+TEST_F(TimeZoneCityProgramTest, AZoneThatNamesNoCityIsNotSearchedAndACityIsAskedFor) {
+    sim.clock().setTimeZone(QTimeZone("UTC"));
+    server.serve(QStringLiteral("search"), QByteArrayLiteral("[]"), 200, "application/json");
+    launch();
+    varomint::WeatherWidgetContent* tile = settledTile();
+    ASSERT_TRUE(tile) << "the tile hears why it has no forecast";
+    EXPECT_EQ(tile->unavailableReason(), QStringLiteral("No city chosen"));
+    EXPECT_EQ(server.requests().size(), 0u) << "no search for a place called UTC";
+    advance(2s);
+    save(*tile, QStringLiteral("weather-program-no-zone-city-tile"));
+
+    varomint::WeatherPanel* panel = openPanel("weather-zone");
+    ASSERT_TRUE(panel);
+    ASSERT_TRUE(pumpUntil([&] { return panel->loadErrorMessage().has_value(); }));
+    EXPECT_EQ(panel->headerTitle(), QStringLiteral("No city chosen"));
+    EXPECT_TRUE(panel->placeHintText().value_or(QString()).contains(u"Settings › Stacks"));
+    save(*panel, QStringLiteral("weather-program-no-zone-city-panel"));
+    EXPECT_EQ(server.requests().size(), 0u);
+}
+
+// The place search does not answer (nothing listens where it is set): nothing is fetched, and
+// the tile and the panel say the search is not to be had, not that the weather is.
+TEST_F(TimeZoneCityProgramTest, WithoutTheCitySearchNothingIsFetchedAndTheTileAndThePanelSaySo) {
+    sim.clock().setTimeZone(QTimeZone("Europe/Berlin"));
+    set(varomint::SettingsKeys::weatherGeocodingBaseURL(), QStringLiteral("http://127.0.0.1:1"));
+    launch();
+    varomint::WeatherWidgetContent* tile = settledTile();
+    ASSERT_TRUE(tile) << "the tile hears why it has no forecast";
+    EXPECT_EQ(tile->unavailableReason(), QStringLiteral("City search unavailable"));
+    EXPECT_EQ(server.count(kPath), 0) << "no place, no forecast asked for";
+    advance(2s);
+    save(*tile, QStringLiteral("weather-program-no-city-search-tile"));
+
+    varomint::WeatherPanel* panel = openPanel("weather-zone");
+    ASSERT_TRUE(panel);
+    ASSERT_TRUE(pumpUntil([&] { return panel->loadErrorMessage().has_value(); }));
+    EXPECT_EQ(panel->headerTitle(), QStringLiteral("City search unavailable"));
+    EXPECT_FALSE(panel->placeHintText()) << "a city cannot be searched either";
+    save(*panel, QStringLiteral("weather-program-no-city-search-panel"));
 }
 
 }  // namespace

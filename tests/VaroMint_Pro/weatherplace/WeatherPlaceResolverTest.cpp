@@ -137,6 +137,21 @@ TEST(WeatherPlaceKeys, TimeZoneCityIsTheIdentifiersLastPart) {
     EXPECT_EQ(WeatherPlaceResolver::timeZoneCityName(QTimeZone()), u"New York"_s);
 }
 
+TEST(WeatherPlaceKeys, OnlyAZoneOfARegionOfTheWorldNamesACity) {
+    const struct {
+        QByteArray zone;
+        bool namesCity;
+    } cases[] = {
+        {"Europe/Berlin", true},   {"America/Argentina/Buenos_Aires", true}, {"Pacific/Auckland", true},
+        {"Antarctica/McMurdo", true}, {"UTC", false},                       {"GMT", false},
+        {"Etc/UTC", false},        {"Etc/GMT+5", false},                     {"UTC+05:00", false},
+        {"US/Eastern", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(WeatherPlaceResolver::timeZoneNamesCity(QTimeZone(c.zone)), c.namesCity) << c.zone.constData();
+    EXPECT_FALSE(WeatherPlaceResolver::timeZoneNamesCity(QTimeZone()));
+}
+
 TEST(WeatherPlaceKeys, ReverseGeocodeKeyIsTheThousandthHalvesAwayFromZero) {
     EXPECT_EQ(WeatherPlaceResolver::reverseGeocodeKey(52.52049, 13.40501), u"52.52,13.405"_s);
     EXPECT_EQ(WeatherPlaceResolver::reverseGeocodeKey(52.5204, 13.4046), u"52.52,13.405"_s);
@@ -206,19 +221,29 @@ TEST_F(WeatherPlaceResolverTest, NoConfiguredCoordinateSearchesTheTimeZoneCity) 
     EXPECT_EQ(resolver.cachedResolvedLocation(u"timezone:Berlin"_s), (Resolved{52.52, 13.405, u"Berlin, Berlin, Germany"_s}));
 }
 
-TEST_F(WeatherPlaceResolverTest, AnEmptyTimeZoneSearchIsCityNotFoundAndASearchErrorPassesUnchanged) {
-    sim.clock().setTimeZone(QTimeZone("Etc/GMT+5"));
+TEST_F(WeatherPlaceResolverTest, AnEmptyTimeZoneSearchIsCityNotFoundAndAFailedSearchSaysTheSearchDidNotAnswer) {
+    sim.clock().setTimeZone(QTimeZone("Europe/Berlin"));
     const auto missing = resolve(false);
-    EXPECT_EQ(world->searches, QStringList{u"GMT+5"_s});
+    EXPECT_EQ(world->searches, QStringList{u"Berlin"_s});
     ASSERT_FALSE(missing);
     EXPECT_TRUE(isError(missing.error(), WeatherError::Kind::cityNotFound));
 
-    const platform::Error offline{u"NSURLErrorDomain"_s, -1009, u"offline"_s};
-    world->searchAnswer = std::unexpected(offline);
+    world->searchAnswer = std::unexpected(platform::Error{u"NSURLErrorDomain"_s, -1009, u"offline"_s});
     const auto failed = resolve(false);
     ASSERT_FALSE(failed);
-    EXPECT_EQ(std::get<platform::Error>(failed.error()), offline);
-    EXPECT_FALSE(resolver.cachedResolvedLocation(u"timezone:GMT+5"_s));
+    EXPECT_TRUE(isError(failed.error(), WeatherError::Kind::placeSearchUnavailable));
+    EXPECT_FALSE(resolver.cachedResolvedLocation(u"timezone:Berlin"_s));
+}
+
+TEST_F(WeatherPlaceResolverTest, ATimeZoneThatNamesNoCityIsNotSearched) {
+    for (const char* zone : {"UTC", "Etc/UTC", "Etc/GMT+5", "GMT", "UTC+05:00"}) {
+        SCOPED_TRACE(zone);
+        sim.clock().setTimeZone(QTimeZone(zone));
+        const auto failed = resolve(false);
+        ASSERT_FALSE(failed);
+        EXPECT_TRUE(isError(failed.error(), WeatherError::Kind::noTimeZoneCity));
+    }
+    EXPECT_EQ(world->searches, QStringList{}) << "nothing is looked up";
 }
 
 TEST_F(WeatherPlaceResolverTest, ThePlaceNameFallsBackThroughTheFirstPlacemarksFields) {

@@ -115,6 +115,9 @@ TEST(WeatherTileNotice, EachFailureIsSaidInAFewWordsThatFitTheTile) {
         {"location denied", WeatherError::locationDenied(), "Location access denied"},
         {"no location", WeatherError::locationUnavailable(), "Location unavailable"},
         {"no city", WeatherError::cityNotFound(), "City not found"},
+        {"no location service", WeatherError::noLocationService(), "No location service"},
+        {"zone names no city", WeatherError::noTimeZoneCity(), "No city chosen"},
+        {"no city search", WeatherError::placeSearchUnavailable(), "City search unavailable"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

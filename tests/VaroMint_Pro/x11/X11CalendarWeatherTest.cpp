@@ -109,7 +109,8 @@ public:
         ASSERT_TRUE(home.writeSettings(settings));
         // The pointer stays away from the dock, so that no tile is magnified or hovered.
         ASSERT_TRUE(x.xdotool({QStringLiteral("mousemove"), QStringLiteral("5"), QStringLiteral("5")}));
-        program = ChildProcess::startProgram(QStringLiteral(VAROMINT_PROGRAM), {}, home.environment(x.display()));
+        program = ChildProcess::startProgram(QStringLiteral(VAROMINT_PROGRAM), {},
+                                             home.environment(x.display()) + environment);
         ASSERT_NE(program, nullptr);
         outline_ = varomint::test::settledDockOutline(c_, program->processId(), 30s);
         ASSERT_TRUE(outline_) << "the program maps its dock";
@@ -127,6 +128,8 @@ public:
 
     XSession x;
     varomint::test::ProgramHome home;
+    // Set for the program beside its home's, as NAME=value.
+    QStringList environment;
     std::unique_ptr<ChildProcess> program;
 
 private:
@@ -238,6 +241,39 @@ TEST(X11CalendarWeather, AWeatherTileShowsTheClearSkyTheServiceAnswersAfterOneRe
 
     ASSERT_EQ(server.count(QStringLiteral("v3/weather")), 1);
     EXPECT_EQ(server.requests().constFirst().method, QByteArrayLiteral("POST"));
+    EXPECT_TRUE(run.program->isRunning());
+}
+
+// The white of the tile's texts over its dimmed sky.
+bool isTileText(QRgb p) {
+    return qRed(p) > 235 && qGreen(p) > 235 && qBlue(p) > 235;
+}
+
+// Under TZ=UTC a weather tile with no place of its own asks the place search nothing (there is
+// no city called UTC) and says, below its name, that a city is to be chosen.
+TEST(X11CalendarWeather, UnderUTCATileWithoutAPlaceSearchesNoCityAndSaysWhy) {
+    LoopbackHttpServer server;
+    server.serve(QStringLiteral("search"), QByteArrayLiteral("[]"), 200, QByteArrayLiteral("application/json"));
+    WidgetProgram run;
+    run.environment = {QStringLiteral("TZ=UTC")};
+    ASSERT_NO_FATAL_FAILURE(run.start({.id = QStringLiteral("weather-1"),
+                                       .typeId = QStringLiteral("weather"),
+                                       .builtInSettings = varomint::WeatherSettings{
+                                           .temperatureUnit = varomint::WeatherTemperatureUnit::celsius,
+                                           .useCurrentLocation = false}},
+                                      {{K::weatherGeocodingBaseURL().name(), server.url().toString()},
+                                       {K::weatherServiceBaseURL().name(), server.url().toString()}}));
+
+    // The name alone is one caption high; with the reason below it the texts reach twice that.
+    Found text;
+    const auto explained = [&] {
+        text = find(run.dock(), isTileText);
+        return text.count > 0 && text.box.height() >= 18;
+    };
+    EXPECT_TRUE(varomint::test::pumpMainLoopUntil(explained, 30s))
+        << "the tile says why it has no forecast; its texts are " << text.box.height() << " high";
+    run.save(QStringLiteral("x11-weather-no-zone-city"));
+    EXPECT_EQ(server.requests().size(), 0u) << "nothing was searched or fetched";
     EXPECT_TRUE(run.program->isRunning());
 }
 
