@@ -62,11 +62,12 @@ struct Piece {
         const double w = naturalWidth();
         if (maxWidth <= 0 || w <= maxWidth) return {w, m.height()};
         if (lines == 1) return {maxWidth, m.height()};
-        // Wrapped at blanks: a word wider than the room makes the piece wider, so that the
-        // texts shrink until it fits rather than lose letters.
+        // Wrapped at blanks: a word wider than the room makes the piece wider, and words that
+        // need more lines than it has make it taller, so that the texts shrink until they fit
+        // rather than lose letters or words.
         const double width = std::max(maxWidth, longestWordWidth());
         const QRectF wrapped = m.boundingRect(QRectF(0, 0, width, 1e6), Qt::AlignCenter | Qt::TextWordWrap, text);
-        return {width, std::min(wrapped.height(), m.height() * lines)};
+        return {width, wrapped.height()};
     }
     void paint(QPainter& p, QRectF frame) const {
         p.setFont(font);

@@ -250,6 +250,28 @@ TEST_F(WeatherTile, TextsShownFullyLookAsTheirShadowAndTextsDrawnInTurn) {
     }
 }
 
+// A reason that needs more lines than the tile has room for shrinks until every word shows:
+// its last word is drawn, so the drawing differs from that of the reason without it.
+TEST_F(WeatherTile, EveryWordOfTheReasonIsDrawnInASmallTile) {
+    using Texts = varomint::WeatherTileText::Texts;
+    const auto drawn = [](QSize size, const QString& reason) {
+        varomint::WeatherTileText text(nullptr);
+        text.resize(size);
+        text.setContent(WeatherTileLayout::forSize(QSizeF(size), false),
+                        Texts{.title = QStringLiteral("Weather"), .reason = reason});
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(QColor(70, 130, 220));
+        text.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+        return image;
+    };
+    for (const QSize size : {QSize(45, 45), QSize(48, 48)})
+        for (const char* reason : {"No location service", "Location access denied", "City search unavailable"}) {
+            const QString whole = QString::fromUtf8(reason);
+            const QString cut = whole.left(whole.lastIndexOf(u' '));
+            EXPECT_NE(drawn(size, whole), drawn(size, cut)) << reason << " at " << size.width() << ": its last word shows";
+        }
+}
+
 // The sky keeps inside the card's rounded corners: it looks as the sky masked to them, on the
 // screen's pixels and in a magnified tile's picture, and its repaints stay plain rectangles (a
 // masked view's would be cut into a strip of rectangles per rounded row, and everything beneath
