@@ -244,6 +244,12 @@ TEST(X11CalendarWeather, AWeatherTileShowsTheClearSkyTheServiceAnswersAfterOneRe
     EXPECT_TRUE(run.program->isRunning());
 }
 
+// The clear day's sky at 0.4 opacity, as a tile shows it before its first forecast: still bluer
+// than the dock around it.
+bool isDimmedSky(QRgb p) {
+    return qBlue(p) > 120 && qBlue(p) - qRed(p) > 40;
+}
+
 // The white of the tile's texts over its dimmed sky.
 bool isTileText(QRgb p) {
     return qRed(p) > 235 && qGreen(p) > 235 && qBlue(p) > 235;
@@ -264,11 +270,15 @@ TEST(X11CalendarWeather, UnderUTCATileWithoutAPlaceSearchesNoCityAndSaysWhy) {
                                       {{K::weatherGeocodingBaseURL().name(), server.url().toString()},
                                        {K::weatherServiceBaseURL().name(), server.url().toString()}}));
 
-    // The name alone is one caption high; with the reason below it the texts reach twice that.
+    // The name alone is one caption high; with the reason below it the texts over the sky reach
+    // twice that.
     Found text;
     const auto explained = [&] {
-        text = find(run.dock(), isTileText);
-        return text.count > 0 && text.box.height() >= 18;
+        const QImage dock = run.dock();
+        // Inside the card's rim, which catches a white highlight of its own.
+        const QRect sky = find(dock, isDimmedSky).box.adjusted(5, 5, -5, -5);
+        text = find(dock.copy(sky), isTileText);
+        return sky.width() >= 20 && text.count > 0 && text.box.height() >= 18;
     };
     EXPECT_TRUE(varomint::test::pumpMainLoopUntil(explained, 30s))
         << "the tile says why it has no forecast; its texts are " << text.box.height() << " high";
