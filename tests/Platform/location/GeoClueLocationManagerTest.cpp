@@ -102,4 +102,16 @@ TEST_F(GeoClueLocationManagerTest, AMissingServiceIsNoFixYet) {
     EXPECT_FALSE(manager->lastLocation());
 }
 
+// Connecting to a bus is GeoClue where the bus offers it, and otherwise a system that has no
+// location service at all (not one that is switched off).
+TEST_F(GeoClueLocationManagerTest, ConnectingFindsGeoClueOnlyWhereTheBusOffersIt) {
+    const GeoClueLocationManager::Inputs inputs{.busConnectionName = connection->name(), .clock = clock};
+    EXPECT_FALSE(GeoClueLocationManager::connect(inputs)->hasService());
+    FakeGeoClueProcess geoclue(bus.address());
+    ASSERT_TRUE(geoclue.isReady());
+    const std::unique_ptr<platform::LocationManager> manager = GeoClueLocationManager::connect(inputs);
+    EXPECT_TRUE(manager->hasService());
+    EXPECT_TRUE(dynamic_cast<GeoClueLocationManager*>(manager.get()));
+}
+
 }  // namespace
