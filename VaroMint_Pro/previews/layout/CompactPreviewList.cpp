@@ -88,23 +88,29 @@ void CompactPreviewList::rebuild() {
         if (row) existing.insert(row->preview().windowId, row);
 
     const std::optional<int> selected = panel_.selectedIndex();
+    // Rows of a list on screen come and go with their transition; the first rows and those of a
+    // hidden list are simply there.
+    const bool transitions = built_ && isVisible() && panel_.configuration().animationsEnabled;
     QList<QPointer<CompactPreviewRow>> rows;
     rows.reserve(previews.size());
     for (int offset = 0; offset < previews.size(); ++offset) {
         const WindowPreview& preview = previews[offset];
         CompactPreviewRow* row = existing.take(preview.windowId);
-        if (!row) {
+        const bool entering = !row;
+        if (entering) {
             row = new CompactPreviewRow(panel_, preview, this);
             row->setHooks(hooks_);
             row->show();
         }
         buildContent(row, preview, previews, offset, selected);
         row->updateDragging();
+        if (entering) row->enter(transitions);
         rows.append(row);
     }
     for (const QPointer<CompactPreviewRow>& gone : std::as_const(existing))
-        if (gone) gone->deleteLater();
+        if (gone) gone->leave(transitions);
     rows_ = rows;
+    built_ = true;
 
     layoutRows();
 

@@ -28,7 +28,9 @@ using CompactRowControlsFactory = std::function<QWidget*(const QList<PreviewActi
 
 // The panel's visible previews as a list of text rows (icon, title, subtitle, action buttons),
 // for applications with many windows. Each time it is built it reports one row per preview with
-// midX 0 to onRowLayoutChange. A row is rebuilt only when its signature changes. When it scrolls
+// midX 0 to onRowLayoutChange. A row is rebuilt only when its signature changes; rows that come
+// or go while the list is shown do so with the row's transition, a leaving row fading where it
+// stood while the others close up. When it scrolls
 // with the panel (the strip path) it keeps the selected row in view of the hosting panel; inside
 // the grid container it scrolls nothing itself. Its height is compactContentHeight. [main]
 class CompactPreviewList : public QWidget {
@@ -44,6 +46,7 @@ public:
     // Where the rows hand actions, middle clicks and drags; the panel's handlers unless replaced.
     void setHooks(PreviewCardHooks hooks);
 
+    // The rows of the previews shown, not those on their way out.
     QList<CompactPreviewRow*> rows() const;
     CompactPreviewRow* rowFor(qint64 windowId) const;
     // Rows whose content was rebuilt since the list was made (a measure of redraw work).
@@ -76,6 +79,7 @@ private:
     QPointer<QScrollArea> scrollerArea_;
     int contentBuilds_ = 0;
     int height_ = 0;
+    bool built_ = false;
 };
 
 }  // namespace varomint

@@ -1,5 +1,6 @@
 #include "VaroMint_Pro/previews/layout/CompactPreviewRow.h"
 
+#include "VaroMint_Pro/previews/cards/CardAnimation.h"
 #include "VaroMint_Pro/previews/cards/DragSnapshot.h"
 #include "VaroMint_Pro/previews/cards/PreviewHoverRule.h"
 #include "VaroMint_Pro/previews/cards/WindowDragSnapshotSource.h"
@@ -8,17 +9,15 @@
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
 #include "VaroMint_Pro/settings/keys/AppearanceRules.h"
-#include "VaroMint_Pro/ui/Geometry.h"
+#include "VaroMint_Pro/ui/background/DockCardBackground.h"
 #include "VaroMint_Pro/panels/DrawerActionRow.h"
-
-#include <QApplication>
+#include "VaroMint_Pro/panels/PanelColorScheme.h"
 
 #include <QCoreApplication>
-#include <QGraphicsOpacityEffect>
+#include <QGraphicsEffect>
 #include <QLineF>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPalette>
 
 #include <algorithm>
 #include <cmath>
@@ -31,14 +30,49 @@ double rowCornerRadius() { return previewInnerCornerRadius(Defaults::standard().
 
 }  // namespace
 
+// Draws the row scaled about its centre and faded. At rest it is off and the row draws itself.
+class CompactPreviewRowEffect final : public QGraphicsEffect {
+public:
+    using QGraphicsEffect::QGraphicsEffect;
+
+    double scale() const { return scale_; }
+    double opacity() const { return opacity_; }
+    void set(double scale, double opacity) {
+        setEnabled(scale != 1 || opacity != 1);
+        if (scale == scale_ && opacity == opacity_) return;
+        scale_ = scale;
+        opacity_ = opacity;
+        update();
+    }
+
+protected:
+    void draw(QPainter* painter) override {
+        QPoint offset;
+        const QPixmap picture = sourcePixmap(Qt::LogicalCoordinates, &offset, QGraphicsEffect::NoPad);
+        if (picture.isNull() || opacity_ <= 0) return;
+        painter->save();
+        painter->setOpacity(painter->opacity() * opacity_);
+        const QPointF centre = QRectF(QPointF(offset), picture.deviceIndependentSize()).center();
+        painter->translate(centre);
+        painter->scale(scale_, scale_);
+        painter->translate(-centre);
+        painter->setRenderHint(QPainter::SmoothPixmapTransform, scale_ != 1);
+        painter->drawPixmap(offset, picture);
+        painter->restore();
+    }
+
+private:
+    double scale_ = 1;
+    double opacity_ = 1;
+};
+
 CompactPreviewRow::CompactPreviewRow(WindowPreviewPanelContent& panel, WindowPreview preview, QWidget* parent)
     : QWidget(parent), panel_(panel), preview_(std::move(preview)) {
     setObjectName(preview_scroll_identity::forWindow(preview_.windowId));
     setMouseTracking(true);
-    opacity_ = new QGraphicsOpacityEffect(this);
-    opacity_->setOpacity(1);
-    opacity_->setEnabled(false);
-    setGraphicsEffect(opacity_);
+    effect_ = new CompactPreviewRowEffect(this);
+    effect_->set(1, 1);
+    setGraphicsEffect(effect_);
     if (!preview_.isPlaceholder())
         snapshot_ = std::make_unique<WindowDragSnapshotSource>(preview_.id, dragSnapshotReporter(panel_, this), this);
 }
@@ -64,9 +98,24 @@ void CompactPreviewRow::setContent(const WindowPreview& preview, const CompactPr
         content_->setGeometry(rect());
         content_->show();
     }
+    updateHighlight();
     updateDragging();
     updateGeometry();
     update();
+}
+
+void CompactPreviewRow::updateHighlight() {
+    if (highlighted_ && !highlight_) {
+        highlight_ = new DockCardBackground(DockCardState::pendingSelection, false, rowCornerRadius(), this);
+        highlight_->setColorScheme(panelColorScheme());
+        highlight_->setStrokeGap(0);
+        highlight_->setOpacityScale(1.0);
+        highlight_->setGeometry(rect());
+    }
+    if (!highlight_) return;
+    highlight_->setCornerRadius(rowCornerRadius());
+    if (content_) highlight_->stackUnder(content_);
+    highlight_->setVisible(highlighted_);
 }
 
 int CompactPreviewRow::wholeHeight(double height) const {
@@ -76,34 +125,56 @@ int CompactPreviewRow::wholeHeight(double height) const {
 
 void CompactPreviewRow::updateDragging() {
     const bool dragged = !preview_.isPlaceholder() && panel_.state().draggingPreviewId == preview_.id;
-    opacity_->setOpacity(dragged ? kDraggingOpacity : 1);
-    opacity_->setEnabled(dragged);
+    if (dragged == dragged_) return;
+    dragged_ = dragged;
+    // Off screen the row takes its state at once.
+    runCardSpring(dragAnimation_, kDragSpring, false, isVisible(), dragOpacity_, dragged ? kDraggingOpacity : 1,
+                  [this](double opacity) {
+                      dragOpacity_ = opacity;
+                      applyEffect();
+                  });
 }
 
-double CompactPreviewRow::drawnOpacity() const { return opacity_->isEnabled() ? opacity_->opacity() : 1; }
+double CompactPreviewRow::drawnOpacity() const { return effect_->isEnabled() ? effect_->opacity() : 1; }
+double CompactPreviewRow::drawnScale() const { return effect_->isEnabled() ? effect_->scale() : 1; }
+
+void CompactPreviewRow::applyEffect() {
+    const double shown = std::clamp(presence_, 0.0, 1.0);
+    effect_->set(kHiddenScale + (1 - kHiddenScale) * presence_, shown * dragOpacity_);
+}
+
+void CompactPreviewRow::movePresence(double target, bool animated, std::function<void()> done) {
+    if (!animated) {
+        presenceAnimation_.stop();
+        presence_ = target;
+        applyEffect();
+        if (done) done();
+        return;
+    }
+    springTo(presenceAnimation_, kTransitionSpring, presence_, target, [this] { applyEffect(); }, std::move(done));
+}
+
+void CompactPreviewRow::enter(bool animated) {
+    if (animated) {
+        presence_ = 0;
+        applyEffect();
+    }
+    movePresence(1, animated, {});
+}
+
+void CompactPreviewRow::leave(bool animated) {
+    leaving_ = true;
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    movePresence(0, animated, [this] { deleteLater(); });
+}
 
 QSize CompactPreviewRow::sizeHint() const {
     return QSize(content_ ? content_->sizeHint().width() : 0, height_);
 }
 
-void CompactPreviewRow::paintEvent(QPaintEvent*) {
-    if (!highlighted_) return;
-    // The selected row's card: the accent, soft, with a light rim.
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QPainterPath card = geometry::continuousRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5),
-                                                              rowCornerRadius());
-    QColor accent = QApplication::palette().color(QPalette::Highlight);
-    QColor fill = accent;
-    fill.setAlphaF(0.28);
-    painter.fillPath(card, fill);
-    accent.setAlphaF(0.55);
-    painter.setPen(QPen(accent, 1));
-    painter.drawPath(card);
-}
-
 void CompactPreviewRow::resizeEvent(QResizeEvent*) {
     if (content_) content_->setGeometry(rect());
+    if (highlight_) highlight_->setGeometry(rect());
     if (snapshot_) snapshot_->fitToCard();
 }
 
@@ -127,6 +198,8 @@ bool CompactPreviewRow::handlePointer(QObject* watched, QEvent* event) {
         if (!dragging_ && QLineF(*pressOrigin_, location).length() < kDragMinimumDistance) return false;
         dragging_ = true;
         if (hooks_.dragChanged) hooks_.dragChanged(panel_, preview_, rowCornerRadius(), *pressOrigin_, location);
+        // The drag's state is the panel's, which does not redraw for it: the row follows it now.
+        updateDragging();
         return false;
     }
     case QEvent::MouseButtonPress: {
@@ -149,6 +222,7 @@ bool CompactPreviewRow::handlePointer(QObject* watched, QEvent* event) {
         dragging_ = false;
         if (!wasDragging) return false;
         if (hooks_.dragEnded) hooks_.dragEnded(panel_, preview_, mouse->globalPosition());
+        updateDragging();
         // A drag is no click: the row never sees the release, and its press is dropped by
         // moving it far away.
         const QPointF away = mouse->position() + QPointF(10'000, 0);

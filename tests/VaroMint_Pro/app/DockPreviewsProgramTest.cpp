@@ -30,6 +30,9 @@
 #include "VaroMint_Pro/previews/PreviewKeys.h"
 #include "VaroMint_Pro/settings/keys/InteractionKeys.h"
 #include "VaroMint_Pro/settings/keys/SwitcherKeys.h"
+#include "VaroMint_Pro/panels/PanelColorScheme.h"
+#include "VaroMint_Pro/ui/ViewKitKeys.h"
+#include "VaroMint_Pro/ui/background/DockCardBackground.h"
 
 #include "Platform/input/Constants.h"
 #include "Platform/screens/Screens.h"
@@ -46,6 +49,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QWindow>
@@ -87,6 +91,45 @@ protected:
         settle(100ms);
     }
     static DockTileLookEffect& look(AppStateIconView& view) { return DockTileLookEffect::of(view.dockIcon()); }
+
+    // Mail's windows, `count` of them, in a compact list opened by the keyboard's preview
+    // navigator with the pointer away from it; the list and its panel's model, or nulls.
+    static constexpr qint64 kMail = 412;
+    static constexpr quint32 kFirstMailWindow = 5000;
+    bool openMailWindow(quint32 number) {
+        platform::sim::WindowState window;
+        window.id = kFirstMailWindow + number;
+        window.title = QStringLiteral("Message %1").arg(number + 1);
+        window.frame = QRectF(100 + number, 100 + number, 600, 400);
+        window.subrole = QStringLiteral("AXStandardWindow");
+        return sim.desktop().openWindow(kMail, window);
+    }
+    struct CompactList {
+        varomint::CompactPreviewList* list = nullptr;
+        const varomint::WindowPreviewPanelContent* content = nullptr;
+    };
+    CompactList openMailCompactList(quint32 count) {
+        for (quint32 i = 0; i < count; ++i)
+            if (!openMailWindow(i)) return {};
+        set(K::previewCompactThreshold(), 2);
+        set(K::previewCompactShowAppIcon(), true);
+        set(K::enableKeyboardShortcuts(), true);
+        sim.platform().shortcuts().setShortcut(QString(varomint::ShortcutNames::previewNavigator),
+                                               platform::Shortcut{kW, platform::kCarbonOptionKey});
+        start();
+        sim.input().moveTo(QPointF(700, 500));
+        settle(100ms);
+        optionKey(kW);
+        settle(1s);
+        if (!nav().isActive()) return {};
+        CompactList open;
+        for (QWidget* widget : QApplication::allWidgets()) {
+            if (auto* l = qobject_cast<varomint::CompactPreviewList*>(widget); l && l->isVisible()) open.list = l;
+            if (auto* view = qobject_cast<varomint::DockLiveWindowPreviewView*>(widget); view && view->isVisible())
+                open.content = &view->model();
+        }
+        return open;
+    }
 };
 
 // Resting on a running tile with hover activation on opens its previews as the dock's popover:
@@ -298,41 +341,17 @@ TEST_F(DockPreviewsProgramTest, TheKeyboardOffersPreviewsOnlyWhereThePreviewServ
 // windows with the keyboard glides the selected row to the middle of the panel, each row of a
 // window can be dragged out with its picture, and the rows draw Mail's dock icon.
 TEST_F(DockPreviewsProgramTest, TheCompactListGlidesTheSelectionIntoViewAndItsRowsCarryPicturesAndDockIcons) {
-    constexpr qint64 kMail = 412;
-    for (quint32 i = 0; i < 40; ++i) {
-        platform::sim::WindowState window;
-        window.id = 5000 + i;
-        window.title = QStringLiteral("Message %1").arg(i + 1);
-        window.frame = QRectF(100 + i, 100 + i, 600, 400);
-        window.subrole = QStringLiteral("AXStandardWindow");
-        ASSERT_TRUE(sim.desktop().openWindow(kMail, window));
-    }
-    set(K::previewCompactThreshold(), 2);
-    set(K::previewCompactShowAppIcon(), true);
-    set(K::enableKeyboardShortcuts(), true);
-    sim.platform().shortcuts().setShortcut(QString(varomint::ShortcutNames::previewNavigator),
-                                           platform::Shortcut{kW, platform::kCarbonOptionKey});
-    start();
-    sim.input().moveTo(QPointF(700, 500));
-    settle(100ms);
-    optionKey(kW);
-    settle(1s);
-    ASSERT_TRUE(nav().isActive());
-    varomint::CompactPreviewList* list = nullptr;
-    for (QWidget* widget : QApplication::allWidgets())
-        if (auto* l = qobject_cast<varomint::CompactPreviewList*>(widget); l && l->isVisible()) list = l;
+    const CompactList open = openMailCompactList(40);
+    varomint::CompactPreviewList* list = open.list;
+    const varomint::WindowPreviewPanelContent* content = open.content;
     ASSERT_NE(list, nullptr) << "forty windows show as a compact list";
+    ASSERT_NE(content, nullptr);
     ASSERT_GE(list->rows().size(), 40);
     QScrollArea* area = nullptr;
     for (QWidget* w = list->parentWidget(); w && !area; w = w->parentWidget()) area = qobject_cast<QScrollArea*>(w);
     ASSERT_NE(area, nullptr);
     ASSERT_GT(area->widget()->height(), area->viewport()->height()) << "the list is taller than its panel";
 
-    const varomint::WindowPreviewPanelContent* content = nullptr;
-    for (QWidget* widget : QApplication::allWidgets())
-        if (auto* view = qobject_cast<varomint::DockLiveWindowPreviewView*>(widget); view && view->isVisible())
-            content = &view->model();
-    ASSERT_NE(content, nullptr);
     for (varomint::CompactPreviewRow* row : list->rows()) {
         if (row->preview().isPlaceholder()) continue;
         SCOPED_TRACE(row->preview().title.value_or(QString()).toStdString());
@@ -363,6 +382,126 @@ TEST_F(DockPreviewsProgramTest, TheCompactListGlidesTheSelectionIntoViewAndItsRo
     settle(1s);
     EXPECT_GT(area->verticalScrollBar()->value(), before);
     EXPECT_NEAR(rowCentre(), area->viewport()->height() / 2, 1) << "the selected row comes to rest in the middle";
+}
+
+// The selected row of the compact list is the dock's card in its pending-selection look, in the
+// program's accent colour: the system's, and the one the user picked once there is one.
+TEST_F(DockPreviewsProgramTest, TheCompactListsSelectedRowIsTheDocksPendingCardInTheAccentColour) {
+    const CompactList open = openMailCompactList(6);
+    ASSERT_NE(open.list, nullptr);
+    ASSERT_NE(open.content, nullptr);
+    QWidget& window = *open.list->window();
+    // Inside the row's left edge, clear of its rim and its icon.
+    const auto pixel = [&](const QWidget& of, const QImage& picture) {
+        const QPoint at = of.mapTo(&window, QPoint(4, of.height() / 2));
+        return picture.pixelColor(QPointF(at * picture.devicePixelRatio()).toPoint());
+    };
+    const std::optional<varomint::CodableColor> green = varomint::CodableColor{0.1, 0.75, 0.2};
+    for (const std::optional<varomint::CodableColor>& accent : {std::optional<varomint::CodableColor>(), green}) {
+        SCOPED_TRACE(accent ? "custom accent" : "system accent");
+        set(K::customAccentColor(), accent);
+        // The selection moves on, and the row it reaches is drawn in the accent as it stands.
+        sim.keyboard().key(kW);
+        settle(1s);
+        const std::optional<int> selected = open.content->selectedIndex();
+        ASSERT_TRUE(selected.has_value());
+        const QList<varomint::WindowPreview> shown = open.content->visiblePreviews();
+        ASSERT_GE(shown.size(), 2);
+        const varomint::CompactPreviewRow* row = open.list->rowFor(shown[*selected].windowId);
+        const varomint::CompactPreviewRow* plain =
+            open.list->rowFor(shown[*selected == 0 ? 1 : *selected - 1].windowId);
+        ASSERT_TRUE(row && plain);
+        ASSERT_FALSE(open.content->state().hoveredPreviewId.has_value()) << "no row is lit by the pointer";
+        const QImage picture = window.grab().toImage();
+        varomint::test::keepPicture(picture, accent ? QStringLiteral("compact-list-custom-accent")
+                                                    : QStringLiteral("compact-list-system-accent"));
+        const QColor fill = varomint::DockCardBackground::fillColor(varomint::DockCardState::pendingSelection, 0,
+                                                                    varomint::panelColorScheme());
+        if (accent) {
+            EXPECT_EQ(fill.rgb(), QColor::fromRgbF(0.1f, 0.75f, 0.2f).rgb());
+        }
+        // The card's fill laid over what the unselected row shows at the same place.
+        const QColor ground = pixel(*plain, picture);
+        const QColor drawn = pixel(*row, picture);
+        const double a = fill.alphaF();
+        const double alpha = a + ground.alphaF() * (1 - a);
+        ASSERT_GT(alpha, 0);
+        const auto expected = [&](double top, double under) { return (top * a + under * ground.alphaF() * (1 - a)) / alpha; };
+        EXPECT_NEAR(drawn.alphaF(), alpha, 2 / 255.0);
+        EXPECT_NEAR(drawn.redF(), expected(fill.redF(), ground.redF()), 3 / 255.0);
+        EXPECT_NEAR(drawn.greenF(), expected(fill.greenF(), ground.greenF()), 3 / 255.0);
+        EXPECT_NEAR(drawn.blueF(), expected(fill.blueF(), ground.blueF()), 3 / 255.0);
+    }
+}
+
+// A window that opens while the compact list shows comes in as a row growing from 0.96 of its
+// size out of nothing to whole and opaque; a window that closes takes its row out the same way.
+TEST_F(DockPreviewsProgramTest, RowsComeIntoAndGoOutOfTheCompactListScaledAndFaded) {
+    const CompactList open = openMailCompactList(6);
+    ASSERT_NE(open.list, nullptr);
+    ASSERT_TRUE(openMailWindow(6));
+    const qint64 added = kFirstMailWindow + 6;
+    QPointer<varomint::CompactPreviewRow> row;
+    for (int frame = 0; frame < 180 && !row; ++frame) {
+        settle(16ms);
+        row = open.list->rowFor(added);
+    }
+    ASSERT_TRUE(row) << "the new window shows in the list";
+    EXPECT_NEAR(row->drawnScale(), varomint::CompactPreviewRow::kHiddenScale, 0.005);
+    EXPECT_LT(row->drawnOpacity(), 0.3);
+    double least = row->drawnScale();
+    bool between = false;
+    for (int frame = 0; frame < 120 && row && (row->drawnScale() != 1 || row->drawnOpacity() != 1); ++frame) {
+        settle(16ms);
+        if (!row) break;
+        between |= row->drawnOpacity() > 0.3 && row->drawnOpacity() < 0.9;
+        least = std::min(least, row->drawnScale());
+    }
+    ASSERT_TRUE(row);
+    EXPECT_TRUE(between) << "it fades in rather than appearing at once";
+    EXPECT_GE(least, varomint::CompactPreviewRow::kHiddenScale - 0.001);
+    EXPECT_EQ(row->drawnScale(), 1);
+    EXPECT_EQ(row->drawnOpacity(), 1);
+
+    ASSERT_TRUE(sim.desktop().closeWindow(added));
+    for (int frame = 0; frame < 180 && open.list->rowFor(added); ++frame) settle(16ms);
+    ASSERT_EQ(open.list->rowFor(added), nullptr) << "the closed window leaves the list";
+    ASSERT_TRUE(row) << "its row fades out before it goes";
+    EXPECT_TRUE(row->isLeaving());
+    EXPECT_TRUE(row->testAttribute(Qt::WA_TransparentForMouseEvents)) << "a leaving row takes no clicks";
+    bool fading = false;
+    for (int frame = 0; frame < 120 && row; ++frame) {
+        fading |= row->drawnOpacity() > 0.05 && row->drawnOpacity() < 0.9 && row->drawnScale() < 1;
+        settle(16ms);
+    }
+    EXPECT_TRUE(fading) << "it shrinks toward 0.96 as it fades";
+    EXPECT_FALSE(row) << "it is gone once faded";
+}
+
+// Dragging a row's window out of the compact list eases the row to 0.35 opacity on its spring.
+TEST_F(DockPreviewsProgramTest, TheDraggedCompactRowFadesOnItsSpring) {
+    const CompactList open = openMailCompactList(6);
+    ASSERT_NE(open.list, nullptr);
+    const QPointer<varomint::CompactPreviewRow> row = open.list->rows().value(2);
+    ASSERT_TRUE(row);
+    ASSERT_FALSE(row->preview().isPlaceholder());
+    QWidget& content = *row->content();
+    pointer::press(content, QPointF(40, 10));
+    pointer::move(content, QPointF(50, 10), Qt::LeftButton);
+    pointer::move(content, QPointF(70, 14), Qt::LeftButton);
+    ASSERT_EQ(open.content->state().draggingPreviewId, row->preview().id) << "the press that travelled drags";
+    QList<double> drawn{row->drawnOpacity()};
+    for (int frame = 0; frame < 60 && drawn.last() != varomint::CompactPreviewRow::kDraggingOpacity; ++frame) {
+        settle(16ms);
+        drawn.append(row->drawnOpacity());
+    }
+    EXPECT_EQ(drawn.last(), varomint::CompactPreviewRow::kDraggingOpacity);
+    const bool between = std::any_of(drawn.begin(), drawn.end(), [](double o) { return o > 0.45 && o < 0.9; });
+    EXPECT_TRUE(between) << "the opacity jumped instead of following its spring";
+    // The row's content is drawn anew as the drag goes on; the press ends on the one it has now.
+    ASSERT_TRUE(row);
+    pointer::release(*row->content(), QPointF(70, 14));
+    settle(1s);
 }
 
 }  // namespace
