@@ -107,10 +107,34 @@ void CompactPreviewList::rebuild() {
         if (entering) row->enter(transitions);
         rows.append(row);
     }
-    for (const QPointer<CompactPreviewRow>& gone : std::as_const(existing))
-        if (gone) gone->leave(transitions);
+    // A row on its way out keeps its place, after the shown row that stood before it, until it
+    // has gone; then the others close up.
+    QHash<CompactPreviewRow*, QList<QPointer<CompactPreviewRow>>> leavingAfter;
+    QList<QPointer<CompactPreviewRow>> leavingFirst;
+    CompactPreviewRow* anchor = nullptr;
+    for (const QPointer<CompactPreviewRow>& row : std::as_const(placed_)) {
+        if (!row) continue;
+        if (row->isLeaving() || existing.value(row->preview().windowId) == row) {
+            (anchor ? leavingAfter[anchor] : leavingFirst).append(row);
+        } else {
+            anchor = row;
+        }
+    }
+    QList<QPointer<CompactPreviewRow>> placed = leavingFirst;
+    for (const QPointer<CompactPreviewRow>& row : std::as_const(rows)) {
+        placed.append(row);
+        placed.append(leavingAfter.value(row));
+    }
     rows_ = rows;
+    placed_ = placed;
     built_ = true;
+    for (const QPointer<CompactPreviewRow>& gone : std::as_const(existing)) {
+        if (!gone) continue;
+        gone->leave(transitions, [this, row = gone] {
+            placed_.removeAll(row);
+            layoutRows();
+        });
+    }
 
     layoutRows();
 
@@ -121,7 +145,7 @@ void CompactPreviewList::rebuild() {
 
 void CompactPreviewList::layoutRows() {
     int y = 0;
-    for (const QPointer<CompactPreviewRow>& row : rows_) {
+    for (const QPointer<CompactPreviewRow>& row : placed_) {
         if (!row) continue;
         const int height = row->sizeHint().height();
         row->setGeometry(0, y, width(), height);

@@ -29,8 +29,8 @@ using CompactRowControlsFactory = std::function<QWidget*(const QList<PreviewActi
 // The panel's visible previews as a list of text rows (icon, title, subtitle, action buttons),
 // for applications with many windows. Each time it is built it reports one row per preview with
 // midX 0 to onRowLayoutChange. A row is rebuilt only when its signature changes; rows that come
-// or go while the list is shown do so with the row's transition, a leaving row fading where it
-// stood while the others close up. When it scrolls
+// or go while the list is shown do so with the row's transition, a leaving row keeping its place
+// until it has gone. When it scrolls
 // with the panel (the strip path) it keeps the selected row in view of the hosting panel; inside
 // the grid container it scrolls nothing itself. Its height is compactContentHeight. [main]
 class CompactPreviewList : public QWidget {
@@ -74,6 +74,8 @@ private:
     CompactRowControlsFactory controlsFactory_;
     PreviewCardHooks hooks_;
     QList<QPointer<CompactPreviewRow>> rows_;
+    // Top to bottom, with the rows on their way out where they stood.
+    QList<QPointer<CompactPreviewRow>> placed_;
     PreviewSelectionScrollTracker scrollTracker_;
     std::unique_ptr<PreviewSelectionScroller> scroller_;
     QPointer<QScrollArea> scrollerArea_;

@@ -162,10 +162,14 @@ void CompactPreviewRow::enter(bool animated) {
     movePresence(1, animated, {});
 }
 
-void CompactPreviewRow::leave(bool animated) {
+void CompactPreviewRow::leave(bool animated, std::function<void()> gone) {
     leaving_ = true;
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    movePresence(0, animated, [this] { deleteLater(); });
+    movePresence(0, animated, [this, gone = std::move(gone)] {
+        hide();
+        if (gone) gone();
+        deleteLater();
+    });
 }
 
 QSize CompactPreviewRow::sizeHint() const {

@@ -63,8 +63,8 @@ public:
 
     // Comes in from the hidden scale, faded, on the transition spring when `animated`.
     void enter(bool animated);
-    // Goes out the same way, taking no input meanwhile, and is deleted once gone.
-    void leave(bool animated);
+    // Goes out the same way, taking no input meanwhile; once gone it tells `gone` and is deleted.
+    void leave(bool animated, std::function<void()> gone);
     bool isLeaving() const { return leaving_; }
     // The source a drag of the row's window takes its picture from; none for a windowless row.
     WindowDragSnapshotSource* snapshotSource() const { return snapshot_.get(); }

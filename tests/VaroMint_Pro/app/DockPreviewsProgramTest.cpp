@@ -454,7 +454,10 @@ TEST_F(DockPreviewsProgramTest, RowsComeIntoAndGoOutOfTheCompactListScaledAndFad
     for (int frame = 0; frame < 120 && row && (row->drawnScale() != 1 || row->drawnOpacity() != 1); ++frame) {
         settle(16ms);
         if (!row) break;
-        between |= row->drawnOpacity() > 0.3 && row->drawnOpacity() < 0.9;
+        if (!between && row->drawnOpacity() > 0.3 && row->drawnOpacity() < 0.9) {
+            between = true;
+            varomint::test::keepPicture(*open.list->window(), QStringLiteral("compact-list-row-coming-in"));
+        }
         least = std::min(least, row->drawnScale());
     }
     ASSERT_TRUE(row);
@@ -469,13 +472,21 @@ TEST_F(DockPreviewsProgramTest, RowsComeIntoAndGoOutOfTheCompactListScaledAndFad
     ASSERT_TRUE(row) << "its row fades out before it goes";
     EXPECT_TRUE(row->isLeaving());
     EXPECT_TRUE(row->testAttribute(Qt::WA_TransparentForMouseEvents)) << "a leaving row takes no clicks";
+    for (const varomint::CompactPreviewRow* shown : open.list->rows())
+        EXPECT_FALSE(shown->geometry().intersects(row->geometry())) << "it keeps its place while it goes";
     bool fading = false;
     for (int frame = 0; frame < 120 && row; ++frame) {
-        fading |= row->drawnOpacity() > 0.05 && row->drawnOpacity() < 0.9 && row->drawnScale() < 1;
+        if (!fading && row->drawnOpacity() > 0.05 && row->drawnOpacity() < 0.9 && row->drawnScale() < 1) {
+            fading = true;
+            varomint::test::keepPicture(*open.list->window(), QStringLiteral("compact-list-row-going-out"));
+        }
         settle(16ms);
     }
     EXPECT_TRUE(fading) << "it shrinks toward 0.96 as it fades";
     EXPECT_FALSE(row) << "it is gone once faded";
+    int bottom = 0;
+    for (const varomint::CompactPreviewRow* shown : open.list->rows()) bottom = std::max(bottom, shown->geometry().bottom() + 1);
+    EXPECT_EQ(bottom, open.list->sizeHint().height()) << "then the others close up";
 }
 
 // Dragging a row's window out of the compact list eases the row to 0.35 opacity on its spring.
