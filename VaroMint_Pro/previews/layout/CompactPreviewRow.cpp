@@ -9,15 +9,14 @@
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
 #include "VaroMint_Pro/settings/keys/AppearanceRules.h"
+#include "VaroMint_Pro/ui/ScaleFadeEffect.h"
 #include "VaroMint_Pro/ui/background/DockCardBackground.h"
 #include "VaroMint_Pro/panels/DrawerActionRow.h"
 #include "VaroMint_Pro/panels/PanelColorScheme.h"
 
 #include <QCoreApplication>
-#include <QGraphicsEffect>
 #include <QLineF>
 #include <QMouseEvent>
-#include <QPainter>
 
 #include <algorithm>
 #include <cmath>
@@ -30,48 +29,13 @@ double rowCornerRadius() { return previewInnerCornerRadius(Defaults::standard().
 
 }  // namespace
 
-// Draws the row scaled about its centre and faded. At rest it is off and the row draws itself.
-class CompactPreviewRowEffect final : public QGraphicsEffect {
-public:
-    using QGraphicsEffect::QGraphicsEffect;
-
-    double scale() const { return scale_; }
-    double opacity() const { return opacity_; }
-    void set(double scale, double opacity) {
-        setEnabled(scale != 1 || opacity != 1);
-        if (scale == scale_ && opacity == opacity_) return;
-        scale_ = scale;
-        opacity_ = opacity;
-        update();
-    }
-
-protected:
-    void draw(QPainter* painter) override {
-        QPoint offset;
-        const QPixmap picture = sourcePixmap(Qt::LogicalCoordinates, &offset, QGraphicsEffect::NoPad);
-        if (picture.isNull() || opacity_ <= 0) return;
-        painter->save();
-        painter->setOpacity(painter->opacity() * opacity_);
-        const QPointF centre = QRectF(QPointF(offset), picture.deviceIndependentSize()).center();
-        painter->translate(centre);
-        painter->scale(scale_, scale_);
-        painter->translate(-centre);
-        painter->setRenderHint(QPainter::SmoothPixmapTransform, scale_ != 1);
-        painter->drawPixmap(offset, picture);
-        painter->restore();
-    }
-
-private:
-    double scale_ = 1;
-    double opacity_ = 1;
-};
-
 CompactPreviewRow::CompactPreviewRow(WindowPreviewPanelContent& panel, WindowPreview preview, QWidget* parent)
     : QWidget(parent), panel_(panel), preview_(std::move(preview)) {
     setObjectName(preview_scroll_identity::forWindow(preview_.windowId));
     setMouseTracking(true);
-    effect_ = new CompactPreviewRowEffect(this);
-    effect_->set(1, 1);
+    // About its middle; at rest it is off and the row draws itself.
+    effect_ = new ScaleFadeEffect([this] { return QRectF(rect()).center(); }, this);
+    effect_->setEnabled(false);
     setGraphicsEffect(effect_);
     if (!preview_.isPlaceholder())
         snapshot_ = std::make_unique<WindowDragSnapshotSource>(preview_.id, dragSnapshotReporter(panel_, this), this);
@@ -139,8 +103,10 @@ double CompactPreviewRow::drawnOpacity() const { return effect_->isEnabled() ? e
 double CompactPreviewRow::drawnScale() const { return effect_->isEnabled() ? effect_->scale() : 1; }
 
 void CompactPreviewRow::applyEffect() {
-    const double shown = std::clamp(presence_, 0.0, 1.0);
-    effect_->set(kHiddenScale + (1 - kHiddenScale) * presence_, shown * dragOpacity_);
+    const double scale = kHiddenScale + (1 - kHiddenScale) * presence_;
+    const double opacity = std::clamp(presence_, 0.0, 1.0) * dragOpacity_;
+    effect_->setLook(scale, opacity);
+    effect_->setEnabled(scale != 1 || opacity != 1);
 }
 
 void CompactPreviewRow::movePresence(double target, bool animated, std::function<void()> done) {

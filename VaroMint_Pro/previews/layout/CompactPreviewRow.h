@@ -2,6 +2,7 @@
 
 #include "VaroMint_Pro/previews/WindowPreview.h"
 #include "VaroMint_Pro/previews/cards/PreviewCardHooks.h"
+#include "VaroMint_Pro/previews/cards/PreviewCardRules.h"
 #include "VaroMint_Pro/previews/layout/CompactPreviewRowSignature.h"
 #include "VaroMint_Pro/ui/Animation.h"
 
@@ -14,8 +15,8 @@
 
 namespace varomint {
 
-class CompactPreviewRowEffect;
 class DockCardBackground;
+class ScaleFadeEffect;
 class DrawerActionRow;
 class WindowDragSnapshotSource;
 class WindowPreviewPanelContent;
@@ -30,7 +31,8 @@ class CompactPreviewRow : public QWidget {
     Q_OBJECT
 
 public:
-    static constexpr double kDraggingOpacity = 0.35;
+    // A card's while its window is dragged.
+    static constexpr double kDraggingOpacity = preview_card::kDraggedOpacity;
     // The scale a row comes in from and goes out to.
     static constexpr double kHiddenScale = 0.96;
     // The panel's removal spring, which also brings rows in.
@@ -92,7 +94,7 @@ private:
     bool stale_ = false;
     PreviewCardHooks hooks_;
     DockCardBackground* highlight_ = nullptr;
-    CompactPreviewRowEffect* effect_ = nullptr;
+    ScaleFadeEffect* effect_ = nullptr;
     // 0 gone, 1 shown; the spring may carry it a little past 1.
     double presence_ = 1;
     double dragOpacity_ = 1;

@@ -1,56 +1,17 @@
 #include "VaroMint_Pro/dock/window/autohide/DockAppearTransitionModifier.h"
 
+#include "VaroMint_Pro/ui/ScaleFadeEffect.h"
+
 #include <QEvent>
-#include <QGraphicsEffect>
-#include <QPainter>
 #include <QWidget>
 
 #include <algorithm>
 
 namespace varomint {
 
-namespace {
-
-// Draws its widget scaled about an anchor and faded.
-class AppearEffect : public QGraphicsEffect {
-public:
-    AppearEffect(DockAppearTransitionModifier::ScaleAnchor anchor, QObject* parent)
-        : QGraphicsEffect(parent), anchor_(std::move(anchor)) {}
-
-    void setLook(double scale, double opacity) {
-        if (scale == scale_ && opacity == opacity_) return;
-        scale_ = scale;
-        opacity_ = opacity;
-        update();
-    }
-
-protected:
-    void draw(QPainter* painter) override {
-        if (opacity_ <= 0) return;
-        QPoint offset;
-        const QPixmap pixmap = sourcePixmap(Qt::LogicalCoordinates, &offset, QGraphicsEffect::NoPad);
-        const QPointF anchor = anchor_ ? anchor_() : QPointF();
-        painter->save();
-        painter->setOpacity(painter->opacity() * opacity_);
-        painter->translate(anchor);
-        painter->scale(scale_, scale_);
-        painter->translate(-anchor);
-        painter->setRenderHint(QPainter::SmoothPixmapTransform);
-        painter->drawPixmap(offset, pixmap);
-        painter->restore();
-    }
-
-private:
-    DockAppearTransitionModifier::ScaleAnchor anchor_;
-    double scale_ = 1;
-    double opacity_ = 1;
-};
-
-}  // namespace
-
 DockAppearTransitionModifier::DockAppearTransitionModifier(QWidget& content, ScaleAnchor scaleAnchor)
     : QObject(&content), content_(content), scaleAnchor_(std::move(scaleAnchor)) {
-    auto* effect = new AppearEffect(scaleAnchor_, nullptr);  // the content owns it
+    auto* effect = new ScaleFadeEffect(scaleAnchor_, nullptr);  // the content owns it
     effect_ = effect;
     content_.setGraphicsEffect(effect);
     show(0);
@@ -68,7 +29,7 @@ double DockAppearTransitionModifier::opacity() const { return std::clamp(progres
 
 void DockAppearTransitionModifier::show(double progress) {
     progress_ = progress;
-    if (auto* effect = static_cast<AppearEffect*>(effect_.data())) effect->setLook(scale(), opacity());
+    if (auto* effect = static_cast<ScaleFadeEffect*>(effect_.data())) effect->setLook(scale(), opacity());
 }
 
 void DockAppearTransitionModifier::contentAppeared(double speed) {
