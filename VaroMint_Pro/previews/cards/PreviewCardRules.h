@@ -2,6 +2,7 @@
 
 #include "VaroMint_Pro/previews/WindowPreview.h"
 #include "VaroMint_Pro/previews/cards/CardBarLayout.h"
+#include "VaroMint_Pro/ui/SpringCurve.h"
 
 #include <QSizeF>
 
@@ -18,6 +19,8 @@ inline constexpr double kPadding = 6;
 inline constexpr double kEmbeddedBarInset = 8;
 inline constexpr double kEmbeddedBarEdge = 4;
 inline constexpr double kDraggedOpacity = 0.35;
+// The spring a dragged card's opacity follows, out and back.
+inline constexpr SpringCurve kDragSpring{0.15, 1};
 inline constexpr double kDragThreshold = 8;
 
 // From "panelCornerRadius": the card's radius, at least 8, and its thumbnail's, at least 8.

@@ -29,7 +29,6 @@ namespace varomint {
 namespace {
 
 constexpr SpringCurve kHighlightSpring{0.2, 0.85};
-constexpr SpringCurve kDragSpring{0.15, 1};
 constexpr double kBorderOpacity = 0.1;
 constexpr double kBorderWidth = 1.75;
 constexpr double kFocusRingWidth = 2.5;
@@ -164,7 +163,7 @@ void WindowPreviewCard::refresh() {
     const bool dragging = preview_card::isDragging(panel_, d.preview);
     if (dragging != d.dragging) {
         d.dragging = dragging;
-        runCardSpring(d.dragAnimation, kDragSpring, false, true, d.effect->layerOpacity(),
+        runCardSpring(d.dragAnimation, preview_card::kDragSpring, false, true, d.effect->layerOpacity(),
                       dragging ? preview_card::kDraggedOpacity : 1,
                       [this](double value) { impl_->effect->setLayerOpacity(value); });
     }
@@ -278,12 +277,15 @@ void WindowPreviewCard::mouseMoveEvent(QMouseEvent* event) {
     if (!d.pressGlobal || !(event->buttons() & Qt::LeftButton)) return;
     const QPointF location = event->globalPosition();
     if (!currentPreview()) return;
-    if (!d.dragStarted) {
+    const bool starting = !d.dragStarted;
+    if (starting) {
         const QPointF moved = location - *d.pressGlobal;
         if (std::hypot(moved.x(), moved.y()) < preview_card::kDragThreshold) return;
         d.dragStarted = true;
     }
     if (hooks_.dragChanged) hooks_.dragChanged(panel_, preview(), d.radius, *d.pressGlobal, location);
+    // The drag marks this card dragged without a change of the panel: it fades now, not at the next redraw.
+    if (starting) refresh();
 }
 
 void WindowPreviewCard::mouseReleaseEvent(QMouseEvent* event) {

@@ -92,7 +92,7 @@ void CompactPreviewRow::updateDragging() {
     if (dragged == dragged_) return;
     dragged_ = dragged;
     // Off screen the row takes its state at once.
-    runCardSpring(dragAnimation_, kDragSpring, false, isVisible(), dragOpacity_, dragged ? kDraggingOpacity : 1,
+    runCardSpring(dragAnimation_, preview_card::kDragSpring, false, isVisible(), dragOpacity_, dragged ? kDraggingOpacity : 1,
                   [this](double opacity) {
                       dragOpacity_ = opacity;
                       applyEffect();

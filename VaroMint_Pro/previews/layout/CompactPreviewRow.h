@@ -37,7 +37,6 @@ public:
     static constexpr double kHiddenScale = 0.96;
     // The panel's removal spring, which also brings rows in.
     static constexpr SpringCurve kTransitionSpring{0.2, 0.85};
-    static constexpr SpringCurve kDragSpring{0.15, 1};
     // A press must move this far, in screen coordinates, before it drags.
     static constexpr double kDragMinimumDistance = 8;
 

@@ -22,6 +22,9 @@
 #include "VaroMint_Pro/panels/DrawerActionRow.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
 #include "VaroMint_Pro/previews/cards/DragSnapshot.h"
+#include "VaroMint_Pro/previews/cards/PreviewCardEffect.h"
+#include "VaroMint_Pro/previews/cards/PreviewCardRules.h"
+#include "VaroMint_Pro/previews/cards/WindowPreviewCard.h"
 #include "VaroMint_Pro/previews/dock/DockLiveWindowPreviewView.h"
 #include "VaroMint_Pro/previews/layout/CompactPreviewList.h"
 #include "VaroMint_Pro/previews/layout/CompactPreviewRow.h"
@@ -512,6 +515,37 @@ TEST_F(DockPreviewsProgramTest, TheDraggedCompactRowFadesOnItsSpring) {
     // The row's content is drawn anew as the drag goes on; the press ends on the one it has now.
     ASSERT_TRUE(row);
     pointer::release(*row->content(), QPointF(70, 14));
+    settle(1s);
+}
+
+// A card dragged out of the panel fades on its spring as soon as the drag starts.
+TEST_F(DockPreviewsProgramTest, ADraggedCardFadesAsItsDragStarts) {
+    set(K::hoverToActivate(), true);
+    start();
+    AppStateIconView* safari = tile(QStringLiteral("com.apple.Safari"));
+    ASSERT_NE(safari, nullptr);
+    hover(*safari, true);
+    settle(1500ms);
+    ASSERT_EQ(panel().currentlyDisplayedID(), safari->iconId());
+    varomint::WindowPreviewCard* card = nullptr;
+    for (QWidget* widget : QApplication::allWidgets())
+        if (auto* found = qobject_cast<varomint::WindowPreviewCard*>(widget); found && found->isVisible()) card = found;
+    ASSERT_NE(card, nullptr);
+    auto* effect = qobject_cast<varomint::PreviewCardEffect*>(card->graphicsEffect());
+    ASSERT_NE(effect, nullptr);
+
+    pointer::press(*card, QPointF(40, 30));
+    pointer::move(*card, QPointF(50, 30), Qt::LeftButton);
+    pointer::move(*card, QPointF(70, 34), Qt::LeftButton);
+    QList<double> drawn{effect->layerOpacity()};
+    for (int frame = 0; frame < 60 && drawn.last() != varomint::preview_card::kDraggedOpacity; ++frame) {
+        settle(16ms);
+        drawn.append(effect->layerOpacity());
+    }
+    EXPECT_EQ(drawn.last(), varomint::preview_card::kDraggedOpacity) << "the dragged card fades without another change";
+    EXPECT_TRUE(std::any_of(drawn.begin(), drawn.end(), [](double o) { return o > 0.45 && o < 0.9; }))
+        << "on its spring";
+    pointer::release(*card, QPointF(70, 34));
     settle(1s);
 }
 
