@@ -68,7 +68,7 @@ std::unique_ptr<QWidget> actionsPanelBody(const ActionsPanelSections& sections) 
 ActionsPanelRow revealRow(const QUrl& url, std::function<void()> dismiss, const ActionsPanelServices& services) {
     const std::shared_ptr<ActionsPanelFileManager> fileManager = services.fileManager;
     return {fileManager ? fileManager->revealMenuTitle()
-                        : localizedText(u"Show in Finder", u"Reveal file in Finder menu action"),
+                        : localizedText(u"Show in File Manager", u"Reveal file in the file manager menu action"),
             QStringLiteral("magnifyingglass"), false, [url, dismiss, fileManager] {
                 if (fileManager) fileManager->revealInFileManager(url);
                 if (dismiss) dismiss();

@@ -6,7 +6,7 @@ namespace varomint {
 
 ActionsPanelSections TrashActionsPanel::sections(const ActionsPanelServices& services) const {
     const TrashActionsPanel panel = *this;
-    QList<ActionsPanelRow> rows{{localizedText(u"Open Trash", u"Action to open Trash in Finder"),
+    QList<ActionsPanelRow> rows{{localizedText(u"Open Trash", u"Action to open Trash in the file manager"),
                                  QStringLiteral("trash"), false, [panel, fileManager = services.fileManager] {
                                      if (fileManager) fileManager->openTrashInFileManager();
                                      if (panel.onDismiss) panel.onDismiss();

@@ -4,6 +4,7 @@
 #include "Platform/exec/Executor.h"
 #include "Platform/exec/Queue.h"
 #include "VaroMint_Pro/dock/interaction/DraggedDockItems.h"
+#include "VaroMint_Pro/dock/window/HandoffAvailability.h"
 #include "VaroMint_Pro/dock/view/row/DockRowIds.h"
 #include "VaroMint_Pro/dockmodel/DockConfiguration.h"
 #include "VaroMint_Pro/dockmodel/DockProfileManager.h"
@@ -115,16 +116,19 @@ void buildAddItemMenu(DockSettingsPage& page, QMenu* menu, ListChange change) {
     entry(localizedText(u"Spacer", u"Add spacer menu item"),
           springing([](DockSettingsPage& p) { addStructuralItem(p, SettingsAddItemMenu::newSpacer()); }));
 
-    // A profile holds one marker of each kind.
+    // A profile holds one marker of each kind. Without Handoff its marker is not offered, though
+    // one a profile already holds stays where it is.
     const QList<DockItem> pinned = page.selectedConfiguration().pinnedItems;
-    const bool hasRunningApps = std::ranges::any_of(pinned, [](const DockItem& i) { return i.is<DockItem::RunningAppsAnchor>(); });
-    const bool hasHandoff = std::ranges::any_of(pinned, [](const DockItem& i) { return i.is<DockItem::HandoffAnchor>(); });
-    if (hasRunningApps && hasHandoff) return;
+    const bool offersRunningApps =
+        std::ranges::none_of(pinned, [](const DockItem& i) { return i.is<DockItem::RunningAppsAnchor>(); });
+    const bool offersHandoff = isHandoffAvailable(platform) &&
+                               std::ranges::none_of(pinned, [](const DockItem& i) { return i.is<DockItem::HandoffAnchor>(); });
+    if (!offersRunningApps && !offersHandoff) return;
     menu->addSeparator();
-    if (!hasRunningApps)
+    if (offersRunningApps)
         entry(localizedText(u"Running Apps & Minimized Windows", u"Add running-apps position marker menu item"),
               springing([](DockSettingsPage& p) { addStructuralItem(p, DockItem::RunningAppsAnchor{}); }));
-    if (!hasHandoff)
+    if (offersHandoff)
         entry(localizedText(u"Handoff Tile", u"Add Handoff position marker menu item"),
               springing([](DockSettingsPage& p) { addStructuralItem(p, DockItem::HandoffAnchor{}); }));
 }

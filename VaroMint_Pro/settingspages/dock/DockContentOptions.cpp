@@ -5,7 +5,9 @@
 #include "Corvalle/controls/SettingsCGFloatSlider.h"
 #include "Corvalle/controls/SettingsNote.h"
 #include "Corvalle/controls/SettingsPicker.h"
+#include "Platform/core/Platform.h"
 #include "VaroMint_Pro/dock/appsense/AppSenseSettingsControls.h"
+#include "VaroMint_Pro/dock/window/HandoffAvailability.h"
 #include "VaroMint_Pro/dockmodel/DockProfileManager.h"
 #include "VaroMint_Pro/settingsvalues/RunningAppSortOrder.h"
 #include "VaroMint_Pro/settings/Defaults.h"
@@ -63,7 +65,7 @@ DockContentOptions::DockContentOptions(DockProfileManager& profiles, Fields fiel
         description("Include window-less apps, keep grouped apps visible while running, add a separator, and select "
                     "profiles where running apps are hidden."),
         {toggle("Show Apps With No Open Windows",
-                "Includes background, menu bar, and helper apps that are running but do not currently have a window.",
+                "Includes background, tray, and helper apps that are running but do not currently have a window.",
                 keys::showWindowlessRunningApps(), "dock.showWindowlessRunningApps"),
          toggle("Show Grouped Apps When Running",
                 "Apps inside an app group still appear in the running-apps section while they have open windows, so "
@@ -91,15 +93,17 @@ DockContentOptions::DockContentOptions(DockProfileManager& profiles, Fields fiel
                "Move open members to the front using Running App Order, while closed members keep their configured "
                "order.",
                keys::sortOpenAppGroupMembersFirst(), "dock.sortOpenAppGroupMembersFirst"));
-    add(toggle("Show Handoff", "Surface a tile for the Handoff activity from a nearby device, like the native dock.",
-               keys::enableHandoff(), "dock.enableHandoff"));
-    add(toggle("Show Minimized Windows From Menu Bar Apps",
-               "Surface minimized windows from menu bar and background apps as tiles at the end of the dock, near "
-               "the Trash. Click a tile to restore that window.",
+    // Where there is no Handoff the switch is not offered; its stored value stays.
+    if (isHandoffAvailable(platform::Platform::current()))
+        add(toggle("Show Handoff", "Surface a tile for the Handoff activity from a nearby device, like the native dock.",
+                   keys::enableHandoff(), "dock.enableHandoff"));
+    add(toggle("Show Minimized Windows From Tray Apps",
+               "Surface minimized windows from tray and background apps, which have no tile of their own, as tiles "
+               "at the end of the dock, near the Trash. Click a tile to restore that window.",
                keys::showAppLessMinimizedWindows(), "dock.appLessMinimizedWindows"));
     QWidget* includeAll = add(indented(toggle(
         "Include Apps Already in the Dock",
-        "Also surface minimized windows from apps that already have a dock icon, not just menu bar and background "
+        "Also surface minimized windows from apps that already have a dock icon, not just tray and background "
         "apps. These tiles can duplicate an app's own icon.",
         keys::surfaceAllMinimizedWindows(), "dock.surfaceAllMinimizedWindows")));
     settingsrows::showWhile(includeAll, [] { return settingsrows::stored(keys::showAppLessMinimizedWindows()); },

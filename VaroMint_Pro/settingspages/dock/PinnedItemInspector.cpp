@@ -8,6 +8,8 @@
 #include "Corvalle/controls/SettingsSwitch.h"
 #include "Corvalle/controls/SettingsTintedLabel.h"
 #include "Corvalle/shell/SettingsEnvironment.h"
+#include "Platform/core/Platform.h"
+#include "VaroMint_Pro/dock/window/HandoffAvailability.h"
 #include "VaroMint_Pro/dockmodel/CustomIconManager.h"
 #include "VaroMint_Pro/dockmodel/DockItemImage.h"
 #include "VaroMint_Pro/dockmodel/DockProfileManager.h"
@@ -291,11 +293,14 @@ QWidget* PinnedItemInspector::makeItemSettings() {
                                       "everything between the dividers stays centered. Edges only separate visually "
                                       "in the taskbar dock style."));
             } else if constexpr (std::is_same_v<C, DockItem::RunningAppsAnchor>) {
-                return noteLabel(note("Running apps, and any minimized windows from menu bar apps, appear at this "
+                return noteLabel(note("Running apps, and any minimized windows from tray apps, appear at this "
                                       "position in the dock. Drag this row to reposition them; remove it to send "
                                       "them back to the end of the dock."));
             } else {
                 static_assert(std::is_same_v<C, DockItem::HandoffAnchor>);
+                if (!isHandoffAvailable(platform::Platform::current()))
+                    return noteLabel(note("This desktop has no Handoff, so no tile appears here. The marker is kept "
+                                          "for a desktop that has it; remove it if you do not need it."));
                 return noteLabel(note("The Handoff tile appears at this position in the dock while another device "
                                       "advertises an activity. Drag this row to reposition it; remove it to send it "
                                       "back to the start of the dock."));

@@ -31,6 +31,7 @@
 #include "VaroMint_Pro/settingspages/general/HideInFullscreenToggle.h"
 #include "VaroMint_Pro/settingspages/general/LaunchAtLoginBinding.h"
 #include "VaroMint_Pro/settingspages/general/DockWindowsRebuild.h"
+#include "VaroMint_Pro/dock/window/NativeDockPreferences.h"
 #include "VaroMint_Pro/settingspages/general/NativeDockSettingsSection.h"
 #include "VaroMint_Pro/settingspages/general/PerDisplayDockSettingsSection.h"
 #include "VaroMint_Pro/ui/SettingBinding.h"
@@ -90,12 +91,14 @@ GeneralSettingsPage::GeneralSettingsPage(AppActions* appActions, DockProfileMana
     windowBehavior_ = makeWindowBehaviorSection();
     positionAndDisplay_ = new PerDisplayDockSettingsSection(appActions_, profiles, screenMemory);
     autoHide_ = makeAutoHideSection();
-    nativeDock_ = new NativeDockSettingsSection(appActions_);
+    // A desktop without a system Dock has nothing for the section to hide or move.
+    if (NativeDockPreferences(platform::Platform::current()).isAvailable())
+        nativeDock_ = new NativeDockSettingsSection(appActions_);
     startup_ = makeStartupSection();
     for (QWidget* s : {static_cast<QWidget*>(windowBehavior_), static_cast<QWidget*>(positionAndDisplay_),
                        static_cast<QWidget*>(autoHide_), static_cast<QWidget*>(nativeDock_),
                        static_cast<QWidget*>(startup_)})
-        addRow(s);
+        if (s) addRow(s);
 
     // A permission granted elsewhere shows on the rows at once.
     connect(&permissions_, &quellarix::SystemPermissions::currentStateChanged, this,
@@ -146,7 +149,8 @@ corvalle::SettingsSection* GeneralSettingsPage::makeWindowBehaviorSection() {
     QWidget* maximized = indented(marked(
         new corvalle::SettingsToggle(
             title("Include Maximized Windows"),
-            description("Also hide when a window covers everything below the menu bar, like a maximized video player. "
+            description("Also hide when a window fills the screen apart from the desktop's panels, like a maximized "
+                        "video player. "
                         "True fullscreen apps always hide the dock. Not used while Avoid Dock Overlap is on, since "
                         "that resizes the window instead."),
             settingValue(this, keys::hideInFullscreenMaximizedWindows())),
@@ -209,13 +213,13 @@ corvalle::SettingsSection* GeneralSettingsPage::makeStartupSection() {
         new corvalle::SettingsToggle(title("Launch on Login"), description("Automatically start VaroMint Pro when you log in"),
                                      std::make_shared<LaunchAtLoginBinding>(platform::Platform::current().loginItem())),
         QStringLiteral("general.launchOnLogin")));
-    s->addRow(marked(new corvalle::SettingsToggle(title("Menu Bar Icon"), description("Show VaroMint Pro in the menu bar"),
+    s->addRow(marked(new corvalle::SettingsToggle(title("Tray Icon"), description("Show VaroMint Pro's icon in the system tray"),
                                                   settingValue(this, keys::showMenuBarIcon())),
                      QStringLiteral("general.menuBarIcon")));
     auto* note = new corvalle::SettingsNote(
-        localizedText(u"With the menu bar icon off, you can still reopen Settings from the dock's profile "
+        localizedText(u"With the tray icon off, you can still reopen Settings from the dock's profile "
                                     u"or settings button — or by starting VaroMint Pro again from your desktop's app menu or "
-                                    u"launcher.", u"Settings note explaining how to reopen settings when the menu bar icon is hidden"),
+                                    u"launcher.", u"Settings note explaining how to reopen settings when the tray icon is hidden"),
         QStringLiteral("lightbulb"), corvalle::SettingsNote::NoteStyle::info);
     s->addRow(note);
     note->setVisible(!defaults_.get(keys::showMenuBarIcon()));
@@ -283,7 +287,7 @@ void GeneralSettingsPage::showEvent(QShowEvent* event) {
     corvalle::SettingsScrollablePage::showEvent(event);
     if (event->spontaneous()) return;
     permissions_.refresh();
-    nativeDock_->syncNativeDockState();
+    if (nativeDock_) nativeDock_->syncNativeDockState();
 }
 
 }  // namespace varomint

@@ -12,6 +12,7 @@
 #include "Corvalle/shell/SettingsNewBadge.h"
 #include "Corvalle/shell/SettingsSearchTarget.h"
 #include "Platform/core/Platform.h"
+#include "Platform/haptics/Haptics.h"
 #include "VaroMint_Pro/folders/PreferredFileManagerRoutes.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
@@ -228,13 +229,16 @@ InteractionsSettingsPage::InteractionsSettingsPage(DockItemIconMemo* iconMemo, Q
     general->addRow(new corvalle::SettingsAdvancedSection(
         controlTitle("Adjust timing & sensitivity"), described("Long-press delay, scroll sensitivity, and panel animation speed."),
         true, true, kIndent, timingRows));
-    general->addRow(place(settingsEnumPicker(controlTitle("Haptic Feedback"),
-                                             described("Trackpad haptic intensity for dock interactions"),
-                                             displayNamed<HapticIntensity>(), settingValue(owner, K::hapticIntensity())),
-                          QStringLiteral("interactions.hapticFeedback")));
-    general->addRow(place(toggle("Hover Haptics", "Play haptic feedback when hovering over each icon",
-                                 K::enableHoverHaptic()),
-                          QStringLiteral("interactions.hoverHaptics"), true));
+    // Feedback is felt only on a force-touch trackpad; without one its settings mean nothing.
+    if (platform::Platform::current().haptics().isAvailable()) {
+        general->addRow(place(settingsEnumPicker(controlTitle("Haptic Feedback"),
+                                                 described("Trackpad haptic intensity for dock interactions"),
+                                                 displayNamed<HapticIntensity>(), settingValue(owner, K::hapticIntensity())),
+                              QStringLiteral("interactions.hapticFeedback")));
+        general->addRow(place(toggle("Hover Haptics", "Play haptic feedback when hovering over each icon",
+                                     K::enableHoverHaptic()),
+                              QStringLiteral("interactions.hoverHaptics"), true));
+    }
     general->addRow(place(toggle("Bounce Animation", "Bounce icons while launching and when new windows open",
                                  K::enableBounceAnimation()),
                           QStringLiteral("interactions.bounceAnimation")));
@@ -294,7 +298,8 @@ void InteractionsSettingsPage::refresh() {
     for (const char* id : {"interactions.gesturePinchIn", "interactions.gesturePinchOut", "interactions.gestureSwipeToward"})
         show(id, gestures);
 
-    dim("interactions.hoverHaptics", store.get(K::hapticIntensity()) == HapticIntensity::off);
+    if (rows_.contains(QStringLiteral("interactions.hoverHaptics")))
+        dim("interactions.hoverHaptics", store.get(K::hapticIntensity()) == HapticIntensity::off);
     dim("interactions.panelAnimationSpeed", store.get(K::panelPresentationStyle()) == PanelPresentationStyle::instant);
     refreshMountedTargets();
 }

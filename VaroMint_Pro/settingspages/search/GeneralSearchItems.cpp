@@ -9,7 +9,7 @@ const QList<corvalle::SettingsSearchItem>& SettingsSearchCatalog::generalItems()
     static const QList<corvalle::SettingsSearchItem> items = localizedItems({
         {"general.launchOnLogin", "Launch on Login", "Automatically start VaroMint Pro when you log in",
          {"startup", "boot", "login items", "auto start"}, tabs::placement, "Startup", "power"},
-        {"general.menuBarIcon", "Menu Bar Icon", "Show the VaroMint Pro icon in the menu bar",
+        {"general.menuBarIcon", "Tray Icon", "Show the VaroMint Pro icon in the system tray",
          {"menu bar", "status item", "tray", "icon", "hide icon"}, tabs::placement, "Startup", "menubar.rectangle"},
         {"appearance.settingsIconInDock", "Show Settings Button",
          "Show a gear icon in the dock when the settings window is open",

@@ -1,6 +1,7 @@
 #include "VaroMint_Pro/settingspages/search/SettingsSearchCatalog.h"
 
 #include "Platform/core/Platform.h"
+#include "Platform/haptics/Haptics.h"
 #include "Platform/screens/Screens.h"
 #include "Quellarix/system/SystemPermissions.h"
 #include "VaroMint_Pro/filetray/ShelfPageConfiguration.h"
@@ -12,6 +13,8 @@
 #include "VaroMint_Pro/settings/keys/InteractionKeys.h"
 #include "VaroMint_Pro/dock/keys/DockKeys.h"
 #include "VaroMint_Pro/dockmodel/DockSettingsKeys.h"
+#include "VaroMint_Pro/dock/window/HandoffAvailability.h"
+#include "VaroMint_Pro/dock/window/NativeDockPreferences.h"
 #include "VaroMint_Pro/filetray/FileTrayKeys.h"
 #include "VaroMint_Pro/previews/PreviewKeys.h"
 #include "VaroMint_Pro/switcher/WindowSwitcherKeys.h"
@@ -82,6 +85,8 @@ bool widgetCardImageSet(const Environment& e) { return e.settings.get(K::widgetC
 bool dockGlass(const Environment& e) { return is(e, K::dockBackgroundStyle(), DockBackgroundStyle::liquidGlass); }
 
 bool systemGlass(const Environment& e) { return e.systemHasGlass && e.systemHasGlass(); }
+// A capability the caller did not say anything about counts as present.
+bool present(const std::function<bool()>& has) { return !has || has(); }
 bool compactRowsShown(const Environment& e, qint64 threshold) {
     return compactListAppearanceShown(threshold, !e.screenCaptureGranted || e.screenCaptureGranted());
 }
@@ -346,6 +351,12 @@ const QHash<QString, Rule>& rules() {
         // Offered wherever the dock has edge zones, whatever the profile holds: the search leads
         // to the dock page, which shows the row beside the widgets it divides.
         add({"dock.showSeparatorAfterLeadingWidgets", "dock.showSeparatorBeforeTrailingWidgets"}, edgeZones);
+        // What the desktop does not have is not offered on its page either.
+        add({"general.hideNativeDock", "general.nativeDockPosition", "general.restoreNativeDockOnQuit"},
+            [](const Environment& e) { return present(e.hasSystemDock); });
+        add({"dock.enableHandoff"}, [](const Environment& e) { return present(e.hasHandoff); });
+        add({"interactions.hapticFeedback", "interactions.hoverHaptics"},
+            [](const Environment& e) { return present(e.hasHaptics); });
         add({"dock.customIconScale"},
             [](const Environment& e) { return !e.settings.get(K::customIconScales()).isEmpty(); });
         return out;
@@ -375,9 +386,12 @@ const QList<SettingsSearchItem>& SettingsSearchCatalog::allItems() {
 
 bool SettingsSearchCatalog::isAvailable(const SettingsSearchItem& item, const quellarix::SystemPermissions& permissions,
                                         LiquidGlass& glass) {
-    return isAvailable(item, {Defaults::standard(), platform::Platform::current().screens(),
-                              [&glass] { return glass.isPrivateGlassUsable(); },
-                              [&permissions] { return permissions.currentState().screenCaptureGranted; }});
+    platform::Platform& platform = platform::Platform::current();
+    return isAvailable(item, {Defaults::standard(), platform.screens(), [&glass] { return glass.isPrivateGlassUsable(); },
+                              [&permissions] { return permissions.currentState().screenCaptureGranted; },
+                              [&platform] { return NativeDockPreferences(platform).isAvailable(); },
+                              [&platform] { return isHandoffAvailable(platform); },
+                              [&platform] { return platform.haptics().isAvailable(); }});
 }
 
 bool SettingsSearchCatalog::isAvailable(const SettingsSearchItem& item, const Environment& environment) {

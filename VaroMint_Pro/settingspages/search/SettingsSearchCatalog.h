@@ -35,6 +35,11 @@ public:
         std::function<bool()> systemHasGlass;
         // Whether screen capture is granted; unset counts as granted.
         std::function<bool()> screenCaptureGranted;
+        // Whether the desktop has a system Dock, Handoff and a trackpad that can be felt; unset
+        // counts as present.
+        std::function<bool()> hasSystemDock;
+        std::function<bool()> hasHandoff;
+        std::function<bool()> hasHaptics;
     };
 
     // The page lists joined in page order. Texts are localized once, in the language current at
@@ -42,7 +47,8 @@ public:
     static const QList<corvalle::SettingsSearchItem>& allItems();
     // Whether the item is worth offering now; only its id is read, and an id no rule names is
     // always available. Reads the running program's settings and displays, the screen-capture
-    // grant of `permissions` and whether `glass` finds the system's glass. [main]
+    // grant of `permissions`, whether `glass` finds the system's glass, and what the desktop has
+    // (system Dock, Handoff, haptics). [main]
     static bool isAvailable(const corvalle::SettingsSearchItem& item, const quellarix::SystemPermissions& permissions,
                             LiquidGlass& glass);
     static bool isAvailable(const corvalle::SettingsSearchItem& item, const Environment& environment);

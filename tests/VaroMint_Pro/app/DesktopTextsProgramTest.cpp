@@ -6,7 +6,10 @@
 
 #include "Corvalle/controls/SettingsPicker.h"
 #include "Corvalle/shell/SettingsSearchMarks.h"
+#include "Platform/sim/SimHaptics.h"
+#include "Platform/sim/SimProcesses.h"
 #include "Platform/sim/SimWorkspace.h"
+#include "VaroMint_Pro/dock/keys/DockKeys.h"
 #include "VaroMint_Pro/filetray/FileTrayKeys.h"
 #include "VaroMint_Pro/folders/FolderKeys.h"
 #include "VaroMint_Pro/previews/GlanceKeys.h"
@@ -14,6 +17,8 @@
 #include "VaroMint_Pro/settingspages/SymbolPickerButton.h"
 #include "VaroMint_Pro/settingspages/dock/PinnedItemsEditor.h"
 #include "VaroMint_Pro/settingspages/marketplace/InstalledWidgetsSection.h"
+#include "VaroMint_Pro/settingspages/search/SettingsSearchCatalog.h"
+#include "VaroMint_Pro/ui/background/LiquidGlass.h"
 #include "VaroMint_Pro/widgets/marketplace/WidgetMarketplace.h"
 #include "fixtures/TestPictures.h"
 #include "tests/VaroMint_Pro/widgetplugins/WidgetPluginFixture.h"
@@ -31,13 +36,47 @@ namespace {
 using namespace Qt::StringLiterals;
 namespace K = varomint::SettingsKeys;
 
-constexpr int kDockTab = 0, kFileTrayTab = 3, kAppearanceTab = 5, kInteractionsTab = 7, kShortcutsTab = 8,
+constexpr int kDockTab = 0, kFileTrayTab = 3, kPlacementTab = 4, kAppearanceTab = 5, kInteractionsTab = 7, kShortcutsTab = 8,
               kInstalledTab = 13, kGlanceTab = 15;
 const QString kFilesId = u"org.example.Files"_s;
 
 // The glyphs of another platform's keyboard, and the names of its own parts.
 const QStringList kForeign{u"\u2318"_s, u"\u2325"_s, u"\u2303"_s, u"\u21E7"_s, u"\u21A9"_s, u"\u21E5"_s,
                            u"\u232B"_s, u"\u238B"_s, u"macOS"_s,  u"Finder"_s, u"SF Symbol"_s};
+
+// Every text the page's controls show: labels, buttons, fields, menus and tooltips.
+QStringList texts(const QWidget& page) {
+    QStringList out;
+    for (const QWidget* w : page.findChildren<QWidget*>()) {
+        if (const auto* label = qobject_cast<const QLabel*>(w)) out << label->text();
+        if (const auto* button = qobject_cast<const QAbstractButton*>(w)) out << button->text();
+        if (const auto* field = qobject_cast<const QLineEdit*>(w)) out << field->text() << field->placeholderText();
+        if (const auto* menu = qobject_cast<const QComboBox*>(w))
+            for (int i = 0; i < menu->count(); ++i) out << menu->itemText(i);
+        out << w->toolTip();
+    }
+    out.removeAll(QString());
+    return out;
+}
+QStringList foreignIn(const QStringList& shown) {
+    QStringList found;
+    for (const QString& text : shown)
+        for (const QString& word : kForeign)
+            if (text.contains(word)) found << text;
+    return found;
+}
+template <typename W>
+W* marked(QWidget& page, const QString& id) {
+    for (QWidget* w : page.findChildren<QWidget*>())
+        if (corvalle::settings_search::searchTargetId(*w) == id)
+            return qobject_cast<W*>(w) ? qobject_cast<W*>(w) : w->findChild<W*>();
+    return nullptr;
+}
+// The title as a menu draws it: "&&" is one "&", a lone "&" marks the next letter.
+QString drawn(const QAction& action) {
+    QString text = action.text();
+    return text.replace(u"&&"_s, u"\x01"_s).remove(u'&').replace(u"\x01"_s, u"&"_s);
+}
 
 class DesktopTextsProgramTest : public DockSettingsPageProgramTest {
 protected:
@@ -48,40 +87,6 @@ protected:
             kFilesId, QStringLiteral(VAROMINT_FIXTURES_DIR "/linux-applications/data/applications/org.example.Files.desktop"));
         set(K::enableGlance(), true);
         start();
-    }
-
-    // Every text the page's controls show: labels, buttons, fields, menus and tooltips.
-    static QStringList texts(const QWidget& page) {
-        QStringList out;
-        for (const QWidget* w : page.findChildren<QWidget*>()) {
-            if (const auto* label = qobject_cast<const QLabel*>(w)) out << label->text();
-            if (const auto* button = qobject_cast<const QAbstractButton*>(w)) out << button->text();
-            if (const auto* field = qobject_cast<const QLineEdit*>(w)) out << field->text() << field->placeholderText();
-            if (const auto* menu = qobject_cast<const QComboBox*>(w))
-                for (int i = 0; i < menu->count(); ++i) out << menu->itemText(i);
-            out << w->toolTip();
-        }
-        out.removeAll(QString());
-        return out;
-    }
-    static QStringList foreignIn(const QStringList& shown) {
-        QStringList found;
-        for (const QString& text : shown)
-            for (const QString& word : kForeign)
-                if (text.contains(word)) found << text;
-        return found;
-    }
-    template <typename W>
-    static W* marked(QWidget& page, const QString& id) {
-        for (QWidget* w : page.findChildren<QWidget*>())
-            if (corvalle::settings_search::searchTargetId(*w) == id)
-                return qobject_cast<W*>(w) ? qobject_cast<W*>(w) : w->findChild<W*>();
-        return nullptr;
-    }
-    // The title as a menu draws it: "&&" is one "&", a lone "&" marks the next letter.
-    static QString drawn(const QAction& action) {
-        QString text = action.text();
-        return text.replace(u"&&"_s, u"\x01"_s).remove(u'&').replace(u"\x01"_s, u"&"_s);
     }
 };
 
@@ -171,5 +176,131 @@ TEST_F(DesktopTextsProgramTest, TheAddItemMenuShowsTheRunningAppsMarkerAsWritten
     for (const QAction* action : menu->actions()) titles << drawn(*action);
     EXPECT_TRUE(titles.contains(u"Running Apps & Minimized Windows"_s)) << titles.join(u" | ").toStdString();
 }
+
+// Rows for what a desktop has, on a desktop with them (the simulated Mac-like desktop) and on one
+// as Linux has it: no system Dock or its tools, so no Handoff, and no trackpad that can be felt.
+class DesktopCapabilitiesProgramTest : public DockSettingsPageProgramTest, public ::testing::WithParamInterface<bool> {
+protected:
+    DesktopCapabilitiesProgramTest() {
+        if (!desktopHasThem()) {
+            sim.processes().programs().unregisterProgram(u"/usr/bin/defaults"_s);
+            sim.processes().programs().unregisterProgram(u"/usr/bin/killall"_s);
+            sim.haptics().setForceTouchTrackpad(false);
+        }
+        // The system Dock's details, shown only while it is hidden, are there to be found.
+        set(K::nativeDockDisabled(), true);
+        start();
+    }
+    static bool desktopHasThem() { return GetParam(); }
+    bool offered(const QString& id) {
+        for (const corvalle::SettingsSearchItem& item : varomint::SettingsSearchCatalog::allItems())
+            if (item.id == id)
+                return varomint::SettingsSearchCatalog::isAvailable(item, permissions(), *delegate->container().liquidGlass);
+        ADD_FAILURE() << id.toStdString() << " is no search entry";
+        return false;
+    }
+    QStringList addItemMenu(varomint::DockSettingsPage& page) {
+        page.setManagingItems(true);
+        pass();
+        auto* editor = page.findChild<varomint::PinnedItemsEditor*>();
+        if (!editor || !editor->addMenu()) return {};
+        const std::unique_ptr<QMenu> menu = editor->addMenu()->buildMenu();
+        QStringList titles;
+        for (const QAction* action : menu->actions()) titles << drawn(*action);
+        return titles;
+    }
+};
+
+TEST_P(DesktopCapabilitiesProgramTest, RowsForWhatTheDesktopLacksAreNeitherShownNorFound) {
+    const struct {
+        const char* page;
+        int tab;
+        QStringList ids;
+        QStringList words;  // of those rows, met nowhere else on the page
+    } cases[] = {
+        {"placement", kPlacementTab,
+         {u"general.hideNativeDock"_s, u"general.nativeDockPosition"_s, u"general.restoreNativeDockOnQuit"_s},
+         {u"Native Dock"_s, u"Dock process"_s}},
+        {"dock", kDockTab, {u"dock.enableHandoff"_s}, {u"Handoff"_s}},
+        {"interactions", kInteractionsTab, {u"interactions.hapticFeedback"_s, u"interactions.hoverHaptics"_s},
+         {u"aptic"_s, u"rackpad"_s}},
+    };
+    for (const auto& c : cases) {
+        QWidget* page = openTab(c.tab);
+        ASSERT_NE(page, nullptr) << c.page;
+        for (const QString& id : c.ids) {
+            EXPECT_EQ(marked<QWidget>(*page, id) != nullptr, desktopHasThem()) << c.page << ": " << id.toStdString();
+            EXPECT_EQ(offered(id), desktopHasThem()) << "search: " << id.toStdString();
+        }
+        const QString shown = texts(*page).join(u" | "_s);
+        for (const QString& word : c.words)
+            EXPECT_EQ(shown.contains(word), desktopHasThem()) << c.page << ": " << word.toStdString() << " in " << shown.toStdString();
+        // The whole page, tall enough to show every section.
+        settingsView()->window()->resize(1040, 2600);
+        pass();
+        EXPECT_TRUE(varomint::test::keepPicture(*settingsView()->window(),
+                                                u"program-"_s + QString::fromLatin1(c.page) +
+                                                    (desktopHasThem() ? u"-with-system-dock"_s : u"-linux"_s)));
+    }
+}
+
+// The Handoff marker is offered only where there is Handoff; one a profile holds stays stored
+// through a restart, and its row says why no tile appears.
+TEST_P(DesktopCapabilitiesProgramTest, TheAddItemMenuOffersTheHandoffTileOnlyWhereThereIsHandoff) {
+    varomint::DockSettingsPage* page = openPage();
+    ASSERT_NE(page, nullptr);
+    QStringList titles = addItemMenu(*page);
+    EXPECT_TRUE(titles.contains(u"Running Apps & Minimized Windows"_s)) << titles.join(u" | "_s).toStdString();
+    EXPECT_EQ(titles.contains(u"Handoff Tile"_s), desktopHasThem()) << titles.join(u" | "_s).toStdString();
+
+    varomint::DockConfiguration configuration = page->selectedConfiguration();
+    configuration.pinnedItems.append(varomint::DockItem(varomint::DockItem::HandoffAnchor{}));
+    page->setSelectedConfiguration(configuration);
+    pass();
+    restart();
+    page = openPage();
+    ASSERT_NE(page, nullptr);
+    const auto holdsAnchor = [this] {
+        for (const varomint::DockItem& item : profiles().activeProfile().configuration.pinnedItems)
+            if (item.is<varomint::DockItem::HandoffAnchor>()) return true;
+        return false;
+    };
+    EXPECT_TRUE(holdsAnchor()) << "the marker stays stored";
+    titles = addItemMenu(*page);
+    EXPECT_FALSE(titles.contains(u"Handoff Tile"_s)) << "one marker of each kind";
+    page->setSelectedItemId(u"handoffAnchor"_s);
+    pass();
+    const bool saysNone = texts(*page).join(u" "_s).contains(u"This desktop has no Handoff"_s);
+    EXPECT_EQ(saysNone, !desktopHasThem());
+    if (!desktopHasThem()) {
+        EXPECT_TRUE(varomint::test::keepPicture(*settingsView()->window(), u"program-handoff-marker-kept"_s));
+    }
+}
+
+// The program's status icon is the tray's on this desktop, and the apps without a tile of their
+// own are tray and background apps: no page speaks of a menu bar there is not.
+TEST_P(DesktopCapabilitiesProgramTest, ThePagesNameTheTrayForTheStatusIconAndItsApps) {
+    const struct {
+        const char* page;
+        int tab;
+        QStringList expected;
+    } cases[] = {
+        {"placement", kPlacementTab, {u"Tray Icon"_s, u"Show VaroMint Pro's icon in the system tray"_s}},
+        {"dock", kDockTab, {u"Show Minimized Windows From Tray Apps"_s}},
+    };
+    for (const auto& c : cases) {
+        QWidget* page = openTab(c.tab);
+        ASSERT_NE(page, nullptr) << c.page;
+        const QStringList shown = texts(*page);
+        for (const QString& text : c.expected)
+            EXPECT_TRUE(shown.contains(text)) << c.page << ": " << text.toStdString();
+        EXPECT_FALSE(shown.join(u" | "_s).contains(u"menu bar"_s, Qt::CaseInsensitive)) << c.page;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktops, DesktopCapabilitiesProgramTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& desktop) {
+                             return desktop.param ? "WithSystemDockHandoffAndHaptics" : "AsLinuxHasIt";
+                         });
 
 }  // namespace

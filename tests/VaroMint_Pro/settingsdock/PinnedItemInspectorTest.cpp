@@ -238,7 +238,7 @@ TEST_F(PinnedItemInspectorTest, EachKindShowsItsOwnRows) {
         {"boundary", leadingEdge(),
          {"This is an edge divider. Items beyond it are pinned to the dock edge; everything between the dividers stays centered. Edges only separate visually in the taskbar dock style."}, {}},
         {"running apps", DockItem::RunningAppsAnchor{},
-         {"Running apps, and any minimized windows from menu bar apps, appear at this position in the dock. Drag this row to reposition them; remove it to send them back to the end of the dock."}, {}},
+         {"Running apps, and any minimized windows from tray apps, appear at this position in the dock. Drag this row to reposition them; remove it to send them back to the end of the dock."}, {}},
         {"handoff", DockItem::HandoffAnchor{},
          {"The Handoff tile appears at this position in the dock while another device advertises an activity. Drag this row to reposition it; remove it to send it back to the start of the dock."}, {}},
     };

@@ -1,0 +1,119 @@
+// The settings pages on the program's own X11 platform, shown on a private X server: what this
+// desktop has no counterpart of (a system Dock, Handoff, a trackpad that can be felt) has no row,
+// and the status icon is named for the tray it sits in.
+#include "Corvalle/shell/SettingsSearchMarks.h"
+#include "Quellarix/system/SystemPermissions.h"
+#include "VaroMint_Pro/settingspages/dock/DockContentOptions.h"
+#include "VaroMint_Pro/settingspages/general/GeneralSettingsPage.h"
+#include "VaroMint_Pro/settingspages/interactions/InteractionsSettingsPage.h"
+#include "fixtures/dock/ProfilesOnFirstUse.h"
+#include "fixtures/x11/MainLoop.h"
+#include "fixtures/x11/X11DefaultPlatform.h"
+#include "fixtures/x11/XSession.h"
+#include "support/KeptPicture.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QScrollArea>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <optional>
+
+namespace {
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+using varomint::test::X11DefaultPlatform;
+using varomint::test::XSession;
+
+QStringList markedIds(const QWidget& page) {
+    QStringList ids;
+    for (const QWidget* w : page.findChildren<QWidget*>())
+        if (const QString id = corvalle::settings_search::searchTargetId(*w); !id.isEmpty()) ids << id;
+    return ids;
+}
+
+QString shownTexts(const QWidget& page) {
+    QStringList out;
+    for (const QWidget* w : page.findChildren<QWidget*>()) {
+        if (const auto* label = qobject_cast<const QLabel*>(w)) out << label->text();
+        if (const auto* button = qobject_cast<const QAbstractButton*>(w)) out << button->text();
+    }
+    return out.join(u" | "_s);
+}
+
+class X11DesktopSettingsRowsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(x.error().isEmpty()) << qPrintable(x.error());
+        quellarix::SystemPermissions::resetProcessStateForTesting();
+        platform_.emplace(x.display());
+        ASSERT_TRUE(platform_->error().isEmpty()) << qPrintable(platform_->error());
+        permissions.emplace(platform::Platform::current());
+    }
+    void TearDown() override {
+        shown.reset();
+        permissions.reset();
+        platform_.reset();
+    }
+
+    // `page` in a window of the settings window's width on the server, tall enough for all of
+    // it, once it is drawn there; kept as a picture.
+    void show(std::unique_ptr<QWidget> page, const QString& picture) {
+        shown = std::move(page);
+        const auto* scroll = shown->findChild<QScrollArea*>();
+        const int height = scroll && scroll->widget() ? scroll->widget()->sizeHint().height() + 40 : shown->sizeHint().height();
+        shown->resize(820, std::clamp(height, 600, 3000));
+        shown->show();
+        ASSERT_TRUE(varomint::test::pumpMainLoopUntil([&] { return shown->isVisible() && shown->windowHandle()->isExposed(); },
+                                                      30s));
+        EXPECT_TRUE(varomint::test::keepPicture(*shown, picture));
+    }
+
+    XSession x;
+    std::optional<X11DefaultPlatform> platform_;
+    std::optional<quellarix::SystemPermissions> permissions;
+    varomint::test::ProfilesOnFirstUse profiles;
+    std::unique_ptr<QWidget> shown;
+};
+
+TEST_F(X11DesktopSettingsRowsTest, ThePlacementPageHasNoNativeDockSectionAndNamesTheTray) {
+    ASSERT_NO_FATAL_FAILURE(show(std::make_unique<varomint::GeneralSettingsPage>(nullptr, profiles(), *permissions,
+                                                                                 profiles.screenMemory()),
+                                 u"x11-placement-page"_s));
+    const QStringList ids = markedIds(*shown);
+    ASSERT_TRUE(ids.contains(u"general.menuBarIcon"_s)) << ids.join(u' ').toStdString();
+    for (const QString& id : {u"general.hideNativeDock"_s, u"general.nativeDockPosition"_s, u"general.restoreNativeDockOnQuit"_s})
+        EXPECT_FALSE(ids.contains(id)) << id.toStdString();
+    const QString texts = shownTexts(*shown);
+    EXPECT_FALSE(texts.contains(u"Native Dock"_s)) << texts.toStdString();
+    EXPECT_FALSE(texts.contains(u"Dock process"_s)) << texts.toStdString();
+    EXPECT_FALSE(texts.contains(u"menu bar"_s, Qt::CaseInsensitive)) << texts.toStdString();
+    EXPECT_TRUE(texts.contains(u"Tray Icon"_s)) << texts.toStdString();
+}
+
+TEST_F(X11DesktopSettingsRowsTest, TheDockContentAndInteractionsOfferNeitherHandoffNorHaptics) {
+    ASSERT_NO_FATAL_FAILURE(show(std::make_unique<varomint::DockContentOptions>(
+                                     profiles(), varomint::DockContentOptions::Fields{[] { return false; }, [] { return false; }}),
+                                 u"x11-dock-content-options"_s));
+    QStringList ids = markedIds(*shown);
+    ASSERT_TRUE(ids.contains(u"dock.appLessMinimizedWindows"_s)) << ids.join(u' ').toStdString();
+    EXPECT_FALSE(ids.contains(u"dock.enableHandoff"_s));
+    QString texts = shownTexts(*shown);
+    EXPECT_FALSE(texts.contains(u"Handoff"_s)) << texts.toStdString();
+    EXPECT_TRUE(texts.contains(u"Show Minimized Windows From Tray Apps"_s)) << texts.toStdString();
+
+    ASSERT_NO_FATAL_FAILURE(show(std::make_unique<varomint::InteractionsSettingsPage>(), u"x11-interactions-page"_s));
+    ids = markedIds(*shown);
+    ASSERT_TRUE(ids.contains(u"interactions.tooltips"_s)) << ids.join(u' ').toStdString();
+    EXPECT_FALSE(ids.contains(u"interactions.hapticFeedback"_s));
+    EXPECT_FALSE(ids.contains(u"interactions.hoverHaptics"_s));
+    texts = shownTexts(*shown);
+    EXPECT_FALSE(texts.contains(u"aptic"_s)) << texts.toStdString();
+}
+
+}  // namespace
