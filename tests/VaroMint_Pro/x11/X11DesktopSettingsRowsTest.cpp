@@ -1,20 +1,28 @@
-// The settings pages on the program's own X11 platform, shown on a private X server: what this
-// desktop has no counterpart of (a system Dock, Handoff, a trackpad that can be felt) has no row,
-// and the status icon is named for the tray it sits in.
+// The settings pages on the program's own X11 platform, shown on a private X server by a child
+// test process whose Qt draws there: what this desktop has no counterpart of (a system Dock,
+// Handoff, a trackpad that can be felt) has no row, and the status icon is named for the tray.
 #include "Corvalle/shell/SettingsSearchMarks.h"
 #include "Quellarix/system/SystemPermissions.h"
 #include "VaroMint_Pro/settingspages/dock/DockContentOptions.h"
 #include "VaroMint_Pro/settingspages/general/GeneralSettingsPage.h"
 #include "VaroMint_Pro/settingspages/interactions/InteractionsSettingsPage.h"
 #include "fixtures/dock/ProfilesOnFirstUse.h"
+#include "fixtures/x11/ChildProcess.h"
 #include "fixtures/x11/MainLoop.h"
 #include "fixtures/x11/X11DefaultPlatform.h"
 #include "fixtures/x11/XSession.h"
 #include "support/KeptPicture.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
+#include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QProcessEnvironment>
+#include <QScreen>
+#include <QTemporaryDir>
 #include <QScrollArea>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -27,8 +35,12 @@ namespace {
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
+using varomint::test::ChildProcess;
 using varomint::test::X11DefaultPlatform;
 using varomint::test::XSession;
+
+// Set in the child process that shows the pages.
+constexpr const char* kChildVariable = "VAROMINT_SETTINGS_ROWS_CHILD";
 
 QStringList markedIds(const QWidget& page) {
     QStringList ids;
@@ -46,12 +58,13 @@ QString shownTexts(const QWidget& page) {
     return out.join(u" | "_s);
 }
 
-class X11DesktopSettingsRowsTest : public ::testing::Test {
+class X11DesktopSettingsRowsOnTheServer : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(x.error().isEmpty()) << qPrintable(x.error());
+        if (qgetenv(kChildVariable).isEmpty()) GTEST_SKIP() << "runs in a child process whose Qt shows on a test's X server";
+        ASSERT_EQ(QGuiApplication::platformName(), u"xcb"_s);
         quellarix::SystemPermissions::resetProcessStateForTesting();
-        platform_.emplace(x.display());
+        platform_.emplace(qEnvironmentVariable("DISPLAY"));
         ASSERT_TRUE(platform_->error().isEmpty()) << qPrintable(platform_->error());
         permissions.emplace(platform::Platform::current());
     }
@@ -62,26 +75,26 @@ protected:
     }
 
     // `page` in a window of the settings window's width on the server, tall enough for all of
-    // it, once it is drawn there; kept as a picture.
+    // it (up to the screen's height), once it is mapped there; the screen kept as a picture.
     void show(std::unique_ptr<QWidget> page, const QString& picture) {
         shown = std::move(page);
         const auto* scroll = shown->findChild<QScrollArea*>();
         const int height = scroll && scroll->widget() ? scroll->widget()->sizeHint().height() + 40 : shown->sizeHint().height();
-        shown->resize(820, std::clamp(height, 600, 3000));
+        shown->setGeometry(0, 0, 820, std::clamp(height, 600, 1200));
         shown->show();
-        ASSERT_TRUE(varomint::test::pumpMainLoopUntil([&] { return shown->isVisible() && shown->windowHandle()->isExposed(); },
-                                                      30s));
-        EXPECT_TRUE(varomint::test::keepPicture(*shown, picture));
+        QWidget* window = shown.get();
+        ASSERT_TRUE(varomint::test::pumpMainLoopUntil(
+            [window] { return window->windowHandle() && window->windowHandle()->isExposed(); }, 30s));
+        EXPECT_TRUE(varomint::test::keepPicture(QGuiApplication::primaryScreen()->grabWindow(0).toImage(), picture));
     }
 
-    XSession x;
     std::optional<X11DefaultPlatform> platform_;
     std::optional<quellarix::SystemPermissions> permissions;
     varomint::test::ProfilesOnFirstUse profiles;
     std::unique_ptr<QWidget> shown;
 };
 
-TEST_F(X11DesktopSettingsRowsTest, ThePlacementPageHasNoNativeDockSectionAndNamesTheTray) {
+TEST_F(X11DesktopSettingsRowsOnTheServer, ThePlacementPageHasNoNativeDockSectionAndNamesTheTray) {
     ASSERT_NO_FATAL_FAILURE(show(std::make_unique<varomint::GeneralSettingsPage>(nullptr, profiles(), *permissions,
                                                                                  profiles.screenMemory()),
                                  u"x11-placement-page"_s));
@@ -96,7 +109,7 @@ TEST_F(X11DesktopSettingsRowsTest, ThePlacementPageHasNoNativeDockSectionAndName
     EXPECT_TRUE(texts.contains(u"Tray Icon"_s)) << texts.toStdString();
 }
 
-TEST_F(X11DesktopSettingsRowsTest, TheDockContentAndInteractionsOfferNeitherHandoffNorHaptics) {
+TEST_F(X11DesktopSettingsRowsOnTheServer, TheDockContentAndInteractionsOfferNeitherHandoffNorHaptics) {
     ASSERT_NO_FATAL_FAILURE(show(std::make_unique<varomint::DockContentOptions>(
                                      profiles(), varomint::DockContentOptions::Fields{[] { return false; }, [] { return false; }}),
                                  u"x11-dock-content-options"_s));
@@ -114,6 +127,27 @@ TEST_F(X11DesktopSettingsRowsTest, TheDockContentAndInteractionsOfferNeitherHand
     EXPECT_FALSE(ids.contains(u"interactions.hoverHaptics"_s));
     texts = shownTexts(*shown);
     EXPECT_FALSE(texts.contains(u"aptic"_s)) << texts.toStdString();
+}
+
+TEST(X11DesktopSettingsRows, ThePagesShownOnTheServerLeaveOutWhatThisDesktopLacks) {
+    XSession x;
+    ASSERT_TRUE(x.error().isEmpty()) << qPrintable(x.error());
+    QTemporaryDir folder;
+    const QString report = folder.filePath(u"report.json"_s);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(u"DISPLAY"_s, x.display());
+    env.insert(u"QT_QPA_PLATFORM"_s, u"xcb"_s);
+    env.insert(QString::fromLatin1(kChildVariable), u"1"_s);
+    env.remove(u"XAUTHORITY"_s);
+    auto child = ChildProcess::start(QCoreApplication::applicationFilePath(),
+                                     {u"--gtest_filter=X11DesktopSettingsRowsOnTheServer.*"_s, u"--gtest_output=json:"_s + report},
+                                     env.toStringList(), ChildProcess::StandardError::kept);
+    ASSERT_NE(child, nullptr);
+    const std::optional<int> code = child->waitForExit(120s);
+    QFile file(report);
+    const QByteArray details = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("no report");
+    EXPECT_EQ(code, 0) << details.constData();
+    EXPECT_FALSE(details.contains("\"SKIPPED\"")) << details.constData();
 }
 
 }  // namespace
