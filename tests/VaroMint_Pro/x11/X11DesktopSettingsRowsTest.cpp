@@ -7,20 +7,16 @@
 #include "VaroMint_Pro/settingspages/general/GeneralSettingsPage.h"
 #include "VaroMint_Pro/settingspages/interactions/InteractionsSettingsPage.h"
 #include "fixtures/dock/ProfilesOnFirstUse.h"
-#include "fixtures/x11/ChildProcess.h"
+#include "fixtures/x11/ChildTests.h"
 #include "fixtures/x11/MainLoop.h"
 #include "fixtures/x11/X11DefaultPlatform.h"
 #include "fixtures/x11/XSession.h"
 #include "support/KeptPicture.h"
 
 #include <QAbstractButton>
-#include <QCoreApplication>
-#include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QProcessEnvironment>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QScrollArea>
 #include <QWindow>
 
@@ -35,7 +31,6 @@ namespace {
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
-using varomint::test::ChildProcess;
 using varomint::test::X11DefaultPlatform;
 using varomint::test::XSession;
 
@@ -132,22 +127,7 @@ TEST_F(X11DesktopSettingsRowsOnTheServer, TheDockContentAndInteractionsOfferNeit
 TEST(X11DesktopSettingsRows, ThePagesShownOnTheServerLeaveOutWhatThisDesktopLacks) {
     XSession x;
     ASSERT_TRUE(x.error().isEmpty()) << qPrintable(x.error());
-    QTemporaryDir folder;
-    const QString report = folder.filePath(u"report.json"_s);
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(u"DISPLAY"_s, x.display());
-    env.insert(u"QT_QPA_PLATFORM"_s, u"xcb"_s);
-    env.insert(QString::fromLatin1(kChildVariable), u"1"_s);
-    env.remove(u"XAUTHORITY"_s);
-    auto child = ChildProcess::start(QCoreApplication::applicationFilePath(),
-                                     {u"--gtest_filter=X11DesktopSettingsRowsOnTheServer.*"_s, u"--gtest_output=json:"_s + report},
-                                     env.toStringList(), ChildProcess::StandardError::kept);
-    ASSERT_NE(child, nullptr);
-    const std::optional<int> code = child->waitForExit(120s);
-    QFile file(report);
-    const QByteArray details = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("no report");
-    EXPECT_EQ(code, 0) << details.constData();
-    EXPECT_FALSE(details.contains("\"SKIPPED\"")) << details.constData();
+    varomint::test::expectOwnTestsPassOnServer(x.display(), u"X11DesktopSettingsRowsOnTheServer.*"_s, kChildVariable, 120s);
 }
 
 }  // namespace

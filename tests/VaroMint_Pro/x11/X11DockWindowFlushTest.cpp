@@ -1,5 +1,5 @@
 #include "VaroMint_Pro/dock/window/DockWindow.h"
-#include "fixtures/x11/ChildProcess.h"
+#include "fixtures/x11/ChildTests.h"
 #include "fixtures/x11/MainLoop.h"
 #include "fixtures/x11/X11DefaultPlatform.h"
 #include "fixtures/x11/XReplies.h"
@@ -7,12 +7,9 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QGuiApplication>
 #include <QPainter>
-#include <QProcessEnvironment>
 #include <QRegion>
-#include <QTemporaryDir>
 #include <QWidget>
 #include <QWindow>
 
@@ -26,7 +23,6 @@
 namespace {
 
 using namespace std::chrono_literals;
-using varomint::test::ChildProcess;
 using varomint::test::XSession;
 using varomint::test::owned;
 
@@ -142,23 +138,7 @@ TEST(X11DockWindowFlushOnTheServer, AGrownDrawingIsShownWhole) {
 TEST(X11DockWindowFlush, AGrownDrawingIsShownWhole) {
     XSession x;
     ASSERT_TRUE(x.error().isEmpty()) << qPrintable(x.error());
-    QTemporaryDir folder;
-    const QString report = folder.filePath(QStringLiteral("report.json"));
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DISPLAY"), x.display());
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    env.insert(QString::fromLatin1(kChildVariable), QStringLiteral("1"));
-    env.remove(QStringLiteral("XAUTHORITY"));
-    auto child = ChildProcess::start(QCoreApplication::applicationFilePath(),
-                                     {QStringLiteral("--gtest_filter=X11DockWindowFlushOnTheServer.*"),
-                                      QStringLiteral("--gtest_output=json:") + report},
-                                     env.toStringList(), ChildProcess::StandardError::kept);
-    ASSERT_NE(child, nullptr);
-    const std::optional<int> code = child->waitForExit(60s);
-    QFile file(report);
-    const QByteArray details = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("no report");
-    EXPECT_EQ(code, 0) << details.constData();
-    EXPECT_FALSE(details.contains("\"SKIPPED\"")) << details.constData();
+    varomint::test::expectOwnTestsPassOnServer(x.display(), QStringLiteral("X11DockWindowFlushOnTheServer.*"), kChildVariable, 60s);
 }
 
 }  // namespace

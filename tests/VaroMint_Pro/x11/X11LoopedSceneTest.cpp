@@ -1,5 +1,5 @@
 #include "VaroMint_Pro/ui/LoopedSceneView.h"
-#include "fixtures/x11/ChildProcess.h"
+#include "fixtures/x11/ChildTests.h"
 #include "fixtures/x11/MainLoop.h"
 #include "fixtures/x11/X11DefaultPlatform.h"
 #include "fixtures/x11/XReplies.h"
@@ -7,13 +7,10 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QGuiApplication>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QProcessEnvironment>
 #include <QSet>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -29,7 +26,6 @@
 namespace {
 
 using namespace std::chrono_literals;
-using varomint::test::ChildProcess;
 using varomint::test::XSession;
 
 // Set in the child process that shows the scene.
@@ -225,23 +221,7 @@ TEST_P(X11LoopedScene, ALoneSceneIsPlayedByTheServerWhileTheProgramGoesOnAnsweri
     if (GetParam()) {
         ASSERT_NE(x.start(QStringLiteral("xcompmgr"), {}), nullptr) << "xcompmgr is installed";
     }
-    QTemporaryDir folder;
-    const QString report = folder.filePath(QStringLiteral("report.json"));
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DISPLAY"), x.display());
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    env.insert(QString::fromLatin1(kChildVariable), QStringLiteral("1"));
-    env.remove(QStringLiteral("XAUTHORITY"));
-    auto child = ChildProcess::start(QCoreApplication::applicationFilePath(),
-                                     {QStringLiteral("--gtest_filter=X11LoopedSceneOnTheServer.*"),
-                                      QStringLiteral("--gtest_output=json:") + report},
-                                     env.toStringList(), ChildProcess::StandardError::kept);
-    ASSERT_NE(child, nullptr);
-    const std::optional<int> code = child->waitForExit(60s);
-    QFile file(report);
-    const QByteArray details = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("no report");
-    EXPECT_EQ(code, 0) << details.constData();
-    EXPECT_FALSE(details.contains("\"SKIPPED\"")) << details.constData();
+    varomint::test::expectOwnTestsPassOnServer(x.display(), QStringLiteral("X11LoopedSceneOnTheServer.*"), kChildVariable, 60s);
 }
 
 }  // namespace
