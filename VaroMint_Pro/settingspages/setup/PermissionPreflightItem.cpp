@@ -143,7 +143,7 @@ std::vector<PermissionPreflightItem> permissionPreflightItems(quellarix::SystemP
         u"Some setup choices affect how your desktop behaves, such as Launch on Login or hiding the native Dock.",
         u"Launch on Login adds VaroMint Pro as a login item. Hiding the native Dock changes Dock preferences and "
         u"restarts the Dock process, so the desktop may flash briefly.",
-        u"These are settings you control. Keep the menu bar icon on until you know how to reopen Settings, and "
+        u"These are settings you control. Keep the tray icon on until you know how to reopen Settings, and "
         u"restore the native Dock from Placement & Hiding if needed.",
         {}));
     return items;

@@ -42,7 +42,8 @@ const QString kFilesId = u"org.example.Files"_s;
 
 // The glyphs of another platform's keyboard, and the names of its own parts.
 const QStringList kForeign{u"\u2318"_s, u"\u2325"_s, u"\u2303"_s, u"\u21E7"_s, u"\u21A9"_s, u"\u21E5"_s,
-                           u"\u232B"_s, u"\u238B"_s, u"macOS"_s,  u"Finder"_s, u"SF Symbol"_s};
+                           u"\u232B"_s, u"\u238B"_s, u"macOS"_s,  u"Finder"_s, u"SF Symbol"_s,
+                           u"menu bar"_s, u"Menu Bar"_s};
 
 // Every text the page's controls show: labels, buttons, fields, menus and tooltips.
 QStringList texts(const QWidget& page) {
@@ -121,6 +122,9 @@ TEST_F(DesktopTextsProgramTest, ThePagesSpeakOfThisDesktop) {
         {"interactions", kInteractionsTab, {u"System Default"_s, u"Files"_s, u"Other App\u2026"_s}},
         {"glance", kGlanceTab, {u"Show Previews in the Desktop's App Switcher"_s}},
         {"file tray", kFileTrayTab, {u"Tray and arrow down"_s}},
+        // The status icon sits in the tray, and the apps without a tile are tray apps.
+        {"placement", kPlacementTab, {u"Tray Icon"_s, u"Show VaroMint Pro's icon in the system tray"_s}},
+        {"dock", kDockTab, {u"Show Minimized Windows From Tray Apps"_s}},
     };
     for (const auto& c : cases) {
         QWidget* page = openTab(c.tab);
@@ -274,27 +278,6 @@ TEST_P(DesktopCapabilitiesProgramTest, TheAddItemMenuOffersTheHandoffTileOnlyWhe
     EXPECT_EQ(saysNone, !desktopHasThem());
     if (!desktopHasThem()) {
         EXPECT_TRUE(varomint::test::keepPicture(*settingsView()->window(), u"program-handoff-marker-kept"_s));
-    }
-}
-
-// The program's status icon is the tray's on this desktop, and the apps without a tile of their
-// own are tray and background apps: no page speaks of a menu bar there is not.
-TEST_P(DesktopCapabilitiesProgramTest, ThePagesNameTheTrayForTheStatusIconAndItsApps) {
-    const struct {
-        const char* page;
-        int tab;
-        QStringList expected;
-    } cases[] = {
-        {"placement", kPlacementTab, {u"Tray Icon"_s, u"Show VaroMint Pro's icon in the system tray"_s}},
-        {"dock", kDockTab, {u"Show Minimized Windows From Tray Apps"_s}},
-    };
-    for (const auto& c : cases) {
-        QWidget* page = openTab(c.tab);
-        ASSERT_NE(page, nullptr) << c.page;
-        const QStringList shown = texts(*page);
-        for (const QString& text : c.expected)
-            EXPECT_TRUE(shown.contains(text)) << c.page << ": " << text.toStdString();
-        EXPECT_FALSE(shown.join(u" | "_s).contains(u"menu bar"_s, Qt::CaseInsensitive)) << c.page;
     }
 }
 
