@@ -97,7 +97,7 @@ private:
     corvalle::SettingsSection* windowBehavior_ = nullptr;
     PerDisplayDockSettingsSection* positionAndDisplay_ = nullptr;
     corvalle::SettingsSection* autoHide_ = nullptr;
-    NativeDockSettingsSection* nativeDock_ = nullptr;
+    NativeDockSettingsSection* nativeDock_ = nullptr;  // none where the desktop has no system Dock
     corvalle::SettingsSection* startup_ = nullptr;
     AvoidDockOverlapToggle* avoidDockOverlap_ = nullptr;
     HideInFullscreenToggle* hideInFullscreen_ = nullptr;
