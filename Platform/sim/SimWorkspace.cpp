@@ -158,6 +158,21 @@ std::optional<QUrl> SimWorkspace::urlForApplication(const QString& bundleIdentif
     return std::nullopt;
 }
 
+std::optional<QUrl> SimWorkspace::urlForSystemDestination(SystemDestination destination) {
+    QStringList ids;
+    {
+        std::lock_guard lock(shared_->mutex);
+        ids = shared_->installed.keys();
+    }
+    ids.sort();
+    QList<InstalledApplication> installed;
+    for (const QString& id : std::as_const(ids)) installed.append({id});
+    if (const auto id = systemDestinationEntry(destination, currentDesktop(), installed)) return urlForApplication(*id);
+    const std::optional<QUrl> address = systemDestinationSettingsAddress(destination);
+    if (address && SystemSettingsCommand::forAddress(*address, currentDesktop())) return address;
+    return std::nullopt;
+}
+
 std::optional<QUrl> SimWorkspace::urlForApplicationToOpenContentType(const QString& contentType) {
     const QList<QUrl> all = urlsForApplicationsToOpenContentType(contentType);
     if (all.isEmpty()) return std::nullopt;

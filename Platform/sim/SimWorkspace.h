@@ -43,6 +43,9 @@ public:
     std::optional<QUrl> urlForApplicationToOpenContentType(const QString& contentType) override;
     QList<QUrl> urlsForApplicationsToOpenContentType(const QString& contentType) override;
     std::optional<QUrl> urlForApplicationToOpenURL(const QUrl& url) override;
+    // systemDestinationEntry() among the installed applications (in id order, no categories) for
+    // currentDesktop(); else a settings page's address where the desktop's settings are known.
+    std::optional<QUrl> urlForSystemDestination(SystemDestination destination) override;
     // Journalled "workspace.openApplication" {url}.
     void openApplication(const QUrl& url) override;
     bool openURLs(const QList<QUrl>& urls, const QUrl& application) override;

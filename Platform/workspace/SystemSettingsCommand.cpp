@@ -1,5 +1,7 @@
 #include "Platform/workspace/SystemSettingsCommand.h"
 
+#include "Platform/workspace/DesktopFamily.h"
+
 #include <QUrl>
 
 #include <optional>
@@ -38,17 +40,11 @@ constexpr Page kPages[] = {
      std::nullopt},
     {QLatin1StringView("com.apple.LoginItems-Settings.extension"), QLatin1StringView("applications"),
      QLatin1StringView("kcm_autostart")},
+    {QLatin1StringView("com.apple.Battery-Settings.extension"), QLatin1StringView("power"),
+     QLatin1StringView("kcm_powerdevilprofilesconfig")},
+    {QLatin1StringView("com.apple.Sound-Settings.extension"), QLatin1StringView("sound"),
+     QLatin1StringView("kcm_pulseaudio")},
 };
-
-enum class Desktop { gnome, kde };
-
-std::optional<Desktop> knownDesktop(QStringView currentDesktop) {
-    for (const QStringView name : currentDesktop.split(u':', Qt::SkipEmptyParts)) {
-        if (name.compare(u"GNOME", Qt::CaseInsensitive) == 0) return Desktop::gnome;
-        if (name.compare(u"KDE", Qt::CaseInsensitive) == 0) return Desktop::kde;
-    }
-    return std::nullopt;
-}
 
 // As the user may see it: printable characters only, and short.
 QString shownName(QStringView text) {
@@ -67,7 +63,9 @@ bool SystemSettingsCommand::isSystemSettingsAddress(const QUrl& url) {
 std::expected<SystemSettingsCommand, QString> SystemSettingsCommand::forAddress(const QUrl& url,
                                                                                 QStringView currentDesktop) {
     if (!isSystemSettingsAddress(url)) return std::unexpected(QStringLiteral("This is not a system settings address."));
-    const std::optional<Desktop> desktop = knownDesktop(currentDesktop);
+    // Xfce's settings manager opens no page by name.
+    std::optional<DesktopFamily> desktop = knownDesktop(currentDesktop);
+    if (desktop == DesktopFamily::xfce) desktop.reset();
     if (!desktop) {
         if (currentDesktop.trimmed().isEmpty())
             return std::unexpected(QStringLiteral("The desktop does not say which it is, so its settings cannot be opened."));
@@ -77,9 +75,9 @@ std::expected<SystemSettingsCommand, QString> SystemSettingsCommand::forAddress(
     const QString address = url.path() + (url.hasQuery() ? u'?' + url.query() : QString());
     for (const Page& page : kPages) {
         if (address != page.address) continue;
-        const auto place = *desktop == Desktop::gnome ? page.gnomePanel : page.kdeModule;
+        const auto place = *desktop == DesktopFamily::gnome ? page.gnomePanel : page.kdeModule;
         if (!place) break;
-        return SystemSettingsCommand{QString(*desktop == Desktop::gnome ? kGnomeSettings : kKdeSettings), {QString(*place)}};
+        return SystemSettingsCommand{QString(*desktop == DesktopFamily::gnome ? kGnomeSettings : kKdeSettings), {QString(*place)}};
     }
     return std::unexpected(QStringLiteral("Your desktop's settings have no page for this."));
 }

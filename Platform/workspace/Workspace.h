@@ -4,6 +4,7 @@
 #include "Platform/core/Types.h"
 #include "Platform/workspace/Constants.h"
 #include "Platform/workspace/RunningApplication.h"
+#include "Platform/workspace/SystemDestinations.h"
 #include "Platform/workspace/WorkspaceNotification.h"
 
 #include <QImage>
@@ -51,6 +52,12 @@ public:
     // The application that opens `url`, chosen by its scheme; none when none does.
     virtual std::optional<QUrl> urlForApplicationToOpenURL(const QUrl& url) {
         (void)url;
+        return std::nullopt;
+    }
+    // What opens `destination` here, for openURL: an installed application, or a system settings
+    // address the desktop's settings open; none when nothing installed opens it.
+    virtual std::optional<QUrl> urlForSystemDestination(SystemDestination destination) {
+        (void)destination;
         return std::nullopt;
     }
     // Launches the application at `url`, or brings it to the front; failures are not reported.

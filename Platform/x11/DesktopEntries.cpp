@@ -43,6 +43,13 @@ QString trimmedAscii(const QString& s) {
     return s.mid(begin, end - begin);
 }
 
+// The items of a list value ("AudioVideo;Audio;Mixer;").
+QStringList listOf(const QString& value) {
+    QStringList items;
+    for (const QString& item : value.split(u';', Qt::SkipEmptyParts)) items.append(trimmedAscii(item));
+    return items;
+}
+
 // The string escapes of a value (\s \n \t \r \\); any other backslash stays for the quoting.
 QString unescapedValue(const QString& value) {
     QString out;
@@ -197,8 +204,8 @@ std::optional<DesktopEntries::Entry> DesktopEntries::parse(const QString& id, co
         else if (key == u"NoDisplay") entry.noDisplay = value == u"true";
         else if (key == u"Hidden") entry.hidden = value == u"true";
         else if (key == u"Actions") listedActions = value.split(u';', Qt::SkipEmptyParts);
-        else if (key == u"MimeType")
-            for (const QString& mimeType : value.split(u';', Qt::SkipEmptyParts)) entry.mimeTypes.append(trimmedAscii(mimeType));
+        else if (key == u"MimeType") entry.mimeTypes = listOf(value);
+        else if (key == u"Categories") entry.categories = listOf(value);
     }
     // An action counts only when the entry lists it and its group gives it a command.
     for (const QString& listed : std::as_const(listedActions))

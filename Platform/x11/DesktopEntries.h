@@ -38,6 +38,8 @@ public:
         QHash<QString, QString> localizedNames;
         // The content types it opens ("MimeType"), as listed.
         QStringList mimeTypes{};
+        // The menu categories it is listed under ("Categories"), as listed.
+        QStringList categories{};
 
         // The name shown in `locale` (a POSIX locale, "de_DE.UTF-8@euro"): the most specific
         // Name[...] that matches its language, country and modifier, else Name.

@@ -68,6 +68,13 @@ bool kioOpensTrash() {
            !QStandardPaths::findExecutable(QStringLiteral("ktrash5")).isEmpty();
 }
 
+QString currentDesktop() { return qEnvironmentVariable("XDG_CURRENT_DESKTOP"); }
+
+// The installed program of a settings command; empty without one.
+QString settingsProgram(const std::expected<SystemSettingsCommand, QString>& command) {
+    return command ? QStandardPaths::findExecutable(command->program) : QString();
+}
+
 // The content types whose handler opens `url`, the most specific first: a file's own type and
 // the types it is a kind of, or the handler type of the address's scheme.
 QStringList contentTypesOf(const QUrl& url) {
@@ -386,6 +393,16 @@ bool X11Workspace::applicationOpensContentType(const QUrl& application, const QS
     return urlsForApplicationsToOpenContentType(contentType).contains(application);
 }
 
+std::optional<QUrl> X11Workspace::urlForSystemDestination(SystemDestination destination) {
+    QList<InstalledApplication> installed;
+    for (const DesktopEntries::Entry& entry : shared_->session->entries().entries())
+        installed.append({entry.id, entry.categories, !entry.noDisplay});
+    if (const auto id = systemDestinationEntry(destination, currentDesktop(), installed)) return urlForApplication(*id);
+    const std::optional<QUrl> address = systemDestinationSettingsAddress(destination);
+    if (address && !settingsProgram(SystemSettingsCommand::forAddress(*address, currentDesktop())).isEmpty()) return address;
+    return std::nullopt;
+}
+
 void X11Workspace::openApplication(const QUrl& url) {
     for (const RunningApplicationRef& app : runningApplications())
         if (app->bundleURL() == url && !app->isTerminated()) {
@@ -443,8 +460,8 @@ bool X11Workspace::openNewWindow(const QUrl& application) {
 }
 
 bool X11Workspace::openSystemSettings(const QUrl& url) {
-    const auto command = SystemSettingsCommand::forAddress(url, qEnvironmentVariable("XDG_CURRENT_DESKTOP"));
-    const QString program = command ? QStandardPaths::findExecutable(command->program) : QString();
+    const auto command = SystemSettingsCommand::forAddress(url, currentDesktop());
+    const QString program = settingsProgram(command);
     if (!program.isEmpty()) return QProcess::startDetached(program, command->arguments, QDir::homePath());
     if (shared_->log)
         shared_->log->log(QString(kX11LogSubsystem), QString(kX11LogCategory), SystemLog::Type::error,

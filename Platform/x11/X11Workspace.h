@@ -46,6 +46,9 @@ public:
     // The entry's own MimeType list, else the MIME lists' choices; the trash location also by the
     // file managers known to open it, while the desktop has the GVfs or KIO part they open it with.
     bool applicationOpensContentType(const QUrl& application, const QString& contentType) override;
+    // systemDestinationEntry() among the desktop entries for XDG_CURRENT_DESKTOP; else a settings
+    // page's address where the desktop's settings program is installed.
+    std::optional<QUrl> urlForSystemDestination(SystemDestination destination) override;
     void openApplication(const QUrl& url) override;
     bool openURLs(const QList<QUrl>& urls, const QUrl& application) override;
     // The desktop's file manager (fileManagerBundleIdentifier) shows the items as

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/workspace/SystemDestinations.h"
 #include "VaroMint_Pro/dockmodel/ApplicationLocator.h"
 
 #include <QList>
@@ -7,6 +8,7 @@
 #include <QString>
 #include <QUrl>
 
+#include <functional>
 #include <optional>
 
 namespace platform {
@@ -14,6 +16,9 @@ class Localizer;
 }
 
 namespace varomint {
+
+// Finds what opens a place of the desktop, as the shared workspace does.
+using SystemDestinationLocator = std::function<std::optional<QUrl>(platform::SystemDestination destination)>;
 
 // What the program knows of one widget type.
 struct WidgetDefinition {
@@ -35,9 +40,14 @@ struct WidgetDefinition {
     // The built-in types that take drops: "trash", "fileTray" and "airDrop".
     static const QSet<QString>& dropTargetWidgetIds();
 
-    // The catalogue as made now with `localizer` and the applications `locate` finds.
+    // The catalogue as made now with `localizer`, the applications `locate` finds and the places
+    // of the desktop `locateDestination` finds.
     static QList<WidgetDefinition> makeBuiltInCatalog(const platform::Localizer& localizer,
-                                                      const ApplicationLocator& locate);
+                                                      const ApplicationLocator& locate,
+                                                      const SystemDestinationLocator& locateDestination);
+    // The place of the desktop a click on a built-in widget opens when it has no application of
+    // its own: the clock, calendar, weather, battery and audio device widgets have one.
+    static std::optional<platform::SystemDestination> systemDestinationOf(QStringView typeId);
 };
 
 }  // namespace varomint

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/workspace/SystemDestinations.h"
 #include "VaroMint_Pro/dockmodel/WidgetInstance.h"
 #include "VaroMint_Pro/widgets/stack/WidgetMediaAccess.h"
 
@@ -37,7 +38,8 @@ public:
         // Opens the preferred calendar application; nothing when unset.
         std::function<void()> openCalendarApp;
         // The action address of the built-in widget definition `typeId`, if it has one; the
-        // catalogue's when unset.
+        // catalogue's when unset. A widget with a place of the desktop to open and no address
+        // says that nothing installed opens it.
         std::function<std::optional<QUrl>(const QString& typeId)> actionURL;
     };
 
@@ -50,6 +52,7 @@ private:
     platform::Platform& platform() const;
     void clickNowPlaying(const std::optional<WidgetInstance>& active) const;
     void clickShowDesktop(const std::optional<WidgetInstance>& active) const;
+    void tellNothingOpens(platform::SystemDestination destination) const;
 
     Services services_;
 };

@@ -19,6 +19,17 @@ ApplicationLocator installed(QStringList ids) {
     };
 }
 
+// The desktop's places as GNOME with those entries installed finds them.
+SystemDestinationLocator onGnome(const QStringList& ids) {
+    return [ids](platform::SystemDestination destination) -> std::optional<QUrl> {
+        QList<platform::InstalledApplication> applications;
+        for (const QString& id : ids) applications.append({id});
+        const auto id = platform::systemDestinationEntry(destination, u"GNOME", applications);
+        if (!id) return std::nullopt;
+        return QUrl::fromLocalFile("/usr/share/applications/" + *id + ".desktop");
+    };
+}
+
 QUrl entry(const char* id) { return QUrl::fromLocalFile(QStringLiteral("/usr/share/applications/%1.desktop").arg(id)); }
 
 QStringList ids(const QList<WidgetDefinition>& definitions) {
@@ -48,7 +59,7 @@ TEST(WidgetCatalogue, BuiltInRowsInOrder) {
         {"controlPanelActions", "Quick Actions", "square.grid.2x2", false},
         {"audioDevice", "Audio Device", "speaker.wave.2.fill", false},
     };
-    const QList<WidgetDefinition> catalog = WidgetDefinition::makeBuiltInCatalog(sim.localizer(), installed({}));
+    const QList<WidgetDefinition> catalog = WidgetDefinition::makeBuiltInCatalog(sim.localizer(), installed({}), onGnome({}));
     ASSERT_EQ(catalog.size(), qsizetype(std::size(rows)));
     for (qsizetype i = 0; i < catalog.size(); ++i) {
         EXPECT_EQ(catalog[i].id, QString::fromLatin1(rows[i].id));
@@ -63,7 +74,7 @@ TEST(WidgetCatalogue, NamesAreLocalizedAsWidgetNames) {
     platform::test::SimScope sim;
     sim.localizer().setTranslation("Daily Agenda", "Tagesübersicht", "Widget name");
     sim.localizer().setTranslation("Clock", "Pendule", "Some other use");
-    const QList<WidgetDefinition> catalog = WidgetDefinition::makeBuiltInCatalog(sim.localizer(), installed({}));
+    const QList<WidgetDefinition> catalog = WidgetDefinition::makeBuiltInCatalog(sim.localizer(), installed({}), onGnome({}));
     EXPECT_EQ(catalog[2].name, u"Tagesübersicht");
     EXPECT_EQ(catalog[0].name, u"Clock");
 }
@@ -98,7 +109,7 @@ TEST(WidgetCatalogue, ActionUrls) {
         {"nothing", {}, {}},
     };
     for (const auto& c : cases) {
-        for (const WidgetDefinition& d : WidgetDefinition::makeBuiltInCatalog(sim.localizer(), installed(c.installed))) {
+        for (const WidgetDefinition& d : WidgetDefinition::makeBuiltInCatalog(sim.localizer(), installed(c.installed), onGnome(c.installed))) {
             const auto expected = c.expected.find(d.id);
             if (expected == c.expected.end())
                 EXPECT_EQ(d.actionURL, std::nullopt) << c.machine << ": " << d.id.toStdString();
