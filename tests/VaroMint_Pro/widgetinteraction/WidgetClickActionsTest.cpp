@@ -2,7 +2,9 @@
 #include "fixtures/widgets/FakeWidgetProvider.h"
 
 #include "Platform/sim/Desktop.h"
+#include "Platform/exec/VirtualExecutor.h"
 #include "Platform/sim/Journal.h"
+#include "Platform/sim/SimModalUI.h"
 #include "Platform/test/SimScope.h"
 #include "VaroMint_Pro/dock/motion/expansion/DockExpansionController.h"
 #include "VaroMint_Pro/settings/Defaults.h"
@@ -154,6 +156,35 @@ TEST_F(WidgetClickActionsTest, BuiltInWidgetsRunTheirOwnClick) {
     const auto opened = sim.desktop().journal().entries(QStringLiteral("workspace.openURL"));
     ASSERT_FALSE(opened.isEmpty());
     EXPECT_EQ(opened.last().fields.value(QStringLiteral("url")).toString(), QStringLiteral("file:///Applications/Clock.app"));
+}
+
+// A tile whose place nothing installed opens says so in an alert, once the click is over, and
+// opens nothing; a widget without such a place stays silent.
+TEST_F(WidgetClickActionsTest, ATileWhosePlaceNothingOpensSaysSo) {
+    WidgetClickActions nothingInstalled({.platform = &sim.platform(),
+                                         .actionURL = [](const QString&) -> std::optional<QUrl> { return std::nullopt; }});
+    const std::pair<const char*, const char*> cases[] = {
+        {"clock", "No clock or calendar application is installed."},
+        {"battery", "No power settings application is installed."},
+        {"weather", "No weather application is installed."},
+        {"audioDevice", "No sound settings or sound mixer application is installed."},
+        {"airDrop", nullptr},
+    };
+    for (const auto& [typeId, message] : cases) {
+        SCOPED_TRACE(typeId);
+        const qsizetype alertsBefore = journalled("modal.alert");
+        if (message) sim.modal().answer(1000);
+        nothingInstalled.perform(QString::fromLatin1(typeId), std::nullopt);
+        EXPECT_EQ(journalled("modal.alert"), alertsBefore) << "not inside the click";
+        sim.exec().runUntilIdle();
+        const auto alerts = sim.journal().entries(QStringLiteral("modal.alert"));
+        ASSERT_EQ(alerts.size(), alertsBefore + (message ? 1 : 0));
+        if (message) {
+            EXPECT_EQ(alerts.last().fields.value(QStringLiteral("message")).toString().value_or(QString()),
+                      QString::fromLatin1(message));
+        }
+    }
+    EXPECT_EQ(workspaceEffects(), 0);
 }
 
 TEST_F(WidgetClickActionsTest, AFileTrayClickOpensTheTrayAndClosesItWhenFullyOpen) {
