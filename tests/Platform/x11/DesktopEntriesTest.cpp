@@ -250,6 +250,18 @@ TEST(DesktopEntriesFile, KeysAreSeparatedFromValuesByAsciiSpacesOnly) {
     EXPECT_FALSE(DesktopEntries::parse("x", "/x.desktop", withNul));
 }
 
+// The menu categories and content types are lists: blanks around an item go, empty items too,
+// and the first key holds.
+TEST(DesktopEntriesFile, ListValuesAreSplitIntoTheirItems) {
+    const auto entry = DesktopEntries::parse(
+        "mixer", "/x/mixer.desktop",
+        "[Desktop Entry]\nType=Application\nName=Mixer\nExec=mixer\nCategories= AudioVideo ;Audio;;Mixer;\n"
+        "Categories=Game;\nMimeType=audio/x-mixer\n");
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->categories, (QStringList{"AudioVideo", "Audio", "Mixer"}));
+    EXPECT_EQ(entry->mimeTypes, QStringList{"audio/x-mixer"});
+}
+
 
 // An entry's actions count only when its "Actions" key lists them and their own group gives a
 // command; the entry's own keys are never taken from an action group.
