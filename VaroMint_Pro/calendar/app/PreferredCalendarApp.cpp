@@ -6,6 +6,7 @@
 #include "Platform/workspace/Workspace.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/calendar/CalendarKeys.h"
+#include "VaroMint_Pro/ui/NothingOpensAlert.h"
 
 #include <QMimeDatabase>
 #include <QStringList>
@@ -87,11 +88,15 @@ void openPreferredCalendarApp(platform::Platform& platform, const std::optional<
     if (date && identifier && identifier->contains(QLatin1StringView("fantastical"), Qt::CaseInsensitive) &&
         openInFantastical(platform, *date))
         return;
-    if (!location) {
-        platform.workspace().openURL(QUrl(QString::fromLatin1(kCalendarFallbackURL)));
-        return;
-    }
-    platform.workspace().openApplication(*location);
+    platform::Workspace& workspace = platform.workspace();
+    if (location) return workspace.openApplication(*location);
+    // No handler of calendar files: the desktop's calendar application, else the address a
+    // calendar application answers; where neither is there the user is told.
+    if (const std::optional<QUrl> application = workspace.urlForSystemDestination(platform::SystemDestination::calendarApplication))
+        if (workspace.openURL(*application)) return;
+    const QUrl fallback(QString::fromLatin1(kCalendarFallbackURL));
+    if (workspace.urlForApplicationToOpenURL(fallback) && workspace.openURL(fallback)) return;
+    tellNothingOpens(platform, platform::SystemDestination::calendarApplication);
 }
 
 void openPreferredCalendarApp(const std::optional<QDateTime>& date) {

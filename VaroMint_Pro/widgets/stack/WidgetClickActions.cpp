@@ -11,7 +11,7 @@
 #include "VaroMint_Pro/dock/window/presence/DockPresenceMonitor.h"
 #include "VaroMint_Pro/filetray/widgets/TrayWidgets.h"
 #include "VaroMint_Pro/folders/PreferredFileManagerRoutes.h"
-#include "VaroMint_Pro/ui/ModalPresentation.h"
+#include "VaroMint_Pro/ui/NothingOpensAlert.h"
 #include "VaroMint_Pro/widgets/catalogue/WidgetDefinition.h"
 #include "VaroMint_Pro/widgets/marketplace/WidgetMarketplace.h"
 #include "VaroMint_Pro/widgets/sdk/WidgetProvider.h"
@@ -26,34 +26,6 @@ std::optional<QUrl> catalogueActionURL(const QString& typeId) {
     const QList<WidgetDefinition>& catalog = WidgetDefinition::builtInCatalog();
     const auto it = std::ranges::find(catalog, typeId, &WidgetDefinition::id);
     return it != catalog.cend() ? it->actionURL : std::nullopt;
-}
-
-constexpr QStringView kNothingOpensComment = u"Alert when nothing installed opens what a widget opens on a click";
-
-// What the user is told when nothing installed opens `destination`.
-platform::Alert nothingOpensAlert(platform::SystemDestination destination) {
-    using platform::SystemDestination;
-    const auto alert = [](QStringView message, QStringView information) {
-        return platform::Alert{localizedText(message, kNothingOpensComment), localizedText(information, kNothingOpensComment),
-                               platform::Alert::Style::informational, {}};
-    };
-    switch (destination) {
-    case SystemDestination::clockApplication:
-        return alert(u"No clock or calendar application is installed.",
-                     u"The clock widget opens your desktop's clock or calendar application.");
-    case SystemDestination::calendarApplication:
-        return alert(u"No calendar application is installed.", u"The widget opens your desktop's calendar application.");
-    case SystemDestination::weatherApplication:
-        return alert(u"No weather application is installed.",
-                     u"The weather widget opens a weather application such as GNOME Weather or KWeather.");
-    case SystemDestination::batterySettings:
-        return alert(u"No power settings application is installed.",
-                     u"The battery widget opens your desktop's power settings or those of a power manager.");
-    case SystemDestination::soundSettings:
-        return alert(u"No sound settings or sound mixer application is installed.",
-                     u"The audio device widget opens your desktop's sound settings or a sound mixer.");
-    }
-    return {};
 }
 
 }  // namespace
@@ -82,18 +54,12 @@ void WidgetClickActions::perform(const QString& typeId, const std::optional<Widg
         if (url)
             platform().workspace().openURL(*url);
         else if (const auto destination = WidgetDefinition::systemDestinationOf(typeId))
-            tellNothingOpens(*destination);
+            tellNothingOpens(platform(), *destination);
         return;
     }
     if (!services_.marketplace) return;
     if (const std::shared_ptr<WidgetProvider> provider = services_.marketplace->loadedProvider(typeId))
         provider->performClick();
-}
-
-void WidgetClickActions::tellNothingOpens(platform::SystemDestination destination) const {
-    // Told once the click has ended, not inside the tile's event.
-    platform::Platform& where = platform();
-    where.executor().main().post([&where, alert = nothingOpensAlert(destination)] { presentAlertModally(where, alert); });
 }
 
 void WidgetClickActions::clickNowPlaying(const std::optional<WidgetInstance>& active) const {

@@ -52,7 +52,6 @@ private:
     platform::Platform& platform() const;
     void clickNowPlaying(const std::optional<WidgetInstance>& active) const;
     void clickShowDesktop(const std::optional<WidgetInstance>& active) const;
-    void tellNothingOpens(platform::SystemDestination destination) const;
 
     Services services_;
 };

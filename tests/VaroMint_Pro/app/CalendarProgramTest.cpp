@@ -23,6 +23,7 @@
 #include "Platform/sim/Journal.h"
 #include "Platform/sim/SimBundles.h"
 #include "Platform/sim/SimFolderWatcher.h"
+#include "Platform/sim/SimModalUI.h"
 #include "Platform/sim/SimWorkspace.h"
 #include "support/PointerEvents.h"
 
@@ -257,6 +258,29 @@ TEST_F(CalendarProgramTest, ASecondTapOnTheSelectedDayClosesThePanelAndOpensTheC
     EXPECT_EQ(panels().currentlyDisplayedID(), std::nullopt);
     EXPECT_EQ(openedApplications(), QStringList{kCalendarEntry});
     EXPECT_TRUE(scripts().isEmpty()) << "no script tool of another system is run";
+}
+
+// With no calendar application at all, the second tap says so instead of doing nothing.
+TEST_F(CalendarProgramTest, ASecondTapWithNoCalendarApplicationSaysThatNoneIsInstalled) {
+    sim.workspace().setInstalledApplication(kCalendarId, QString());
+    if (const std::optional<QString> type = varomint::calendarFileContentType())
+        sim.workspace().setContentTypeHandlers(*type, {});
+    launch();
+    advance(2s);
+    holdOnTile();
+    varomint::CalendarPanel* open = panel();
+    ASSERT_TRUE(open);
+    open->monthView()->tapDay(QDate(2026, 3, 23));
+    varomint::CalendarDayCell* day = open->monthView()->cell(QDate(2026, 3, 23));
+    ASSERT_TRUE(day);
+    sim.modal().answer(1000);
+    pointer::click(*day, QRectF(day->rect()).center());
+    advance(1s);
+    const auto alerts = sim.journal().entries(QStringLiteral("modal.alert"));
+    ASSERT_EQ(alerts.size(), 1);
+    EXPECT_EQ(alerts.first().fields.value(QStringLiteral("message")).toString().value_or(QString()),
+              QStringLiteral("No calendar application is installed."));
+    EXPECT_TRUE(openedApplications().isEmpty());
 }
 
 }  // namespace

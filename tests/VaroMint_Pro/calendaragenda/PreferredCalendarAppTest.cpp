@@ -9,6 +9,7 @@
 #include "Platform/sim/Faults.h"
 #include "Platform/sim/Journal.h"
 #include "Platform/sim/SimBundles.h"
+#include "Platform/sim/SimModalUI.h"
 #include "Platform/sim/SimWorkspace.h"
 #include "Platform/test/SimScope.h"
 #include "VaroMint_Pro/core/ScriptRunner.h"
@@ -128,8 +129,27 @@ TEST_F(PreferredCalendarAppTest, ARemovedChoiceFallsBackToTheDefaultThenToTheAdd
     install(kOrganizer, QString());
     handlers({});
     EXPECT_EQ(defaultCalendarAppURL(sim.platform()), std::nullopt);
+    install(QStringLiteral("org.example.Agenda"), QStringLiteral("/usr/share/applications/org.example.Agenda.desktop"));
+    sim.workspace().setURLSchemeHandler(QStringLiteral("ical"), QStringLiteral("org.example.Agenda"));
     openPreferredCalendarApp(sim.platform(), kDay);
-    EXPECT_EQ(opened(), QStringList{QStringLiteral("ical://")});
+    EXPECT_EQ(opened(), QStringList{QStringLiteral("ical://")}) << "an address the desktop has a handler for";
+}
+
+// Where nothing handles calendar files, no calendar application is installed and nothing answers
+// the calendar address, the user is told so once the click is over; nothing is opened.
+TEST_F(PreferredCalendarAppTest, WithNoCalendarApplicationAtAllTheUserIsToldSo) {
+    handlers({});
+    sim.workspace().setURLSchemeHandler(QStringLiteral("ical"), std::nullopt);
+    sim.modal().answer(1000);
+    openPreferredCalendarApp(sim.platform(), kDay);
+    EXPECT_TRUE(sim.journal().entries(QStringLiteral("modal.alert")).isEmpty()) << "not inside the click";
+    sim.exec().runUntilIdle();
+    const auto alerts = sim.journal().entries(QStringLiteral("modal.alert"));
+    ASSERT_EQ(alerts.size(), 1);
+    EXPECT_EQ(alerts.first().fields.value(QStringLiteral("message")).toString().value_or(QString()),
+              QStringLiteral("No calendar application is installed."));
+    EXPECT_TRUE(opened().isEmpty());
+    EXPECT_TRUE(launched().isEmpty());
 }
 
 TEST_F(PreferredCalendarAppTest, ARefusedDateAddressLaunchesFantasticalWithoutTheDay) {
