@@ -33,6 +33,7 @@
 #include "Platform/location/GeoClueLocationManager.h"
 #include "Platform/audio/PulseAudioSystem.h"
 #include "Platform/nowplaying/MprisNowPlaying.h"
+#include "Platform/launcher/UnityLauncherBadges.h"
 #include "Platform/power/UPowerPowerSources.h"
 #include "Platform/scripting/DBusScriptChannel.h"
 #include "Platform/session/DesktopSessionManager.h"
@@ -289,6 +290,8 @@ std::unique_ptr<Platform> makeDefaultPlatform() {
     else if (showsSimulatedData)
         areas.nowPlaying = std::make_unique<sim::SimNowPlaying>(areas.simulator->journal(), *areas.executor,
                                                                 sim::SimNowPlaying::reportOf(*scenario));
+    // The counts applications send to the desktop's launcher, on the session bus.
+    if (sessionBus.isConnected()) areas.launcherBadges = std::make_unique<UnityLauncherBadges>(sessionBus.name());
     // The user's calendars are files whichever desktop shows the program.
     areas.calendarStore = std::make_unique<IcalCalendarStore>(
         IcalCalendarStore::Options{.evolutionFolder = IcalCalendarStore::defaultEvolutionFolder(), .sources = {}},

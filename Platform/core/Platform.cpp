@@ -4,6 +4,7 @@
 #include "Platform/haptics/Haptics.h"
 #include "Platform/http/HttpClient.h"
 #include "Platform/calendar/NoCalendarStore.h"
+#include "Platform/launcher/LauncherBadges.h"
 #include "Platform/location/NoLocationManager.h"
 #include "Platform/nowplaying/SilentNowPlaying.h"
 #include "Platform/power/NoPowerSources.h"
@@ -77,6 +78,7 @@ Platform::Platform(Areas areas)
     if (!areas_.loginSession) areas_.loginSession = std::make_unique<NoLoginSession>();
     if (!areas_.metadataIndex) areas_.metadataIndex = std::make_unique<NoMetadataIndex>();
     if (!areas_.scriptChannel) areas_.scriptChannel = std::make_unique<NoScriptChannel>();
+    if (!areas_.launcherBadges) areas_.launcherBadges = std::make_unique<NoLauncherBadges>();
 }
 
 Platform::~Platform() {

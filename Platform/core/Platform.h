@@ -19,6 +19,7 @@ class FolderWatcher;
 class Haptics;
 class HttpClient;
 class Input;
+class LauncherBadges;
 class Localizer;
 class LocationManager;
 class LoginItem;
@@ -108,6 +109,7 @@ public:
         std::unique_ptr<LoginSession> loginSession;  // none installed: nothing is locked or restarted
         std::unique_ptr<MetadataIndex> metadataIndex;  // none installed: no index, nothing found
         std::unique_ptr<ScriptChannel> scriptChannel;  // none installed: no script reaches the program
+        std::unique_ptr<LauncherBadges> launcherBadges;  // none installed: no application shows a count
         Areas();
         Areas(Areas&&) noexcept;
         Areas& operator=(Areas&&) noexcept;
@@ -170,6 +172,7 @@ public:
     AudioSystem& audioSystem() { return *areas_.audioSystem; }
     MetadataIndex& metadataIndex() { return *areas_.metadataIndex; }
     ScriptChannel& scriptChannel() { return *areas_.scriptChannel; }
+    LauncherBadges& launcherBadges() { return *areas_.launcherBadges; }
     // Null unless the simulated desktop backs this platform.
     sim::Desktop* simulator() { return areas_.simulator.get(); }
     // Unique among all platforms of the process, unlike the address, which a later one may reuse.

@@ -1,4 +1,5 @@
 #include "Platform/sim/SimPlatform.h"
+#include "Platform/sim/SimLauncherBadges.h"
 
 #include "Platform/bundle/Constants.h"
 #include "Platform/bundle/RealBundles.h"
@@ -373,6 +374,10 @@ std::expected<SimPlatform, QString> makeSimPlatform(const Scenario& scenario, Si
     auto thumbnailer = std::make_unique<SimThumbnailer>();
     out.thumbnailer = thumbnailer.get();
     areas.thumbnailer = std::move(thumbnailer);
+
+    auto launcherBadges = std::make_unique<SimLauncherBadges>();
+    out.launcherBadges = launcherBadges.get();
+    areas.launcherBadges = std::move(launcherBadges);
 
     if (options.nowPlayingBus.isEmpty()) {
         auto nowPlaying =

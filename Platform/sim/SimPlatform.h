@@ -34,6 +34,7 @@ class SimPowerSources;
 class SimLoginSession;
 class SimAudioSystem;
 class SimMetadataIndex;
+class SimLauncherBadges;
 class SimLocationManager;
 class SimCalendarStore;
 class SimProcessInfo;
@@ -129,6 +130,7 @@ struct SimPlatform {
     SimAudioSystem* audioSystem = nullptr;  // null when a pulse server stands in for it
     SimLoginSession* loginSession = nullptr;  // null when a bus's logind stands in for it
     SimMetadataIndex* metadataIndex = nullptr;
+    SimLauncherBadges* launcherBadges = nullptr;
     QString sandbox;
 };
 

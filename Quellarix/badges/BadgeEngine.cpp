@@ -5,6 +5,7 @@
 #include "Platform/exec/Clock.h"
 #include "Platform/exec/Executor.h"
 #include "Platform/exec/Queue.h"
+#include "Platform/launcher/LauncherBadges.h"
 #include "Platform/workspace/Workspace.h"
 #include "Quellarix/dock/DockAccessibility.h"
 #include "Quellarix/dock/DockBadgeStore.h"
@@ -86,7 +87,9 @@ BadgeEngine::BadgeEngine(platform::Platform& platform, std::shared_ptr<DockBadge
       store_(std::move(store)),
       badgeQueue_(platform_.executor().serial(QString(dock::kBadgeQueueLabel), platform::QoS::userInitiated)),
       windowStates_(windowStates),
-      trackedPIDs_(std::move(trackedPIDs)) {}
+      trackedPIDs_(std::move(trackedPIDs)),
+      launcherChanges_(platform_.launcherBadges().observe(
+          mainQueue(), [this](const QString& desktopId) { refreshLauncherEntry(desktopId); })) {}
 
 BadgeEngine::~BadgeEngine() { pollTimer_.invalidate(); }
 
@@ -123,6 +126,19 @@ void BadgeEngine::applyChanges(const DockBadgeRefreshChanges& changes) {
     for (const qint32 pid : changes.pids) windowStates_.bumpBadgeVersion(pid);
     for (const QString& identifier : changes.bundleIdentifiers) bumpState(AppBadgeLookup::bundleIdentifier(identifier));
     for (const QString& path : changes.bundlePaths) bumpState(AppBadgeLookup::bundlePath(path));
+}
+
+void BadgeEngine::refreshLauncherEntry(const QString& desktopId) {
+    if (!pollTimer_.isValid()) return;
+    for (const auto& app : platform_.workspace().runningApplications())
+        if (app && app->bundleIdentifier() == desktopId) refreshPID(app->processIdentifier());
+    for (auto it = states_.cbegin(); it != states_.cend(); ++it) {
+        if (it.key().kind == AppBadgeLookup::Kind::bundleIdentifier) {
+            if (it.key().value == desktopId) refreshBundleIdentifier(desktopId);
+        } else {
+            refreshBundleURL(QUrl::fromLocalFile(it.key().value));
+        }
+    }
 }
 
 // --- The store's bookkeeping ---

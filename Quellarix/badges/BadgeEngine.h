@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/core/Subscription.h"
 #include "Platform/exec/Timer.h"
 #include "Quellarix/dock/DockBadgeRefreshChanges.h"
 #include "Quellarix/facade/AppBadgeLookup.h"
@@ -96,6 +97,9 @@ private:
     // After a batch refresh: the states whose labels changed.
     void applyChanges(const DockBadgeRefreshChanges& changes);
     void bumpState(const AppBadgeLookup& lookup);
+    // An application's launcher count changed: its processes and identities are read again
+    // while the poll runs, without waiting for the next tick.
+    void refreshLauncherEntry(const QString& desktopId);
     platform::Queue& mainQueue() const;
 
     platform::Platform& platform_;
@@ -113,6 +117,7 @@ private:
     bool shouldResumePollingAfterWake_ = false;
     // Held weakly by queued work: the results of reads still queued at the end are dropped.
     const std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    platform::Subscription launcherChanges_;
 };
 
 }  // namespace quellarix

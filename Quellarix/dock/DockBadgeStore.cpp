@@ -5,6 +5,7 @@
 #include "Platform/bundle/Bundles.h"
 #include "Platform/core/Platform.h"
 #include "Platform/exec/Clock.h"
+#include "Platform/launcher/LauncherBadges.h"
 #include "Platform/workspace/RunningApplication.h"
 #include "Platform/workspace/Workspace.h"
 #include "Quellarix/accessibility/AXUIElement.h"
@@ -173,6 +174,7 @@ bool DockBadgeStore::refreshBadgeForPID(qint32 pid) {
     if (!app) return false;
     const QList<DockAppKey> keys = identityKeys(*app);
     if (keys.isEmpty()) return false;
+    if (readsLauncher()) return setPIDBadge(pid, launcherLabel(keys));
     std::optional<AXElement> element = uniqueCachedElementLocked(keys);
     if (!element) {
         rebuildElementCache();
@@ -183,6 +185,7 @@ bool DockBadgeStore::refreshBadgeForPID(qint32 pid) {
 }
 
 bool DockBadgeStore::refreshIdentity(const DockAppKey& key) {
+    if (readsLauncher()) return setIdentityBadge({key}, runningLauncherLabel(key));
     std::optional<QList<AXElement>> elements = cachedElementsLocked({key});
     if (!elements) {
         rebuildElementCache();
@@ -249,6 +252,39 @@ DockBadgeRefreshChanges DockBadgeStore::refreshBadges(const QList<qint32>& pids,
     }
     if (processes.empty() && identifierKeys.isEmpty() && pathKeys.isEmpty()) return changes;
 
+    const auto bundleIdentifierValues = [](const QList<DockAppKey>& keys) {
+        QList<QString> values;
+        for (const DockAppKey& key : keys) {
+            if (key.kind == DockAppKey::Kind::bundleIdentifier) values.append(key.value);
+        }
+        return values;
+    };
+
+    if (readsLauncher()) {
+        for (const Process& process : processes) {
+            const std::optional<QString> label = launcherLabel(process.identity->keys);
+            bool pidChanged = false;
+            bool identityChanged = false;
+            {
+                std::lock_guard lock(lock_);
+                pidChanged = setPIDBadgeLocked(process.pid, label);
+                identityChanged = setIdentityBadgeLocked(process.identity->keys, label);
+            }
+            if (pidChanged) changes.pids.insert(process.pid);
+            if (identityChanged) {
+                for (const QString& value : bundleIdentifierValues(process.identity->keys))
+                    changes.bundleIdentifiers.insert(value);
+            }
+        }
+        for (auto it = identifierKeys.constBegin(); it != identifierKeys.constEnd(); ++it) {
+            if (setIdentityBadge({it.value()}, runningLauncherLabel(it.value()))) changes.bundleIdentifiers.insert(it.key());
+        }
+        for (auto it = pathKeys.constBegin(); it != pathKeys.constEnd(); ++it) {
+            if (setIdentityBadge({it.value()}, runningLauncherLabel(it.value()))) changes.bundlePaths.insert(it.key());
+        }
+        return changes;
+    }
+
     bool cacheEmpty = false;
     {
         std::lock_guard lock(lock_);
@@ -264,14 +300,6 @@ DockBadgeRefreshChanges DockBadgeStore::refreshBadges(const QList<qint32>& pids,
     }
     // An unreadable Dock changes no label.
     if (cache.isEmpty()) return changes;
-
-    const auto bundleIdentifierValues = [](const QList<DockAppKey>& keys) {
-        QList<QString> values;
-        for (const DockAppKey& key : keys) {
-            if (key.kind == DockAppKey::Kind::bundleIdentifier) values.append(key.value);
-        }
-        return values;
-    };
 
     for (Process& process : processes) {
         ProcessIdentity& identity = *process.identity;
@@ -316,6 +344,28 @@ DockBadgeRefreshChanges DockBadgeStore::refreshBadges(const QList<qint32>& pids,
         if (setIdentityBadge({it.value()}, label)) changes.bundlePaths.insert(it.key());
     }
     return changes;
+}
+
+// --- The desktop's launcher ---
+
+bool DockBadgeStore::readsLauncher() const { return dock::dockProcessID(platform_) == 0; }
+
+std::optional<QString> DockBadgeStore::launcherLabel(const QList<DockAppKey>& keys) const {
+    for (const DockAppKey& key : keys) {
+        if (key.kind != DockAppKey::Kind::bundleIdentifier) continue;
+        const std::optional<QString> label = platform_.launcherBadges().label(key.value);
+        return label ? std::optional<QString>(normalizeBadgeLabel(*label)) : std::nullopt;
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> DockBadgeStore::runningLauncherLabel(const DockAppKey& key) const {
+    for (const platform::RunningApplicationRef& app : platform_.workspace().runningApplications()) {
+        if (!app) continue;
+        const QList<DockAppKey> keys = identityKeys(*app);
+        if (keys.contains(key)) return launcherLabel(keys);
+    }
+    return std::nullopt;
 }
 
 // --- The Dock tree ---

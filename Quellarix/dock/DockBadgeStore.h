@@ -24,7 +24,9 @@ namespace quellarix {
 
 // The badge labels the system Dock shows on its application items, per process and per
 // application identity, read from the Dock's accessibility tree without an observer. A label
-// is the trimmed badge text; "" is a badge without a count; no label is no badge.
+// is the trimmed badge text; "" is a badge without a count; no label is no badge. A desktop
+// without the system Dock (Linux) has the counts applications send to its launcher instead,
+// by desktop id, each shown while an application of that id runs.
 //
 // Synchronous and safe from any thread: the facade runs the refreshes on its serial queue
 // "com.quellarix.badge" while the main thread reads labels. Each map access holds the lock for
@@ -133,6 +135,13 @@ private:
     std::optional<QList<platform::AXElement>> cachedElementsLocked(const QList<DockAppKey>& keys) const;
     bool removeIdentityBadges(const QList<DockAppKey>& keys);
     bool refreshIdentity(const DockAppKey& key);
+
+    // Whether labels come from the desktop's launcher: there is no system Dock to read.
+    bool readsLauncher() const;
+    // The launcher's label for an application of these identity keys (its desktop id).
+    std::optional<QString> launcherLabel(const QList<DockAppKey>& keys) const;
+    // The label of the first running application that has the key; none when none runs.
+    std::optional<QString> runningLauncherLabel(const DockAppKey& key) const;
 
     platform::Platform& platform_;
     mutable std::mutex lock_;
