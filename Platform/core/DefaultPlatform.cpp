@@ -290,8 +290,10 @@ std::unique_ptr<Platform> makeDefaultPlatform() {
     else if (showsSimulatedData)
         areas.nowPlaying = std::make_unique<sim::SimNowPlaying>(areas.simulator->journal(), *areas.executor,
                                                                 sim::SimNowPlaying::reportOf(*scenario));
-    // The counts applications send to the desktop's launcher, on the session bus.
-    if (sessionBus.isConnected()) areas.launcherBadges = std::make_unique<UnityLauncherBadges>(sessionBus.name());
+    // The desktop's badges are the counts applications send to its launcher on the session bus;
+    // the simulated desktop has its Dock's.
+    if (sessionBus.isConnected() && !showsSimulatedData)
+        areas.launcherBadges = std::make_unique<UnityLauncherBadges>(sessionBus.name());
     // The user's calendars are files whichever desktop shows the program.
     areas.calendarStore = std::make_unique<IcalCalendarStore>(
         IcalCalendarStore::Options{.evolutionFolder = IcalCalendarStore::defaultEvolutionFolder(), .sources = {}},

@@ -21,6 +21,7 @@ public:
     explicit UnityLauncherBadges(const QString& busConnectionName);
     ~UnityLauncherBadges() override;
 
+    bool isFollowed() const override { return true; }
     std::optional<QString> label(const QString& desktopId) const override;
     Subscription observe(Queue& queue, Cb<QString> callback) override;
 

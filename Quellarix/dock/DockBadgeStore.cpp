@@ -348,7 +348,7 @@ DockBadgeRefreshChanges DockBadgeStore::refreshBadges(const QList<qint32>& pids,
 
 // --- The desktop's launcher ---
 
-bool DockBadgeStore::readsLauncher() const { return dock::dockProcessID(platform_) == 0; }
+bool DockBadgeStore::readsLauncher() const { return platform_.launcherBadges().isFollowed(); }
 
 std::optional<QString> DockBadgeStore::launcherLabel(const QList<DockAppKey>& keys) const {
     for (const DockAppKey& key : keys) {

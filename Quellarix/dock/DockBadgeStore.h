@@ -136,7 +136,7 @@ private:
     bool removeIdentityBadges(const QList<DockAppKey>& keys);
     bool refreshIdentity(const DockAppKey& key);
 
-    // Whether labels come from the desktop's launcher: there is no system Dock to read.
+    // Whether labels come from the desktop's launcher: a desktop without the system Dock.
     bool readsLauncher() const;
     // The launcher's label for an application of these identity keys (its desktop id).
     std::optional<QString> launcherLabel(const QList<DockAppKey>& keys) const;

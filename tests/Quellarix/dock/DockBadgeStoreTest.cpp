@@ -4,6 +4,7 @@
 #include "Platform/sim/ApplicationState.h"
 #include "Platform/sim/Desktop.h"
 #include "Platform/sim/Faults.h"
+#include "Platform/sim/SimLauncherBadges.h"
 #include "Platform/test/SimScope.h"
 #include "Quellarix/dock/DockBadgeStore.h"
 
@@ -296,6 +297,35 @@ TEST_F(DockBadgeStoreTest, IdentityRefreshStoresTheAgreedLabel) {
     EXPECT_EQ(store.badgeForBundleURL(QUrl::fromLocalFile(QStringLiteral("/System/Applications/Mail.app"))),
               QStringLiteral("2"));
     EXPECT_FALSE(store.refreshBadgeForBundleIdentifier(QStringLiteral("com.example.none")));
+}
+
+// A desktop without the system Dock: the labels are the counts applications send to the
+// desktop's launcher, by desktop id, while an application of that id runs; the Dock's are not read.
+TEST_F(DockBadgeStoreTest, WithoutTheSystemDockTheLabelsAreTheLauncherCounts) {
+    auto& launcher = dynamic_cast<platform::sim::SimLauncherBadges&>(sim.platform().launcherBadges());
+    launcher.setFollowed(true);
+    const QString mailURI = QStringLiteral("application://com.apple.mail.desktop");
+    launcher.update(mailURI, {{QStringLiteral("count"), QVariant::fromValue(qint64(5))},
+                              {QStringLiteral("count-visible"), true}});
+
+    EXPECT_TRUE(store.refreshBadgeForPID(kMail));
+    EXPECT_EQ(store.badgeForPID(kMail), QStringLiteral("5"));
+    EXPECT_TRUE(store.refreshBadgeForBundleIdentifier(kMailID));
+    EXPECT_EQ(store.badgeForBundleIdentifier(kMailID), QStringLiteral("5"));
+    EXPECT_FALSE(store.refreshBadgeForPID(kSafari));
+
+    launcher.update(mailURI, {{QStringLiteral("count-visible"), false}});
+    const DockBadgeRefreshChanges hidden = store.refreshBadges({kMail, kSafari}, {kMailID}, {});
+    EXPECT_EQ(hidden.pids, QSet<qint32>{kMail});
+    EXPECT_EQ(hidden.bundleIdentifiers, QSet<QString>{kMailID});
+    EXPECT_EQ(store.badgeForPID(kMail), std::nullopt);
+    EXPECT_EQ(store.badgeForBundleIdentifier(kMailID), std::nullopt);
+
+    // An application that has quit shows no count on its pinned tile.
+    launcher.update(mailURI, {{QStringLiteral("count-visible"), true}});
+    ASSERT_TRUE(sim.desktop().crashApplication(kMail));
+    EXPECT_FALSE(store.refreshBadgeForBundleIdentifier(kMailID));
+    EXPECT_EQ(store.badgeForBundleIdentifier(kMailID), std::nullopt);
 }
 
 }  // namespace
