@@ -19,6 +19,8 @@ public:
     // The desktop id whose label changed; none when the update changed no label.
     std::optional<QString> apply(const QString& appUri, const QVariantMap& properties);
     std::optional<QString> label(const QString& desktopId) const;
+    // Whether an update for the application has come.
+    bool contains(const QString& desktopId) const { return entries_.contains(desktopId); }
 
 private:
     struct Entry {

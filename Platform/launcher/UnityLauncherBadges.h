@@ -8,11 +8,16 @@
 
 #include <mutex>
 
+class QDBusMessage;
+
 namespace platform {
 
 // The counts applications send with the Unity launcher API, which the Linux desktop's docks and
 // task managers follow: the signal com.canonical.Unity.LauncherEntry.Update(app_uri, properties)
-// on the session bus, from any object. Signals are taken on the thread that made it. [main]
+// on the session bus, from any object. An update carries only what changed, so the first one of
+// an application is followed by its entry's Query, which answers every property (an application
+// that set its count before the program started). Signals are taken on the thread that made it.
+// [main]
 class UnityLauncherBadges final : public QObject, public LauncherBadges {
     Q_OBJECT
 
@@ -26,9 +31,12 @@ public:
     Subscription observe(Queue& queue, Cb<QString> callback) override;
 
 private slots:
-    void onUpdate(const QString& appUri, const QVariantMap& properties);
+    void onUpdate(const QString& appUri, const QVariantMap& properties, const QDBusMessage& message);
 
 private:
+    void apply(const QString& appUri, const QVariantMap& properties);
+    void query(const QString& sender, const QString& path);
+
     const QString busName_;
     mutable std::mutex mutex_;
     LauncherEntryTable table_;

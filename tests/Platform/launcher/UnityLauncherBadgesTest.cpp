@@ -12,6 +12,7 @@
 #include "support/PumpUntil.h"
 
 #include <QDBusMessage>
+#include <QDBusVirtualObject>
 
 #include <gtest/gtest.h>
 
@@ -24,6 +25,26 @@ using varomint::test::PrivateSessionBus;
 
 constexpr auto kListener = "varomint-launcher-listener"_L1;
 constexpr auto kSender = "varomint-launcher-sender"_L1;
+
+// An application's launcher entry object: it answers Query with its whole state.
+class EntryObject final : public QDBusVirtualObject {
+public:
+    EntryObject(QString appUri, QVariantMap state) : appUri_(std::move(appUri)), state_(std::move(state)) {}
+
+    QString introspect(const QString&) const override { return {}; }
+    bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override {
+        if (message.member() != u"Query"_s) return false;
+        ++queries;
+        QDBusMessage reply = message.createReply();
+        reply << appUri_ << state_;
+        return connection.send(reply);
+    }
+    int queries = 0;
+
+private:
+    const QString appUri_;
+    const QVariantMap state_;
+};
 
 class UnityLauncherBadgesTest : public ::testing::Test {
 protected:
@@ -117,6 +138,24 @@ TEST_F(UnityLauncherBadgesTest, ChangesAreToldOnTheSubscribersQueue) {
     ASSERT_TRUE(labelBecomes(u"org.example.Chat"_s, std::nullopt));
     sim.exec().runUntilIdle();
     EXPECT_EQ(told.size(), 2);
+}
+
+// The program started after the application had set its count: its first update, which carries
+// only what changed, is followed by the entry's Query, whose answer is the whole state. Later
+// updates ask no more.
+TEST_F(UnityLauncherBadgesTest, TheFirstUpdateOfAnEntryIsFollowedByItsQuery) {
+    const QString uri = u"application://org.example.Chat.desktop"_s;
+    const QString path = u"/com/canonical/unity/launcherentry/7"_s;
+    EntryObject entry(uri, {{u"count"_s, QVariant::fromValue(qint64(8))}, {u"count-visible"_s, true},
+                            {u"urgent"_s, true}});
+    ASSERT_TRUE(QDBusConnection(QString(kSender)).registerVirtualObject(path, &entry));
+
+    update(uri, {{u"urgent"_s, true}}, path);
+    EXPECT_TRUE(labelBecomes(u"org.example.Chat"_s, u"8"_s));
+    update(uri, {{u"count"_s, QVariant::fromValue(qint64(9))}}, path);
+    EXPECT_TRUE(labelBecomes(u"org.example.Chat"_s, u"9"_s));
+    EXPECT_EQ(entry.queries, 1);
+    QDBusConnection(QString(kSender)).unregisterObject(path);
 }
 
 }  // namespace
