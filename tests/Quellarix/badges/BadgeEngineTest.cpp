@@ -1,6 +1,7 @@
 #include "Platform/core/Platform.h"
 #include "Platform/exec/VirtualExecutor.h"
 #include "Platform/sim/Desktop.h"
+#include "Platform/sim/SimLauncherBadges.h"
 #include "Platform/test/SimScope.h"
 #include "Quellarix/badges/BadgeEngine.h"
 #include "Quellarix/dock/DockBadgeStore.h"
@@ -142,6 +143,32 @@ TEST_F(BadgeEngineTest, ReadsStillQueuedWhenTheEngineEndsChangeNoState) {
     settle();
     EXPECT_EQ(mail->badgeVersion(), 0u);
     EXPECT_EQ(pinned->badgeVersion(), 0u);
+}
+
+// On a desktop that follows its launcher, a count an application sends reaches its states at
+// once while the poll runs, not at the next tick; with the poll stopped it waits for the next.
+TEST_F(BadgeEngineTest, ALauncherCountIsReadWhenItComesWhilePolling) {
+    auto& launcher = dynamic_cast<platform::sim::SimLauncherBadges&>(sim.platform().launcherBadges());
+    launcher.setFollowed(true);
+    windowStates.stateFor(kMail);
+    const std::shared_ptr<quellarix::AppBadgeState> pinned = engine->stateForBundleIdentifier(kMailID);
+    const QString uri = QStringLiteral("application://com.apple.mail.desktop");
+    engine->startPolling();
+    settle();
+    ASSERT_EQ(pinned->badgeLabel(), std::nullopt);
+
+    const quint64 before = pinned->badgeVersion();
+    launcher.update(uri, {{QStringLiteral("count"), QVariant::fromValue(qint64(4))},
+                          {QStringLiteral("count-visible"), true}});
+    settle();
+    EXPECT_EQ(pinned->badgeLabel(), QStringLiteral("4"));
+    EXPECT_GT(pinned->badgeVersion(), before);
+    EXPECT_EQ(store->badgeForPID(kMail), QStringLiteral("4"));
+
+    engine->stopPolling();
+    launcher.update(uri, {{QStringLiteral("count-visible"), false}});
+    settle();
+    EXPECT_EQ(pinned->badgeLabel(), QStringLiteral("4"));
 }
 
 }  // namespace
