@@ -43,6 +43,7 @@
 #include "Platform/metadata/DesktopEntryMetadataIndex.h"
 #include "Platform/sim/SimNowPlaying.h"
 #include "Platform/thumbnails/FreedesktopThumbnailer.h"
+#include "Platform/overview/BusWindowOverview.h"
 #include "Platform/thumbnails/Thumbnailer1Client.h"
 #include "Platform/watch/InotifyFolderWatcher.h"
 #include "Platform/windows/QtOwnWindows.h"
@@ -317,6 +318,8 @@ std::unique_ptr<Platform> makeDefaultPlatform() {
     std::unique_ptr<Thumbnailer1Client> thumbnailerService;
     if (sessionBus.isConnected() && Thumbnailer1Client::isOffered(sessionBus.name()))
         thumbnailerService = std::make_unique<Thumbnailer1Client>(sessionBus.name());
+    // The window manager's overview, asked on the session bus at each use.
+    if (sessionBus.isConnected()) areas.windowOverview = std::make_unique<BusWindowOverview>(sessionBus.name());
     areas.thumbnailer = std::make_unique<FreedesktopThumbnailer>(
         *areas.executor, FreedesktopThumbnailer::defaultThumbnailsFolder(), std::move(thumbnailerService));
     return std::make_unique<Platform>(std::move(areas));

@@ -12,6 +12,7 @@
 #include "Platform/session/NoLoginSession.h"
 #include "Platform/audio/NoAudioSystem.h"
 #include "Platform/metadata/NoMetadataIndex.h"
+#include "Platform/overview/WindowOverview.h"
 #include "Platform/sharing/Sharing.h"
 #include "Platform/loginitem/LoginItem.h"
 #include "Platform/statusbar/StatusBar.h"
@@ -79,6 +80,7 @@ Platform::Platform(Areas areas)
     if (!areas_.metadataIndex) areas_.metadataIndex = std::make_unique<NoMetadataIndex>();
     if (!areas_.scriptChannel) areas_.scriptChannel = std::make_unique<NoScriptChannel>();
     if (!areas_.launcherBadges) areas_.launcherBadges = std::make_unique<NoLauncherBadges>();
+    if (!areas_.windowOverview) areas_.windowOverview = std::make_unique<NoWindowOverview>();
 }
 
 Platform::~Platform() {

@@ -50,6 +50,7 @@ class Trash;
 class UserDefaults;
 class Volumes;
 class WindowServer;
+class WindowOverview;
 class Workspace;
 namespace sim {
 class Desktop;
@@ -110,6 +111,7 @@ public:
         std::unique_ptr<MetadataIndex> metadataIndex;  // none installed: no index, nothing found
         std::unique_ptr<ScriptChannel> scriptChannel;  // none installed: no script reaches the program
         std::unique_ptr<LauncherBadges> launcherBadges;  // none installed: no application shows a count
+        std::unique_ptr<WindowOverview> windowOverview;  // none installed: the desktop has no overview
         Areas();
         Areas(Areas&&) noexcept;
         Areas& operator=(Areas&&) noexcept;
@@ -173,6 +175,7 @@ public:
     MetadataIndex& metadataIndex() { return *areas_.metadataIndex; }
     ScriptChannel& scriptChannel() { return *areas_.scriptChannel; }
     LauncherBadges& launcherBadges() { return *areas_.launcherBadges; }
+    WindowOverview& windowOverview() { return *areas_.windowOverview; }
     // Null unless the simulated desktop backs this platform.
     sim::Desktop* simulator() { return areas_.simulator.get(); }
     // Unique among all platforms of the process, unlike the address, which a later one may reuse.

@@ -24,6 +24,7 @@
 #include "Platform/sim/SimInput.h"
 #include "Platform/pasteboard/Pasteboard.h"
 #include "Platform/sim/SimThumbnailer.h"
+#include "Platform/sim/SimWindowOverview.h"
 #include "Platform/sim/SimPluginLibraries.h"
 #include "Platform/symbols/Symbols.h"
 #include "Platform/sim/SimHttpClient.h"
@@ -374,6 +375,9 @@ std::expected<SimPlatform, QString> makeSimPlatform(const Scenario& scenario, Si
     auto thumbnailer = std::make_unique<SimThumbnailer>();
     out.thumbnailer = thumbnailer.get();
     areas.thumbnailer = std::move(thumbnailer);
+    auto windowOverview = std::make_unique<SimWindowOverview>(desktop->journal());
+    out.windowOverview = windowOverview.get();
+    areas.windowOverview = std::move(windowOverview);
 
     auto launcherBadges = std::make_unique<SimLauncherBadges>();
     out.launcherBadges = launcherBadges.get();

@@ -46,6 +46,7 @@ class SimFolderWatcher;
 class SimScreens;
 class SimShareableContent;
 class SimThumbnailer;
+class SimWindowOverview;
 class SimPluginLibraries;
 class SimSingleInstance;
 class SimSoftwareUpdate;
@@ -111,6 +112,7 @@ struct SimPlatform {
     SimSkyLight* skyLight = nullptr;
     SimShareableContent* shareableContent = nullptr;
     SimThumbnailer* thumbnailer = nullptr;
+    SimWindowOverview* windowOverview = nullptr;
     SimPluginLibraries* pluginLibraries = nullptr;
     SimDistributedNotifications* distributedNotifications = nullptr;
     SimSingleInstance* singleInstance = nullptr;

@@ -119,6 +119,7 @@ sim::SimSkyLight& SimScope::skyLight() { return *parts_->skyLight; }
 
 sim::SimShareableContent& SimScope::shareableContent() { return *parts_->shareableContent; }
 sim::SimThumbnailer& SimScope::thumbnailer() { return *parts_->thumbnailer; }
+sim::SimWindowOverview& SimScope::windowOverview() { return *parts_->windowOverview; }
 sim::SimPluginLibraries& SimScope::pluginLibraries() { return *parts_->pluginLibraries; }
 
 sim::SimDistributedNotifications& SimScope::distributedNotifications() { return *parts_->distributedNotifications; }

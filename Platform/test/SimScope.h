@@ -38,6 +38,7 @@ class SimLoginItem;
 class SimScreens;
 class SimShareableContent;
 class SimThumbnailer;
+class SimWindowOverview;
 class SimPluginLibraries;
 class SimSingleInstance;
 class SimSoftwareUpdate;
@@ -98,6 +99,7 @@ public:
     sim::SimSkyLight& skyLight();
     sim::SimShareableContent& shareableContent();
     sim::SimThumbnailer& thumbnailer();
+    sim::SimWindowOverview& windowOverview();
     sim::SimPluginLibraries& pluginLibraries();
     sim::SimDistributedNotifications& distributedNotifications();
     sim::SimSingleInstance& singleInstance();
