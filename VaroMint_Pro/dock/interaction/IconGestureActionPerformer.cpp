@@ -2,7 +2,9 @@
 
 #include "Platform/core/Platform.h"
 #include "Platform/exec/Await.h"
+#include "Platform/exec/Continuation.h"
 #include "Platform/exec/Queue.h"
+#include "Platform/overview/WindowOverview.h"
 #include "Platform/workspace/Workspace.h"
 #include "Quellarix/Quellarix.h"
 #include "Quellarix/facade/AppWindowState.h"
@@ -83,10 +85,23 @@ void IconGestureActionPerformer::showApplicationInFileManager(const platform::Ru
 }
 
 void IconGestureActionPerformer::showExpose(const platform::RunningApplicationRef& app) {
-    start([](IconGestureActionPerformer* self, QString bundleIdentifier) -> platform::Task<void> {
-        const bool shown = co_await SystemDockItem::showExpose(std::move(bundleIdentifier));
+    QList<std::uint32_t> windowIds;
+    for (const CapturedWindow& w : facade_->appWindowState(*app)->windows()) windowIds.append(w.id);
+    start([](IconGestureActionPerformer* self, QString bundleIdentifier, QList<std::uint32_t> windows) -> platform::Task<void> {
+        bool shown = co_await SystemDockItem::showExpose(std::move(bundleIdentifier));
+        if (co_await platform::isCancelled()) co_return;
+        // Without a system Dock the window manager's overview shows the application's windows.
+        if (!shown) shown = co_await showInOverview(std::move(windows));
         if (!shown && !(co_await platform::isCancelled())) self->reportUnavailable();
-    }(this, app->bundleIdentifier().value_or(QString())));
+    }(this, app->bundleIdentifier().value_or(QString()), std::move(windowIds)));
+}
+
+platform::Task<bool> IconGestureActionPerformer::showInOverview(QList<std::uint32_t> windowIds) {
+    auto start = [windowIds = std::move(windowIds)](platform::Continuation<bool> resume) {
+        platform::Platform::current().windowOverview().showWindows(windowIds, [resume](bool shown) { resume.resume(shown); });
+    };
+    const platform::Result<bool> shown = co_await platform::withContinuation<bool>(start);
+    co_return shown && *shown;
 }
 
 void IconGestureActionPerformer::minimizeOrRestoreAllWindows(const platform::RunningApplicationRef& app) {

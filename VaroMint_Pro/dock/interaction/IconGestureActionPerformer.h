@@ -64,14 +64,16 @@ public:
     void openNewWindow(const platform::RunningApplicationRef& app);
     // Reveals where the system's copy of the application lies; nothing when none is found.
     void showApplicationInFileManager(const platform::RunningApplicationRef& app);
-    // App Exposé through the system Dock's item, read off the main thread; reports when the
-    // desktop has no such item.
+    // App Exposé through the system Dock's item, read off the main thread, else the window
+    // manager's overview of the application's windows; reports when the desktop has neither.
     void showExpose(const platform::RunningApplicationRef& app);
 
 private:
     void start(platform::Task<void> task);
     void report(const QString& message) const;
     void reportUnavailable() const;
+    // Whether the window manager's overview opened on these windows.
+    static platform::Task<bool> showInOverview(QList<std::uint32_t> windowIds);
 
     platform::Queue& main_;
     std::shared_ptr<quellarix::Quellarix> facade_;

@@ -21,14 +21,21 @@ QList<platform::AXElement> childrenOf(platform::AX& ax, const platform::AXElemen
 
 }  // namespace
 
+namespace {
+
+platform::RunningApplicationRef runningDock(platform::Platform& platform) {
+    for (const platform::RunningApplicationRef& app : platform.workspace().runningApplications())
+        if (app->bundleIdentifier() == platform::kDockBundleIdentifier) return app;
+    return {};
+}
+
+}  // namespace
+
+bool SystemDockItem::dockRuns(platform::Platform& platform) { return bool(runningDock(platform)); }
+
 std::optional<platform::AXElement> SystemDockItem::find(platform::Platform& platform, const QString& bundleIdentifier) {
     if (bundleIdentifier.isEmpty()) return std::nullopt;
-    platform::RunningApplicationRef dock;
-    for (const platform::RunningApplicationRef& app : platform.workspace().runningApplications())
-        if (app->bundleIdentifier() == platform::kDockBundleIdentifier) {
-            dock = app;
-            break;
-        }
+    const platform::RunningApplicationRef dock = runningDock(platform);
     if (!dock) return std::nullopt;
     platform::AX& ax = platform.ax();
     for (const platform::AXElement& list : childrenOf(ax, ax.createApplication(dock->processIdentifier()))) {

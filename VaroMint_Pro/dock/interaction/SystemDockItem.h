@@ -18,6 +18,10 @@ namespace varomint {
 // so the awaitable forms run them on the library's serial manipulation queue, never on main.
 class SystemDockItem {
 public:
+    // Whether the system Dock runs: only then is there an item to find, and do its windows tell
+    // when Mission Control is open.
+    static bool dockRuns(platform::Platform& platform);
+
     // The item whose bundle (opened at its "AXURL") has `bundleIdentifier`: the Dock's
     // "AXChildren", then each child's "AXChildren". None without an identifier, without a
     // running Dock, when the reads fail or nothing matches. Blocks: off the main thread only.

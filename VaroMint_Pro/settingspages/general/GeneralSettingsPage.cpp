@@ -21,6 +21,7 @@
 #include "VaroMint_Pro/previews/PreviewService.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settingsvalues/DockAutoHideMode.h"
+#include "VaroMint_Pro/dock/interaction/SystemDockItem.h"
 #include "VaroMint_Pro/dock/keys/DockKeys.h"
 #include "VaroMint_Pro/dockmodel/DockSettingsKeys.h"
 #include "VaroMint_Pro/previews/PreviewKeys.h"
@@ -34,6 +35,7 @@
 #include "VaroMint_Pro/dock/window/NativeDockPreferences.h"
 #include "VaroMint_Pro/settingspages/general/NativeDockSettingsSection.h"
 #include "VaroMint_Pro/settingspages/general/PerDisplayDockSettingsSection.h"
+#include "VaroMint_Pro/settingspages/widgets/WidgetOptionRows.h"
 #include "VaroMint_Pro/ui/SettingBinding.h"
 #include "VaroMint_Pro/ui/SettingValueBinding.h"
 
@@ -185,12 +187,23 @@ corvalle::SettingsSection* GeneralSettingsPage::makeAutoHideSection() {
                                                  "off to reveal from anywhere along that display edge."),
                                      settingValue(this, keys::autoHideRevealOnlyInDockArea())),
         QStringLiteral("general.autoHideRevealOnlyInDockArea")));
-    QWidget* revealInMissionControl = indented(marked(
-        new corvalle::SettingsToggle(title("Show in Mission Control and App Exposé"),
-                                     description("Bring the hidden dock on screen while Mission Control or App Exposé "
-                                                 "is open, like the native dock."),
-                                     settingValue(this, keys::autoHideRevealInMissionControl())),
-        QStringLiteral("general.autoHideRevealInMissionControl")));
+    auto* revealToggle = new corvalle::SettingsToggle(
+        title("Show in Mission Control and App Exposé"),
+        description("Bring the hidden dock on screen while Mission Control or App Exposé is open, like the native dock."),
+        settingValue(this, keys::autoHideRevealInMissionControl()));
+    QWidget* revealInMissionControl = revealToggle;
+    // Only the system Dock's windows tell when its overview is open; without it the row says why
+    // it does nothing, and the stored value is kept.
+    if (!SystemDockItem::dockRuns(platform::Platform::current())) {
+        widgetoptions::setRowActive(*revealToggle, false);
+        revealInMissionControl = column(
+            {revealToggle, new corvalle::SettingsNote(
+                               description("Not available on this desktop: VaroMint Pro cannot tell when a window "
+                                           "overview is open here."),
+                               QStringLiteral("exclamationmark.triangle.fill"), corvalle::SettingsNote::NoteStyle::info)});
+    }
+    revealInMissionControl =
+        indented(marked(revealInMissionControl, QStringLiteral("general.autoHideRevealInMissionControl")));
     const auto slider = [this](const char* name, const SettingsKey<double>& key, const char* id) {
         return marked(new corvalle::SettingsCGFloatSlider(title(name), QString(), settingValue(this, key), {0, 1}, 0.05,
                                                           QStringLiteral("%.2fs"), true, false, key.defaultValue()),

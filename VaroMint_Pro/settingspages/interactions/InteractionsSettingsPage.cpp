@@ -5,6 +5,7 @@
 #include "Corvalle/controls/SettingsAdvancedSection.h"
 #include "Corvalle/controls/SettingsCGFloatSlider.h"
 #include "Corvalle/controls/SettingsFoldBody.h"
+#include "Corvalle/controls/SettingsNote.h"
 #include "Corvalle/controls/SettingsPicker.h"
 #include "Corvalle/controls/SettingsSection.h"
 #include "Corvalle/controls/SettingsStyle.h"
@@ -13,6 +14,7 @@
 #include "Corvalle/shell/SettingsSearchTarget.h"
 #include "Platform/core/Platform.h"
 #include "Platform/haptics/Haptics.h"
+#include "VaroMint_Pro/dock/interaction/AppExposeAvailability.h"
 #include "VaroMint_Pro/folders/PreferredFileManagerRoutes.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
@@ -33,6 +35,8 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGraphicsOpacityEffect>
+#include <QPointer>
+#include <QStandardItemModel>
 #include <QVBoxLayout>
 
 namespace varomint {
@@ -244,12 +248,24 @@ InteractionsSettingsPage::InteractionsSettingsPage(DockItemIconMemo* iconMemo, Q
                           QStringLiteral("interactions.bounceAnimation")));
     general->addRow(place(toggle("Tooltips", "Show app names when hovering over dock icons", K::enableTooltips()),
                           QStringLiteral("interactions.tooltips")));
-    general->addRow(place(settingsEnumPicker(controlTitle("Dropping Files on the Dock"),
-                                             described("What happens when you drag a file from your file manager onto the dock. "
-                                                       "Repositioning dock items is always available."),
-                                             displayNamed<DockExternalDropBehavior>(),
-                                             settingValue(owner, K::dockExternalDropBehavior())),
-                          QStringLiteral("interactions.externalDropBehavior")));
+    corvalle::SettingsPicker* drops = settingsEnumPicker(
+        controlTitle("Dropping Files on the Dock"),
+        described("What happens when you drag a file from your file manager onto the dock. "
+                  "Repositioning dock items is always available."),
+        displayNamed<DockExternalDropBehavior>(), settingValue(owner, K::dockExternalDropBehavior()));
+    general->addRow(place(drops, QStringLiteral("interactions.externalDropBehavior")));
+    // Where nothing shows App Exposé its choice is said to be unavailable; a stored one is kept.
+    probeAppExpose(platform::Platform::current(), [drops = QPointer<corvalle::SettingsPicker>(drops)](bool available) {
+        if (!drops || available) return;
+        // The menu lists every case in order.
+        auto* model = qobject_cast<QStandardItemModel*>(drops->menu()->model());
+        if (QStandardItem* item = model ? model->item(int(DockExternalDropBehavior::dragToAppExpose)) : nullptr)
+            item->setEnabled(false);
+        drops->layout()->addWidget(new corvalle::SettingsNote(
+            described("Show App Exposé is not available on this desktop: no window overview runs here. Files dropped "
+                      "on an app still open with it."),
+            QStringLiteral("exclamationmark.triangle.fill"), corvalle::SettingsNote::NoteStyle::info, drops));
+    });
     addRow(general);
     rows()->addStretch(1);
 

@@ -647,7 +647,7 @@ void DockRootView::updateDragToApp() {
          .pointer = [] { return PointerState::system().mouseLocation(); },
          .magnification = inputs_.magnificationCoordinator,
          .behavior = [self] { return self ? self->inputs_.settings.externalDropBehavior : DockExternalDropBehavior::injectIntoDock; },
-         // No desktop here shows one application's windows on request: the action says so.
+         // The gesture action's App Exposé: the system Dock's, else the window manager's overview.
          .showExpose = [self](const DockAppState& target) {
              if (self && self->gestureActions_ && target.runningApp)
                  self->gestureActions_->perform(target.runningApp, IconGestureAction::showExpose);
