@@ -62,7 +62,7 @@ QList<Entry> windowActionRows(const AppActionsPanelRows::Inputs& in) {
                   tr("Bring All Windows Here", "Action to move all app windows to the current desktop and display"),
                   QStringLiteral("macwindow.on.rectangle")};
     rows << Entry{Row::moveToDesktop, {}, {}};  // the row of its own, with its own title
-    if (in.systemDockElementFound)
+    if (in.appExposeAvailable)
         rows << Entry{Row::expose, tr("Show Exposé", "Action to show App Exposé"), QStringLiteral("rectangle.3.group")};
     rows << Entry{Row::closeAll, tr("Close All Windows", "Action to close all windows"), QStringLiteral("xmark.rectangle")};
     return rows;

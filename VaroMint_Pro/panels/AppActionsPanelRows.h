@@ -57,7 +57,7 @@ struct AppActionsPanelRows {
         bool allWindowsMinimized = false;
         bool hasApplicationURL = false;     // the workspace finds the application
         bool canFocusMedia = false;         // a media service and a scriptable player
-        bool systemDockElementFound = false;
+        bool appExposeAvailable = false;    // the system Dock's item, else the window manager's overview
         bool hasBundleURL = false;          // the running application's
         qsizetype windowPreviewCount = 0;
         qsizetype commandCount = 0;         // the command rows to show

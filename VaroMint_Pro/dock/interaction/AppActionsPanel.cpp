@@ -3,6 +3,7 @@
 #include "Platform/core/Platform.h"
 #include "Platform/exec/Await.h"
 #include "Platform/exec/Executor.h"
+#include "Platform/overview/WindowOverview.h"
 #include "VaroMint_Pro/dock/interaction/AppActionsPanelState.h"
 #include "VaroMint_Pro/dock/interaction/AppActionsPanelView.h"
 #include "VaroMint_Pro/dock/interaction/PerWindowList.h"
@@ -67,7 +68,7 @@ void AppActionsPanel::showEvent(QShowEvent* event) {
     if (appeared_) return;
     appeared_ = true;
     panelState_->appear();
-    lookUpSystemDockItem();
+    lookUpAppExpose();
 }
 
 void AppActionsPanel::hideEvent(QHideEvent* event) {
@@ -78,16 +79,25 @@ void AppActionsPanel::hideEvent(QHideEvent* event) {
     panelState_->disappear();
 }
 
-// The Exposé row needs the system Dock's item, which is read off the main thread; the row joins
-// the panel once the Dock has answered.
-void AppActionsPanel::lookUpSystemDockItem() {
+// The Exposé row needs the system Dock's item, which is read off the main thread, or where no
+// Dock runs the window manager's overview; the row joins the panel once either has answered.
+void AppActionsPanel::lookUpAppExpose() {
     if (!appState_.runningApp || !inputs_.hasWindows) return;
+    platform::Platform& platform = platform::Platform::current();
+    if (!SystemDockItem::dockRuns(platform)) {
+        platform.windowOverview().probe([self = QPointer(this)](platform::WindowOverview::Kind kind) {
+            if (!self || kind == platform::WindowOverview::Kind::none) return;
+            self->inputs_.appExposeAvailable = true;
+            self->rebuild();
+        });
+        return;
+    }
     dockLookup_ = platform::spawn(
-        platform::Platform::current().executor().main(),
+        platform.executor().main(),
         [](QPointer<AppActionsPanel> self, QString id) -> platform::Task<void> {
             const bool found = (co_await SystemDockItem::lookup(std::move(id))).has_value();
             if (co_await platform::isCancelled() || !self || !found) co_return;
-            self->inputs_.systemDockElementFound = true;
+            self->inputs_.appExposeAvailable = true;
             self->rebuild();
         }(this, appState_.runningApp->bundleIdentifier().value_or(QString())));
 }

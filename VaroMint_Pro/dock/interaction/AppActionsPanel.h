@@ -41,7 +41,7 @@ protected:
 
 private:
     void rebuild();
-    void lookUpSystemDockItem();
+    void lookUpAppExpose();
     std::unique_ptr<QWidget> ownRow(const AppActionsPanelRows::Entry& entry);
     std::unique_ptr<QWidget> sectionContent(AppActionsPanelRows::Section::Kind kind);
 

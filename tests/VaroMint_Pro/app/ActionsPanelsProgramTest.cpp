@@ -23,6 +23,9 @@
 #include "Platform/windows/OwnWindows.h"
 #include "Platform/sim/Journal.h"
 #include "Platform/sim/SimModalUI.h"
+#include "Platform/overview/WindowOverview.h"
+#include "Platform/sim/Desktop.h"
+#include "Platform/sim/SimWindowOverview.h"
 #include "Platform/sim/SimWorkspace.h"
 #include "Platform/trash/Trash.h"
 #include "support/KeyEvents.h"
@@ -389,6 +392,32 @@ TEST_F(ActionsPanelsProgramTest, AnEmptyTrashConfirmationSentAwayWithoutAChoiceK
         panels().hide(false);
         settle();
     }
+}
+
+// Without the system Dock, a running app's actions offer Exposé where the window manager's
+// overview can show its windows, and not where nothing can.
+TEST_F(ActionsPanelsProgramTest, WithoutTheSystemDockExposeIsOfferedWhereTheWindowManagersOverviewRuns) {
+    for (const auto kind : {platform::WindowOverview::Kind::kwin, platform::WindowOverview::Kind::none}) {
+        SCOPED_TRACE(int(kind));
+        sim.windowOverview().setKind(kind);
+        if (!delegate) {
+            start();
+            ASSERT_TRUE(sim.desktop().crashApplication(290)) << "the system Dock goes";
+            settle();
+        }
+        varomint::DockIcon* mail = nullptr;
+        for (auto* icon : container(mainKey())->findChildren<varomint::DockIcon*>())
+            if (icon->inputs().id.contains(QStringLiteral("com.apple.mail"))) mail = icon;
+        ASSERT_TRUE(mail);
+        rightClick(*mail);
+        EXPECT_EQ(titles().contains(QStringLiteral("Show Exposé")), kind != platform::WindowOverview::Kind::none)
+            << qPrintable(titles().join(u", "));
+        panels().hide(false);
+        sim.exec().advance(1s);
+        settle();
+    }
+    // The panels' retired rows go while the program that made them is still there.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 }  // namespace

@@ -57,7 +57,7 @@ TEST_F(AppActionsPanelRowsTest, EntriesFollowTheKindOfTile) {
     loose.hasWindows = true;
     loose.windowPreviewCount = 2;
     loose.hasBundleURL = true;
-    loose.systemDockElementFound = true;
+    loose.appExposeAvailable = true;
     EXPECT_EQ(shown(loose),
               (QStringList{"dock: Keep in Dock, Don't Show in Dock, Ungroup Windows",
                            "window: Hide, Minimize All, Bring All Windows Here, <move>, Show Exposé, Close All Windows",
@@ -87,7 +87,7 @@ TEST_F(AppActionsPanelRowsTest, EntriesFollowTheKindOfTile) {
     pinned.allWindowsMinimized = true;
     pinned.windowPreviewCount = 1;
     pinned.hasBundleURL = false;
-    pinned.systemDockElementFound = false;
+    pinned.appExposeAvailable = false;
     EXPECT_EQ(shown(pinned), (QStringList{"dock: Remove from Dock, Group Windows",
                                           "window: Hide, Restore All, Bring All Windows Here, <move>, Close All Windows",
                                           "browse: Browse Commands", "quit: Quit"}))

@@ -51,7 +51,7 @@ TEST(AppActionsPanelViewTest, RendersInLightAndDark) {
     in.state.pid = 1;
     in.hasWindows = true;
     in.hasBundleURL = true;
-    in.systemDockElementFound = true;
+    in.appExposeAvailable = true;
     in.windowPreviewCount = 3;
     in.commandCount = 2;
     in.extraActions = {{.id = QStringLiteral("removeFromGroup"), .iconName = QStringLiteral("minus.circle"),
