@@ -27,6 +27,7 @@
 #include "Platform/plugins/PluginLibraries.h"
 #include "Platform/symbols/Symbols.h"
 #include "Platform/watch/FolderWatcher.h"
+#include "Platform/windows/MinimizedWindows.h"
 #include "Platform/windows/OwnWindows.h"
 #include "Platform/notifications/DistributedNotifications.h"
 #include "Platform/screens/Screens.h"
@@ -78,6 +79,7 @@ Platform::Platform(Areas areas)
     if (!areas_.audioSystem) areas_.audioSystem = std::make_unique<NoAudioSystem>();
     if (!areas_.loginSession) areas_.loginSession = std::make_unique<NoLoginSession>();
     if (!areas_.metadataIndex) areas_.metadataIndex = std::make_unique<NoMetadataIndex>();
+    if (!areas_.minimizedWindows) areas_.minimizedWindows = std::make_unique<NoMinimizedWindows>();
     if (!areas_.scriptChannel) areas_.scriptChannel = std::make_unique<NoScriptChannel>();
     if (!areas_.launcherBadges) areas_.launcherBadges = std::make_unique<NoLauncherBadges>();
     if (!areas_.windowOverview) areas_.windowOverview = std::make_unique<NoWindowOverview>();

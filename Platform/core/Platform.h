@@ -25,6 +25,7 @@ class LocationManager;
 class LoginItem;
 class NowPlaying;
 class Locations;
+class MinimizedWindows;
 class ModalUI;
 class OwnWindows;
 class Pasteboard;
@@ -83,6 +84,8 @@ public:
         std::unique_ptr<Workspace> workspace;
         std::unique_ptr<AX> ax;
         std::unique_ptr<WindowServer> windowServer;
+        // none installed: no window is listed as minimized
+        std::unique_ptr<MinimizedWindows> minimizedWindows;
         std::unique_ptr<SkyLight> skyLight;
         std::unique_ptr<ShareableContent> shareableContent;
         std::unique_ptr<Thumbnailer> thumbnailer;
@@ -149,6 +152,7 @@ public:
     Workspace& workspace() { return *areas_.workspace; }
     AX& ax() { return *areas_.ax; }
     WindowServer& windowServer() { return *areas_.windowServer; }
+    MinimizedWindows& minimizedWindows() { return *areas_.minimizedWindows; }
     SkyLight& skyLight() { return *areas_.skyLight; }
     ShareableContent& shareableContent() { return *areas_.shareableContent; }
     Thumbnailer& thumbnailer() { return *areas_.thumbnailer; }

@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <map>
 #include <mutex>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -334,27 +335,36 @@ struct Desktop::State {
             item.statusLabel = h.label;
             items.append(item);
         }
-        QList<std::pair<qsizetype, DockItemState>> minimized;
+        for (const auto& [a, w] : minimizedWindows()) {
+            DockItemState item;
+            item.kind = DockItemState::Kind::minimizedWindow;
+            auto serial = minimizedSerials.find(w->id);
+            if (serial == minimizedSerials.end()) serial = minimizedSerials.insert(w->id, nextDockSerial++);
+            item.serial = *serial;
+            item.title = w->title;
+            item.pid = a->pid;
+            item.windowId = w->id;
+            items.append(item);
+        }
+        return items;
+    }
+
+    // The minimized windows of regular applications, in the order they were minimized.
+    QList<std::pair<const ApplicationState*, const WindowState*>> minimizedWindows() const {
+        QList<std::tuple<qsizetype, const ApplicationState*, const WindowState*>> minimized;
         for (const ApplicationState& a : applications) {
             if (a.policy != Application::ActivationPolicy::regular) continue;
             for (const WindowState& w : a.windows) {
                 if (!w.minimized) continue;
-                DockItemState item;
-                item.kind = DockItemState::Kind::minimizedWindow;
-                auto serial = minimizedSerials.find(w.id);
-                if (serial == minimizedSerials.end()) serial = minimizedSerials.insert(w.id, nextDockSerial++);
-                item.serial = *serial;
-                item.title = w.title;
-                item.pid = a.pid;
-                item.windowId = w.id;
                 const qsizetype at = minimizedOrder.indexOf(w.id);
-                minimized.append({at < 0 ? minimizedOrder.size() : at, item});
+                minimized.append({at < 0 ? minimizedOrder.size() : at, &a, &w});
             }
         }
         std::stable_sort(minimized.begin(), minimized.end(),
-                         [](const auto& x, const auto& y) { return x.first < y.first; });
-        for (const auto& [at, item] : minimized) items.append(item);
-        return items;
+                         [](const auto& x, const auto& y) { return std::get<0>(x) < std::get<0>(y); });
+        QList<std::pair<const ApplicationState*, const WindowState*>> out;
+        for (const auto& [at, a, w] : minimized) out.append({a, w});
+        return out;
     }
 
     qint64 freePid() const {
@@ -859,6 +869,13 @@ bool Desktop::isSleeping() const {
 std::optional<DockState> Desktop::dock() const {
     std::lock_guard lock(state_->mutex);
     return state_->dock;
+}
+
+QList<std::pair<qint64, WindowState>> Desktop::minimizedWindows() const {
+    std::lock_guard lock(state_->mutex);
+    QList<std::pair<qint64, WindowState>> out;
+    for (const auto& [a, w] : state_->minimizedWindows()) out.append({a->pid, *w});
+    return out;
 }
 
 QList<DockItemState> Desktop::dockItems() const {

@@ -21,6 +21,7 @@
 #include <expected>
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace platform {
 class Clock;
@@ -108,6 +109,9 @@ public:
     // Whether the window shows on screen now: not minimized, its application not hidden, on a
     // space a display shows (or on every space: no space list).
     bool isOnScreen(quint32 windowId) const;
+    // The minimized windows of regular applications with their pids, in the order they were
+    // minimized: what the Dock lists, and the list a desktop without one keeps.
+    QList<std::pair<qint64, WindowState>> minimizedWindows() const;
     std::optional<WindowState> windowWithElement(qint64 pid, quint64 elementId) const;
     bool isSleeping() const;
 

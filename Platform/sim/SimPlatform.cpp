@@ -65,6 +65,7 @@
 #include "Platform/sim/SimStatusBar.h"
 #include "Platform/sim/SimSkyLight.h"
 #include "Platform/sim/SimSystemLog.h"
+#include "Platform/sim/SimMinimizedWindows.h"
 #include "Platform/sim/SimWindowServer.h"
 #include "Platform/sim/SimVolumes.h"
 #include "Platform/sim/SimWorkspace.h"
@@ -168,6 +169,7 @@ void SimDesktopAreas::moveInto(Platform::Areas& areas) {
     areas.workspace = std::move(workspace);
     areas.ax = std::move(ax);
     areas.windowServer = std::move(windowServer);
+    areas.minimizedWindows = std::move(minimizedWindows);
     areas.skyLight = std::move(skyLight);
     areas.shareableContent = std::move(shareableContent);
     areas.distributedNotifications = std::move(distributedNotifications);
@@ -181,6 +183,7 @@ SimDesktopAreas makeDesktopAreas(const std::shared_ptr<Desktop>& desktop, Execut
     out.workspace = std::make_unique<SimWorkspace>(desktop);
     out.ax = std::make_unique<SimAX>(*desktop, executor, passTime);
     out.windowServer = std::make_unique<SimWindowServer>(*desktop, executor, passTime);
+    out.minimizedWindows = std::make_unique<SimMinimizedWindows>(*desktop);
     out.skyLight = std::make_unique<SimSkyLight>(*desktop, executor);
     out.shareableContent = std::make_unique<SimShareableContent>(*desktop, executor);
     out.distributedNotifications = std::make_unique<SimDistributedNotifications>(*desktop);

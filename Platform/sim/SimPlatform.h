@@ -54,6 +54,7 @@ class SimStatusBar;
 class SimSkyLight;
 class SimSystemLog;
 class SimVolumes;
+class SimMinimizedWindows;
 class SimWindowServer;
 class SimWorkspace;
 struct Scenario;
@@ -142,6 +143,7 @@ struct SimDesktopAreas {
     std::unique_ptr<SimWorkspace> workspace;
     std::unique_ptr<SimAX> ax;
     std::unique_ptr<SimWindowServer> windowServer;
+    std::unique_ptr<SimMinimizedWindows> minimizedWindows;
     std::unique_ptr<SimSkyLight> skyLight;
     std::unique_ptr<SimShareableContent> shareableContent;
     std::unique_ptr<SimDistributedNotifications> distributedNotifications;

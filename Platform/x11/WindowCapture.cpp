@@ -23,6 +23,9 @@ WindowCapture::WindowCapture(X11Connection& connection, X11Clients& clients) : c
 WindowCapture::~WindowCapture() {
     events_.cancel();
     changes_.cancel();
+    if (connection_.isLost()) return;
+    for (const auto& [frame, pixmap] : retained_) xcb_free_pixmap(connection_.xcb(), pixmap);
+    xcb_flush(connection_.xcb());
 }
 
 void WindowCapture::start() {
@@ -38,14 +41,27 @@ void WindowCapture::start() {
     }
     changes_ = clients_.subscribe([this](const ClientChange& change) {
         using K = ClientChange::Kind;
+        if (change.kind == K::created || change.kind == K::viewableChanged) {
+            retain(change.window);
+            return;
+        }
         if (change.kind != K::destroyed && change.kind != K::resized) return;
         if (change.kind == K::resized) {
+            retain(change.window);
             const auto client = clients_.window(change.window);
             std::lock_guard lock(mutex_);
             if (const auto it = client ? cache_.find(client->frame) : cache_.end(); it != cache_.end()) it->second.dirty = true;
             return;
         }
         std::lock_guard lock(mutex_);
+        for (auto it = retained_.begin(); it != retained_.end();) {
+            if (clients_.clientFor(it->first)) {
+                ++it;
+                continue;
+            }
+            xcb_free_pixmap(connection_.xcb(), it->second);
+            it = retained_.erase(it);
+        }
         // The frame went with the window: drop what was kept for it.
         for (auto it = cache_.begin(); it != cache_.end();) {
             if (!clients_.clientFor(it->first)) {
@@ -69,6 +85,14 @@ std::optional<QImage> WindowCapture::capture(xcb_window_t window, bool reuseUnch
     {
         std::lock_guard lock(mutex_);
         auto& cached = cache_[frame];
+        if (!client->viewable && cached.image.isNull()) {
+            const auto kept = retained_.find(frame);
+            if (kept == retained_.end()) return std::nullopt;
+            const std::optional<QImage> image = read(kept->second, client->bounds.topLeft() - client->frameBounds.topLeft(),
+                                                     client->bounds.size(), client->depth);
+            if (image) cached.image = *image;
+            return image;
+        }
         if (!client->viewable || (reuseUnchanged && !cached.dirty && cached.image.size() == client->bounds.size())) {
             if (cached.image.isNull()) return std::nullopt;
             return cached.image;
@@ -102,6 +126,20 @@ std::optional<QImage> WindowCapture::capture(xcb_window_t window, bool reuseUnch
     }
     cache_[frame].image = *image;
     return image;
+}
+
+void WindowCapture::retain(xcb_window_t window) {
+    if (!redirected_ || connection_.isLost()) return;
+    const auto client = clients_.window(window);
+    if (!client || !client->viewable) return;
+    xcb_connection_t* c = connection_.xcb();
+    const xcb_pixmap_t pixmap = xcb_generate_id(c);
+    // A frame unmapped meanwhile has no contents to name.
+    if (xcbReply(xcb_request_check(c, xcb_composite_name_window_pixmap_checked(c, client->frame, pixmap)))) return;
+    std::lock_guard lock(mutex_);
+    auto& kept = retained_[client->frame];
+    if (kept) xcb_free_pixmap(c, kept);
+    kept = pixmap;
 }
 
 std::optional<QImage> WindowCapture::read(xcb_drawable_t drawable, QPoint offset, QSize size, quint8 depth) {

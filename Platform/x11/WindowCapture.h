@@ -19,7 +19,9 @@ class X11Connection;
 // (automatically, the server still draws the screen), so a window covered by others keeps its
 // pixels: its frame's named pixmap is read and the client area cut from it. Damage tells when
 // a window's pixels changed; an unchanged window answers its last image without a read. Without
-// Composite the visible window is read directly. Thread-safe.
+// Composite the visible window is read directly. A shown window's frame contents are kept by a
+// pixmap of ours (named again whenever it is shown or resized), so a window since hidden, as a
+// minimized one is, answers the picture it last showed. Thread-safe.
 class WindowCapture {
 public:
     WindowCapture(X11Connection& connection, X11Clients& clients);
@@ -40,6 +42,8 @@ private:
     };
 
     std::optional<QImage> read(xcb_drawable_t drawable, QPoint offset, QSize size, quint8 depth);
+    // Keeps the shown frame's current contents in place of what was kept for it.
+    void retain(xcb_window_t window);
 
     X11Connection& connection_;
     X11Clients& clients_;
@@ -47,6 +51,7 @@ private:
     std::mutex mutex_;
     std::map<xcb_window_t, Cached> cache_;  // by frame
     std::map<quint32, xcb_window_t> damageFrames_;
+    std::map<xcb_window_t, xcb_pixmap_t> retained_;  // by frame
     Subscription events_;
     Subscription changes_;
 };

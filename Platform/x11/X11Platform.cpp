@@ -10,6 +10,7 @@
 #include "Platform/x11/X11Connection.h"
 #include "Platform/x11/X11Input.h"
 #include "Platform/x11/X11Log.h"
+#include "Platform/x11/X11MinimizedWindows.h"
 #include "Platform/x11/X11Pasteboard.h"
 #include "Platform/x11/X11Screens.h"
 #include "Platform/x11/X11Session.h"
@@ -30,6 +31,7 @@ void X11DesktopAreas::moveInto(Platform::Areas& areas) {
     areas.workspace = std::move(workspace);
     areas.ax = std::move(ax);
     areas.windowServer = std::move(windowServer);
+    areas.minimizedWindows = std::move(minimizedWindows);
     areas.skyLight = std::move(skyLight);
     areas.shareableContent = std::move(shareableContent);
     areas.distributedNotifications = std::move(distributedNotifications);
@@ -62,6 +64,7 @@ std::expected<X11DesktopAreas, QString> makeX11DesktopAreas(Executor& executor, 
     out.ax = std::make_unique<X11AX>(out.session, executor,
                                      std::make_unique<atspi::AtspiMenus>(std::make_unique<atspi::AtspiClient>()));
     out.windowServer = std::make_unique<X11WindowServer>(out.session);
+    out.minimizedWindows = std::make_unique<X11MinimizedWindows>(out.session);
     out.shareableContent = std::make_unique<X11ShareableContent>(out.session, executor);
     out.distributedNotifications = std::make_unique<SilentDistributedNotifications>();
     out.compositing = std::make_unique<X11Compositing>(out.session);

@@ -13,6 +13,7 @@ class Compositing;
 class DistributedNotifications;
 class Executor;
 class Input;
+class MinimizedWindows;
 class Pasteboard;
 class Screens;
 class ShareableContent;
@@ -33,6 +34,7 @@ struct X11DesktopAreas {
     std::unique_ptr<Workspace> workspace;
     std::unique_ptr<AX> ax;
     std::unique_ptr<WindowServer> windowServer;
+    std::unique_ptr<MinimizedWindows> minimizedWindows;
     std::unique_ptr<SkyLight> skyLight;
     std::unique_ptr<ShareableContent> shareableContent;
     std::unique_ptr<DistributedNotifications> distributedNotifications;

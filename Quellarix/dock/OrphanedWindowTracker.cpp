@@ -6,6 +6,7 @@
 #include "Platform/exec/Executor.h"
 #include "Platform/exec/Queue.h"
 #include "Platform/windowserver/Constants.h"
+#include "Platform/windows/MinimizedWindows.h"
 #include "Platform/windowserver/WindowServer.h"
 #include "Quellarix/accessibility/AXUIElement.h"
 #include "Quellarix/dock/DockAXObserver.h"
@@ -96,6 +97,9 @@ void OrphanedWindowTracker::start() {
     dockObserver_->start([weak] {
         if (auto self = weak.lock()) self->scheduleRebuild();
     });
+    desktopMinimized_ = platform_.minimizedWindows().observe([weak] {
+        if (auto self = weak.lock()) self->scheduleRebuild();
+    });
     scheduleRebuild();
     // The Dock lists windows minimized before the start a little late.
     for (const auto delay : kStartRebuildDelays) {
@@ -113,7 +117,8 @@ void OrphanedWindowTracker::stop() {
     }
     Logger::info(QStringLiteral("Stopping native-dock minimized window tracking"));
     dockObserver_->stop();
-    setItemElements({});
+    desktopMinimized_.cancel();
+    setItemPresses({});
     std::weak_ptr<OrphanedWindowTracker> weak = weak_from_this();
     queue_.post([weak] {
         if (auto self = weak.lock()) self->resetState();
@@ -143,13 +148,23 @@ void OrphanedWindowTracker::scheduleRebuild() {
     });
 }
 
-QList<OrphanedWindowTracker::DockItem> OrphanedWindowTracker::readDockItems() const {
+QList<OrphanedWindowTracker::Item> OrphanedWindowTracker::readItems() const {
+    QList<Item> items;
+    // A desktop that has never had a system Dock lists its minimized windows itself.
+    if (dockObserver_->pid() == 0 && DockAXObserver::currentDockPID(platform_) == 0) {
+        platform::MinimizedWindows& desktop = platform_.minimizedWindows();
+        for (const platform::MinimizedWindows::Window& window : desktop.windows()) {
+            items.append(Item{window.title, window.windowID,
+                              [&desktop, id = window.windowID] { (void)desktop.restore(id); }});
+        }
+        return items;
+    }
     const std::optional<platform::AXElement> list = dockObserver_->dockListElement();
     if (!list) return {};
-    QList<DockItem> items;
     for (const platform::AXElement& element :
          dock::itemsWithSubrole(*list, platform::kAXMinimizedWindowDockItemSubrole)) {
-        items.append(DockItem{element, dock::readString(element, platform::kAXTitleAttribute).value_or(QString())});
+        items.append(Item{dock::readString(element, platform::kAXTitleAttribute).value_or(QString()), std::nullopt,
+                          [element] { (void)performAction(element, QString(platform::kAXPressAction)); }});
     }
     return items;
 }
@@ -177,14 +192,14 @@ QHash<QString, QList<OrphanedWindowTracker::Candidate>> OrphanedWindowTracker::w
 
 void OrphanedWindowTracker::rebuild() {
     if (!isActive()) return;
-    const QList<DockItem> items = readDockItems();
+    const QList<Item> items = readItems();
     if (items.isEmpty()) {
         // The order counter runs on, and a pending rebuild stays pending.
         const QueueState kept = state_;
         state_ = QueueState{};
         state_.seenCounter = kept.seenCounter;
         state_.rebuildScheduled = kept.rebuildScheduled;
-        setItemElements({});
+        setItemPresses({});
         publish({});
         return;
     }
@@ -192,12 +207,14 @@ void OrphanedWindowTracker::rebuild() {
     const QHash<QString, QList<Candidate>> byTitle = windowsByTitle();
     QSet<quint32> claimed;
     QList<std::pair<DockMinimizedWindow, int>> listed;
-    QHash<QString, platform::AXElement> elements;
-    for (const DockItem& item : items) {
+    QHash<QString, std::function<void()>> presses;
+    for (const Item& item : items) {
         const auto candidates = byTitle.constFind(item.title);
         if (candidates == byTitle.constEnd()) continue;
-        const auto free = std::find_if(candidates->cbegin(), candidates->cend(),
-                                       [&claimed](const Candidate& c) { return !claimed.contains(c.windowID); });
+        // An entry that names its window claims that one only.
+        const auto free = std::find_if(candidates->cbegin(), candidates->cend(), [&claimed, &item](const Candidate& c) {
+            return !claimed.contains(c.windowID) && (!item.windowID || *item.windowID == c.windowID);
+        });
         if (free == candidates->cend()) continue;
         claimed.insert(free->windowID);
         auto order = state_.firstSeenOrder.constFind(free->windowID);
@@ -210,7 +227,7 @@ void OrphanedWindowTracker::rebuild() {
         }
         const QString id = QStringLiteral("win:") + QString::number(free->windowID);
         listed.append({DockMinimizedWindow{id, free->windowID, free->ownerPID, item.title, *preview}, *order});
-        elements.insert(id, item.element);
+        presses.insert(id, item.press);
     }
     std::stable_sort(listed.begin(), listed.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
 
@@ -229,8 +246,8 @@ void OrphanedWindowTracker::rebuild() {
     keepClaimed(state_.firstSeenOrder);
     state_.scheduledCaptures.intersect(claimed);
 
-    for (const QString& id : std::as_const(state_.suppressedIDs)) elements.remove(id);
-    setItemElements(std::move(elements));
+    for (const QString& id : std::as_const(state_.suppressedIDs)) presses.remove(id);
+    setItemPresses(std::move(presses));
     publish(windows);
 }
 
@@ -239,11 +256,11 @@ void OrphanedWindowTracker::publish(const QList<DockMinimizedWindow>& windows) {
     Logger::debug(QStringLiteral("Dock minimized windows updated"), QStringLiteral("count=%1").arg(windows.size()));
 }
 
-void OrphanedWindowTracker::setItemElements(QHash<QString, platform::AXElement> elements) {
-    std::lock_guard lock(elementsMutex_);
-    // A rebuild that finishes after stop() must not bring back elements restore() could press.
-    if (!elements.isEmpty() && !isActive()) return;
-    itemElements_ = std::move(elements);
+void OrphanedWindowTracker::setItemPresses(QHash<QString, std::function<void()>> presses) {
+    std::lock_guard lock(pressesMutex_);
+    // A rebuild that finishes after stop() must not bring back items restore() could press.
+    if (!presses.isEmpty() && !isActive()) return;
+    itemPresses_ = std::move(presses);
 }
 
 // --- Captures ---
@@ -280,16 +297,16 @@ void OrphanedWindowTracker::restore(const QString& id) {
         return it != listed.cend() && isExcluded(it->ownerPID);
     });
     if (excluded) return;
-    platform::AXElement element;
+    std::function<void()> press;
     {
-        std::lock_guard lock(elementsMutex_);
-        const auto it = itemElements_.constFind(id);
-        if (it == itemElements_.constEnd()) return;
-        element = *it;
+        std::lock_guard lock(pressesMutex_);
+        const auto it = itemPresses_.constFind(id);
+        if (it == itemPresses_.constEnd()) return;
+        press = *it;
     }
     std::weak_ptr<OrphanedWindowTracker> weak = weak_from_this();
-    queue_.post([weak, element, id] {
-        (void)performAction(element, QString(platform::kAXPressAction));
+    queue_.post([weak, press = std::move(press), id] {
+        press();
         auto self = weak.lock();
         if (!self || !self->isActive()) return;
         // Hidden at once: the Dock may keep showing the item for a while.

@@ -20,6 +20,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <utility>
 
 namespace platform {
@@ -33,7 +34,9 @@ class DockAXObserver;
 // The minimized-window reader of the system Dock: matches each "AXMinimizedWindowDockItem" to
 // an off-screen window of the window server by title, captures its preview and publishes the
 // windows in the order this reader first matched them. Restores a window by pressing its Dock
-// item, hiding it from the list until the Dock drops the item. Rebuilds and captures run on
+// item, hiding it from the list until the Dock drops the item. Without a system Dock, the
+// desktop's own list of minimized windows stands in for the Dock's items, each already naming
+// its window, and restoring asks the desktop to bring the window back. Rebuilds and captures run on
 // "com.quellarix.dockMinimized", rebuild requests coalesced to one pending.
 //
 // Publishing: a platform::Subscribers current value. Lists are sent from the work queue, the
@@ -91,9 +94,11 @@ public:
     DockAXObserver& dockObserver() const { return *dockObserver_; }
 
 private:
-    struct DockItem {
-        platform::AXElement element;
+    // A Dock item, or an entry of the desktop's list, which knows its window.
+    struct Item {
         QString title;
+        std::optional<quint32> windowID;
+        std::function<void()> press;
     };
     // A window-server window that may be a Dock item's.
     struct Candidate {
@@ -110,14 +115,14 @@ private:
         int seenCounter = 0;
     };
 
-    QList<DockItem> readDockItems() const;
+    QList<Item> readItems() const;
     QHash<QString, QList<Candidate>> windowsByTitle() const;
     void rebuild();
     void resetState();
     void scheduleCapture(quint32 windowID, int attempt);
     void performCapture(quint32 windowID, int attempt);
     void publish(const QList<DockMinimizedWindow>& windows);
-    void setItemElements(QHash<QString, platform::AXElement> elements);
+    void setItemPresses(QHash<QString, std::function<void()>> presses);
 
     platform::Platform& platform_;
     platform::Queue& queue_;
@@ -131,8 +136,9 @@ private:
 
     mutable std::mutex activeMutex_;
     bool isActive_ = false;
-    mutable std::mutex elementsMutex_;
-    QHash<QString, platform::AXElement> itemElements_;
+    mutable std::mutex pressesMutex_;
+    QHash<QString, std::function<void()>> itemPresses_;
+    platform::Subscription desktopMinimized_;
     PublishedList<DockMinimizedWindow> published_;
     QueueState state_;
 };

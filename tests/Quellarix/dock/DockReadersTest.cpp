@@ -6,6 +6,7 @@
 #include "Platform/sim/Desktop.h"
 #include "Platform/sim/Faults.h"
 #include "Platform/sim/Journal.h"
+#include "Platform/sim/Scenario.h"
 #include "Platform/test/SimScope.h"
 #include "Quellarix/dock/DockAXObserver.h"
 #include "Quellarix/dock/DockHandoffTracker.h"
@@ -451,6 +452,48 @@ TEST_F(OrphanedWindowTrackerTest, RebindsToARestartedDock) {
     ASSERT_TRUE(sim.desktop().setWindowMinimized(kInbox, true));
     sim.exec().advance(1s);
     EXPECT_EQ(ids(reader->windows()), (QStringList{"win:902", "win:901"}));
+}
+
+// The default desktop without its Dock, as on a Linux desktop: the window manager's list of
+// minimized windows stands in for the Dock's items, in the order the windows were minimized.
+platform::sim::Scenario withoutADock() {
+    platform::sim::Scenario scenario = platform::sim::Scenario::named(QStringLiteral("default")).value();
+    scenario.dock.reset();
+    scenario.applications.removeIf(
+        [](const platform::sim::ApplicationState& a) { return a.bundleIdentifier == QStringLiteral("com.apple.dock"); });
+    return scenario;
+}
+
+TEST(OrphanedWindowTrackerWithoutADockTest, ListsTheDesktopsMinimizedWindowsUntilRestoredOrClosed) {
+    platform::test::SimScope sim(withoutADock());
+    ASSERT_FALSE(sim.desktop().dock());
+    const auto reader = OrphanedWindowTracker::create(sim.platform());
+    const auto ids = [&reader] {
+        QStringList out;
+        for (const DockMinimizedWindow& w : reader->windows()) out.append(w.id);
+        return out;
+    };
+    reader->start();
+    sim.exec().advance(1s);
+    ASSERT_EQ(ids(), QStringList{"win:902"});
+    EXPECT_EQ(reader->windows()[0].ownerPID, kMail);
+    EXPECT_EQ(reader->windows()[0].title, QStringLiteral("Draft"));
+    EXPECT_TRUE(reader->windows()[0].preview.has_value());
+
+    ASSERT_TRUE(sim.desktop().setWindowMinimized(kInbox, true));
+    sim.exec().advance(1s);
+    EXPECT_EQ(ids(), (QStringList{"win:902", "win:901"}));
+
+    // A click on the tile brings the window back through the desktop.
+    reader->restore(QStringLiteral("win:902"));
+    sim.exec().advance(1s);
+    EXPECT_FALSE(sim.desktop().window(kDraft)->minimized);
+    EXPECT_EQ(ids(), QStringList{"win:901"});
+
+    ASSERT_TRUE(sim.desktop().closeWindow(kInbox));
+    sim.exec().advance(1s);
+    EXPECT_TRUE(ids().isEmpty());
+    reader->stop();
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 // "Scribble", and a desktop entry for it whose command writes what it was started with.
 
 #include "TrayedProgram.h"
+#include "fixtures/x11/OwnWindow.h"
 #include "VaroMint_Pro/settingsvalues/IconGestureAction.h"
 #include "VaroMint_Pro/settingsvalues/DockExternalDropBehavior.h"
 #include "VaroMint_Pro/settings/StoredForm.h"
@@ -21,8 +22,6 @@
 
 #include <xcb/xcb.h>
 
-#include <unistd.h>
-
 #include <chrono>
 #include <memory>
 #include <optional>
@@ -34,6 +33,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using varomint::test::ChildProcess;
+using varomint::test::openWindow;
 using varomint::test::owned;
 using varomint::test::waitFor;
 using varomint::test::XSession;
@@ -273,35 +273,6 @@ TEST_P(X11DockMiddleClick, NewWindowStartsANewWindowOfTheApplication) {
         << "a new window is asked for; the program logged:\n" << qPrintable(run.log());
     EXPECT_EQ(fileText(run.started).trimmed().toStdString(), GetParam().start);
     EXPECT_TRUE(run.program->isRunning());
-}
-
-// A top-level window of the test's own, classed `wmClass`, with the given window type and state
-// atoms; mapped, it is the window manager's.
-xcb_window_t openWindow(xcb_connection_t* c, const QByteArray& wmClass, const char* type, const char* state) {
-    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
-    const xcb_window_t w = xcb_generate_id(c);
-    const uint32_t values[] = {screen->white_pixel};
-    xcb_create_window(c, XCB_COPY_FROM_PARENT, w, screen->root, 400, 300, 200, 40, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
-                      screen->root_visual, XCB_CW_BACK_PIXEL, values);
-    const QByteArray classes = wmClass.toLower() + '\0' + wmClass + '\0';
-    xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 8, uint32_t(classes.size()),
-                        classes.constData());
-    const uint32_t pid = uint32_t(::getpid());
-    xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, varomint::test::internAtom(c, "_NET_WM_PID"), XCB_ATOM_CARDINAL,
-                        32, 1, &pid);
-    if (type) {
-        const xcb_atom_t atom = varomint::test::internAtom(c, type);
-        xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, varomint::test::internAtom(c, "_NET_WM_WINDOW_TYPE"),
-                            XCB_ATOM_ATOM, 32, 1, &atom);
-    }
-    if (state) {
-        const xcb_atom_t atom = varomint::test::internAtom(c, state);
-        xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, varomint::test::internAtom(c, "_NET_WM_STATE"), XCB_ATOM_ATOM,
-                            32, 1, &atom);
-    }
-    xcb_map_window(c, w);
-    xcb_flush(c);
-    return w;
 }
 
 bool managed(xcb_connection_t* c, xcb_window_t w) {
