@@ -58,6 +58,7 @@
 #include "VaroMint_Pro/widgets/marketplace/WidgetMarketplace.h"
 
 #include "Quellarix/Quellarix.h"
+#include "Quellarix/tracking/WindowTracker.h"
 
 #include "Platform/app/Constants.h"
 #include "Platform/app/SingleInstance.h"
@@ -345,6 +346,7 @@ void AppDelegate::startDock() {
                                                                 *container_->dockProfiles,
                                                                 *container_->widgetMarketplace, std::move(units), parent);
                                     },
+                                    .floatingAgents = &facade.tracker().floatingAgents(),
                                     .facade = &facade});
     if (updateDriver_)
         updateDriver_->setResetDockExpansion([weak = std::weak_ptr<ScreenCoordinator>(windowsManager_)] {

@@ -90,7 +90,9 @@ ScreenCoordinator::ScreenCoordinator(platform::Platform& platform, Defaults& sto
     : platform_(platform), store_(store), services_(std::move(services)),
       screenFunctions_(platform.screens(), services_.screenMemory) {
     if (!services_.makeOverlaySpace)
-        services_.makeOverlaySpace = [] { return quellarix::WindowOverlaySpace::create(kOverlaySpaceLevel, nullptr); };
+        services_.makeOverlaySpace = [agents = services_.floatingAgents] {
+            return quellarix::WindowOverlaySpace::create(kOverlaySpaceLevel, agents);
+        };
     if (!services_.contentFactory)
         services_.contentFactory = [this](const DockWindowContext& context) { return makeContainer(context); };
     shared_ = std::make_shared<SharedServices>(platform_, services_.screenMemory, services_.previews.facade(),

@@ -26,6 +26,7 @@ class Platform;
 }
 
 namespace quellarix {
+class FloatingAgentWatcher;
 class Quellarix;
 class WindowOverlaySpace;
 }
@@ -97,8 +98,10 @@ public:
         LiquidGlass* liquidGlass = nullptr;
         // The dock view each default container shows; a placeholder row without one.
         std::function<DockView*(QWidget* parent)> dockViewFactory = {};
-        // Default: a space at level 100.
+        // Default: a space at level 100 that steps back under the windows of floatingAgents.
         OverlaySpaceMaker makeOverlaySpace = {};
+        // The floating agents whose windows the default space steps back under; none: no agent.
+        quellarix::FloatingAgentWatcher* floatingAgents = nullptr;
         // The window tracking whose wake recovery and frontmost application keyboard
         // navigation follows; none leaves both out.
         quellarix::Quellarix* facade = nullptr;
