@@ -15,6 +15,7 @@
 #include "VaroMint_Pro/panels/DockFrameRegistry.h"
 #include "VaroMint_Pro/widgets/stack/WidgetStackView.h"
 #include "Platform/sim/SimInput.h"
+#include "Platform/sim/SimSkyLight.h"
 #include "support/PointerEvents.h"
 
 #include <QApplication>
@@ -43,6 +44,9 @@ protected:
     }
 
     void settle() { sim.exec().runUntilIdle(); }
+
+    // The level of the dock's overlay space, the only private space the program makes.
+    std::optional<qint32> overlaySpaceLevel() { return sim.skyLight().spaceLevel(1000001); }
 
     // The pointer comes to rest on a widget stack's tile, where the dock's frame registry has it.
     void restPointerOn(varomint::WidgetStackView& view) {

@@ -19,7 +19,6 @@
 
 #include "Platform/files/Locations.h"
 #include "Platform/sim/SimInput.h"
-#include "Platform/sim/SimSkyLight.h"
 #include "Platform/sim/SimThumbnailer.h"
 #include "Platform/windows/OwnWindows.h"
 #include "support/PointerEvents.h"
@@ -91,10 +90,7 @@ TEST_F(FolderGridProgramTest, DraggingAFileOutOfTheGridLowersTheDocksSpaceUntilT
     launch();
     sim.exec().advance(1s);
     settle();
-    platform::sim::SimSkyLight& skyLight = sim.skyLight();
-    // The dock's overlay space is the only private space the program makes.
-    constexpr quint64 kOverlaySpace = 1000001;
-    ASSERT_EQ(skyLight.spaceLevel(kOverlaySpace), 100) << "the dock's space stands raised";
+    ASSERT_EQ(overlaySpaceLevel(), 100) << "the dock's space stands raised";
     openFolder();
     varomint::DockItemGridPanel* grid = shownGrid();
     ASSERT_TRUE(grid);
@@ -108,11 +104,11 @@ TEST_F(FolderGridProgramTest, DraggingAFileOutOfTheGridLowersTheDocksSpaceUntilT
     const QPointF to = from + QPointF(40, 0);
     pointer::move(*cell, to, Qt::LeftButton);
     sim.exec().advance(100ms);
-    EXPECT_EQ(skyLight.spaceLevel(kOverlaySpace), 0) << "lowered while the drag runs";
+    EXPECT_EQ(overlaySpaceLevel(), 0) << "lowered while the drag runs";
 
     input.release(0, platform::sim::SimInput::Target::ownWindow);
     sim.exec().advance(400ms);
-    EXPECT_EQ(skyLight.spaceLevel(kOverlaySpace), 100) << "raised again once the drag is over";
+    EXPECT_EQ(overlaySpaceLevel(), 100) << "raised again once the drag is over";
 }
 
 TEST_F(FolderGridProgramTest, AFolderInGridStyleShowsItsItemsAsCellsThatAnchorTheirPanels) {

@@ -5,7 +5,6 @@
 
 #include "Platform/sim/ApplicationState.h"
 #include "Platform/sim/Desktop.h"
-#include "Platform/sim/SimSkyLight.h"
 
 #include <chrono>
 
@@ -19,10 +18,7 @@ TEST_F(OverlaySpaceAgentsProgramTest, TheDocksSpaceStepsBackWhileAnAgentsWindowC
     launch();
     sim.exec().advance(1s);
     settle();
-    platform::sim::SimSkyLight& skyLight = sim.skyLight();
-    // The dock's overlay space is the only private space the program makes.
-    constexpr quint64 kOverlaySpace = 1000001;
-    ASSERT_EQ(skyLight.spaceLevel(kOverlaySpace), 100) << "the dock's space stands raised";
+    ASSERT_EQ(overlaySpaceLevel(), 100) << "the dock's space stands raised";
 
     // A player launched after the program, its window over the bottom of the main display.
     constexpr quint32 kPlayer = 7001;
@@ -38,12 +34,12 @@ TEST_F(OverlaySpaceAgentsProgramTest, TheDocksSpaceStepsBackWhileAnAgentsWindowC
     ASSERT_TRUE(sim.desktop().launchApplication(agent));
     sim.exec().advance(1s);
     settle();
-    EXPECT_EQ(skyLight.spaceLevel(kOverlaySpace), 0) << "lowered under the player";
+    EXPECT_EQ(overlaySpaceLevel(), 0) << "lowered under the player";
 
     ASSERT_TRUE(sim.desktop().setWindowFrame(kPlayer, QRectF(0, 40, 320, 180)));
     sim.exec().advance(1s);
     settle();
-    EXPECT_EQ(skyLight.spaceLevel(kOverlaySpace), 100) << "raised again once the player is off the dock";
+    EXPECT_EQ(overlaySpaceLevel(), 100) << "raised again once the player is off the dock";
 }
 
 }  // namespace
