@@ -87,6 +87,15 @@ protected:
     const QString kCalendarId = QStringLiteral("org.gnome.Calendar");
     const QString kCalendarEntry = QStringLiteral("/usr/share/applications/org.gnome.Calendar.desktop");
 
+    // The panel held open from the tile, `day` selected by a first tap on it; null when none opens.
+    varomint::CalendarPanel* panelWithSelectedDay(QDate day) {
+        launch();
+        advance(2s);
+        holdOnTile();
+        varomint::CalendarPanel* open = panel();
+        if (open) open->monthView()->tapDay(day);
+        return open;
+    }
     // The applications the program opened.
     QStringList openedApplications() {
         QStringList out;
@@ -242,12 +251,8 @@ TEST_F(CalendarProgramTest, ANulByteInACalendarFileHidesNothingButTheRestOfItsLi
 }
 
 TEST_F(CalendarProgramTest, ASecondTapOnTheSelectedDayClosesThePanelAndOpensTheCalendarApp) {
-    launch();
-    advance(2s);
-    holdOnTile();
-    varomint::CalendarPanel* open = panel();
+    varomint::CalendarPanel* open = panelWithSelectedDay(QDate(2026, 3, 23));
     ASSERT_TRUE(open);
-    open->monthView()->tapDay(QDate(2026, 3, 23));
     EXPECT_TRUE(openedApplications().isEmpty()) << "the first tap only selects the day";
     varomint::CalendarDayCell* day = open->monthView()->cell(QDate(2026, 3, 23));
     ASSERT_TRUE(day);
@@ -265,12 +270,8 @@ TEST_F(CalendarProgramTest, ASecondTapWithNoCalendarApplicationSaysThatNoneIsIns
     sim.workspace().setInstalledApplication(kCalendarId, QString());
     if (const std::optional<QString> type = varomint::calendarFileContentType())
         sim.workspace().setContentTypeHandlers(*type, {});
-    launch();
-    advance(2s);
-    holdOnTile();
-    varomint::CalendarPanel* open = panel();
+    varomint::CalendarPanel* open = panelWithSelectedDay(QDate(2026, 3, 23));
     ASSERT_TRUE(open);
-    open->monthView()->tapDay(QDate(2026, 3, 23));
     varomint::CalendarDayCell* day = open->monthView()->cell(QDate(2026, 3, 23));
     ASSERT_TRUE(day);
     sim.modal().answer(1000);

@@ -189,6 +189,21 @@ protected:
         ASSERT_TRUE(c);
         clickAt(*c, c->artworkRect().center(), button);
     }
+    // Aurora Player plays "Northern Lights" and the program shows it.
+    std::unique_ptr<TestPlayerProcess> playNorthernLights() {
+        auto player = startPlayer(QStringLiteral("aurora"), QStringLiteral("Aurora Player"));
+        player->track(QStringLiteral("Northern Lights"), QStringLiteral("Aurora Band"), QStringLiteral("Polar"),
+                      QStringLiteral("200"), cover(QStringLiteral("northern"), Qt::red));
+        player->send("play");
+        start();
+        EXPECT_TRUE(pumpUntil([&] { return shownTitle() == u"Northern Lights"; }));
+        return player;
+    }
+    // The card a right click on the tile's artwork opens; null when none opens.
+    varomint::NowPlayingPopover* openCard() {
+        clickCover(Qt::RightButton);
+        return inPanel<varomint::NowPlayingPopover>();
+    }
     // The skip button's action follows its press animation.
     void clickNext() {
         ASSERT_TRUE(content() && content()->nextButton());
@@ -327,14 +342,8 @@ TEST_F(NowPlayingProgramTest, ALyricWhoseFractionHasASignKeepsItsPlaceInTime) {
                              {QStringLiteral("syncedLyrics"), QString::fromUtf8(fixture.readAll())}};
     lyrics.serve(QStringLiteral("api/get?artist_name=Aurora Band&track_name=Northern Lights&album_name=Polar"),
                  QJsonDocument(answer).toJson(QJsonDocument::Compact), 200, "application/json");
-    const auto player = startPlayer(QStringLiteral("aurora"), QStringLiteral("Aurora Player"));
-    player->track(QStringLiteral("Northern Lights"), QStringLiteral("Aurora Band"), QStringLiteral("Polar"),
-                  QStringLiteral("200"), cover(QStringLiteral("northern"), Qt::red));
-    player->send("play");
-    start();
-    ASSERT_TRUE(pumpUntil([&] { return shownTitle() == u"Northern Lights"; }));
-    clickCover(Qt::RightButton);
-    varomint::NowPlayingPopover* card = inPanel<varomint::NowPlayingPopover>();
+    const auto player = playNorthernLights();
+    varomint::NowPlayingPopover* card = openCard();
     ASSERT_TRUE(card);
     auto* toggle = card->findChild<varomint::WidgetIconButton*>();
     ASSERT_TRUE(toggle);
@@ -351,14 +360,8 @@ TEST_F(NowPlayingProgramTest, ALyricWhoseFractionHasASignKeepsItsPlaceInTime) {
 // The dock's card pins a card of the same track above every window, on the program's one pin
 // state, and the card's menu then offers only to unpin it.
 TEST_F(NowPlayingProgramTest, TheDocksCardPinsAndUnpinsThroughTheProgramsPinState) {
-    const auto player = startPlayer(QStringLiteral("aurora"), QStringLiteral("Aurora Player"));
-    player->track(QStringLiteral("Northern Lights"), QStringLiteral("Aurora Band"), QStringLiteral("Polar"),
-                  QStringLiteral("200"), cover(QStringLiteral("northern"), Qt::red));
-    player->send("play");
-    start();
-    ASSERT_TRUE(pumpUntil([&] { return shownTitle() == u"Northern Lights"; }));
-    clickCover(Qt::RightButton);
-    varomint::NowPlayingPopover* card = inPanel<varomint::NowPlayingPopover>();
+    const auto player = playNorthernLights();
+    varomint::NowPlayingPopover* card = openCard();
     ASSERT_TRUE(card);
     const varomint::NowPlayingPinState& pins = *delegate->container().nowPlayingPins;
 
@@ -383,14 +386,8 @@ TEST_F(NowPlayingProgramTest, WithoutSpacesOfItsOwnTheCardIsNotOfferedForTheLock
         .on("skylight.symbol")
         .where({{QStringLiteral("name"), QStringLiteral("SLSSpaceCreate")}})
         .missing();
-    const auto player = startPlayer(QStringLiteral("aurora"), QStringLiteral("Aurora Player"));
-    player->track(QStringLiteral("Northern Lights"), QStringLiteral("Aurora Band"), QStringLiteral("Polar"),
-                  QStringLiteral("200"), cover(QStringLiteral("northern"), Qt::red));
-    player->send("play");
-    start();
-    ASSERT_TRUE(pumpUntil([&] { return shownTitle() == u"Northern Lights"; }));
-    clickCover(Qt::RightButton);
-    varomint::NowPlayingPopover* card = inPanel<varomint::NowPlayingPopover>();
+    const auto player = playNorthernLights();
+    varomint::NowPlayingPopover* card = openCard();
     ASSERT_TRUE(card);
 
     const QList<varomint::NowPlayingPinMenuEntry> entries = card->pinMenuEntries();

@@ -1,16 +1,13 @@
 // The built program's show-desktop tile on a private X server with openbox: a click asks the
 // window manager to show the desktop, as the root window's _NET_SHOWING_DESKTOP tells.
 
+#include "OneWidgetDock.h"
 #include "fixtures/x11/ChildProcess.h"
 #include "fixtures/x11/DockOutline.h"
 #include "fixtures/x11/Polling.h"
 #include "fixtures/x11/ProgramHome.h"
 #include "fixtures/x11/XReplies.h"
 #include "fixtures/x11/XSession.h"
-#include "VaroMint_Pro/dockmodel/DockProfile.h"
-#include "VaroMint_Pro/dockmodel/WidgetStackConfig.h"
-#include "VaroMint_Pro/settings/StoredForm.h"
-#include "VaroMint_Pro/dockmodel/DockSettingsKeys.h"
 
 #include <gtest/gtest.h>
 
@@ -23,26 +20,6 @@ namespace {
 
 using namespace std::chrono_literals;
 using varomint::test::ChildProcess;
-namespace K = varomint::SettingsKeys;
-
-// The dock's settings: one profile holding one stack with the show-desktop widget, and nothing
-// else in the dock.
-platform::ValueMap showDesktopDock() {
-    varomint::WidgetStackConfig stack;
-    stack.id = QStringLiteral("desktop-stack");
-    stack.widgetInstances.append({.id = QStringLiteral("showDesktop-1"), .typeId = QStringLiteral("showDesktop")});
-    const varomint::DockProfile profile(
-        QStringLiteral("home"), QStringLiteral("Home"),
-        varomint::DockConfiguration{{varomint::DockItem(varomint::DockItem::WidgetStackReference{stack.id})}});
-    return {
-        {K::dockProfiles().name(), varomint::StoredForm<QList<varomint::DockProfile>>::encode({profile})},
-        {K::activeProfileId().name(), profile.id},
-        {K::widgetStackLibrary().name(), varomint::StoredForm<QList<varomint::WidgetStackConfig>>::encode({stack})},
-        {K::showRunningApps().name(), false},
-        {K::showDockEndTrash().name(), false},
-        {K::showProfileButton().name(), false},
-    };
-}
 
 TEST(X11ShowDesktopWidget, AClickOnTheTileShowsTheDesktopAndASecondOneShowsTheWindowsAgain) {
     varomint::test::XSession x;
@@ -56,7 +33,7 @@ TEST(X11ShowDesktopWidget, AClickOnTheTileShowsTheDesktopAndASecondOneShowsTheWi
     const xcb_atom_t showing = varomint::test::internAtom(c.get(), "_NET_SHOWING_DESKTOP");
     const auto showingDesktop = [&] { return varomint::test::cardinalProperty(c.get(), root, showing); };
 
-    ASSERT_TRUE(home.writeSettings(showDesktopDock()));
+    ASSERT_TRUE(home.writeSettings(varomint::test::oneWidgetDock(QStringLiteral("showDesktop"))));
     ASSERT_TRUE(x.xdotool({QStringLiteral("mousemove"), QStringLiteral("5"), QStringLiteral("5")}));
     const std::unique_ptr<ChildProcess> program =
         ChildProcess::startProgram(QStringLiteral(VAROMINT_PROGRAM), {}, home.environment(x.display()));

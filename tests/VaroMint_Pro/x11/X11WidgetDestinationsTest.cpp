@@ -2,16 +2,13 @@
 // starts the calendar application the user's own data folder installs, found by its menu
 // category; with none installed, the program says so in an alert.
 
+#include "OneWidgetDock.h"
 #include "fixtures/x11/ChildProcess.h"
 #include "fixtures/x11/DockOutline.h"
 #include "fixtures/x11/Polling.h"
 #include "fixtures/x11/ProgramHome.h"
 #include "fixtures/x11/XReplies.h"
 #include "fixtures/x11/XSession.h"
-#include "VaroMint_Pro/dockmodel/DockProfile.h"
-#include "VaroMint_Pro/dockmodel/DockSettingsKeys.h"
-#include "VaroMint_Pro/dockmodel/WidgetStackConfig.h"
-#include "VaroMint_Pro/settings/StoredForm.h"
 
 #include <QFileInfo>
 
@@ -28,25 +25,6 @@ namespace {
 using namespace std::chrono_literals;
 using varomint::test::ChildProcess;
 using varomint::test::owned;
-namespace K = varomint::SettingsKeys;
-
-// The dock's settings: one profile holding one stack with the clock widget, and nothing else.
-platform::ValueMap clockDock() {
-    varomint::WidgetStackConfig stack;
-    stack.id = QStringLiteral("clock-stack");
-    stack.widgetInstances.append({.id = QStringLiteral("clock-1"), .typeId = QStringLiteral("clock")});
-    const varomint::DockProfile profile(
-        QStringLiteral("home"), QStringLiteral("Home"),
-        varomint::DockConfiguration{{varomint::DockItem(varomint::DockItem::WidgetStackReference{stack.id})}});
-    return {
-        {K::dockProfiles().name(), varomint::StoredForm<QList<varomint::DockProfile>>::encode({profile})},
-        {K::activeProfileId().name(), profile.id},
-        {K::widgetStackLibrary().name(), varomint::StoredForm<QList<varomint::WidgetStackConfig>>::encode({stack})},
-        {K::showRunningApps().name(), false},
-        {K::showDockEndTrash().name(), false},
-        {K::showProfileButton().name(), false},
-    };
-}
 
 // The frame of a mapped window of the program that is not its dock, in root coordinates.
 std::optional<QRect> programWindow(xcb_connection_t* c, xcb_window_t root, qint64 pid) {
@@ -79,7 +57,7 @@ public:
         c.reset(xcb_connect(qPrintable(x.display()), nullptr));
         ASSERT_FALSE(xcb_connection_has_error(c.get()));
         root = xcb_setup_roots_iterator(xcb_get_setup(c.get())).data->root;
-        ASSERT_TRUE(home.writeSettings(clockDock()));
+        ASSERT_TRUE(home.writeSettings(varomint::test::oneWidgetDock(QStringLiteral("clock"))));
         ASSERT_TRUE(x.xdotool({QStringLiteral("mousemove"), QStringLiteral("5"), QStringLiteral("5")}));
         QStringList environment = home.environment(x.display());
         environment.removeIf([](const QString& line) { return line.startsWith(u"XDG_CURRENT_DESKTOP="); });
