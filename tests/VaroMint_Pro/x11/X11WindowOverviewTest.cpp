@@ -121,7 +121,9 @@ TEST(X11WindowOverview, FilesRestingOnARunningApplicationsTileShowItsWindowInThe
 // Window-relative places in the settings window (1040 × 680): its search field, the first result,
 // and the switch of "Show in Mission Control and App Exposé" where that result scrolls it
 // (measured on its picture).
-const QPoint kSearchField(101, 60), kFirstResult(153, 128), kRevealSwitch(973, 353);
+const QPoint kSearchField(101, 60), kFirstResult(153, 128), kRevealSwitch(973, 423);
+// Where the switch sits when no note stands under its row (the page is scrolled to its end).
+const QPoint kRevealSwitchWithoutNote(973, 448);
 
 // Under openbox nothing tells when a window overview is open: the General page's "Show in Mission
 // Control and App Exposé" row is dimmed with its reason under it, and a click on its switch
@@ -142,11 +144,15 @@ TEST(X11WindowOverview, TheRevealInMissionControlRowTakesNoClickUnderOpenbox) {
     run.click(window->topLeft() + kFirstResult);
     std::this_thread::sleep_for(1500ms);
     run.x.screenshot(QStringLiteral("general-reveal-in-mission-control-unavailable"));
-    run.click(window->topLeft() + kRevealSwitch);
-    std::this_thread::sleep_for(1s);
+    for (const QPoint place : {kRevealSwitch, kRevealSwitchWithoutNote}) {
+        run.click(window->topLeft() + place);
+        std::this_thread::sleep_for(1s);
+    }
     run.x.screenshot(QStringLiteral("general-reveal-in-mission-control-clicked"));
     const platform::Value stored = platform::Value(run.home.storedSettings())[K::autoHideRevealInMissionControl().name()];
     EXPECT_NE(stored.toBool(), std::optional<bool>(true)) << "the switch was turned on";
+    const platform::Value above = platform::Value(run.home.storedSettings())[K::autoHideRevealOnlyInDockArea().name()];
+    EXPECT_NE(above.toBool(), std::optional<bool>(false)) << "the click landed on the row above instead";
     EXPECT_TRUE(run.program->isRunning());
 }
 
