@@ -141,7 +141,9 @@ TEST(X11DockBadges, ALauncherCountShowsOnTheRunningTileUntilHidden) {
     run.x.screenshot(u"dock-badge-launcher-count"_s);
     EXPECT_TRUE(shown) << "a badge shows on Scribble's tile (red pixels: " << run.redInBadgeCorner() << ", before "
                        << before << ")";
-    EXPECT_TRUE(run.home.debugLog().contains(u"Badge changed"_s)) << qPrintable(run.home.debugLog());
+    // The log is written behind the drawing.
+    EXPECT_TRUE(waitFor([&] { return run.home.debugLog().contains(u"Badge changed"_s); }, 10s))
+        << qPrintable(run.home.debugLog());
 
     ASSERT_NO_FATAL_FAILURE(run.update({{u"count-visible"_s, false}}));
     EXPECT_TRUE(waitFor([&] { return run.redInBadgeCorner() <= before + 5; }, 15s))
