@@ -40,9 +40,12 @@ bool isInAnyFolder(const QString& path, const ArtworkPlaces& places) {
 }  // namespace
 
 bool isPublicAddress(const QHostAddress& address) {
+    // This machine, the networks that trust it, the provider's shared space, and the addresses
+    // that reach more than one host (multicast, broadcast).
     static const char* const kLocalNetworks[] = {
-        "0.0.0.0/8",  "10.0.0.0/8", "127.0.0.0/8", "169.254.0.0/16", "172.16.0.0/12", "192.168.0.0/16",
-        "::/128",     "::1/128",    "fe80::/10",   "fc00::/7",
+        "0.0.0.0/8", "10.0.0.0/8", "100.64.0.0/10", "127.0.0.0/8", "169.254.0.0/16", "172.16.0.0/12",
+        "192.168.0.0/16", "224.0.0.0/4", "255.255.255.255/32",
+        "::/128", "::1/128", "fe80::/10", "fec0::/10", "fc00::/7", "ff00::/8",
     };
     if (address.isNull()) return false;
     bool isV4 = false;
