@@ -12,6 +12,12 @@ inline constexpr std::uint32_t kCGEventKeyUp = 11;
 inline constexpr std::uint32_t kCGEventFlagsChanged = 12;
 // Trackpad gestures (pinch, rotate, swipe), seen only by taps that ask for them.
 inline constexpr std::uint32_t kCGEventGesture = 29;
+// A gesture event's kind (field 110) for a pinch, and its phase bits (field 132).
+inline constexpr std::int64_t kGestureTypeMagnification = 8;
+inline constexpr std::int64_t kGesturePhaseBegan = 1;
+inline constexpr std::int64_t kGesturePhaseChanged = 4;
+inline constexpr std::int64_t kGesturePhaseEnded = 8;
+inline constexpr std::int64_t kGesturePhaseCancelled = 16;
 // What a tap receives in place of an event when the system has switched it off.
 inline constexpr std::uint32_t kCGEventTapDisabledByTimeout = 0xFFFFFFFE;
 inline constexpr std::uint32_t kCGEventTapDisabledByUserInput = 0xFFFFFFFF;

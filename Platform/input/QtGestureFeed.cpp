@@ -9,14 +9,10 @@ namespace platform {
 
 namespace {
 
-// The gesture fields of the tap stream: the magnification kind and the phase bits.
-constexpr std::int64_t kMagnificationGesture = 8;
-constexpr std::int64_t kPhaseBegan = 1, kPhaseChanged = 4, kPhaseEnded = 8;
-
 CGEventData gesture(std::int64_t phase, double magnification = 0) {
     CGEventData event;
     event.type = kCGEventGesture;
-    event.gestureType = kMagnificationGesture;
+    event.gestureType = kGestureTypeMagnification;
     event.gesturePhase = phase;
     event.magnification = magnification;
     return event;
@@ -26,9 +22,9 @@ CGEventData gesture(std::int64_t phase, double magnification = 0) {
 
 std::optional<CGEventData> gestureEventFromQt(const QNativeGestureEvent& event) {
     switch (event.gestureType()) {
-    case Qt::BeginNativeGesture: return gesture(kPhaseBegan);
-    case Qt::ZoomNativeGesture: return gesture(kPhaseChanged, event.value());
-    case Qt::EndNativeGesture: return gesture(kPhaseEnded);
+    case Qt::BeginNativeGesture: return gesture(kGesturePhaseBegan);
+    case Qt::ZoomNativeGesture: return gesture(kGesturePhaseChanged, event.value());
+    case Qt::EndNativeGesture: return gesture(kGesturePhaseEnded);
     default: return std::nullopt;
     }
 }

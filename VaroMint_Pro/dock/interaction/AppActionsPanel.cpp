@@ -3,9 +3,9 @@
 #include "Platform/core/Platform.h"
 #include "Platform/exec/Await.h"
 #include "Platform/exec/Executor.h"
-#include "Platform/overview/WindowOverview.h"
 #include "VaroMint_Pro/dock/interaction/AppActionsPanelState.h"
 #include "VaroMint_Pro/dock/interaction/AppActionsPanelView.h"
+#include "VaroMint_Pro/dock/interaction/AppExposeAvailability.h"
 #include "VaroMint_Pro/dock/interaction/PerWindowList.h"
 #include "VaroMint_Pro/dock/interaction/RowActionAfterClick.h"
 #include "VaroMint_Pro/dock/interaction/SystemDockItem.h"
@@ -85,8 +85,8 @@ void AppActionsPanel::lookUpAppExpose() {
     if (!appState_.runningApp || !inputs_.hasWindows) return;
     platform::Platform& platform = platform::Platform::current();
     if (!SystemDockItem::dockRuns(platform)) {
-        platform.windowOverview().probe([self = QPointer(this)](platform::WindowOverview::Kind kind) {
-            if (!self || kind == platform::WindowOverview::Kind::none) return;
+        probeAppExpose(platform, [self = QPointer(this)](bool available) {
+            if (!self || !available) return;
             self->inputs_.appExposeAvailable = true;
             self->rebuild();
         });

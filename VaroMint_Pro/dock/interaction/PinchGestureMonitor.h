@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Platform/input/Constants.h"
+
 #include <QtGlobal>
 
 #include <functional>
@@ -35,10 +37,10 @@ public:
     void unregister(Ticket ticket);
 
     static constexpr double kThreshold = 0.25;
-    static constexpr qint64 kZoomGestureType = 8;  // the magnification gesture
-    static constexpr qint64 kPhaseBegan = 1;
-    static constexpr qint64 kPhaseEnded = 8;
-    static constexpr qint64 kPhaseCancelled = 16;
+    static constexpr qint64 kZoomGestureType = platform::kGestureTypeMagnification;
+    static constexpr qint64 kPhaseBegan = platform::kGesturePhaseBegan;
+    static constexpr qint64 kPhaseEnded = platform::kGesturePhaseEnded;
+    static constexpr qint64 kPhaseCancelled = platform::kGesturePhaseCancelled;
 
     // One gesture event of the tap: its gesture type, phase bits and magnification delta.
     void handleGestureEvent(qint64 gestureType, qint64 phase, double delta);
