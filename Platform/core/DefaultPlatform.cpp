@@ -202,7 +202,7 @@ std::unique_ptr<Platform> makeDefaultPlatform() {
                                                         areas.systemLog.get());
     areas.volumes = std::make_unique<MountedVolumes>();
     areas.trash = std::make_unique<FreedesktopTrash>(
-        *areas.volumes, FreedesktopTrash::Inputs{locations->trash(), ::getuid(), [&clock = *areas.clock] { return clock.now(); }});
+        *areas.volumes, FreedesktopTrash::Inputs{locations->trash(), ::getuid(), [&clock = *areas.clock] { return clock.now(); }, locations->home()});
     areas.locations = std::move(locations);
     areas.bundles = std::move(bundles);
     areas.localizer = QtLocalizer::load(QLocale::system().uiLanguages(), kTranslationsFolder, kTranslationsPrefix);

@@ -274,7 +274,7 @@ std::expected<SimPlatform, QString> makeSimPlatform(const Scenario& scenario, Si
     auto volumes = std::make_unique<SimVolumes>(*sandbox);
     out.volumes = volumes.get();
     areas.trash = std::make_unique<FreedesktopTrash>(
-        *volumes, FreedesktopTrash::Inputs{locations->trash(), ::getuid(), [&clock = *areas.clock] { return clock.now(); }});
+        *volumes, FreedesktopTrash::Inputs{locations->trash(), ::getuid(), [&clock = *areas.clock] { return clock.now(); }, locations->home()});
     areas.volumes = std::move(volumes);
     areas.locations = std::move(locations);
 

@@ -307,6 +307,19 @@ QByteArray FreedesktopTrash::baseOf(const QByteArray& trashDirectory) const {
     return parent;
 }
 
+QByteArray FreedesktopTrash::homeWalkStart(const QByteArray& original) const {
+    const auto clean = trashinfo::normalised(QFile::encodeName(inputs_.home), "/");
+    if (!clean || *clean == "/") return "/";
+    QByteArrayList homes{*clean};
+    if (char* real = ::realpath(clean->constData(), nullptr)) {
+        homes.append(QByteArray(real));
+        std::free(real);
+    }
+    for (const QByteArray& home : homes)
+        if (home != "/" && original.startsWith(home + '/')) return home;
+    return "/";
+}
+
 std::optional<QByteArray> FreedesktopTrash::originalOf(const QByteArray& recorded,
                                                        const QByteArray& trashDirectory) const {
     // Only the home trash may send items anywhere; a volume's entries stay on the volume.
@@ -426,10 +439,12 @@ Result<QByteArray> FreedesktopTrash::restore(const QString& trashDirectory, cons
     struct stat st {};
     if (::fstatat(folders->files.get(), name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
         return std::unexpected(errnoError(errno, trash + "/files/" + name));
-    // The home trash's paths are walked from the root, a volume's from the volume's root.
-    const QByteArray start = home ? QByteArray("/") : baseOf(trash);
+    // A volume's paths are walked from the volume's root. The home trash's are walked from the
+    // user's home when they lie under it: the links above the home and the home itself are the
+    // user's own (a linked /home is common); only links below it could be another's.
+    const QByteArray start = home ? homeWalkStart(*original) : baseOf(trash);
     QByteArrayList parts = partsOf(*original);
-    const qsizetype below = home ? 0 : partsOf(start).size();
+    const qsizetype below = partsOf(start).size();
     if (parts.size() <= below) return std::unexpected(damaged(name, "its Path leaves the trash's volume"));
     const QByteArray leaf = parts.takeLast();
     Fd top(::open(start.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));

@@ -20,6 +20,7 @@ public:
         QString homeTrash;  // $XDG_DATA_HOME/Trash (Locations::trash)
         uid_t user = 0;
         std::function<QDateTime()> now;  // the deletion date; the current local time when empty
+        QString home;  // the user's home folder; links up to and at it are followed when restoring
     };
 
     FreedesktopTrash(const Volumes& volumes, Inputs inputs);
@@ -41,6 +42,9 @@ private:
     // The folder relative .trashinfo paths start from: the volume root for a volume's trash,
     // the folder holding the home trash for that one.
     QByteArray baseOf(const QByteArray& trashDirectory) const;
+    // Where the walk to a home-trash item's folder starts: the user's home when the path lies
+    // under it (as written or as resolved), the root otherwise.
+    QByteArray homeWalkStart(const QByteArray& original) const;
 
     const Volumes& volumes_;
     Inputs inputs_;

@@ -475,6 +475,51 @@ TEST_F(FreedesktopTrashTest, EntriesComeBackOnlyWhereTheirPathNamesWithoutFollow
     EXPECT_TRUE(namesIn(outside).isEmpty()) << "nothing was put through the link";
 }
 
+// A home reached through links (a linked /home, or a home folder that is itself a link) is the
+// user's: items under it come back. Links below the home, or on a path outside it, are refused.
+TEST(FreedesktopTrashThroughALinkedHome, ItemsUnderTheHomeComeBackAndLinksBelowItStayRefused) {
+    const varomint::test::NativeTemporaryDir root;
+    const QByteArray base = bytes(root.path());
+    ASSERT_TRUE(QDir().mkpath(root.path() + "/data/users/u"));
+    ASSERT_TRUE(QDir().mkpath(root.path() + "/outside"));
+    ASSERT_EQ(::symlink((base + "/data").constData(), (base + "/linked").constData()), 0);
+    ASSERT_EQ(::symlink((base + "/data/users/u").constData(), (base + "/homelink").constData()), 0);
+    ASSERT_EQ(::symlink((base + "/outside").constData(), (base + "/data/users/u/inner").constData()), 0);
+    struct Case {
+        const char* what;
+        QByteArray home;
+        QByteArray path;  // as written in the info file
+        bool restored;
+    };
+    const Case cases[] = {
+        {"a linked folder above the home", base + "/linked/users/u", base + "/linked/users/u/docs/a", true},
+        {"a home that is itself a link", base + "/homelink", base + "/homelink/b", true},
+        {"the resolved form of a linked home", base + "/homelink", base + "/data/users/u/c", true},
+        {"a link below the home", base + "/linked/users/u", base + "/linked/users/u/inner/d", false},
+        {"a link on a path outside the home", base + "/homelink", base + "/linked/users/e", false},
+    };
+    platform::sim::SimVolumes volumes{root.path()};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FreedesktopTrash trash{volumes, {QFile::decodeName(c.home + "/.local/share/Trash"), ::geteuid(), {}, QFile::decodeName(c.home)}};
+        const QByteArray folder = bytes(trash.homeTrash());
+        ASSERT_TRUE(QDir().mkpath(QFile::decodeName(folder + "/files")));
+        ASSERT_TRUE(QDir().mkpath(QFile::decodeName(folder + "/info")));
+        writeFile(folder + "/files/item", "item");
+        writeFile(folder + "/info/item.trashinfo", "[Trash Info]\nPath=" + c.path + '\n');
+        const auto restored = trash.restore(trash.homeTrash(), "item");
+        if (c.restored) {
+            EXPECT_EQ(restored.value_or("").toStdString(), c.path.toStdString());
+            EXPECT_EQ(readFile(c.path), "item");
+        } else {
+            EXPECT_FALSE(restored);
+            EXPECT_EQ(readFile(folder + "/files/item"), "item") << "the refused item stays in the trash";
+            (void)trash.empty(trash.homeTrash());
+        }
+    }
+    EXPECT_TRUE(namesIn(base + "/outside").isEmpty()) << "nothing was put through a link below the home";
+}
+
 // A volume's trash folder is the user's only when it is no link and the user's own; another
 // one is neither counted, listed, restored from nor emptied.
 TEST_F(FreedesktopTrashTest, AVolumeTrashFolderThatIsALinkOrAnotherUsersIsLeftAlone) {
