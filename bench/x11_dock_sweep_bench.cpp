@@ -1,41 +1,51 @@
-// The running dock measured from outside: VaroMint Pro itself runs on a private Xvfb with openbox
-// and N xterms, each its own application (a copy of xterm under its own name); its processor time (user +
-// system, all threads) comes from /proc/<pid>/stat and its frames are read from the dock window's
-// damage as the X server reports it, rectangle by rectangle.
-// A frame is one drawing of the window: the rectangles one flush of the program puts on the
-// server arrive as a burst of reports, so reports whose server timestamps lie within a
-// millisecond of the one before are one frame ("damage_reports" counts them all). The display
-// shows at most one frame per refresh; a program that flushes twice within a millisecond shows
-// one picture, not two.
-// The dock has settled when, for a second and a half, it has drawn nothing but looped
-// animations, as the weather tile's sky plays for ever: frames drawn again and again through
-// that time (at least three times, early and late in it), each of one and the same rectangle or
-// all within one box no larger than the dock window is high. Any other drawing (the row, a tile's
-// content changing, an animation that ends) restarts the quiet time.
-//   BM_X11DockSweep/<xterms>/<compositor>   the pointer crosses the dock's drawn row and back,
-//     2 px every 8 ms; the time reported is the processor time of one sweep; "frames_per_s" the
-//     frames drawn per second of it, "cpu_ms_per_frame" the processor time per frame, "sweep_s"
-//     its length. With <compositor> 1, `xcompmgr -c` runs before the program starts.
-//     goal: no more frames than the display shows (60 a second) and at most 3 ms of CPU each;
-//     per sweep at most 1.0 CPU-s with 8 applications and 2.5 CPU-s with 40 (under xcompmgr)
-//   BM_X11DockStartup/<xterms>   from the program's start until its dock has settled (its last
-//     drawing before a quiet second and a half); "mapped_ms" until its dock window is mapped,
-//     "rss_mb" its resident memory once settled, "cpu_s" its processor time from its start until
-//     the quiet time is over (the quiet time's own, a looped animation's, included).
-//     goal: settled under 300 ms; with 40, at most 0.40 CPU-s; at most 41 MB with 8, 44 MB with 40
-//   BM_X11DockStartupWithStacks/<xterms>   the same start with five widget stacks on the dock (the
-//     built-in library's four and a calendar) in place of the default two.   goal: at most 60 MB
-//   BM_X11DockNewTile/<xterms>   from a new application's window mapping until the dock draws
-//     its tile (its drawn row changes length); "settled_ms" until its last drawing before a quiet
-//     second and a half, "cpu_s" the program's processor time per start.   goal: drawn within 20 ms,
-//     at most 0.05 CPU-s
-// With VAROMINT_TEST_PICTURES set, each sweep case leaves pictures of the screen with the pointer
-// resting in the row's middle and away from the dock, taken after the measured sweep, and each
-// start-up case one of the settled dock.
+// The running dock measured from outside, beside Plank: VaroMint Pro itself, and when
+// /usr/bin/plank exists Plank 0.11 (the peer dock Debian ships), each on a fresh desktop of its
+// own: a private Xvfb of 1920 x 1080 with openbox, real applications (xterms, each its own
+// application under a name of its own, and xclock, xeyes, xcalc and xlogo), a private session
+// bus, and a home of its own. A case runs the two docks in turn (ours, Plank, ours, Plank, ...),
+// VAROMINT_BENCH_RUNS times each (5 unless set), and reports the medians: the time and the plain
+// counters are ours, the "plank_" counters Plank's, and "ratio" ours over Plank's for the
+// case's main figure. When Plank is not installed or does not show its dock, its column is left
+// out and the run says so on stderr. With VAROMINT_BENCH_PROGRAM=<path> another build of the
+// program takes our column (to compare two builds, each beside Plank).
+// The dock's processor time is user + system time of all its threads from /proc; Plank's
+// includes its bamfdaemon, which tracks the running applications for it. Resident memory is the
+// dock's own process (plank alone).
+// A frame is a picture the display shows: the dock window's damage (as the X server reports
+// it, rectangle by rectangle, for the window and the children drawn in it) is cut into
+// intervals of one refresh (16.7 ms of the server's clock), and each interval with any drawing
+// is one frame. A dock that splits one drawing into several flushes gets no better figure, and
+// no dock can show more than 60 frames a second; "damage_reports" counts the reports.
+// A dock is at rest once it has drawn nothing at all for a second and a half; an animation that
+// loops for ever never rests, and a case that waits for rest then fails. Drawing wholly inside a
+// child window of the dock's while the dock's processes take under 1 ms of processor time in
+// that time is the X server's, playing frames queued long before (our weather sky at rest).
+//   BM_X11DockSweep/<apps>/<compositor>   the pointer crosses the dock's row of tiles and back,
+//     2 px every 8 ms, then leaves it; the time reported is the processor time from the sweep's
+//     start until the dock rests after it (the quiet time included); "frames_per_s" the frames shown per second of
+//     the sweep, "cpu_ms_per_frame" the processor time per frame, "sweep_s" the sweep's length,
+//     "span_px" the row's width. With <compositor> 1, `xcompmgr -c` runs before the dock starts.
+//     goal: no more frames than the display shows and at most 3 ms of CPU each; per sweep at
+//     most 0.8 x Plank's CPU with 8 applications and at most Plank's with 40 (under xcompmgr)
+//   BM_X11DockStartup/<apps>   from the dock's start until it rests (its last drawing before the
+//     quiet time); "mapped_ms" until its dock window is mapped, "rss_mb" its resident memory
+//     once at rest, "cpu_s" its processor time from its start until then.
+//     goal: at rest within 300 ms; CPU at most Plank's; memory at most Plank's
+//   BM_X11DockStartupWithStacks/<apps>   our start with five widget stacks on the dock (the
+//     built-in library's four and a calendar) in place of the default two; Plank has none.
+//     goal: at most 60 MB
+//   BM_X11DockNewTile/<apps>   from a new application's window mapping until the dock draws
+//     its tile (its drawn row changes length), over five new applications; "settled_ms" until
+//     the dock rests after each, "cpu_s" the dock's processor time per new application.
+//     goal: drawn within 20 ms, at most 0.05 CPU-s
+// <apps> counts the applications' windows: xclock, xeyes, xcalc, xlogo and as many xterms as make
+// up the rest.
+// With VAROMINT_TEST_PICTURES set, each sweep leaves pictures of the screen with the pointer
+// resting in the row's middle and away from the dock, and each start-up one of the resting dock.
 // A case that cannot measure is reported as an error and the program ends with status 1.
-// With VAROMINT_BENCH_PROGRAM=<path> another build of the program is measured (to compare two).
 #include "BenchApplications.h"
 #include "MeasuredRun.h"
+#include "PlankDock.h"
 #include "ProcessMemory.h"
 
 #include "fixtures/x11/ChildProcess.h"
@@ -49,6 +59,7 @@
 #include "VaroMint_Pro/settings/StoredForm.h"
 #include "support/KeptPicture.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRect>
 #include <QScopeGuard>
@@ -61,6 +72,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
@@ -69,7 +81,7 @@
 #include <memory>
 #include <optional>
 #include <thread>
-#include <tuple>
+#include <vector>
 
 #include <poll.h>
 #include <unistd.h>
@@ -78,6 +90,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
+using varomint::bench::PlankDock;
 using varomint::test::ChildProcess;
 using varomint::test::XSession;
 
@@ -86,10 +99,20 @@ constexpr int kStepPixels = 2;
 constexpr auto kQuiet = 1500ms;
 constexpr auto kSettleTimeout = 15s;
 constexpr int kNewApplications = 5;
-// Damage reports this close (server milliseconds) to the one before belong to the same frame.
-constexpr quint32 kSameFrameMs = 1;
-// A rectangle drawn this often within the quiet time, always the same, is a looped animation.
-constexpr int kLoopRepeats = 3;
+// A dock that takes less processor time than this in the quiet time does no work of its own.
+constexpr std::chrono::nanoseconds kIdleCpu = 1ms;
+// One refresh of a 60 Hz display, in the server's milliseconds.
+constexpr double kRefreshMs = 1000.0 / 60;
+const QStringList kSmallApplications{QStringLiteral("xclock"), QStringLiteral("xeyes"), QStringLiteral("xcalc"),
+                                     QStringLiteral("xlogo")};
+
+enum class Dock { ours, plank };
+
+int runs() {
+    bool ok = false;
+    const int set = qEnvironmentVariableIntValue("VAROMINT_BENCH_RUNS", &ok);
+    return ok && set > 0 ? set : 5;
+}
 
 template <typename Reply>
 std::unique_ptr<Reply, decltype(&std::free)> own(Reply* reply) {
@@ -112,8 +135,26 @@ std::optional<double> cpuSeconds(qint64 pid) {
     return double(fields[11].toLongLong() + fields[12].toLongLong()) / double(::sysconf(_SC_CLK_TCK));
 }
 
-// The measuring client: its own connection, moving the pointer through XTEST, finding the
-// program's dock window and following its drawing (XDamage) and the windows mapped on the root.
+// The sum over a dock's processes; none when one of them has ended.
+std::optional<double> cpuSeconds(const std::vector<qint64>& pids) {
+    double sum = 0;
+    for (const qint64 pid : pids) {
+        const std::optional<double> one = cpuSeconds(pid);
+        if (!one) return std::nullopt;
+        sum += *one;
+    }
+    return sum;
+}
+
+double median(std::vector<double> values) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    const size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+// The measuring client: its own connection, moving the pointer through XTEST, finding a dock's
+// window and following its drawing (XDamage) and the windows mapped on the root.
 class Observer {
 public:
     explicit Observer(const QString& display) : c_(xcb_connect(display.toLatin1().constData(), nullptr)) {
@@ -135,34 +176,30 @@ public:
 
     bool ok() const { return ok_ && !xcb_connection_has_error(c_); }
 
-    int clientCount() {
-        const auto reply = own(xcb_get_property_reply(
-            c_, xcb_get_property(c_, 0, root_, atom("_NET_CLIENT_LIST"), XCB_ATOM_WINDOW, 0, 4096), nullptr));
-        return reply ? xcb_get_property_value_length(reply.get()) / 4 : 0;
-    }
+    int clientCount() { return int(clients().size()); }
 
-    // The process's dock-type window wider than the appearance probe, or none.
-    xcb_window_t dockWindow(qint64 pid) {
-        const auto reply = own(xcb_get_property_reply(
-            c_, xcb_get_property(c_, 0, root_, atom("_NET_CLIENT_LIST"), XCB_ATOM_WINDOW, 0, 4096), nullptr));
-        if (!reply) return XCB_NONE;
-        const auto* ids = static_cast<const xcb_window_t*>(xcb_get_property_value(reply.get()));
+    // The process's mapped dock-type window wider than `minimumWidth`, or none.
+    xcb_window_t dockWindow(qint64 pid, int minimumWidth) {
         const xcb_atom_t dock = atom("_NET_WM_WINDOW_TYPE_DOCK");
-        for (int i = 0; i < xcb_get_property_value_length(reply.get()) / 4; ++i) {
-            const xcb_window_t w = ids[i];
+        for (const xcb_window_t w : clients()) {
             if (value(w, atom("_NET_WM_PID"), XCB_ATOM_CARDINAL) != pid ||
                 value(w, atom("_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM) != dock)
                 continue;
+            const auto attributes = own(xcb_get_window_attributes_reply(c_, xcb_get_window_attributes(c_, w), nullptr));
             const auto geometry = own(xcb_get_geometry_reply(c_, xcb_get_geometry(c_, w), nullptr));
-            if (geometry && geometry->width > 100) return w;
+            if (attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE && geometry &&
+                geometry->width > minimumWidth)
+                return w;
         }
         return XCB_NONE;
     }
 
-    void watch(xcb_window_t window) {
+    // Follows `window`, the dock of the processes `pids`.
+    void watch(xcb_window_t window, std::vector<qint64> pids) {
         watched_ = window;
+        pids_ = std::move(pids);
         damage_ = xcb_generate_id(c_);
-        // Every rectangle as it is drawn, so that a frame's extent is known.
+        // Every rectangle as it is drawn, so that no drawing goes unseen.
         xcb_damage_create(c_, damage_, window, XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES);
         sync();
     }
@@ -219,16 +256,25 @@ public:
         }
     }
 
-    // Pumps until the watched window has drawn nothing but a looped animation for `kQuiet`; the
-    // time of its last other drawing (`since` when there was none).
+    // Pumps until the dock has drawn nothing for `kQuiet`; the time of its last drawing (`since`
+    // when there was none), or none when it keeps drawing. Drawing wholly inside one of the
+    // window's child windows while the dock's processes take under kIdleCpu of processor time
+    // in the quiet time is the X server playing frames the dock queued long before (as a looped
+    // sky is played): the server's, not the dock's.
     std::optional<Clock::time_point> settle(Clock::time_point since) {
+        std::deque<std::pair<Clock::time_point, std::chrono::nanoseconds>> ran;
+        const auto after = [&](const std::optional<Clock::time_point>& at) { return at && *at > since ? *at : since; };
         const auto deadline = Clock::now() + kSettleTimeout;
         while (Clock::now() < deadline) {
+            children_ = childAreas();
             pump(Clock::now() + 50ms);
             const auto now = Clock::now();
-            if (now - since < kQuiet) continue;
-            const std::optional<Clock::time_point> last = lastDrawingBesidesLoop(since, now - kQuiet);
-            if (!last || now - *last >= kQuiet) return last.value_or(since);
+            ran.emplace_back(now, runTime());
+            while (ran.size() > 1 && ran[1].first <= now - kQuiet) ran.pop_front();
+            const Clock::time_point last = after(lastDrawing_);
+            if (now - last < kQuiet) continue;
+            if (now - after(lastChildDrawing_) >= kQuiet) return last;
+            if (ran.front().first <= now - kQuiet && ran.back().second - ran.front().second < kIdleCpu) return last;
         }
         return std::nullopt;
     }
@@ -238,9 +284,17 @@ public:
     std::optional<Clock::time_point> lastMap() const { return lastMap_; }
     void forgetMap() { lastMap_.reset(); }
 
-    std::function<void()> onFrame;
+    // Called on each damage report.
+    std::function<void()> onDrawing;
 
 private:
+    std::vector<xcb_window_t> clients() {
+        const auto reply = own(xcb_get_property_reply(
+            c_, xcb_get_property(c_, 0, root_, atom("_NET_CLIENT_LIST"), XCB_ATOM_WINDOW, 0, 4096), nullptr));
+        if (!reply) return {};
+        const auto* ids = static_cast<const xcb_window_t*>(xcb_get_property_value(reply.get()));
+        return {ids, ids + xcb_get_property_value_length(reply.get()) / 4};
+    }
     xcb_atom_t atom(const char* name) {
         const auto reply = own(xcb_intern_atom_reply(c_, xcb_intern_atom(c_, 0, uint16_t(strlen(name)), name), nullptr));
         return reply ? reply->atom : XCB_NONE;
@@ -252,95 +306,79 @@ private:
     }
     void sync() { std::free(xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr)); }
 
-    struct Frame {
-        Clock::time_point at;
-        QRect area;
-    };
-
-    void damaged(const xcb_damage_notify_event_t& report) {
-        const QRect area(report.area.x, report.area.y, report.area.width, report.area.height);
-        // Unsigned, so a timestamp that wrapped round still gives the distance.
-        const bool sameFrame = reports_ > 0 && quint32(report.timestamp - lastReportTime_) <= kSameFrameMs;
-        lastReportTime_ = report.timestamp;
-        height_ = report.geometry.height;
-        ++reports_;
-        if (sameFrame && !history_.empty()) {
-            history_.back().area |= area;
-        } else {
-            ++frames_;
-            history_.push_back({Clock::now(), area});
+    // The mapped child windows of the watched one, in its coordinates.
+    std::vector<QRect> childAreas() {
+        const auto tree = own(xcb_query_tree_reply(c_, xcb_query_tree(c_, watched_), nullptr));
+        if (!tree) return {};
+        const xcb_window_t* children = xcb_query_tree_children(tree.get());
+        std::vector<QRect> areas;
+        for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i) {
+            const auto attributes =
+                own(xcb_get_window_attributes_reply(c_, xcb_get_window_attributes(c_, children[i]), nullptr));
+            const auto g = own(xcb_get_geometry_reply(c_, xcb_get_geometry(c_, children[i]), nullptr));
+            if (attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE && g)
+                areas.emplace_back(g->x, g->y, g->width, g->height);
         }
-        while (history_.size() > 4096) history_.pop_front();
-        if (onFrame) onFrame();
+        return areas;
     }
 
-    // The last frame after `since` that is not part of a looped animation running through the
-    // quiet time [quietFrom, now); none when there is no such frame. Frames of a loop are drawn
-    // at least kLoopRepeats times in that time, in its first and in its last third: either the
-    // same rectangle each time (a tile redrawn whole), or the parts a frame changes, all within
-    // one box no larger than the window is high (a tile's own picture).
-    std::optional<Clock::time_point> lastDrawingBesidesLoop(Clock::time_point since, Clock::time_point quietFrom) const {
-        struct Seen {
-            int times = 0;
-            Clock::time_point first, last;
-            void add(Clock::time_point at) {
-                if (times++ == 0) first = at;
-                last = at;
+    // The processor time the dock's processes have run, all their threads (schedstat, in ns).
+    std::chrono::nanoseconds runTime() const {
+        qint64 sum = 0;
+        for (const qint64 pid : pids_)
+            for (const QString& task : QDir(QStringLiteral("/proc/%1/task").arg(pid)).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+                QFile file(QStringLiteral("/proc/%1/task/%2/schedstat").arg(pid).arg(task));
+                if (file.open(QIODevice::ReadOnly)) sum += file.readAll().split(' ').first().toLongLong();
             }
-        };
-        const auto third = kQuiet / 3;
-        const auto throughout = [&](const Seen& s) {
-            return s.times >= kLoopRepeats && s.first < quietFrom + third && s.last >= quietFrom + kQuiet - third;
-        };
-        std::map<std::tuple<int, int, int, int>, Seen> same;
-        const auto key = [](const QRect& r) { return std::tuple(r.x(), r.y(), r.width(), r.height()); };
-        for (const Frame& frame : history_)
-            if (frame.at >= quietFrom) same[key(frame.area)].add(frame.at);
-        const auto repeated = [&](const QRect& area) {
-            const auto it = same.find(key(area));
-            return it != same.end() && throughout(it->second);
-        };
-        Seen parts;
-        QRect box;
-        for (const Frame& frame : history_)
-            if (frame.at >= quietFrom && !repeated(frame.area)) {
-                parts.add(frame.at);
-                box |= frame.area;
-            }
-        const bool partsLoop = throughout(parts) && box.width() <= height_ && box.height() <= height_;
-        const auto looped = [&](const QRect& area) { return repeated(area) || (partsLoop && box.contains(area)); };
-        for (auto it = history_.rbegin(); it != history_.rend() && it->at > since; ++it)
-            if (!looped(it->area)) return it->at;
-        return std::nullopt;
+        return std::chrono::nanoseconds(sum);
+    }
+
+    void damaged(const xcb_damage_notify_event_t& report) {
+        // The refresh interval the report falls in; the server's clock wraps after 49 days,
+        // which no run reaches.
+        const auto refresh = qint64(double(report.timestamp) / kRefreshMs);
+        ++reports_;
+        const QRect area(report.area.x, report.area.y, report.area.width, report.area.height);
+        const bool inChild = std::any_of(children_.begin(), children_.end(), [&](const QRect& c) { return c.contains(area); });
+        (inChild ? lastChildDrawing_ : lastDrawing_) = Clock::now();
+        if (frames_ == 0 || refresh != lastRefresh_) ++frames_;
+        lastRefresh_ = refresh;
+        if (onDrawing) onDrawing();
     }
 
     xcb_connection_t* c_;
     xcb_window_t root_ = XCB_NONE;
-    xcb_window_t watched_ = XCB_NONE;
     xcb_damage_damage_t damage_ = XCB_NONE;
     int damageNotify_ = -1;
     long frames_ = 0;
     long reports_ = 0;
-    xcb_timestamp_t lastReportTime_ = 0;
-    int height_ = 0;  // the watched window's
-    std::deque<Frame> history_;
+    qint64 lastRefresh_ = 0;
+    xcb_window_t watched_ = XCB_NONE;
+    std::vector<qint64> pids_;
+    std::vector<QRect> children_;
+    std::optional<Clock::time_point> lastDrawing_;       // outside the child windows
+    std::optional<Clock::time_point> lastChildDrawing_;  // inside one of them
     std::optional<Clock::time_point> lastMap_;
     bool ok_ = false;
 };
 
-// A desktop with `applications` xterms, optionally a compositing manager, and the program on it.
+// A desktop of 1920 x 1080 with `windows` applications' windows, optionally a compositing
+// manager, and one dock on it.
 struct Desktop {
-    XSession x;
+    XSession x{XSession::WindowManagerKeys::standard, {QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1920x1080x24")}};
     varomint::bench::BenchApplications programs;
     std::unique_ptr<Observer> observer;
     varomint::test::ProgramHome home;
+    ChildProcess::Announced bus;
     std::unique_ptr<ChildProcess> program;
+    std::unique_ptr<PlankDock> plank;
+    Dock kind;
     xcb_window_t dock = XCB_NONE;
     Clock::time_point started;
     Clock::time_point mapped;
     QString error;
 
-    Desktop(int applications, bool compositor, const platform::ValueMap& settings = {}) {
+    Desktop(Dock which, int windows, bool compositor, const platform::ValueMap& settings = {}) : kind(which) {
         if (!x.error().isEmpty()) {
             error = x.error();
             return;
@@ -354,104 +392,212 @@ struct Desktop {
             error = QStringLiteral("cannot start xcompmgr");
             return;
         }
-        for (int i = 0; i < applications; ++i)
+        const int terminals = std::max(0, windows - int(kSmallApplications.size()));
+        for (int i = 0; i < terminals; ++i)
             if (!programs.start(x, i)) {
                 error = QStringLiteral("cannot start xterm");
                 return;
             }
+        for (int i = 0; i < windows - terminals; ++i)
+            if (!x.start(kSmallApplications[i], {QStringLiteral("-geometry"), QStringLiteral("+%1+40").arg(1000 + 200 * i)})) {
+                error = QStringLiteral("cannot start %1").arg(kSmallApplications[i]);
+                return;
+            }
         const auto deadline = Clock::now() + 60s;
-        while (observer->clientCount() < applications && Clock::now() < deadline) std::this_thread::sleep_for(50ms);
-        if (observer->clientCount() < applications) {
+        while (observer->clientCount() < windows && Clock::now() < deadline) std::this_thread::sleep_for(50ms);
+        if (observer->clientCount() < windows) {
             error = QStringLiteral("the windows did not appear");
             return;
         }
-        if (!home.error().isEmpty()) {
-            error = home.error();
-            return;
-        }
-        if (!settings.isEmpty() && !home.writeSettings(settings)) {
-            error = QStringLiteral("cannot write the program's settings");
-            return;
-        }
-        const QString other = qEnvironmentVariable("VAROMINT_BENCH_PROGRAM");
-        started = Clock::now();
-        program = ChildProcess::start(other.isEmpty() ? QStringLiteral(VAROMINT_PROGRAM) : other, {},
-                                      home.environment(x.display()));
-        if (!program) {
-            error = QStringLiteral("cannot start the program");
-            return;
-        }
-        while ((dock = observer->dockWindow(program->processId())) == XCB_NONE && Clock::now() < started + 60s)
+        if (kind == Dock::ours ? !startOurs(settings) : !startPlank()) return;
+        // Plank's first window is a small one of its own; the dock's is as wide as its row.
+        while ((dock = observer->dockWindow(processIds().front(), 100)) == XCB_NONE && Clock::now() < started + 60s)
             std::this_thread::sleep_for(5ms);
         mapped = Clock::now();
         if (dock == XCB_NONE) {
             error = QStringLiteral("the dock did not show");
             return;
         }
-        observer->watch(dock);
+        observer->watch(dock, processIds());
     }
+
+    std::vector<qint64> processIds() const {
+        return kind == Dock::ours ? std::vector<qint64>{program->processId()} : plank->processIds();
+    }
+    bool isRunning() const { return kind == Dock::ours ? program->isRunning() : plank->isRunning(); }
 
     // The row through the middle of the dock's tiles, in the window.
     int tileRow() const {
         const Observer::Geometry g = observer->geometry(dock);
-        return g.height - 36;
+        // Plank's 48-pixel icons stand on its bottom edge with their padding.
+        return g.height - (kind == Dock::ours ? 36 : 32);
+    }
+
+private:
+    bool startOurs(const platform::ValueMap& settings) {
+        if (!home.error().isEmpty()) {
+            error = home.error();
+            return false;
+        }
+        if (!settings.isEmpty() && !home.writeSettings(settings)) {
+            error = QStringLiteral("cannot write the program's settings");
+            return false;
+        }
+        bus = varomint::bench::privateSessionBus();
+        if (!bus.process || bus.line.isEmpty()) {
+            error = QStringLiteral("the session bus did not start (is dbus-daemon installed?)");
+            return false;
+        }
+        const QString other = qEnvironmentVariable("VAROMINT_BENCH_PROGRAM");
+        QStringList environment = home.environment(x.display());
+        environment.append(QStringLiteral("DBUS_SESSION_BUS_ADDRESS=") + QString::fromUtf8(bus.line));
+        started = Clock::now();
+        program = ChildProcess::start(other.isEmpty() ? QStringLiteral(VAROMINT_PROGRAM) : other, {}, environment);
+        if (!program) error = QStringLiteral("cannot start the program");
+        return bool(program);
+    }
+    bool startPlank() {
+        plank = std::make_unique<PlankDock>(x.display());
+        started = plank->started();
+        error = plank->error();
+        return error.isEmpty();
     }
 };
 
-void BM_X11DockSweep(benchmark::State& state) {
-    Desktop desktop(int(state.range(0)), state.range(1) != 0);
-    if (!desktop.error.isEmpty()) return state.SkipWithError(qPrintable(desktop.error));
+// Whether a case measures Plank too: when it is installed. Said once on stderr when it is not.
+bool withPlank() {
+    static const bool installed = [] {
+        const bool found = PlankDock::installed();
+        if (!found) std::fprintf(stderr, "Plank (%s) is not installed: its column is left out\n", qPrintable(PlankDock::program()));
+        return found;
+    }();
+    return installed;
+}
+
+// A case's figures over its runs, per dock: the medians go to the counters.
+class Figures {
+public:
+    void add(Dock dock, const std::map<std::string, double>& figures) {
+        for (const auto& [name, value] : figures) values_[dock][name].push_back(value);
+    }
+    double median(Dock dock, const std::string& name) const {
+        const auto d = values_.find(dock);
+        if (d == values_.end()) return 0;
+        const auto v = d->second.find(name);
+        return v == d->second.end() ? 0 : ::median(v->second);
+    }
+    bool has(Dock dock) const { return values_.contains(dock); }
+    void forget(Dock dock) { values_.erase(dock); }
+    // Ours as the counters and `main` as the time; Plank's as "plank_" counters and the ratio.
+    void report(benchmark::State& state, const std::string& main) const {
+        state.SetIterationTime(median(Dock::ours, main));
+        for (const auto& [name, values] : values_.at(Dock::ours))
+            if (name != main) state.counters[name] = ::median(values);
+        if (!has(Dock::plank)) return;
+        for (const auto& [name, values] : values_.at(Dock::plank)) state.counters["plank_" + name] = ::median(values);
+        const double theirs = median(Dock::plank, main);
+        state.counters["ratio"] = theirs > 0 ? median(Dock::ours, main) / theirs : 0;
+    }
+
+private:
+    std::map<Dock, std::map<std::string, std::vector<double>>> values_;
+};
+
+// Runs `measure` on a fresh desktop for each dock in turn, `runs()` times each; a Plank that
+// cannot be measured is said on stderr and left out, a failure of ours fails the case.
+template <typename Measure>
+std::optional<Figures> alternate(benchmark::State& state, bool plankToo, Measure measure) {
+    Figures figures;
+    bool plank = plankToo && withPlank();
+    for (int run = 0; run < runs(); ++run) {
+        for (const Dock dock : {Dock::ours, Dock::plank}) {
+            if (dock == Dock::plank && !plank) continue;
+            std::map<std::string, double> one;
+            const QString failed = measure(dock, one);
+            if (failed.isEmpty()) {
+                figures.add(dock, one);
+            } else if (dock == Dock::ours) {
+                state.SkipWithError(qPrintable(failed));
+                return std::nullopt;
+            } else {
+                std::fprintf(stderr, "Plank could not be measured (%s): its column is left out\n", qPrintable(failed));
+                plank = false;
+                figures.forget(Dock::plank);
+            }
+        }
+    }
+    return figures;
+}
+
+// One sweep of the dock's row and back on a desktop of `windows`; its figures into `out`.
+QString sweep(Dock kind, int windows, bool compositor, std::map<std::string, double>& out, const QString& shot) {
+    Desktop desktop(kind, windows, compositor);
+    if (!desktop.error.isEmpty()) return desktop.error;
     Observer& observer = *desktop.observer;
-    if (!observer.settle(desktop.mapped)) return state.SkipWithError("the dock did not settle");
+    if (!observer.settle(desktop.mapped)) return QStringLiteral("the dock did not come to rest after its start");
     const Observer::Geometry g = observer.geometry(desktop.dock);
     const int row = desktop.tileRow();
     const auto span = observer.drawnSpan(desktop.dock, row);
-    if (!span) return state.SkipWithError("the dock draws no row");
+    if (!span) return QStringLiteral("the dock draws no row");
     const int y = g.y + row;
     const int from = g.x + span->first + 4, to = g.x + span->second - 4;
-    const qint64 pid = desktop.program->processId();
+    const std::vector<qint64> pids = desktop.processIds();
 
-    double cpu = 0, seconds = 0;
-    long frames = 0, reports = 0;
-    for (auto _ : state) {
-        observer.movePointer(from, y);
-        observer.pump(Clock::now() + 1s);
-        const long framesBefore = observer.frames();
-        const long reportsBefore = observer.reports();
-        const std::optional<double> before = cpuSeconds(pid);
-        const auto start = Clock::now();
-        auto next = start;
-        for (int pass = 0; pass < 2; ++pass) {
-            for (int step = 0; step <= (to - from) / kStepPixels; ++step) {
-                observer.movePointer(pass == 0 ? from + step * kStepPixels : to - step * kStepPixels, y);
-                next += kStep;
-                observer.pump(next);
-            }
+    observer.movePointer(from, y);
+    if (!observer.settle(Clock::now())) return QStringLiteral("the dock did not come to rest under the pointer");
+    const long framesBefore = observer.frames();
+    const long reportsBefore = observer.reports();
+    const std::optional<double> before = cpuSeconds(pids);
+    const auto start = Clock::now();
+    auto next = start;
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int step = 0; step <= (to - from) / kStepPixels; ++step) {
+            observer.movePointer(pass == 0 ? from + step * kStepPixels : to - step * kStepPixels, y);
+            next += kStep;
+            observer.pump(next);
         }
-        const std::optional<double> after = cpuSeconds(pid);
-        seconds = std::chrono::duration<double>(Clock::now() - start).count();
-        frames = observer.frames() - framesBefore;
-        reports = observer.reports() - reportsBefore;
-        if (!before || !after || !desktop.program->isRunning()) return state.SkipWithError("the program ended");
-        cpu = *after - *before;
-        state.SetIterationTime(cpu);
-        if (!varomint::test::pictureFolder().isEmpty()) {
-            // Outside the measured sweep: the pointer resting in the row's middle, then away.
-            observer.movePointer((from + to) / 2, y);
-            observer.pump(Clock::now() + 1500ms);
-            desktop.x.screenshot(QStringLiteral("sweep-%1-%2-magnified").arg(state.range(0)).arg(state.range(1)));
-        }
+    }
+    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    const long frames = observer.frames() - framesBefore;
+    const long reports = observer.reports() - reportsBefore;
+    // The pointer leaves the dock, as a user's does once done with it.
+    observer.movePointer(g.x + g.width / 2, std::max(0, g.y - 300));
+    if (!observer.settle(Clock::now())) return QStringLiteral("the dock did not come to rest after the sweep");
+    const std::optional<double> after = cpuSeconds(pids);
+    if (!before || !after || !desktop.isRunning()) return QStringLiteral("the dock ended");
+    const double cpu = *after - *before;
+    out = {{"cpu_s", cpu},
+           {"frames_per_s", double(frames) / seconds},
+           {"cpu_ms_per_frame", frames > 0 ? 1000 * cpu / double(frames) : 0},
+           {"sweep_s", seconds},
+           {"damage_reports", double(reports)},
+           {"span_px", double(to - from)}};
+    if (!varomint::test::pictureFolder().isEmpty()) {
+        // After the measured sweep: the pointer resting in the row's middle, then away.
+        observer.movePointer((from + to) / 2, y);
+        observer.pump(Clock::now() + 1500ms);
+        desktop.x.screenshot(shot + QStringLiteral("-magnified"));
         observer.movePointer(g.x + g.width / 2, std::max(0, g.y - 300));
         observer.pump(Clock::now() + 1500ms);
-        desktop.x.screenshot(QStringLiteral("sweep-%1-%2-rest").arg(state.range(0)).arg(state.range(1)));
+        desktop.x.screenshot(shot + QStringLiteral("-rest"));
     }
-    state.counters["frames_per_s"] = double(frames) / seconds;
-    state.counters["cpu_ms_per_frame"] = frames > 0 ? 1000 * cpu / double(frames) : 0;
-    state.counters["sweep_s"] = seconds;
-    state.counters["damage_reports"] = double(reports);
-    state.counters["span_px"] = to - from;
+    return {};
 }
 
+QString dockName(Dock dock) { return dock == Dock::ours ? QStringLiteral("ours") : QStringLiteral("plank"); }
+
+void BM_X11DockSweep(benchmark::State& state) {
+    const int windows = int(state.range(0));
+    const bool compositor = state.range(1) != 0;
+    for (auto _ : state) {
+        const auto figures = alternate(state, true, [&](Dock dock, std::map<std::string, double>& out) {
+            return sweep(dock, windows, compositor, out,
+                         QStringLiteral("sweep-%1-%2-%3").arg(windows).arg(int(compositor)).arg(dockName(dock)));
+        });
+        if (!figures) return;
+        figures->report(state, "cpu_s");
+    }
+}
 // A dock of five widget stacks (the built-in library's four kinds and a calendar), the running
 // applications beside them.
 platform::ValueMap fiveStacks() {
@@ -483,66 +629,85 @@ platform::ValueMap fiveStacks() {
             {K::widgetStackLibrary().name(), varomint::StoredForm<QList<varomint::WidgetStackConfig>>::encode(stacks)}};
 }
 
-void measureStartup(benchmark::State& state, const platform::ValueMap& settings, const QString& shot) {
+// From the dock's start until it rests; its figures into `out`.
+QString startup(Dock kind, int windows, const platform::ValueMap& settings, std::map<std::string, double>& out,
+                const QString& shot) {
+    Desktop desktop(kind, windows, false, settings);
+    if (!desktop.error.isEmpty()) return desktop.error;
+    const auto settled = desktop.observer->settle(desktop.mapped);
+    if (!settled) return QStringLiteral("the dock did not come to rest");
+    const std::optional<double> cpu = cpuSeconds(desktop.processIds());
+    if (!cpu || !desktop.isRunning()) return QStringLiteral("the dock ended");
+    out = {{"settled_s", std::chrono::duration<double>(*settled - desktop.started).count()},
+           {"mapped_ms", msBetween(desktop.started, desktop.mapped)},
+           {"rss_mb", varomint::bench::memoryOf(desktop.processIds().front()).residentMb()},
+           {"cpu_s", *cpu}};
+    desktop.x.screenshot(shot);
+    return {};
+}
+
+void measureStartup(benchmark::State& state, bool plankToo, const platform::ValueMap& settings, const QString& shot) {
+    const int windows = int(state.range(0));
     for (auto _ : state) {
-        Desktop desktop(int(state.range(0)), false, settings);
-        if (!desktop.error.isEmpty()) return state.SkipWithError(qPrintable(desktop.error));
-        const auto settled = desktop.observer->settle(desktop.mapped);
-        if (!settled) return state.SkipWithError("the dock did not settle");
-        state.SetIterationTime(std::chrono::duration<double>(*settled - desktop.started).count());
-        state.counters["mapped_ms"] = msBetween(desktop.started, desktop.mapped);
-        state.counters["rss_mb"] = varomint::bench::memoryOf(desktop.program->processId()).residentMb();
-        const std::optional<double> cpu = cpuSeconds(desktop.program->processId());
-        if (!cpu) return state.SkipWithError("the program ended");
-        state.counters["cpu_s"] = *cpu;
-        desktop.x.screenshot(QStringLiteral("%1-%2").arg(shot).arg(state.range(0)));
+        const auto figures = alternate(state, plankToo, [&](Dock dock, std::map<std::string, double>& out) {
+            return startup(dock, windows, settings, out, QStringLiteral("%1-%2-%3").arg(shot).arg(windows).arg(dockName(dock)));
+        });
+        if (!figures) return;
+        figures->report(state, "settled_s");
     }
 }
 
-void BM_X11DockStartup(benchmark::State& state) { measureStartup(state, {}, QStringLiteral("startup")); }
+void BM_X11DockStartup(benchmark::State& state) { measureStartup(state, true, {}, QStringLiteral("startup")); }
 void BM_X11DockStartupWithStacks(benchmark::State& state) {
-    measureStartup(state, fiveStacks(), QStringLiteral("startup-stacks"));
+    measureStartup(state, false, fiveStacks(), QStringLiteral("startup-stacks"));
+}
+
+// Five new applications started one after another on a resting dock; their figures into `out`.
+QString newTiles(Dock kind, int windows, std::map<std::string, double>& out) {
+    Desktop desktop(kind, windows, false);
+    if (!desktop.error.isEmpty()) return desktop.error;
+    Observer& observer = *desktop.observer;
+    if (!observer.settle(desktop.mapped)) return QStringLiteral("the dock did not come to rest after its start");
+    const int row = desktop.tileRow();
+    const std::vector<qint64> pids = desktop.processIds();
+    double drawn = 0, settledMs = 0, cpu = 0;
+    for (int i = 0; i < kNewApplications; ++i) {
+        const auto spanBefore = observer.drawnSpan(desktop.dock, row);
+        std::optional<Clock::time_point> changed;
+        observer.onDrawing = [&] {
+            if (!changed && observer.lastMap() && observer.drawnSpan(desktop.dock, row) != spanBefore)
+                changed = Clock::now();
+        };
+        const auto forget = qScopeGuard([&] { observer.onDrawing = nullptr; });
+        observer.forgetMap();
+        const std::optional<double> before = cpuSeconds(pids);
+        if (!desktop.programs.start(desktop.x, windows + i)) return QStringLiteral("cannot start xterm");
+        const auto deadline = Clock::now() + 10s;
+        while (!observer.lastMap() && Clock::now() < deadline) observer.pump(Clock::now() + 5ms);
+        if (!observer.lastMap()) return QStringLiteral("the new window did not map");
+        const Clock::time_point map = *observer.lastMap();
+        const auto settled = observer.settle(map);
+        const std::optional<double> after = cpuSeconds(pids);
+        if (!settled || !changed || !before || !after) return QStringLiteral("the dock drew no new tile");
+        drawn += msBetween(map, *changed);
+        settledMs += msBetween(map, *settled);
+        cpu += *after - *before;
+    }
+    out = {{"drawn_s", drawn / 1000 / kNewApplications},
+           {"settled_ms", settledMs / kNewApplications},
+           {"cpu_s", cpu / kNewApplications}};
+    return {};
 }
 
 void BM_X11DockNewTile(benchmark::State& state) {
-    const int applications = int(state.range(0));
-    Desktop desktop(applications, false);
-    if (!desktop.error.isEmpty()) return state.SkipWithError(qPrintable(desktop.error));
-    Observer& observer = *desktop.observer;
-    if (!observer.settle(desktop.mapped)) return state.SkipWithError("the dock did not settle");
-    const int row = desktop.tileRow();
-    const qint64 pid = desktop.program->processId();
-
-    double drawn = 0, settledMs = 0, cpu = 0;
-    int measured = 0;
+    const int windows = int(state.range(0));
     for (auto _ : state) {
-        for (int i = 0; i < kNewApplications; ++i) {
-            const auto spanBefore = observer.drawnSpan(desktop.dock, row);
-            std::optional<Clock::time_point> changed;
-            observer.onFrame = [&] {
-                if (!changed && observer.lastMap() && observer.drawnSpan(desktop.dock, row) != spanBefore)
-                    changed = Clock::now();
-            };
-            observer.forgetMap();
-            const std::optional<double> before = cpuSeconds(pid);
-            if (!desktop.programs.start(desktop.x, applications + i)) return state.SkipWithError("cannot start xterm");
-            const auto deadline = Clock::now() + 10s;
-            while (!observer.lastMap() && Clock::now() < deadline) observer.pump(Clock::now() + 5ms);
-            if (!observer.lastMap()) return state.SkipWithError("the new window did not map");
-            const Clock::time_point map = *observer.lastMap();
-            const auto settled = observer.settle(map);
-            observer.onFrame = nullptr;
-            const std::optional<double> after = cpuSeconds(pid);
-            if (!settled || !changed || !before || !after) return state.SkipWithError("the dock drew no new tile");
-            drawn += msBetween(map, *changed);
-            settledMs += msBetween(map, *settled);
-            cpu += *after - *before;
-            ++measured;
-        }
-        state.SetIterationTime(drawn / 1000 / measured);
+        const auto figures = alternate(state, true, [&](Dock dock, std::map<std::string, double>& out) {
+            return newTiles(dock, windows, out);
+        });
+        if (!figures) return;
+        figures->report(state, "drawn_s");
     }
-    state.counters["settled_ms"] = settledMs / measured;
-    state.counters["cpu_s"] = cpu / measured;
 }
 
 BENCHMARK(BM_X11DockSweep)
