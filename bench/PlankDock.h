@@ -88,6 +88,8 @@ private:
         env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus);
         // Its settings from the file above, not from a dconf of the machine's.
         env.insert(QStringLiteral("GSETTINGS_BACKEND"), QStringLiteral("keyfile"));
+        // No gvfs daemons on its bus: they would outlive the run and leave a FUSE mount in its home.
+        env.insert(QStringLiteral("GIO_USE_VFS"), QStringLiteral("local"));
         env.remove(QStringLiteral("XAUTHORITY"));
         return env.toStringList();
     }
