@@ -4,6 +4,7 @@
 #include "Platform/files/FileSystem.h"
 #include "Platform/files/NativePath.h"
 #include "Platform/workspace/Workspace.h"
+#include "VaroMint_Pro/dock/interaction/DragPasteboard.h"
 
 #include <QHashFunctions>
 
@@ -36,6 +37,8 @@ FileItem::FileItem(const QUuid& id, const QUrl& originalURL, const QDateTime& da
 
 size_t qHash(const FileItem& item, size_t seed) { return qHash(item.originalURL(), seed); }
 
-bool isTrayLinkURL(const QUrl& url) { return !url.isLocalFile() && !url.scheme().isEmpty(); }
+// A link item opens with a click, unasked: only the schemes the dock hands on safely, the same
+// as a link dropped onto it may pin; a file address is no link.
+bool isTrayLinkURL(const QUrl& url) { return DragPasteboard::isPinnableLinkScheme(url.scheme()); }
 
 }  // namespace varomint

@@ -44,8 +44,8 @@ private:
 
 size_t qHash(const FileItem& item, size_t seed = 0);
 
-// Whether the tray takes `url` as a link item: a URL with a scheme that names no file. One rule
-// for what a drop adds as a link and what the Shelf gives back as one.
+// Whether the tray takes `url` as a link item: a web or mail link (http, https, mailto), never a
+// file. One rule for what a drop adds as a link and what the Shelf gives back as one.
 bool isTrayLinkURL(const QUrl& url);
 
 }  // namespace varomint

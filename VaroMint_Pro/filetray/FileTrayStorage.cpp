@@ -10,6 +10,7 @@
 #include "Platform/exec/Executor.h"
 #include "Platform/exec/Queue.h"
 #include "Platform/locale/Localizer.h"
+#include "Platform/trash/Volumes.h"
 
 #include <algorithm>
 
@@ -59,6 +60,7 @@ void FileTrayStorage::mutateAnimated(const std::function<void()>& change) {
     const std::optional<SpringCurve> outer = transaction_;
     transaction_ = scaledSpring(kChangeSpring, speed);
     change();
+    admitShelfEntries();
     transaction_ = outer;
     saveShelf(storedFiles_);
 }
@@ -112,10 +114,40 @@ void FileTrayStorage::applyPersistenceSetting() {
     saveShelf(files);
 }
 
-QList<FileItem> FileTrayStorage::loadShelf() const { return folders_.loadShelf(); }
+QList<FileItem> FileTrayStorage::loadShelf() {
+    TrayStorageFolders::LoadedShelf shelf = folders_.loadShelf();
+    heldBackShelfEntries_ = std::move(shelf.heldBack);
+    followVolumes();
+    return shelf.items;
+}
+
+void FileTrayStorage::admitShelfEntries() {
+    if (heldBackShelfEntries_.isEmpty()) return;
+    TrayStorageFolders::LoadedShelf admitted = folders_.admitShelfEntries(heldBackShelfEntries_, storedFiles_);
+    heldBackShelfEntries_ = std::move(admitted.heldBack);
+    followVolumes();
+    if (admitted.items.isEmpty()) return;
+    QList<FileItem> files = storedFiles_;
+    for (const FileItem& item : admitted.items) {
+        const auto later = std::ranges::find_if(files, [&](const FileItem& file) { return file.dateAdded() < item.dateAdded(); });
+        files.insert(later, item);
+    }
+    setStoredFiles(std::move(files));
+}
+
+void FileTrayStorage::followVolumes() {
+    if (heldBackShelfEntries_.isEmpty()) {
+        volumesWatch_.cancel();
+        return;
+    }
+    if (volumesWatch_) return;
+    volumesWatch_ = platform_.volumes().subscribe([this](const platform::VolumeChange& change) {
+        if (change.kind != platform::VolumeChange::Kind::unmounted) mutateAnimated([] {});
+    });
+}
 
 void FileTrayStorage::saveShelf(const QList<FileItem>& items) {
-    if (folders_.saveShelf(items)) {
+    if (folders_.saveShelf(items, heldBackShelfEntries_)) {
         toldShelfNotKept_ = false;
         return;
     }

@@ -4,9 +4,12 @@
 #include "VaroMint_Pro/filetray/TrayStorageFolders.h"
 #include "VaroMint_Pro/ui/SpringCurve.h"
 
+#include "Platform/core/Subscription.h"
+
 #include <QList>
 #include <QObject>
 #include <QSet>
+#include <QStringList>
 #include <QUrl>
 #include <QUuid>
 
@@ -21,7 +24,9 @@ namespace varomint {
 
 // The file tray's items, newest first, shared by every dock window, view and widget. Each change
 // is animated on the tray's spring and mirrored into the Shelf while persistence is on; items
-// that leave the tray take their tray copies with them, never the user's own files. Main thread.
+// that leave the tray take their tray copies with them, never the user's own files. Shelf
+// entries that cannot be shown yet stay on disk and join the tray when a volume comes or the
+// tray next changes, at the place their date gives them. Main thread.
 class FileTrayStorage : public QObject {
     Q_OBJECT
 
@@ -64,8 +69,7 @@ public:
     // After "fileTrayPersistItems" changed: copies move into the Shelf when it is now on.
     void applyPersistenceSetting();
 
-    QList<FileItem> loadShelf() const;
-    // Saves the Shelf; when an item could not be kept there the user is told once, and again
+    // Saves the Shelf, keeping the entries held back; when an item could not be kept there the user is told once, and again
     // only after a save that kept everything.
     void saveShelf(const QList<FileItem>& items);
 
@@ -78,8 +82,17 @@ signals:
     void storedFilesChanged(std::optional<varomint::SpringCurve> animation);
 
 private:
+    // The Shelf's items; the entries that cannot be shown yet are held back.
+    QList<FileItem> loadShelf();
+    // Held-back entries that resolve now join the list.
+    void admitShelfEntries();
+    // Volumes are followed while entries are held back: one that comes may hold their files.
+    void followVolumes();
+
     platform::Platform& platform_;
     TrayStorageFolders folders_;
+    QStringList heldBackShelfEntries_;
+    platform::Subscription volumesWatch_;
     QList<FileItem> storedFiles_;
     // The animation of the change running inside mutateAnimated.
     std::optional<SpringCurve> transaction_;

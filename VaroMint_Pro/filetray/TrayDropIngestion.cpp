@@ -183,7 +183,8 @@ void ingestTrayDrop(const QList<DockDropPayload>& providers, const QList<QUrl>& 
                 });
             break;
         case DockDropType::url:
-            if (!provider.url.scheme().isEmpty())
+            // A file address delivered as a URL is referenced in place like a dropped file.
+            if (provider.url.isLocalFile() || isTrayLinkURL(provider.url))
                 main.post([weak, url = provider.url] {
                     if (weak) addDroppedURL(url, *weak);
                 });

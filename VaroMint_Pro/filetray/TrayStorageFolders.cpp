@@ -264,20 +264,30 @@ std::optional<QUrl> TrayStorageFolders::readWebloc(const QUrl& entry) const {
     return url;
 }
 
-std::optional<QUrl> TrayStorageFolders::resolveShelfEntry(const QUrl& entry, bool isSymbolicLink) const {
-    platform::FileSystem& fs = platform_.fileSystem();
-    const QString path = platform::filePathOfUrl(entry);
+std::optional<QUrl> TrayStorageFolders::shelfEntryTarget(const QString& path, bool isSymbolicLink) const {
     if (isSymbolicLink) {
-        const platform::Result<QString> destination = fs.destinationOfSymbolicLink(path);
+        const platform::Result<QString> destination = platform_.fileSystem().destinationOfSymbolicLink(path);
         if (!destination) return std::nullopt;
-        const QString target = standardized(QDir::isAbsolutePath(*destination)
-                                                ? *destination
-                                                : pathOf(trayShelfDirectory()) + u'/' + *destination);
-        if (!fs.exists(target)) return std::nullopt;
-        return platform::fileUrl(target);
+        return platform::fileUrl(standardized(QDir::isAbsolutePath(*destination)
+                                                  ? *destination
+                                                  : pathOf(trayShelfDirectory()) + u'/' + *destination));
     }
-    if (QFileInfo(path).suffix() == kWeblocExtension) return readWebloc(entry);
-    return entry;
+    if (QFileInfo(path).suffix() == kWeblocExtension) return readWebloc(platform::fileUrl(path));
+    return platform::fileUrl(path);
+}
+
+std::optional<QUrl> TrayStorageFolders::resolveShelfEntry(const QUrl& entry, bool isSymbolicLink) const {
+    const std::optional<QUrl> target = shelfEntryTarget(platform::filePathOfUrl(entry), isSymbolicLink);
+    if (isSymbolicLink && target && !platform_.fileSystem().exists(platform::filePathOfUrl(*target))) return std::nullopt;
+    return target;
+}
+
+TrayStorageFolders::ShelfEntry TrayStorageFolders::readShelfEntry(const QString& name) const {
+    const QString path = pathOf(trayShelfDirectory()) + u'/' + name;
+    const platform::Result<platform::FileAttributes> attributes = platform_.fileSystem().attributes(path);
+    const QDateTime created = attributes && attributes->created.isValid() ? attributes->created : distantPast();
+    const bool isLink = attributes && attributes->isSymbolicLink;
+    return {name, path, created, resolveShelfEntry(platform::fileUrl(path), isLink)};
 }
 
 QString TrayStorageFolders::shelfIdentityKey(const QUrl& url) {
@@ -303,7 +313,7 @@ QStringList TrayStorageFolders::visibleShelfEntries() const {
     return visible;
 }
 
-bool TrayStorageFolders::saveShelf(const QList<FileItem>& items) const {
+bool TrayStorageFolders::saveShelf(const QList<FileItem>& items, const QStringList& heldBack) const {
     if (!persistItems()) return true;
     platform::FileSystem& fs = platform_.fileSystem();
     const QString shelf = pathOf(trayShelfDirectory());
@@ -314,13 +324,16 @@ bool TrayStorageFolders::saveShelf(const QList<FileItem>& items) const {
     QSet<QString> wanted;
     for (const FileItem& item : items) wanted.insert(identityKey(item.originalURL(), &known));
     QSet<QString> present;
+    const QSet<QString> held(heldBack.begin(), heldBack.end());
     for (const QString& name : visibleShelfEntries()) {
+        // What was never shown cannot have been removed by the user.
+        if (held.contains(name)) continue;
         const QString path = shelf + u'/' + name;
         const platform::Result<platform::FileAttributes> attributes = fs.attributes(path);
         const bool isLink = attributes && attributes->isSymbolicLink;
-        const std::optional<QUrl> resolved = resolveShelfEntry(platform::fileUrl(path), isLink);
-        if (resolved) {
-            const QString key = identityKey(*resolved, &known);
+        // An item's link stays while its file is away (a volume unmounted), so it keeps its date.
+        if (const std::optional<QUrl> target = shelfEntryTarget(path, isLink)) {
+            const QString key = identityKey(*target, &known);
             if (wanted.contains(key)) {
                 present.insert(key);
                 continue;
@@ -349,37 +362,24 @@ bool TrayStorageFolders::saveShelf(const QList<FileItem>& items) const {
     return kept;
 }
 
-QList<FileItem> TrayStorageFolders::loadShelf() const {
+TrayStorageFolders::LoadedShelf TrayStorageFolders::loadShelf() const {
     if (!persistItems()) return {};
     platform::FileSystem& fs = platform_.fileSystem();
-    const QString shelf = pathOf(trayShelfDirectory());
-    if (!fs.list(shelf)) return {};
+    if (!fs.list(pathOf(trayShelfDirectory()))) return {};
     QStringList names = visibleShelfEntries();
     std::ranges::sort(names);  // by path: the names share one folder
 
-    struct Entry {
-        QString name;
-        QString path;
-        QDateTime created;
-        QUrl resolved;
-    };
-    std::vector<Entry> resolvedEntries;
+    LoadedShelf shelf;
+    std::vector<ShelfEntry> resolvedEntries;
     for (const QString& name : names) {
-        const QString path = shelf + u'/' + name;
-        const platform::Result<platform::FileAttributes> attributes = fs.attributes(path);
-        const QDateTime created = attributes && attributes->created.isValid() ? attributes->created : distantPast();
-        const bool isLink = attributes && attributes->isSymbolicLink;
-        const std::optional<QUrl> resolved = resolveShelfEntry(platform::fileUrl(path), isLink);
-        if (!resolved) {
-            (void)fs.remove(path);
-            continue;
-        }
-        resolvedEntries.push_back({name, path, created, *resolved});
+        ShelfEntry entry = readShelfEntry(name);
+        if (entry.resolved) resolvedEntries.push_back(std::move(entry));
+        else shelf.heldBack.append(name);
     }
     // A copy the Shelf holds may be the only one there is, while a link to it is but a second
     // entry for it: of entries that stand for the same thing, a copy stays and links go.
     std::ranges::stable_partition(resolvedEntries,
-                                  [](const Entry& entry) { return entry.resolved == platform::fileUrl(entry.path); });
+                                  [](const ShelfEntry& entry) { return entry.resolved == platform::fileUrl(entry.path); });
 
     struct Loaded {
         FileItem item;
@@ -388,23 +388,45 @@ QList<FileItem> TrayStorageFolders::loadShelf() const {
     };
     std::vector<Loaded> loaded;
     QSet<QString> seen;
-    for (const Entry& entry : resolvedEntries) {
-        const QString key = identityKey(entry.resolved);
+    for (const ShelfEntry& entry : resolvedEntries) {
+        const QString key = identityKey(*entry.resolved);
         if (seen.contains(key)) {
             (void)fs.remove(entry.path);
             continue;
         }
         seen.insert(key);
-        loaded.push_back({FileItem(QUuid::createUuid(), entry.resolved, entry.created, platform_), entry.created, entry.name});
+        loaded.push_back({FileItem(QUuid::createUuid(), *entry.resolved, entry.created, platform_), entry.created, entry.name});
     }
     std::ranges::stable_sort(loaded, [](const Loaded& a, const Loaded& b) {
         if (a.created != b.created) return a.created > b.created;
         return a.name < b.name;
     });
-    QList<FileItem> items;
-    items.reserve(qsizetype(loaded.size()));
-    for (Loaded& entry : loaded) items.append(std::move(entry.item));
-    return items;
+    shelf.items.reserve(qsizetype(loaded.size()));
+    for (Loaded& entry : loaded) shelf.items.append(std::move(entry.item));
+    return shelf;
+}
+
+TrayStorageFolders::LoadedShelf TrayStorageFolders::admitShelfEntries(const QStringList& heldBack,
+                                                                      const QList<FileItem>& current) const {
+    if (!persistItems()) return {{}, heldBack};
+    QHash<QString, QString> known;
+    QSet<QString> seen;
+    for (const FileItem& item : current) seen.insert(identityKey(item.originalURL(), &known));
+    LoadedShelf admitted;
+    for (const QString& name : heldBack) {
+        const ShelfEntry entry = readShelfEntry(name);
+        if (!occupied(platform_.fileSystem(), entry.path)) continue;
+        if (!entry.resolved) {
+            admitted.heldBack.append(name);
+            continue;
+        }
+        // An entry for what the tray shows already is a second one; the next load sorts it out.
+        const QString key = identityKey(*entry.resolved, &known);
+        if (seen.contains(key)) continue;
+        seen.insert(key);
+        admitted.items.append(FileItem(QUuid::createUuid(), *entry.resolved, entry.created, platform_));
+    }
+    return admitted;
 }
 
 void TrayStorageFolders::removeDropsFolderAtLaunch() const {

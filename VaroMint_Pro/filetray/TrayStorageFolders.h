@@ -3,6 +3,7 @@
 #include "VaroMint_Pro/filetray/TrayCopyError.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QHash>
 #include <QList>
 #include <QStringList>
@@ -67,7 +68,7 @@ public:
     // was written.
     bool writeWebloc(const FileItem& item) const;
     // The link a ".webloc" entry holds; nothing when it does not read as one, or holds a URL
-    // the tray would not take as a link (a file, no scheme).
+    // the tray would not take as a link (isTrayLinkURL).
     std::optional<QUrl> readWebloc(const QUrl& entry) const;
     // What a Shelf entry stands for: a link's destination (nothing when it is gone), a
     // ".webloc" file's link, or the entry itself.
@@ -76,14 +77,25 @@ public:
     // resolved (on the current platform's files), any other URL's text.
     static QString shelfIdentityKey(const QUrl& url);
 
-    // Makes the Shelf mirror `items`; nothing while persistence is off. False when an item's
-    // entry could not be written, or its copy lies in the drops folder (a full disk): that item
-    // would be missing after a restart.
-    [[nodiscard]] bool saveShelf(const QList<FileItem>& items) const;
+    // Makes the Shelf mirror `items`, keeping the entries named in `heldBack` and those of
+    // items whose files are away; nothing while persistence is off. False when an item's entry
+    // could not be written, or its copy lies in the drops folder (a full disk): that item would
+    // be missing after a restart.
+    [[nodiscard]] bool saveShelf(const QList<FileItem>& items, const QStringList& heldBack = {}) const;
+
+    // The tray a Shelf holds, and the names of the entries that stand for nothing that can be
+    // shown now: a link to a file on a volume not mounted yet, a ".webloc" the tray does not
+    // take as a link. Those stay on disk, out of the tray, until they resolve.
+    struct LoadedShelf {
+        QList<FileItem> items;
+        QStringList heldBack;
+    };
     // The tray rebuilt from the Shelf, newest entry first; empty while persistence is off.
-    // Dangling and duplicate entries are deleted on the way; of a copy and a link to it, the
-    // link goes.
-    QList<FileItem> loadShelf() const;
+    // Duplicate entries are deleted on the way; of a copy and a link to it, the link goes.
+    LoadedShelf loadShelf() const;
+    // The items of the `heldBack` entries that resolve now and stand for nothing in `current`,
+    // and the entries still held back; entries gone from the Shelf are dropped.
+    LoadedShelf admitShelfEntries(const QStringList& heldBack, const QList<FileItem>& current) const;
 
     // The launch clean-up, before any dock window exists: the drops folder goes; the Shelf goes
     // while persistence is off, and otherwise loses the copies cut short.
@@ -109,6 +121,17 @@ private:
     QString identityKey(const QUrl& url, QHash<QString, QString>* known = nullptr) const;
     // The Shelf's entry names, hidden ones left out; empty when it cannot be listed.
     QStringList visibleShelfEntries() const;
+    // What a Shelf entry names, whether it is there or not: a link's destination path, a
+    // ".webloc" file's link, or the entry itself.
+    std::optional<QUrl> shelfEntryTarget(const QString& path, bool isSymbolicLink) const;
+    // One entry of the Shelf by its name, read and resolved.
+    struct ShelfEntry {
+        QString name;
+        QString path;
+        QDateTime created;
+        std::optional<QUrl> resolved;
+    };
+    ShelfEntry readShelfEntry(const QString& name) const;
 
     platform::Platform& platform_;
 };

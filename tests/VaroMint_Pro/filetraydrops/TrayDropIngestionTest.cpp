@@ -66,6 +66,32 @@ TEST_F(TrayDropIngestionTest, AWebLinkBecomesALinkItemOfSizeZero) {
     EXPECT_EQ(storage->storedFiles()[0].sizeInBytes(), 0);
 }
 
+// A link item opens with a click, unasked: the tray takes web and mail links only, whether the
+// drag offers the link itself or only its pasteboard does.
+TEST_F(TrayDropIngestionTest, OnlyWebAndMailLinksBecomeLinkItems) {
+    struct Case {
+        const char* url;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"http://example.com/page", true},   {"https://example.com/page", true}, {"mailto:someone@example.com", true},
+        {"ssh://example.com", false},        {"smb://server/share", false},      {"x-someapp://open?item=1", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.url);
+        const QUrl url(QString::fromLatin1(c.url));
+        const QList<QUrl> expected = c.taken ? QList<QUrl>{url} : QList<QUrl>();
+        ingestTrayDrop({{.type = DockDropType::url, .url = url}}, {}, *state);
+        settle();
+        EXPECT_EQ(storedURLs(), expected) << "offered as a link";
+        storage->clearAll();
+        ingestTrayDrop({}, {url}, *state);
+        settle();
+        EXPECT_EQ(storedURLs(), expected) << "found on the pasteboard";
+        storage->clearAll();
+    }
+}
+
 TEST_F(TrayDropIngestionTest, TextThatIsALinkIsTakenAsTheLinkAndOtherTextIsKeptAsAFile) {
     QMimeData link;
     link.setText("https://example.com/from-text");

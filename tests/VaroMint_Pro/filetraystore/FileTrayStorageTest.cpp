@@ -7,6 +7,7 @@
 #include "Platform/exec/VirtualExecutor.h"
 #include "Platform/sim/Journal.h"
 #include "Platform/sim/SimModalUI.h"
+#include "Platform/sim/SimVolumes.h"
 
 #include <memory>
 
@@ -208,7 +209,7 @@ TEST_F(FileTrayStorageTest, WhileNotPersistentNothingIsWrittenOrRead) {
     EXPECT_EQ(stored(), QList<QUrl>());
 }
 
-TEST_F(FileTrayStorageTest, LoadingDeletesDanglingAndDuplicateEntries) {
+TEST_F(FileTrayStorageTest, LoadingDeletesDuplicateEntriesAndKeepsWhatCannotBeShown) {
     setPersistent(true);
     const QString report = document("report.pdf");
     ASSERT_TRUE(fs().createDirectory(documents() + "/via"));
@@ -221,7 +222,55 @@ TEST_F(FileTrayStorageTest, LoadingDeletesDanglingAndDuplicateEntries) {
 
     restart();
     EXPECT_EQ(stored(), QList<QUrl>{QUrl::fromLocalFile(report)});
-    EXPECT_EQ(entries(shelf()), QStringList{"a-report"});
+    EXPECT_EQ(entries(shelf()), (QStringList{"a-report", "broken.webloc", "gone"}));
+    store->addFile(item(QUrl("https://example.com/page")));
+    EXPECT_EQ(entries(shelf()), (QStringList{"a-report", "broken.webloc", "example.com.webloc", "gone"}))
+        << "a save keeps what was never shown";
+}
+
+// A link to a file on a volume that is not mounted yet stays in the Shelf, out of the tray,
+// until the volume comes; the file then takes the place its entry's date gives it.
+TEST_F(FileTrayStorageTest, AnEntryOfAVolumeNotMountedYetJoinsTheTrayWhenTheVolumeComes) {
+    setPersistent(true);
+    const QString volume = sim.sandbox() + "/media/me/Backup";
+    const QString notes = volume + "/notes.txt";
+    ASSERT_TRUE(fs().createDirectory(shelf()));
+    ASSERT_TRUE(fs().createSymbolicLink(shelf() + "/notes.txt", notes));
+    restart();
+    // The report's entry is to be the newer one: the file system's clock is coarse, so wait
+    // until a new file is dated after the link.
+    const QDateTime linked = fs().attributes(shelf() + "/notes.txt")->created;
+    const QString probe = sim.sandbox() + "/probe";
+    for (QDateTime made; !made.isValid() || made <= linked; (void)fs().remove(probe))
+        made = fs().attributes(put(probe))->created;
+    const FileItem report = item(document("report.pdf"));
+    store->addFile(report);
+    restart();
+    ASSERT_EQ(stored(), QList<QUrl>{report.originalURL()});
+
+    put(notes);
+    Changes changes(*store);
+    auto& volumes = dynamic_cast<platform::sim::SimVolumes&>(sim.platform().volumes());
+    ASSERT_TRUE(volumes.mount({.root = volume, .device = "/dev/sdb1", .name = "Backup"}));
+    EXPECT_EQ(stored(), (QList<QUrl>{report.originalURL(), QUrl::fromLocalFile(notes)}));
+    ASSERT_EQ(changes.seen.size(), 1u);
+    EXPECT_TRUE(changes.seen.front()) << "it joins on the tray's spring";
+    restart();
+    EXPECT_EQ(stored(), (QList<QUrl>{report.originalURL(), QUrl::fromLocalFile(notes)}));
+}
+
+// While a shown item's file is away (its volume unmounted), saves keep its entry as it is, with
+// its name and its date, so the item comes back at its own place.
+TEST_F(FileTrayStorageTest, AnItemWhoseFileIsAwayKeepsItsEntry) {
+    setPersistent(true);
+    const QString away = document("away.pdf");
+    ASSERT_TRUE(fs().createDirectory(shelf()));
+    ASSERT_TRUE(fs().createSymbolicLink(shelf() + "/kept-away", away));
+    restart();
+    ASSERT_EQ(stored(), QList<QUrl>{QUrl::fromLocalFile(away)});
+    ASSERT_TRUE(fs().move(away, documents() + "/elsewhere.pdf"));
+    store->addFile(item(QUrl("https://example.com/page")));
+    EXPECT_EQ(entries(shelf()), (QStringList{"example.com.webloc", "kept-away"}));
 }
 
 // A link in the Shelf to a copy the Shelf holds stands for the same thing as the copy; the

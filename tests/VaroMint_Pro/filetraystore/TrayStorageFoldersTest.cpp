@@ -244,7 +244,8 @@ TEST_F(TrayStorageFoldersTest, OnlyADictionaryWithAStringUnderURLReadsAsALink) {
 }
 
 // Whatever put a ".webloc" into the Shelf, it comes back only as a link a drop onto the tray
-// would have added: never as a file, nor as a URL without a scheme.
+// would have added: a web or mail link, never a file, a URL without a scheme, or an address
+// another program opens unasked. What it refuses stays on disk, held back.
 TEST_F(TrayStorageFoldersTest, AWeblocComesBackOnlyAsALinkADropWouldAdd) {
     setPersistent(true);
     QFile fixture(QStringLiteral(VAROMINT_FIXTURES_DIR "/outside-input/shelf-webloc-holding-a-file-url.webloc"));
@@ -262,7 +263,11 @@ TEST_F(TrayStorageFoldersTest, AWeblocComesBackOnlyAsALinkADropWouldAdd) {
         {"a path without a scheme", holding("/etc/passwd"), std::nullopt},
         {"a web link", holding("https://example.com/page"), QUrl("https://example.com/page")},
         {"a mail link", holding("mailto:someone@example.com"), QUrl("mailto:someone@example.com")},
-        {"a link of another scheme a drop takes", holding("ssh://example.com"), QUrl("ssh://example.com")},
+        {"a plain web link", holding("http://example.com/page"), QUrl("http://example.com/page")},
+        {"a web link in capitals", holding("HTTPS://example.com/page"), QUrl("https://example.com/page")},
+        {"a remote shell", holding("ssh://example.com"), std::nullopt},
+        {"a network share", holding("smb://server/share"), std::nullopt},
+        {"another program's own scheme", holding("x-someapp://open?item=1"), std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -270,10 +275,12 @@ TEST_F(TrayStorageFoldersTest, AWeblocComesBackOnlyAsALinkADropWouldAdd) {
         const QString entry = inShelf("file.webloc");
         ASSERT_TRUE(fs().writeAtomically(entry, c.data));
         EXPECT_EQ(folders().readWebloc(QUrl::fromLocalFile(entry)), c.expected);
+        const TrayStorageFolders::LoadedShelf shelf = folders().loadShelf();
         QList<QUrl> loaded;
-        for (const varomint::FileItem& each : folders().loadShelf()) loaded.append(each.originalURL());
+        for (const varomint::FileItem& each : shelf.items) loaded.append(each.originalURL());
         EXPECT_EQ(loaded, c.expected ? QList<QUrl>{*c.expected} : QList<QUrl>());
-        EXPECT_EQ(exists(entry), c.expected.has_value()) << "an entry that stands for nothing goes";
+        EXPECT_EQ(shelf.heldBack, c.expected ? QStringList() : QStringList{"file.webloc"});
+        EXPECT_TRUE(exists(entry));
     }
 }
 
