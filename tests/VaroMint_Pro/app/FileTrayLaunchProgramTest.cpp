@@ -74,20 +74,31 @@ TEST_F(FileTrayLaunchProgramTest, APersistentTrayComesBackWithoutTheCopiesCutSho
     EXPECT_EQ(tray().front(), link);
 }
 
-// A ".webloc" someone else put into the Shelf holding a file's address is no tray link: the
-// tray starts without it.
-TEST_F(FileTrayLaunchProgramTest, AWeblocHoldingAFileAddressBringsNoItemBack) {
+// A ".webloc" someone else put into the Shelf holding a file's address, or an address another
+// program opens (a remote shell), is no tray link: the tray starts without it, and it stays.
+TEST_F(FileTrayLaunchProgramTest, AWeblocHoldingAFileOrAShellAddressBringsNoItemBackAndStays) {
     set(varomint::SettingsKeys::fileTrayPersistItems(), true);
     QFile fixture(QStringLiteral(VAROMINT_FIXTURES_DIR "/outside-input/shelf-webloc-holding-a-file-url.webloc"));
     ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
     ASSERT_TRUE(fs().createDirectory(shelf()));
     ASSERT_TRUE(fs().writeAtomically(shelf() + "/file.webloc", fixture.readAll()));
-    const QString link = shelf() + "/example.com.webloc";
-    ASSERT_TRUE(fs().writeAtomically(link, "<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist version=\"1.0\"><dict>"
-                                           "<key>URL</key><string>https://example.com/page</string></dict></plist>"));
+    const auto webloc = [](const char* url) {
+        return QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist version=\"1.0\"><dict>"
+                          "<key>URL</key><string>") + url + "</string></dict></plist>";
+    };
+    ASSERT_TRUE(fs().writeAtomically(shelf() + "/server.webloc", webloc("ssh://server.example.com")));
+    ASSERT_TRUE(fs().writeAtomically(shelf() + "/example.com.webloc", webloc("https://example.com/page")));
+    const QStringList entries{"example.com.webloc", "file.webloc", "server.webloc"};
     launch();
     EXPECT_EQ(tray(), QList<QUrl>{QUrl(QStringLiteral("https://example.com/page"))});
-    EXPECT_EQ(fs().list(shelf()).value_or(QStringList()), QStringList{"example.com.webloc"});
+    EXPECT_EQ(fs().list(shelf()).value_or(QStringList()), entries);
+
+    // A change of the tray saves the Shelf; what it never showed is not the user's to have removed.
+    fileTray().removeFile(fileTray().storedFiles().front().id());
+    EXPECT_EQ(tray(), QList<QUrl>());
+    EXPECT_EQ(fs().list(shelf()).value_or(QStringList()), (QStringList{"file.webloc", "server.webloc"}));
+    restart();
+    EXPECT_EQ(tray(), QList<QUrl>());
 }
 
 }  // namespace

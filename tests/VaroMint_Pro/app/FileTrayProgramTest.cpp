@@ -7,6 +7,8 @@
 #include "Platform/files/Locations.h"
 #include "Platform/sim/Faults.h"
 #include "Platform/sim/SimModalUI.h"
+#include "Platform/sim/SimVolumes.h"
+#include "Platform/codec/Plist.h"
 #include "VaroMint_Pro/dock/icons/DockIcon.h"
 #include "VaroMint_Pro/dock/motion/expansion/DockExpansionController.h"
 #include "VaroMint_Pro/filetray/FileDragOutcome.h"
@@ -184,6 +186,49 @@ TEST_F(FileTrayProgramTest, AKeptCopyWithALinkToItInTheShelfComesBackAndStays) {
     openTier();
     EXPECT_EQ(trayNames(), QStringList{QStringLiteral("b.txt")}) << "the copy is there at the next start too";
     EXPECT_EQ(fs.read(copy).value_or(""), "kept copy");
+}
+
+// A Shelf link to a file on a volume not mounted at start stays on disk, out of the tray, and
+// its file joins the tray when the volume comes; beside it a kept link to a remote shell is
+// neither shown nor deleted.
+TEST_F(FileTrayProgramTest, AShelfLinkToAVolumeNotMountedYetShowsWhenTheVolumeComes) {
+    set(K::fileTrayPersistItems(), true);
+    platform::FileSystem& fs = sim.platform().fileSystem();
+    const QString shelf = varomint::TrayStorageFolders(sim.platform()).trayShelfDirectory().toLocalFile();
+    const QString volume = sim.sandbox() + QStringLiteral("/media/me/Backup");
+    const QString photo = volume + QStringLiteral("/Holiday.jpg");
+    ASSERT_TRUE(fs.createDirectory(shelf));
+    ASSERT_TRUE(fs.createSymbolicLink(shelf + QStringLiteral("/Holiday.jpg"), photo));
+    ASSERT_TRUE(fs.createSymbolicLink(shelf + QStringLiteral("/Report.pdf"), userFile(QStringLiteral("Report.pdf"))));
+    ASSERT_TRUE(fs.writeAtomically(shelf + QStringLiteral("/server.webloc"),
+                                   *platform::plist::writeXml(platform::ValueMap{{"URL", "ssh://server.example.com"}})));
+    const QStringList entries{QStringLiteral("Holiday.jpg"), QStringLiteral("Report.pdf"), QStringLiteral("server.webloc")};
+    launch();
+    openTier();
+    varomint::FileTrayView* view = tray();
+    ASSERT_TRUE(view);
+    EXPECT_EQ(trayNames(), QStringList{QStringLiteral("Report.pdf")});
+    EXPECT_EQ(fs.list(shelf).value_or(QStringList()), entries);
+
+    QDir().mkpath(volume);
+    QFile file(photo);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("a photo on the backup disk");
+    file.close();
+    auto& volumes = dynamic_cast<platform::sim::SimVolumes&>(sim.platform().volumes());
+    ASSERT_TRUE(volumes.mount({.root = volume, .device = QStringLiteral("/dev/sdb1"), .name = QStringLiteral("Backup")}));
+    sim.exec().advance(500ms);
+    settle();
+    const QStringList shown = trayNames();
+    EXPECT_EQ(QSet<QString>(shown.begin(), shown.end()),
+              (QSet<QString>{QStringLiteral("Holiday.jpg"), QStringLiteral("Report.pdf")}));
+    EXPECT_EQ(fs.list(shelf).value_or(QStringList()), entries);
+    savePicture(*view, QStringLiteral("tray-after-volume-mounted"));
+
+    restart();
+    openTier();
+    EXPECT_EQ(trayNames().size(), 2) << "both files come back at the next start";
+    EXPECT_EQ(fs.list(shelf).value_or(QStringList()), entries);
 }
 
 // On a full disk the tray cannot be kept for the next start; the user is told so.
