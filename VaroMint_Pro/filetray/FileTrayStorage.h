@@ -69,8 +69,8 @@ public:
     // After "fileTrayPersistItems" changed: copies move into the Shelf when it is now on.
     void applyPersistenceSetting();
 
-    // Saves the Shelf, keeping the entries held back; when an item could not be kept there the user is told once, and again
-    // only after a save that kept everything.
+    // Saves the Shelf, keeping the entries held back; when an item could not be kept there the
+    // user is told once, and again only after a save that kept everything.
     void saveShelf(const QList<FileItem>& items);
 
     const TrayStorageFolders& folders() const { return folders_; }
