@@ -52,6 +52,10 @@ public:
     // Removes a file, a symbolic link or a whole folder.
     [[nodiscard]] virtual Result<void> remove(const QString& path) = 0;
     [[nodiscard]] virtual Result<void> move(const QString& from, const QString& to) = 0;
+    // Copies a file, a folder with everything in it, or a link (as a link) to `to`, which must be
+    // free: the copy appears there whole and on the disk, or not at all, and never replaces
+    // anything. Whatever stops it early, a kill included, leaves no part under `to`; a temporary
+    // that a kill leaves beside it goes with the next copy into that folder.
     [[nodiscard]] virtual Result<void> copy(const QString& from, const QString& to) = 0;
     // Refuses files larger than `maxBytes` when it is not negative.
     [[nodiscard]] virtual Result<QByteArray> read(const QString& path, qint64 maxBytes = -1) const = 0;

@@ -14,9 +14,11 @@
 #include <cstdio>
 #include <expected>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <sys/sysmacros.h>
@@ -107,13 +109,6 @@ int writeAll(int fd, const char* data, size_t size) {
     return 0;
 }
 
-int syncRetrying(int fd) {
-    int r;
-    do r = ::fsync(fd);
-    while (r < 0 && errno == EINTR);
-    return r;
-}
-
 QString parentOf(const QString& path) {
     const qsizetype slash = path.lastIndexOf(u'/');
     if (slash < 0) return QStringLiteral(".");
@@ -199,11 +194,37 @@ Result<void> removeAt(int parent, const QByteArray& name, const QString& shownPa
     return {};
 }
 
-Result<void> copyFileContents(const QString& from, const QString& to, mode_t mode) {
+using SyncCall = RealFileSystem::SyncCall;
+
+int syncRetrying(const SyncCall& sync, int fd) {
+    int r;
+    do r = sync(fd);
+    while (r < 0 && errno == EINTR);
+    return r;
+}
+
+// Makes the entries of a folder durable: what was created, renamed or linked in it.
+int syncFolder(const SyncCall& sync, const QString& path) {
+    const FileDescriptor dir(openRetrying(native(path).constData(), O_RDONLY | O_DIRECTORY));
+    if (!dir.valid() || syncRetrying(sync, dir.get()) != 0) return errno;
+    return 0;
+}
+
+// Renames without replacing what is at `to`.
+int renameNoReplace(const QByteArray& from, const QByteArray& to) {
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0) return 0;
+    if (errno != EINVAL && errno != ENOSYS) return errno;
+    // A file system without no-replace renames: check, then rename.
+    struct stat st {};
+    if (::lstat(to.constData(), &st) == 0) return EEXIST;
+    return ::rename(from.constData(), to.constData()) == 0 ? 0 : errno;
+}
+
+// Writes the regular file at `from` into the open, empty `out` with `from`'s mode and forces it
+// onto the disk.
+Result<void> fillFile(const QString& from, int out, const QString& to, mode_t mode, const SyncCall& sync) {
     FileDescriptor in(openRetrying(native(from).constData(), O_RDONLY | O_NOFOLLOW));
     if (!in.valid()) return readFailure(from);
-    FileDescriptor out(openRetrying(native(to).constData(), O_WRONLY | O_CREAT | O_EXCL, mode & 07777));
-    if (!out.valid()) return writeFailure(to);
     QByteArray buffer(qsizetype(kCopyChunk), Qt::Uninitialized);
     for (;;) {
         const ssize_t n = ::read(in.get(), buffer.data(), kCopyChunk);
@@ -212,30 +233,19 @@ Result<void> copyFileContents(const QString& from, const QString& to, mode_t mod
             return readFailure(from);
         }
         if (n == 0) break;
-        if (const int err = writeAll(out.get(), buffer.constData(), size_t(n))) return writeFailure(to, err);
+        if (const int err = writeAll(out, buffer.constData(), size_t(n))) return writeFailure(to, err);
     }
     // The umask narrowed the mode at creation; the copy keeps the original's.
-    if (::fchmod(out.get(), mode & 07777) != 0) return writeFailure(to);
-    if (out.close() != 0) return writeFailure(to);
+    if (::fchmod(out, mode & 07777) != 0) return writeFailure(to);
+    if (syncRetrying(sync, out) != 0) return writeFailure(to);
     return {};
 }
 
-// Copies files, folders (recursively) and symbolic links (as links). `to` must not exist.
-Result<void> copyTree(const QString& from, const QString& to) {
-    struct stat st {};
-    if (::lstat(native(from).constData(), &st) != 0) return readFailure(from);
-    if (S_ISLNK(st.st_mode)) {
-        QByteArray target(qsizetype(st.st_size > 0 ? st.st_size : PATH_MAX) + 1, Qt::Uninitialized);
-        const ssize_t n = ::readlink(native(from).constData(), target.data(), size_t(target.size()));
-        if (n < 0) return readFailure(from);
-        target.truncate(n);
-        if (::symlink(target.constData(), native(to).constData()) != 0) return writeFailure(to);
-        return {};
-    }
-    if (S_ISREG(st.st_mode)) return copyFileContents(from, to, st.st_mode);
-    if (!S_ISDIR(st.st_mode)) return std::unexpected(cocoaFileError(kFileWriteUnknown, from,
-                                                                    QStringLiteral("not a file, folder or link")));
-    if (::mkdir(native(to).constData(), 0700) != 0) return writeFailure(to);
+Result<void> copyTree(const QString& from, const QString& to, const SyncCall& sync);
+
+// Copies the entries of the folder `from` into the open, empty folder `out` at `to`, gives it
+// `from`'s mode and forces it onto the disk after everything in it.
+Result<void> fillFolder(const QString& from, int out, const QString& to, mode_t mode, const SyncCall& sync) {
     const int fd = openRetrying(native(from).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW);
     if (fd < 0) return readFailure(from);
     DirHandle dir(fdopendir(fd));
@@ -248,16 +258,148 @@ Result<void> copyTree(const QString& from, const QString& to) {
     if (!entries) return readFailure(from, entries.error());
     dir.reset();
     for (const QString& entry : *entries) {
-        auto copied = copyTree(from + u'/' + entry, to + u'/' + entry);
+        auto copied = copyTree(from + u'/' + entry, to + u'/' + entry, sync);
         if (!copied) return copied;
     }
-    if (::chmod(native(to).constData(), st.st_mode & 07777) != 0) return writeFailure(to);
+    if (::fchmod(out, mode & 07777) != 0) return writeFailure(to);
+    if (syncRetrying(sync, out) != 0) return writeFailure(to);
     return {};
+}
+
+// Copies files, folders (recursively) and symbolic links (as links), each file and folder forced
+// onto the disk. `to` must not exist.
+Result<void> copyTree(const QString& from, const QString& to, const SyncCall& sync) {
+    struct stat st {};
+    if (::lstat(native(from).constData(), &st) != 0) return readFailure(from);
+    if (S_ISLNK(st.st_mode)) {
+        QByteArray target(qsizetype(st.st_size > 0 ? st.st_size : PATH_MAX) + 1, Qt::Uninitialized);
+        const ssize_t n = ::readlink(native(from).constData(), target.data(), size_t(target.size()));
+        if (n < 0) return readFailure(from);
+        target.truncate(n);
+        if (::symlink(target.constData(), native(to).constData()) != 0) return writeFailure(to);
+        return {};
+    }
+    if (S_ISREG(st.st_mode)) {
+        FileDescriptor out(openRetrying(native(to).constData(), O_WRONLY | O_CREAT | O_EXCL, st.st_mode & 07777));
+        if (!out.valid()) return writeFailure(to);
+        if (auto filled = fillFile(from, out.get(), to, st.st_mode, sync); !filled) return filled;
+        if (out.close() != 0) return writeFailure(to);
+        return {};
+    }
+    if (!S_ISDIR(st.st_mode)) return std::unexpected(cocoaFileError(kFileWriteUnknown, from,
+                                                                    QStringLiteral("not a file, folder or link")));
+    if (::mkdir(native(to).constData(), 0700) != 0) return writeFailure(to);
+    const FileDescriptor out(openRetrying(native(to).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW));
+    if (!out.valid()) return writeFailure(to);
+    return fillFolder(from, out.get(), to, st.st_mode, sync);
+}
+
+// A temporary beside a file or folder being written, held by a lock on it for as long as the
+// writer lives: the kernel drops the lock when the writer ends, a kill included, so an unlocked
+// temporary is one nobody will finish.
+struct HeldTemporary {
+    QString path;
+    FileDescriptor lock;  // open on the temporary itself
+};
+
+// Creates and locks a fresh temporary for `name` in `folder`: an empty folder, or an empty file
+// open for writing.
+std::expected<HeldTemporary, int> holdTemporary(const QString& folder, const QString& name, bool isFolder) {
+    for (int attempt = 0; attempt < kTemporaryNameAttempts; ++attempt) {
+        const QString path = folder + u'/' + atomicWriteTemporaryName(name, QRandomGenerator::global()->generate64());
+        const QByteArray where = native(path);
+        FileDescriptor fd;
+        if (isFolder) {
+            if (::mkdir(where.constData(), 0700) != 0) {
+                if (errno == EEXIST) continue;
+                return std::unexpected(errno);
+            }
+            fd = FileDescriptor(openRetrying(where.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW));
+        } else {
+            fd = FileDescriptor(openRetrying(where.constData(), O_WRONLY | O_CREAT | O_EXCL, kDefaultFileMode));
+            if (!fd.valid() && errno == EEXIST) continue;
+        }
+        if (!fd.valid()) return std::unexpected(errno);
+        int locked;
+        do locked = ::flock(fd.get(), LOCK_EX);
+        while (locked != 0 && errno == EINTR);
+        // Between its creation and the lock, another writer's clean-up may have taken it as a
+        // leftover; it is then gone, and another name is tried.
+        struct stat st {};
+        if (::fstat(fd.get(), &st) != 0) return std::unexpected(errno);
+        if (st.st_nlink == 0) continue;
+        // Where the file system has no locks the temporary is written all the same; only the
+        // clean-up of a killed writer's leftover then never happens there.
+        return HeldTemporary{path, std::move(fd)};
+    }
+    return std::unexpected(EEXIST);
+}
+
+// Removes from `folder` the temporaries whose writers are gone, killed before they finished;
+// one still being written is locked and stays, and so does anything it cannot lock.
+void removeAbandonedTemporaries(const QString& folder) {
+    const int fd = openRetrying(native(folder).constData(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0) return;
+    DirHandle dir(fdopendir(fd));
+    if (!dir) {
+        ::close(fd);
+        return;
+    }
+    const auto entries = entriesOf(dir.get());
+    if (!entries) return;
+    for (const QString& entry : *entries) {
+        if (!atomicWriteTarget(entry)) continue;
+        const QByteArray name = native(entry);
+        struct stat st {};
+        if (::fstatat(fd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+        if (!S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)) continue;
+        const FileDescriptor held(openAtRetrying(fd, name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK));
+        if (!held.valid() || ::flock(held.get(), LOCK_EX | LOCK_NB) != 0) continue;
+        (void)removeAt(fd, name, folder + u'/' + entry);
+    }
+}
+
+// A file system that cannot make an unnamed file in a folder says so with one of these.
+bool refusesUnnamedFiles(int err) { return err == EOPNOTSUPP || err == EISDIR || err == EINVAL; }
+
+// Copies the regular file `from` to the free name `to` as an unnamed file in its folder, linked
+// in once it is whole and on the disk, so a kill before that leaves nothing. Nothing when the
+// file system makes no unnamed files.
+std::optional<Result<void>> copyFileUnnamed(const QString& from, const QString& to, mode_t mode, const SyncCall& sync) {
+    const FileDescriptor out(openRetrying(native(parentOf(to)).constData(), O_TMPFILE | O_WRONLY, mode & 07777));
+    if (!out.valid()) {
+        if (refusesUnnamedFiles(errno)) return std::nullopt;
+        return Result<void>(writeFailure(to));
+    }
+    if (Result<void> filled = fillFile(from, out.get(), to, mode, sync); !filled) return filled;
+    const QByteArray self = QByteArrayLiteral("/proc/self/fd/") + QByteArray::number(out.get());
+    // A link never replaces: something that took the name meanwhile stays.
+    if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, native(to).constData(), AT_SYMLINK_FOLLOW) != 0)
+        return Result<void>(writeFailure(to));
+    return Result<void>{};
+}
+
+// Copies `from` to the free name `to` under a held temporary beside it, renamed into place once
+// it is whole and on the disk; whatever stops it, the temporary goes or, after a kill, is left for
+// the next copy into the folder to remove.
+Result<void> copyThroughTemporary(const QString& from, const QString& to, const struct stat& st, const SyncCall& sync) {
+    const bool isFolder = S_ISDIR(st.st_mode);
+    auto held = holdTemporary(parentOf(to), nameOf(to), isFolder);
+    if (!held) return writeFailure(to, held.error());
+    const QByteArray temporary = native(held->path);
+    Result<void> copied = isFolder ? fillFolder(from, held->lock.get(), held->path, st.st_mode, sync)
+                                   : fillFile(from, held->lock.get(), held->path, st.st_mode, sync);
+    if (copied) {
+        if (const int err = renameNoReplace(temporary, native(to))) copied = writeFailure(to, err);
+    }
+    if (!copied) (void)removeAt(AT_FDCWD, temporary, held->path);
+    return copied;
 }
 
 class PosixAppendFile final : public AppendFile {
 public:
-    PosixAppendFile(FileDescriptor fd, QString path) : fd_(std::move(fd)), path_(std::move(path)) {}
+    PosixAppendFile(FileDescriptor fd, QString path, SyncCall sync)
+        : fd_(std::move(fd)), path_(std::move(path)), sync_(std::move(sync)) {}
 
     Result<void> write(const QByteArray& data) override {
         if (!fd_.valid()) return writeFailure(path_, EBADF);
@@ -266,7 +408,7 @@ public:
     }
     Result<void> synchronize() override {
         if (!fd_.valid()) return writeFailure(path_, EBADF);
-        if (syncRetrying(fd_.get()) != 0) return writeFailure(path_);
+        if (syncRetrying(sync_, fd_.get()) != 0) return writeFailure(path_);
         return {};
     }
     void close() override { fd_.reset(); }
@@ -274,9 +416,14 @@ public:
 private:
     FileDescriptor fd_;
     QString path_;
+    SyncCall sync_;
 };
 
 }  // namespace
+
+RealFileSystem::RealFileSystem() : RealFileSystem(::fsync) {}
+
+RealFileSystem::RealFileSystem(SyncCall sync) : sync_(std::move(sync)) {}
 
 bool RealFileSystem::exists(const QString& path) const {
     struct stat st {};
@@ -340,17 +487,10 @@ Result<void> RealFileSystem::remove(const QString& path) {
 
 Result<void> RealFileSystem::move(const QString& from, const QString& to) {
     const QByteArray src = native(from), dst = native(to);
-    if (::renameat2(AT_FDCWD, src.constData(), AT_FDCWD, dst.constData(), RENAME_NOREPLACE) == 0) return {};
-    int err = errno;
-    if (err == EINVAL || err == ENOSYS) {
-        // A file system without no-replace renames: check, then rename.
-        struct stat st {};
-        if (::lstat(dst.constData(), &st) == 0) return writeFailure(to, EEXIST);
-        if (::rename(src.constData(), dst.constData()) == 0) return {};
-        err = errno;
-    }
+    const int err = renameNoReplace(src, dst);
+    if (err == 0) return {};
     if (err != EXDEV) return writeFailure(err == EEXIST || err == ENOTEMPTY ? to : from, err);
-    // Across file systems: copy into place whole, then remove the original.
+    // Across file systems: copy into place whole and on the disk, then remove the original.
     if (auto copied = copyIntoPlace(*this, from, to); !copied) return copied;
     return remove(from);
 }
@@ -358,12 +498,27 @@ Result<void> RealFileSystem::move(const QString& from, const QString& to) {
 Result<void> RealFileSystem::copy(const QString& from, const QString& to) {
     struct stat st {};
     if (::lstat(native(to).constData(), &st) == 0) return writeFailure(to, EEXIST);
-    auto copied = copyTree(from, to);
-    if (!copied && ::lstat(native(to).constData(), &st) == 0) {
-        // The destination did not exist before, so what is there now is a partial copy of ours.
-        (void)removeAt(AT_FDCWD, native(to), to);
+    if (::lstat(native(from).constData(), &st) != 0) return readFailure(from);
+    const QString folder = parentOf(to);
+    removeAbandonedTemporaries(folder);
+    Result<void> copied;
+    if (S_ISREG(st.st_mode)) {
+        if (std::optional<Result<void>> unnamed = copyFileUnnamed(from, to, st.st_mode, sync_)) copied = *unnamed;
+        else copied = copyThroughTemporary(from, to, st, sync_);
+    } else if (S_ISDIR(st.st_mode)) {
+        copied = copyThroughTemporary(from, to, st, sync_);
+    } else {
+        // A link is made whole in one call.
+        copied = copyTree(from, to, sync_);
     }
-    return copied;
+    if (!copied) return copied;
+    // The new name itself on the disk, before anyone deletes the original; a copy that cannot
+    // be made durable is no copy.
+    if (const int err = syncFolder(sync_, folder)) {
+        (void)removeAt(AT_FDCWD, native(to), to);
+        return writeFailure(to, err);
+    }
+    return {};
 }
 
 namespace {
@@ -436,18 +591,14 @@ Result<void> RealFileSystem::writeAtomically(const QString& path, const QByteArr
     if (name.isEmpty()) return writeFailure(path, EISDIR);
 
     // The temporary file is in the same folder, so the rename never crosses file systems.
-    FileDescriptor fd;
-    QString temporary;
-    for (int attempt = 0; attempt < kTemporaryNameAttempts && !fd.valid(); ++attempt) {
-        temporary = folder + u'/' + atomicWriteTemporaryName(name, QRandomGenerator::global()->generate64());
-        fd = FileDescriptor(openRetrying(native(temporary).constData(), O_WRONLY | O_CREAT | O_EXCL, kDefaultFileMode));
-        if (!fd.valid() && errno != EEXIST) return writeFailure(path);
-    }
-    if (!fd.valid()) return writeFailure(path, EEXIST);
+    auto held = holdTemporary(folder, name, false);
+    if (!held) return writeFailure(path, held.error());
+    FileDescriptor& fd = held->lock;
+    const QString& temporary = held->path;
 
     auto fail = [&](int err) {
-        fd.reset();
         ::unlink(native(temporary).constData());
+        fd.reset();
         return writeFailure(path, err);
     };
     // A replaced file keeps its permissions: a private file stays private.
@@ -455,19 +606,18 @@ Result<void> RealFileSystem::writeAtomically(const QString& path, const QByteArr
     if (::lstat(native(file).constData(), &old) == 0 && S_ISREG(old.st_mode) && ::fchmod(fd.get(), old.st_mode & 07777) != 0)
         return fail(errno);
     if (const int err = writeAll(fd.get(), data.constData(), size_t(data.size()))) return fail(err);
-    if (syncRetrying(fd.get()) != 0) return fail(errno);
-    if (fd.close() != 0) return fail(errno);
+    if (syncRetrying(sync_, fd.get()) != 0) return fail(errno);
+    // Renamed while still held, so no clean-up takes it for a leftover.
     if (::rename(native(temporary).constData(), native(file).constData()) != 0) return fail(errno);
     // Makes the rename itself durable; the data is already safe, so a failure here is not reported.
-    if (FileDescriptor dir(openRetrying(native(folder).constData(), O_RDONLY | O_DIRECTORY)); dir.valid())
-        (void)syncRetrying(dir.get());
+    (void)syncFolder(sync_, folder);
     return {};
 }
 
 Result<std::unique_ptr<AppendFile>> RealFileSystem::openForAppend(const QString& path) {
     FileDescriptor fd(openRetrying(native(path).constData(), O_WRONLY | O_APPEND));
     if (!fd.valid()) return writeFailure(path);
-    return std::make_unique<PosixAppendFile>(std::move(fd), path);
+    return std::make_unique<PosixAppendFile>(std::move(fd), path, sync_);
 }
 
 Result<void> RealFileSystem::createSymbolicLink(const QString& path, const QString& target) {

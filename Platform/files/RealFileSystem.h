@@ -2,12 +2,21 @@
 
 #include "Platform/files/FileSystem.h"
 
+#include <functional>
+
 namespace platform {
 
 // The local file system through POSIX calls. Symbolic links are never followed when removing,
 // copying or reading attributes, so a link inside a folder never leads an operation outside it.
 class RealFileSystem final : public FileSystem {
 public:
+    // Forces what was written to an open file or folder onto the disk, as fsync() does: 0, or -1
+    // with errno set. A test passes its own to watch when data is made durable.
+    using SyncCall = std::function<int(int descriptor)>;
+
+    RealFileSystem();
+    explicit RealFileSystem(SyncCall sync);
+
     bool exists(const QString& path) const override;
     std::optional<bool> isDirectory(const QString& path) const override;
     [[nodiscard]] Result<QStringList> list(const QString& path) const override;
@@ -27,6 +36,9 @@ public:
     [[nodiscard]] Result<FileAttributes> attributes(const QString& path) const override;
     [[nodiscard]] Result<void> setPermissions(const QString& path, unsigned permissions) override;
     [[nodiscard]] Result<qint64> availableSpace(const QString& path) const override;
+
+private:
+    SyncCall sync_;
 };
 
 }  // namespace platform

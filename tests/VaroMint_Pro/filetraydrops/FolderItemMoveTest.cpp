@@ -2,12 +2,9 @@
 
 #include "VaroMint_Pro/filetray/FolderItemMove.h"
 
-#include "Platform/files/AtomicWriteTemporaries.h"
-
 #include "fixtures/files/ImmutableFolder.h"
 #include "fixtures/kills/KilledWork.h"
 
-#include <QFileInfo>
 #include <QTemporaryDir>
 
 using namespace varomint;
@@ -110,20 +107,15 @@ TEST_F(FolderItemMoveTest, AMoveFromAnotherVolumeKilledAtAnyMomentLosesNothingAn
     ASSERT_TRUE(fs().read(moved).value_or(QByteArray()) == data);
     ASSERT_TRUE(fs().remove(moved));
 
-    int cutShort = 0;
     const auto expectNothingLost = [&] {
         if (fs().exists(moved)) {
             EXPECT_TRUE(fs().read(moved).value_or(QByteArray()) == data) << "a part under the final name";
         } else {
             EXPECT_TRUE(fs().read(source).value_or(QByteArray()) == data) << "neither copy is whole";
         }
-        // Nothing of the user's is deleted on a guess: what else is left is a hidden temporary
-        // that names the copy it was.
-        for (const QString& entry : entries(folder().toLocalFile())) {
-            if (entry == QStringLiteral("Film.bin")) continue;
-            EXPECT_EQ(platform::atomicWriteTarget(entry), QStringLiteral("Film.bin")) << entry.toStdString();
-            ++cutShort;
-        }
+        // The copy is written unnamed and linked in whole: a kill strands nothing beside it.
+        const QStringList left = entries(folder().toLocalFile());
+        EXPECT_TRUE(left.isEmpty() || left == QStringList{QStringLiteral("Film.bin")}) << left.join(u' ').toStdString();
         ASSERT_TRUE(fs().remove(folder().toLocalFile()));
         ASSERT_TRUE(fs().createDirectory(folder().toLocalFile()));
     };
@@ -141,19 +133,19 @@ TEST_F(FolderItemMoveTest, AMoveFromAnotherVolumeKilledAtAnyMomentLosesNothingAn
     }
     // ...and kills aimed at points of the copy's progress, which a busy machine's late wake-ups
     // cannot push past the copy's end.
-    const auto copiedAtLeast = [&](qint64 bytes) {
-        for (const QString& entry : entries(folder().toLocalFile()))
-            if (entry != QStringLiteral("Film.bin") && QFileInfo(inFolder(entry)).size() >= bytes) return true;
-        return false;
-    };
+    int cutShort = 0;
     for (int tenth = 0; tenth < 10; ++tenth) {
         SCOPED_TRACE(tenth);
         restoreSource();
-        const qint64 bytes = data.size() * tenth / 10 + 1;
-        ASSERT_NE(killtest::runKilledWhen(move, [&] { return copiedAtLeast(bytes); }), killtest::Ending::failed);
+        const long long bytes = data.size() * tenth / 10 + 1;
+        const killtest::Ending ending = killtest::runKilledWhen(move, [&](pid_t child) {
+            return killtest::largestFileHeldIn(child, folder().toLocalFile().toStdString()) >= bytes;
+        });
+        ASSERT_NE(ending, killtest::Ending::failed);
+        if (ending == killtest::Ending::killed) ++cutShort;
         expectNothingLost();
     }
-    EXPECT_GE(cutShort, kKills / 10);  // the kills landed inside copies
+    EXPECT_GE(cutShort, 5);  // the kills landed inside copies
 }
 
 TEST_F(FolderItemMoveTest, AFolderFromAnotherVolumeThatIsDeletedOnlyInPartKeepsItsWholeCopy) {

@@ -177,10 +177,11 @@ TEST_F(TrayStorageFoldersTest, ACopyThatFailsLeavesNothingBehind) {
         QString where;
         QString argument;
     };
-    // The first move fails so the copy runs; then the copy, or its rename into place, fails.
+    // The first move fails so the copy runs; then the copy fails, named by its source or by
+    // its destination.
     const Case cases[] = {
         {"fs.copy", "path", source},
-        {"fs.move", "destination", destination},
+        {"fs.copy", "destination", destination},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.point);
