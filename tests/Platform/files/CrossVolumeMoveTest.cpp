@@ -5,6 +5,7 @@
 #include "fixtures/kills/KilledWork.h"
 
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -64,7 +65,7 @@ TEST_F(CrossVolumeMoveTest, AFileMoveKilledAtAnyMomentLosesNothingAndLeavesNothi
             EXPECT_TRUE(fs.read(source).value_or(QByteArray()) == data) << "neither copy is whole";
         }
         const QStringList left = fs.list(other.path()).value_or(QStringList());
-        EXPECT_EQ(left, moved ? QStringList{QStringLiteral("Film.bin")} : QStringList()) << "a temporary stranded";
+        EXPECT_EQ(left, moved ? QStringList{QStringLiteral("Film.bin")} : QStringList()) << left.join(u' ').toStdString();
         if (moved) {
             ASSERT_TRUE(fs.remove(destination));
         }
@@ -124,6 +125,8 @@ TEST_F(CrossVolumeMoveTest, AFolderMoveKilledAtAnyMomentLosesNothingAndItsLeftov
         if (!fs.exists(source)) {
             makeSource();
         }
+        // Each killed child draws names of its own, as the program started anew would.
+        (void)QRandomGenerator::global()->generate64();
         ASSERT_NE(killtest::runKilledAfter(move, whole * kill / kKills), killtest::Ending::failed);
         if (fs.exists(destination)) {
             EXPECT_TRUE(isWhole(destination)) << "a part under the final name";
