@@ -11,8 +11,9 @@ namespace platform {
 
 class FileSystem;
 
-// The temporary files FileSystem::writeAtomically writes beside a file before renaming them over
-// it, ".<name>.<random hex>.tmp". One that stays behind is a write that was cut short.
+// The temporaries FileSystem::writeAtomically and FileSystem::copy write beside a file or folder
+// before renaming them into place, ".<name>.<random hex>.tmp". One that stays behind is a write
+// that was cut short; the real file system keeps its own locked while it writes it.
 
 // A temporary this old is no write in progress, even on a slow disk.
 inline constexpr std::chrono::minutes kAtomicWriteTemporaryStaleAge{1};

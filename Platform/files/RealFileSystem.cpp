@@ -166,20 +166,29 @@ std::expected<QStringList, int> entriesOf(DIR* dir) {
     return names;
 }
 
+// Opens the folder `name` in `parent` (AT_FDCWD: a path) for listing, without following a last
+// link when `flags` hold O_NOFOLLOW; an errno otherwise.
+std::expected<DirHandle, int> openFolderAt(int parent, const QByteArray& name, int flags = 0) {
+    const int fd = openAtRetrying(parent, name.constData(), O_RDONLY | O_DIRECTORY | flags);
+    if (fd < 0) return std::unexpected(errno);
+    DirHandle dir(fdopendir(fd));
+    if (!dir) {
+        const int err = errno;
+        ::close(fd);
+        return std::unexpected(err);
+    }
+    return dir;
+}
+
 // Removes `name` in the folder `parent`, and its contents when it is a folder. Nothing is opened
 // through a symbolic link, so a link inside the tree is removed, never what it points to.
 Result<void> removeAt(int parent, const QByteArray& name, const QString& shownPath) {
     struct stat st {};
     if (::fstatat(parent, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) return writeFailure(shownPath);
     if (S_ISDIR(st.st_mode)) {
-        const int fd = openAtRetrying(parent, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW);
-        if (fd < 0) return writeFailure(shownPath);
-        DirHandle dir(fdopendir(fd));
-        if (!dir) {
-            const int err = errno;
-            ::close(fd);
-            return writeFailure(shownPath, err);
-        }
+        std::expected<DirHandle, int> opened = openFolderAt(parent, name, O_NOFOLLOW);
+        if (!opened) return writeFailure(shownPath, opened.error());
+        DirHandle dir = std::move(*opened);
         const auto entries = entriesOf(dir.get());
         if (!entries) return writeFailure(shownPath, entries.error());
         for (const QString& entry : *entries) {
@@ -246,17 +255,10 @@ Result<void> copyTree(const QString& from, const QString& to, const SyncCall& sy
 // Copies the entries of the folder `from` into the open, empty folder `out` at `to`, gives it
 // `from`'s mode and forces it onto the disk after everything in it.
 Result<void> fillFolder(const QString& from, int out, const QString& to, mode_t mode, const SyncCall& sync) {
-    const int fd = openRetrying(native(from).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW);
-    if (fd < 0) return readFailure(from);
-    DirHandle dir(fdopendir(fd));
-    if (!dir) {
-        const int err = errno;
-        ::close(fd);
-        return readFailure(from, err);
-    }
-    const auto entries = entriesOf(dir.get());
+    const std::expected<DirHandle, int> dir = openFolderAt(AT_FDCWD, native(from), O_NOFOLLOW);
+    if (!dir) return readFailure(from, dir.error());
+    const auto entries = entriesOf(dir->get());
     if (!entries) return readFailure(from, entries.error());
-    dir.reset();
     for (const QString& entry : *entries) {
         auto copied = copyTree(from + u'/' + entry, to + u'/' + entry, sync);
         if (!copied) return copied;
@@ -338,14 +340,10 @@ std::expected<HeldTemporary, int> holdTemporary(const QString& folder, const QSt
 // Removes from `folder` the temporaries whose writers are gone, killed before they finished;
 // one still being written is locked and stays, and so does anything it cannot lock.
 void removeAbandonedTemporaries(const QString& folder) {
-    const int fd = openRetrying(native(folder).constData(), O_RDONLY | O_DIRECTORY);
-    if (fd < 0) return;
-    DirHandle dir(fdopendir(fd));
-    if (!dir) {
-        ::close(fd);
-        return;
-    }
-    const auto entries = entriesOf(dir.get());
+    const std::expected<DirHandle, int> dir = openFolderAt(AT_FDCWD, native(folder));
+    if (!dir) return;
+    const int fd = ::dirfd(dir->get());
+    const auto entries = entriesOf(dir->get());
     if (!entries) return;
     for (const QString& entry : *entries) {
         if (!atomicWriteTarget(entry)) continue;
