@@ -182,6 +182,33 @@ TEST_F(FileTrayPageProgramTest, AFolderDroppedOnAPinnedFolderOfAnotherVolumeStay
     EXPECT_EQ(track.readAll(), "x");
 }
 
+TEST_F(FileTrayPageProgramTest, AFolderDroppedOnAPinnedFolderOfAnotherVolumeTakesAwayWhatAKilledMoveLeftThere) {
+    QTemporaryDir mount(QStringLiteral("/dev/shm/varomint-pinned-XXXXXX"));
+    const QString album = folder("Music/Album");
+    write(album + "/Cover.jpg");
+    struct stat here {}, there {};
+    if (!mount.isValid() || ::stat(QFile::encodeName(album).constData(), &here) != 0 ||
+        ::stat(QFile::encodeName(mount.path()).constData(), &there) != 0 || here.st_dev == there.st_dev)
+        GTEST_SKIP() << "no second volume";
+    // What a move killed part way through its copy left: nobody writes it any more.
+    const QString leftover = mount.path() + "/.Album.5eed1e55.tmp";
+    ASSERT_TRUE(QDir().mkpath(leftover));
+    write(leftover + "/Cover.jpg");
+    set(varomint::SettingsKeys::fileTrayPinnedFolders(), {{.id = "mount", .path = mount.path(), .displayName = "Mount"}});
+    launch();
+    openFooter();
+    ASSERT_NE(pinnedContents(), nullptr);
+
+    drop(*pinnedContents(), {QUrl::fromLocalFile(album)});
+    settleAll();
+
+    QFile cover(mount.path() + "/Album/Cover.jpg");
+    ASSERT_TRUE(cover.open(QIODevice::ReadOnly));
+    EXPECT_EQ(cover.readAll(), "x");
+    EXPECT_FALSE(QFileInfo::exists(album));
+    EXPECT_EQ(QDir(mount.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{"Album"});
+}
+
 TEST_F(FileTrayPageProgramTest, AFolderThatGoesAwayIsReportedAndFilesDroppedOnAirDropAreShared) {
     const QString gone = folder("Gone");
     set(varomint::SettingsKeys::fileTrayPinnedFolders(), {{.id = "gone", .path = gone, .displayName = "Gone"}});
