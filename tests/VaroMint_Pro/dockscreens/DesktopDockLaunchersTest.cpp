@@ -133,11 +133,16 @@ TEST(DesktopDockLaunchers, PlanksOrderComesFromItsSettingsStoreThenItsFile) {
     }
 
     // Where Plank's schema is not installed the tool fails, and the file's order holds, quietly.
+    // The system's data folders are hidden too: this machine may have Plank installed.
     ASSERT_TRUE(store.setDockItems("dock1", {"safari.dockitem", "mail.dockitem"}));
-    const QByteArray schemas = qgetenv("GSETTINGS_SCHEMA_DIR");
-    qputenv("GSETTINGS_SCHEMA_DIR", QFileInfo(store.keyfilePath()).path().toUtf8());  // no schema there
+    const QByteArray schemas = qgetenv("GSETTINGS_SCHEMA_DIR"), dataFolders = qgetenv("XDG_DATA_DIRS");
+    const QByteArray noSchemas = QFileInfo(store.keyfilePath()).path().toUtf8();
+    qputenv("GSETTINGS_SCHEMA_DIR", noSchemas);
+    qputenv("XDG_DATA_DIRS", noSchemas);
     const auto reading = DesktopDockLaunchers(sim.platform()).read();
     qputenv("GSETTINGS_SCHEMA_DIR", schemas);
+    if (dataFolders.isNull()) qunsetenv("XDG_DATA_DIRS");
+    else qputenv("XDG_DATA_DIRS", dataFolders);
     ASSERT_TRUE(reading);
     EXPECT_EQ(reading->items, (QList<DockItem>{kMail, kSafari, folder}));
 }
