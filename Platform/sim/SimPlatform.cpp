@@ -4,6 +4,7 @@
 #include "Platform/bundle/Constants.h"
 #include "Platform/bundle/RealBundles.h"
 #include "Platform/core/Platform.h"
+#include "Platform/defaults/FileUserDefaults.h"
 #include "Platform/defaults/InMemoryUserDefaults.h"
 #include "Platform/exec/RealClock.h"
 #include "Platform/exec/RealExecutor.h"
@@ -288,7 +289,11 @@ std::expected<SimPlatform, QString> makeSimPlatform(const Scenario& scenario, Si
     out.bundles = bundles.get();
     areas.bundles = std::move(bundles);
 
-    areas.defaults = std::make_unique<InMemoryUserDefaults>(desktop->self().bundleIdentifier);
+    if (options.settingsOnDisk)
+        areas.defaults = std::make_unique<FileUserDefaults>(areas.locations->preferences(), desktop->self().bundleIdentifier,
+                                                            *areas.fileSystem, areas.executor->main());
+    else
+        areas.defaults = std::make_unique<InMemoryUserDefaults>(desktop->self().bundleIdentifier);
 
     auto localizer = std::make_unique<SimLocalizer>(languagesOf(desktop->clockSettings()));
     out.localizer = localizer.get();

@@ -68,6 +68,10 @@ struct SimPlatform {
         bool virtualTime = true;
         // Where the simulated folders live; empty: a new temporary folder, removed with the platform.
         QString sandboxRoot;
+        // The program's settings kept as property-list files in the simulated preferences folder,
+        // as on the desktop, so that a platform made later on the same sandbox reads them; else
+        // in memory, for this platform's life.
+        bool settingsOnDisk = false;
         // The name of a connected QDBusConnection whose media players stand in for the simulated
         // one; empty: the simulated player.
         QString nowPlayingBus;
