@@ -20,6 +20,7 @@
 #include "VaroMint_Pro/app/DockUpdateDriver.h"
 #include "VaroMint_Pro/app/LibraryLogForwarding.h"
 #include "VaroMint_Pro/app/MenuHandler.h"
+#include "VaroMint_Pro/app/UnreadableSettingsNotice.h"
 #include "VaroMint_Pro/app/UpdateSection.h"
 #include "VaroMint_Pro/app/UpdaterDockStatus.h"
 #include "VaroMint_Pro/app/UpdaterState.h"
@@ -54,6 +55,7 @@
 #include "VaroMint_Pro/settings/keys/ShortcutAndControlKeys.h"
 #include "VaroMint_Pro/switcher/WindowSwitcherController.h"
 #include "VaroMint_Pro/ui/ApplicationAppearance.h"
+#include "VaroMint_Pro/ui/ModalPresentation.h"
 #include "VaroMint_Pro/widgets/catalogue/DisplayableWidgets.h"
 #include "VaroMint_Pro/widgets/marketplace/WidgetMarketplace.h"
 
@@ -65,6 +67,8 @@
 #include "Platform/bundle/Bundles.h"
 #include "Platform/exec/Executor.h"
 #include "Platform/exec/Task.h"
+#include "Platform/files/FileSystem.h"
+#include "Platform/locale/Localizer.h"
 #include "Platform/defaults/UserDefaults.h"
 #include "Platform/process/Constants.h"
 #include "Platform/process/ProcessInfo.h"
@@ -79,6 +83,7 @@
 
 #include <QMenu>
 
+#include <cstdio>
 #include <tuple>
 
 namespace varomint {
@@ -165,6 +170,7 @@ void AppDelegate::applicationDidFinishLaunching() {
     trayFolders.purgeTrayShelfAtLaunch();
     container_->fileTray->restoreShelf();
     container_->dockProfiles->removeStaleCustomIcons();
+    const std::optional<platform::Alert> unreadableSettings = takeStockOfUnreadableSettings();
     // The plug-in widgets load before any dock window builds its widget stacks, once what an
     // interrupted install left behind is gone.
     WidgetMarketplace::removeInstallLeftovers();
@@ -174,6 +180,10 @@ void AppDelegate::applicationDidFinishLaunching() {
     migrateDisplayDictionaries();
     (void)platform::spawn(platform_.executor().main(), checkForWidgetUpdates(platform_, *container_->widgetMarketplace));
 
+    // Before the dock and the tour: settings that could not be read never greet the user as
+    // new without a word, and nothing the start shows covers the notice.
+    if (unreadableSettings) presentAlertModally(platform_, *unreadableSettings);
+    if (terminated_) return;
     // Onboarding finishes on the set-up page, which then starts the services. Without a settings
     // window nothing would ever start them: they then start at once, and onboarding stays to be done.
     if (defaults.get(SettingsKeys::hasCompletedOnboarding()) || !settingsWindowOpener_) {
@@ -187,6 +197,22 @@ void AppDelegate::applicationDidFinishLaunching() {
                          if (!terminated_) initializeApp();
                      });
     openSettingsWindow(SettingsView::kSetupPage, true);
+}
+
+std::optional<platform::Alert> AppDelegate::takeStockOfUnreadableSettings() {
+    platform::DefaultsDomain& domain = platform_.defaults().standard();
+    std::optional<platform::DefaultsLoadFailure> file = domain.loadFailure();
+    if (file) {
+        // The file goes where the user is told it is kept before they are told; where it
+        // cannot, it stays as it is and nothing is saved over it.
+        (void)domain.synchronize();
+        if (!platform_.fileSystem().exists(file->keptAs)) file->keptAs.clear();
+        const QString line = unreadableSettingsNotice(*file);
+        std::fputs(QStringLiteral("VaroMintPro: %1\n").arg(line).toLocal8Bit().constData(), stderr);
+        std::fflush(stderr);
+        debugLog(u"Settings file unreadable", line);
+    }
+    return unreadableSettingsAlert(platform_.localizer(), file, container_->dockProfiles->setAsideUnreadableProfiles());
 }
 
 void AppDelegate::applyApplicationIcon() {

@@ -3,6 +3,7 @@
 #include "Platform/app/Application.h"
 #include "Platform/core/Platform.h"
 #include "Platform/core/Subscription.h"
+#include "Platform/ui/Alert.h"
 #include "VaroMint_Pro/scripting/ScriptingHost.h"
 #include "VaroMint_Pro/settingspages/AppActions.h"
 
@@ -117,6 +118,9 @@ public:
 
 private:
     void applyApplicationIcon();
+    // Tells standard error and the debug log of settings that could not be read, copies them
+    // aside, and answers the alert that tells the user; none when all was read.
+    std::optional<platform::Alert> takeStockOfUnreadableSettings();
     void migrateDisplayDictionaries();
     void startAppSense();
 

@@ -9,6 +9,7 @@
 #include "VaroMint_Pro/dockmodel/DockItemImage.h"
 #include "VaroMint_Pro/dockmodel/SystemDockPinnedItems.h"
 #include "VaroMint_Pro/settings/Defaults.h"
+#include "VaroMint_Pro/settings/JsonText.h"
 #include "VaroMint_Pro/settings/SetAsideUnreadableSetting.h"
 #include "VaroMint_Pro/settings/keys/ApplicationKeys.h"
 #include "VaroMint_Pro/dockmodel/DockSettingsKeys.h"
@@ -42,6 +43,13 @@ std::optional<QString> iconOfApp(const QList<DockItem>& items, const QString& bu
             if (std::optional<QString> path = iconOfApp(group->items, bundleIdentifier)) return path;
     }
     return std::nullopt;
+}
+
+// The name a profile that does not decode was stored under, when that much reads.
+QString storedProfileName(const platform::Value& stored) {
+    const std::optional<platform::Value> json = jsonText::decode(stored);
+    if (!json || !json->isMap()) return {};
+    return json->map().value(QStringLiteral("name")).toString().value_or(QString());
 }
 
 }  // namespace
@@ -142,6 +150,32 @@ bool DockProfileManager::preserveUnreadableStoredList() {
     recoveredListPath_ = *path;
     unreadableStoredList_ = platform::Value();
     return true;
+}
+
+std::optional<UnreadableStoredProfiles> DockProfileManager::setAsideUnreadableProfiles() {
+    const QString keyName = SettingsKeys::dockProfiles().name();
+    // The start-up tint save may have copied and replaced it already.
+    if (unreadableStoredList_.isValid() || recoveredListPath_) {
+        // Replaced at once, after its copy, so that the copy exists when the user is told of it.
+        if (unreadableStoredList_.isValid()) saveProfiles();
+        debugLog(u"[ProfileManager] unreadable profile list",
+                 recoveredListPath_.value_or(QStringLiteral("not copied")));
+        return UnreadableStoredProfiles{.wholeList = true, .keptAs = recoveredListPath_};
+    }
+    if (preservedProfiles_.isEmpty()) return std::nullopt;
+    platform::ValueList stored;
+    QStringList names;
+    for (const DockConfiguration::PreservedItem& preserved : preservedProfiles_) {
+        stored.push_back(preserved.json);
+        names.push_back(storedProfileName(preserved.json));
+    }
+    // They stay in the list as they were; what an earlier start copied aside was told then.
+    if (keptCopyOfUnreadableSetting(keyName, stored)) return std::nullopt;
+    const std::optional<QString> keptAs = setAsideUnreadableSetting(keyName, stored);
+    debugLog(u"[ProfileManager] unreadable profiles",
+             QStringLiteral("count=%1 copy=%2").arg(names.size()).arg(keptAs.value_or(QStringLiteral("not copied"))));
+    return UnreadableStoredProfiles{
+        .profileNames = names, .readableProfilesRemain = !profiles_.isEmpty(), .keptAs = keptAs};
 }
 
 void DockProfileManager::saveProfiles() {

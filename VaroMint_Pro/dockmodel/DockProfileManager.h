@@ -6,6 +6,7 @@
 #include "VaroMint_Pro/dockmodel/DockItemEdits.h"
 #include "VaroMint_Pro/dockmodel/DockProfileEdits.h"
 #include "VaroMint_Pro/dockmodel/DockProfileTransfer.h"
+#include "VaroMint_Pro/dockmodel/UnreadableStoredProfiles.h"
 #include "VaroMint_Pro/dockmodel/WidgetStackLibraryEdits.h"
 #include "VaroMint_Pro/settings/DisplayKey.h"
 #include "VaroMint_Pro/settingsvalues/DirectProfileShortcutTarget.h"
@@ -68,6 +69,11 @@ public:
     // running instance at launch only: a start that hands over must not judge the running
     // instance's icons by settings it has not saved yet.
     void removeStaleCustomIcons();
+    // Copies aside what the stored profiles hold that cannot be read, for the user to be told
+    // where: a list that is no list is replaced by the one in use once its copy is safe; profiles
+    // that do not decode stay stored as they are, copied once. What was found and not copied by
+    // an earlier start, else none. Called by the running instance at launch only.
+    std::optional<UnreadableStoredProfiles> setAsideUnreadableProfiles();
     ~DockProfileManager() override;
 
     const QList<DockProfile>& profiles() const { return profiles_; }

@@ -23,18 +23,38 @@ platform::Result<QByteArray> keptForm(const platform::Value& stored) {
     return platform::plist::writeBinary(stored);
 }
 
+QString recoveredFolder(platform::Platform& platform) {
+    return platform.locations().applicationSupport() + kRecoveredFolder;
+}
+
 }  // namespace
 
 std::optional<QString> setAsideUnreadableSetting(const QString& keyName, const platform::Value& stored) {
     platform::Platform& platform = platform::Platform::current();
     const platform::Result<QByteArray> data = keptForm(stored);
-    const QString folder = platform.locations().applicationSupport() + kRecoveredFolder;
+    const QString folder = recoveredFolder(platform);
     const QString path = folder + QStringLiteral("/%1-%2.plist")
                                       .arg(keyName, platform.clock().now().toString(QStringLiteral("yyyyMMdd-HHmmss")));
     if (!data || !platform.fileSystem().createDirectory(folder) || platform.fileSystem().exists(path) ||
         !platform.fileSystem().writeAtomically(path, *data))
         return std::nullopt;
     return path;
+}
+
+std::optional<QString> keptCopyOfUnreadableSetting(const QString& keyName, const platform::Value& stored) {
+    platform::Platform& platform = platform::Platform::current();
+    platform::FileSystem& files = platform.fileSystem();
+    const QString folder = recoveredFolder(platform);
+    const QString prefix = keyName + u'-';
+    for (const QString& name : files.list(folder).value_or(QStringList())) {
+        if (!name.startsWith(prefix) || !name.endsWith(QLatin1StringView(".plist"))) continue;
+        const QString path = folder + u'/' + name;
+        const platform::Result<QByteArray> data = files.readRegularFile(path, platform::plist::kMaxInputBytes);
+        if (!data) continue;
+        const platform::Result<platform::Value> kept = platform::plist::parse(*data);
+        if (kept && platform::plist::deepEqual(*kept, stored)) return path;
+    }
+    return std::nullopt;
 }
 
 }  // namespace varomint

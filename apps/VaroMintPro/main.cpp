@@ -3,8 +3,6 @@
 #include "VaroMint_Pro/core/DebugLog.h"
 #include "VaroMint_Pro/settings/DebugModeObservation.h"
 #include "VaroMint_Pro/settings/SaveFailureLogging.h"
-#include "VaroMint_Pro/app/UnreadableSettingsNotice.h"
-
 
 #include "Platform/bundle/Constants.h"
 #include "Platform/bundle/RealBundles.h"
@@ -25,7 +23,6 @@
 
 namespace {
 
-constexpr QLatin1StringView kProgramName{"VaroMintPro"};
 constexpr std::chrono::seconds kStartUpSettled{5};
 
 // Without a graphical session there is no display to connect to; the program still starts
@@ -46,15 +43,6 @@ QString programVersion() {
 void print(const QString& text, std::FILE* stream) {
     std::fputs(text.toLocal8Bit().constData(), stream);
     std::fflush(stream);
-}
-
-// An unreadable settings file is used as defaults; the user hears of it once, at start-up.
-void reportUnreadableSettings(platform::Platform& platform) {
-    const auto failure = platform.defaults().standard().loadFailure();
-    if (!failure) return;
-    const QString notice = varomint::unreadableSettingsNotice(*failure);
-    print(QStringLiteral("%1: %2\n").arg(kProgramName, notice), stderr);
-    varomint::debugLog(u"Settings file unreadable", notice);
 }
 
 // Window captures, panel backings and the settings pages' pictures are large blocks that come
@@ -103,7 +91,6 @@ int main(int argc, char** argv) {
         debugLog.install();
         varomint::startDebugModeObservation(debugLog);
         const platform::Subscription saveFailures = varomint::logSettingsSaveFailures(platform.defaults());
-        reportUnreadableSettings(platform);
 
         varomint::AppDelegate delegate(platform, {command.newInstance, [&debugLog] { debugLog.beginSession(); }});
         platform.executor().main().post([&delegate] { delegate.applicationDidFinishLaunching(); });
