@@ -205,17 +205,47 @@ bool MenuBarService::beginPrefetch(qint32 pid) {
     return true;
 }
 
-void MenuBarService::prefetchSnapshot(const QString& bundleIdentifier, std::optional<qint32> pid) {
-    if (!pid || isExcludedBundle(bundleIdentifier)) return;
-    prefetchSnapshotForPID(*pid);
+MenuBarService::Windows MenuBarService::windowsOf(platform::Platform& platform, qint32 pid) {
+    const platform::AXElement application = platform.ax().createApplication(pid);
+    const std::optional<platform::AXValue> focused = copyAXValue(application, platform::kAXFocusedWindowAttribute);
+    return {.windows = copyAXElementsAttribute(application, platform::kAXWindowsAttribute).value_or(QList<platform::AXElement>{}),
+            .focused = focused ? focused->toElement() : std::nullopt};
 }
 
-void MenuBarService::prefetchSnapshotForPID(qint32 pid) {
+void MenuBarService::prefetchSnapshot(const QString& bundleIdentifier, std::optional<qint32> pid) {
+    if (!pid || isExcludedBundle(bundleIdentifier)) return;
+    prefetch(*pid, Reread::whenWindowsChange);
+}
+
+void MenuBarService::prefetchSnapshotForPID(qint32 pid) { prefetch(pid, Reread::whenStale); }
+
+void MenuBarService::prefetch(qint32 pid, Reread reread) {
     if (!beginPrefetch(pid)) return;
-    platform_.executor().global(platform::QoS::utility).post([platform = &platform_, cache = cache_, pid] {
+    platform_.executor().global(platform::QoS::utility).post([platform = &platform_, cache = cache_, pid, reread] {
+        // A menu bar, or its absence, changes with the application's windows far more often than
+        // while they stay as they were; a pointer passing over the tile again asks nothing.
+        std::optional<Windows> windows;
+        if (reread == Reread::whenWindowsChange) {
+            windows = windowsOf(*platform, pid);
+            const std::scoped_lock lock(cache->lock);
+            if (const auto seen = cache->hoverReads.constFind(pid); seen != cache->hoverReads.cend() && *seen == *windows) {
+                cache->prefetching.remove(pid);
+                return;
+            }
+        }
         if (std::optional<MenuBarSnapshot> snapshot = read(*platform, pid)) store(*platform, *cache, *snapshot, pid);
+        QList<qint32> ended;
+        if (windows) {
+            const std::scoped_lock lock(cache->lock);
+            for (const qint32 known : cache->hoverReads.keys())
+                if (known != pid) ended.append(known);
+        }
+        ended.removeIf([&](qint32 known) { return bool(platform->workspace().runningApplication(known)); });
         const std::scoped_lock lock(cache->lock);
         cache->prefetching.remove(pid);
+        if (!windows) return;
+        for (const qint32 gone : ended) cache->hoverReads.remove(gone);
+        cache->hoverReads.insert(pid, *windows);
     });
 }
 

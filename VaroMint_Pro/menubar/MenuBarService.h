@@ -48,7 +48,10 @@ public:
     void storeSnapshot(const MenuBarSnapshot& snapshot, qint32 pid);
     // Claims the process's background read: false while one runs or a fresh snapshot exists.
     bool beginPrefetch(qint32 pid);
+    // A hover's read ahead: the process is read again only once its windows differ from those
+    // of its last such read, so resting on its tile again asks the application nothing.
     void prefetchSnapshot(const QString& bundleIdentifier, std::optional<qint32> pid) override;
+    // Reads unless a fresh snapshot exists.
     void prefetchSnapshotForPID(qint32 pid);
     void prefetchSnapshotForProcess(qint32 pid) override { prefetchSnapshotForPID(pid); }
     platform::Task<std::optional<MenuBarSnapshot>> loadSnapshot(qint32 pid) override;
@@ -84,15 +87,27 @@ public:
 
 private:
     // Shared with the background reads, which may still run while the service goes.
+    // An application's windows and which of them has the focus, as accessibility tells them.
+    struct Windows {
+        QList<platform::AXElement> windows;
+        std::optional<platform::AXElement> focused;
+        bool operator==(const Windows&) const = default;
+    };
+    enum class Reread { whenStale, whenWindowsChange };
+
     struct Cache {
-        std::mutex lock;  // guards both below; never held across a read
+        std::mutex lock;  // guards the three below; never held across a read
         QHash<qint32, MenuBarSnapshot> snapshots;
         QSet<qint32> prefetching;
+        // The windows of each process at its last hover read.
+        QHash<qint32, Windows> hoverReads;
     };
 
     static std::optional<MenuBarSnapshot> read(platform::Platform& platform, qint32 pid);
     static void store(platform::Platform& platform, Cache& cache, const MenuBarSnapshot& snapshot, qint32 pid);
     static bool isExcluded(platform::Platform& platform, qint32 pid);
+    static Windows windowsOf(platform::Platform& platform, qint32 pid);
+    void prefetch(qint32 pid, Reread reread);
 
     platform::Platform& platform_;
     const std::shared_ptr<Cache> cache_ = std::make_shared<Cache>();

@@ -194,7 +194,7 @@ void AppGroupMemberDockIconCell::activateHover() {
     hoverActive_ = true;
     if (fields_.hoverState) fields_.hoverState->show(fields_.item.id(), fields_.item.displayName());
     // The actions panel then opens on a menu bar already read.
-    if (services_.menuBar && fields_.state.pid) services_.menuBar->prefetchSnapshotForProcess(*fields_.state.pid);
+    if (services_.menuBar) services_.menuBar->prefetchSnapshot(fields_.state.bundleIdentifier, fields_.state.pid);
 }
 
 void AppGroupMemberDockIconCell::deactivateHover() {

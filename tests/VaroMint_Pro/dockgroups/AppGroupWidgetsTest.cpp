@@ -350,7 +350,7 @@ protected:
             AppGroupMemberDockIconCell::Fields{
                 .item = members[1],
                 .groupID = QStringLiteral("G"),
-                .state = {.id = QStringLiteral("S"), .key = QStringLiteral("com.y"), .pid = 42},
+                .state = {.id = QStringLiteral("S"), .key = QStringLiteral("com.y"), .bundleIdentifier = QStringLiteral("com.y"), .pid = 42},
                 .hoverState = &hoverState,
                 .hoverIntentCoordinator = hoverIntent},
             AppGroupMemberDockIconCell::Services{windowLibrary(), sim.exec().main(), {}, nullptr, std::nullopt,
@@ -386,7 +386,7 @@ TEST_F(AppGroupMemberHoverTest, WithHoverIntentTheNameWaitsForTheEntryDelayAndAP
     EXPECT_FALSE(shownName());
     sim.exec().advance(2ms);
     EXPECT_EQ(shownName(), "y");
-    EXPECT_EQ(menuBar.calls, QStringList{"prefetch 42"});
+    EXPECT_EQ(menuBar.calls, QStringList{"prefetch com.y 42"});
     EXPECT_FALSE(coordinator.recentHoverEntryTimes().empty()) << "the entry is registered for sweeps";
 }
 
@@ -395,7 +395,7 @@ TEST_F(AppGroupMemberHoverTest, WithoutOneTheNameShowsAtOnceAndTheMenuBarIsOptio
     EXPECT_DOUBLE_EQ(c->dockIcon().inputs().hoverCommitDelay, 0);
     c->handleHover(true);
     EXPECT_EQ(shownName(), "y");
-    EXPECT_EQ(menuBar.calls, QStringList{"prefetch 42"});
+    EXPECT_EQ(menuBar.calls, QStringList{"prefetch com.y 42"});
 
     AppGroupMemberDockIconCell bare({.item = members[0], .groupID = QStringLiteral("G"), .hoverState = &hoverState},
                                     {windowLibrary(), sim.exec().main(), {}});

@@ -7,6 +7,7 @@
 #include "Platform/exec/TaskHandle.h"
 #include "Platform/exec/VirtualExecutor.h"
 #include "Platform/input/Constants.h"
+#include "Platform/sim/Desktop.h"
 #include "Platform/sim/Journal.h"
 #include "Platform/test/SimScope.h"
 #include "VaroMint_Pro/menubar/MenuBarService.h"
@@ -166,6 +167,36 @@ TEST_F(MenuBarServiceTest, PrefetchesOfOneProcessStartOneReadAndAFailedReadCanBe
     sim.exec().runUntilIdle();
     EXPECT_FALSE(service.cachedSnapshot(kMail));
     EXPECT_TRUE(service.beginPrefetch(kMail)) << "the failed read left the process free";
+}
+
+// A hover reads ahead once; after that, while the application's windows stay as they were, a
+// hover asks it nothing, even once the snapshot is too old to serve. A new window, or the
+// actions panel's own read ahead, reads again.
+TEST_F(MenuBarServiceTest, AHoverReadsAgainOnlyOnceTheApplicationsWindowsChange) {
+    const QString safari = QStringLiteral("com.apple.Safari");
+    service.prefetchSnapshot(safari, kSafari);
+    sim.exec().runUntilIdle();
+    ASSERT_TRUE(service.cachedSnapshot(kSafari)) << "the first hover reads";
+    sim.exec().advance(10s);
+    ASSERT_FALSE(service.cachedSnapshot(kSafari));
+    service.prefetchSnapshot(safari, kSafari);
+    sim.exec().runUntilIdle();
+    EXPECT_FALSE(service.cachedSnapshot(kSafari)) << "the same windows: nothing read";
+
+    service.prefetchSnapshotForProcess(kSafari);
+    sim.exec().runUntilIdle();
+    EXPECT_TRUE(service.cachedSnapshot(kSafari)) << "the panel's read ahead reads whenever the snapshot is old";
+    sim.exec().advance(10s);
+
+    platform::sim::WindowState window;
+    window.id = 7100;
+    window.title = QStringLiteral("Another");
+    window.frame = QRectF(100, 100, 600, 400);
+    window.subrole = QStringLiteral("AXStandardWindow");
+    ASSERT_TRUE(sim.desktop().openWindow(kSafari, window));
+    service.prefetchSnapshot(safari, kSafari);
+    sim.exec().runUntilIdle();
+    EXPECT_TRUE(service.cachedSnapshot(kSafari)) << "a new window: read again";
 }
 
 TEST_F(MenuBarServiceTest, ATileWithoutAProcessStartsNoRead) {
