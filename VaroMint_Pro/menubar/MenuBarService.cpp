@@ -222,8 +222,8 @@ void MenuBarService::prefetchSnapshotForPID(qint32 pid) { prefetch(pid, Reread::
 void MenuBarService::prefetch(qint32 pid, Reread reread) {
     if (!beginPrefetch(pid)) return;
     platform_.executor().global(platform::QoS::utility).post([platform = &platform_, cache = cache_, pid, reread] {
-        // A menu bar, or its absence, changes with the application's windows far more often than
-        // while they stay as they were; a pointer passing over the tile again asks nothing.
+        // Whether an application has a menu bar, and what it holds, changes with its windows:
+        // while they stay as they were, a pointer passing over its tile again asks it nothing.
         std::optional<Windows> windows;
         if (reread == Reread::whenWindowsChange) {
             windows = windowsOf(*platform, pid);
@@ -234,6 +234,7 @@ void MenuBarService::prefetch(qint32 pid, Reread reread) {
             }
         }
         if (std::optional<MenuBarSnapshot> snapshot = read(*platform, pid)) store(*platform, *cache, *snapshot, pid);
+        // The processes of earlier hover reads that have ended are forgotten.
         QList<qint32> ended;
         if (windows) {
             const std::scoped_lock lock(cache->lock);

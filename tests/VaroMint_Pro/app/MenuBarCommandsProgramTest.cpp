@@ -92,6 +92,28 @@ TEST_F(MenuBarCommandsProgramTest, RestingOnATileReadsItsMenuBarAheadIntoTheCach
     settle(500ms);
 }
 
+// Resting on the tile again, once the snapshot is too old to serve, asks Safari nothing while its
+// windows stay as they were; the actions panel still reads the menu bar afresh.
+TEST_F(MenuBarCommandsProgramTest, RestingOnATileAgainReadsNothingWhileItsWindowsStayTheSame) {
+    start();
+    varomint::AppStateIconView* safari = tile(kSafariId);
+    ASSERT_NE(safari, nullptr);
+    hover(*safari, true);
+    settle(500ms);
+    hover(*safari, false);
+    ASSERT_TRUE(menuBar().cachedSnapshot(kSafari));
+    settle(11s);
+    ASSERT_FALSE(menuBar().cachedSnapshot(kSafari));
+    hover(*safari, true);
+    settle(500ms);
+    EXPECT_FALSE(menuBar().cachedSnapshot(kSafari)) << "nothing was read";
+    hover(*safari, false);
+    settle(500ms);
+
+    rightClick(*safari);
+    EXPECT_TRUE(menuBar().cachedSnapshot(kSafari)) << "the actions panel reads";
+}
+
 TEST_F(MenuBarCommandsProgramTest, TheActionsPanelShowsTheMostUsedCommandsThenThePinnedOnesInTheirPlace) {
     set(K::menuBarCommandUsage(), {{kSafariId,
                                     {{QStringLiteral("New Window"), QStringLiteral("File"), 2},
