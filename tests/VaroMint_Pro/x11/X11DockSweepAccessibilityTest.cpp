@@ -96,6 +96,7 @@ TEST_F(X11DockSweepAccessibilityTest, SweepingAgainAsksTheApplicationsNothingMor
     const auto settled = varomint::test::settledDockOutline(c_, program->processId(), 10s);
     ASSERT_TRUE(settled);
     dock = *settled;
+    desk.x().screenshot(QStringLiteral("dock-sweep-accessible-apps"));
 
     BusMonitor monitor(desk.bus().accessibilityBusAddress());
     ASSERT_TRUE(monitor.isWatching());
