@@ -173,7 +173,7 @@ void AppDelegate::applicationDidFinishLaunching() {
     const std::optional<platform::Alert> unreadableSettings = takeStockOfUnreadableSettings();
     // The plug-in widgets load before any dock window builds its widget stacks, once what an
     // interrupted install left behind is gone.
-    WidgetMarketplace::removeInstallLeftovers();
+    container_->widgetMarketplace->removeInstallLeftovers();
     container_->widgetMarketplace->loadAll();
     // The user keeps the system Dock hidden: hide it again when something brought it back.
     nativeDock_->hideIfDisabled();

@@ -4,6 +4,7 @@
 #include <QMap>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 #include <QtGlobal>
 
@@ -122,13 +123,17 @@ public:
     void remove(const QString& widgetId);
     // At launch, before anything is loaded: removes what installs and removals that were cut
     // short left behind (their folders in the private temporary folder, copies and folders
-    // being deleted in the widgets folder) and puts back an installed build that was set aside
-    // when its replacement never arrived.
-    static void removeInstallLeftovers();
+    // being deleted in the widgets folder), puts back an installed build that was set aside
+    // when its replacement never arrived, and keeps one build of each widget: the one
+    // "installedMarketplaceWidgetHashes" names, else the newest.
+    void removeInstallLeftovers();
     // Drops every record of the widget and tells widgetForgotten.
     void forgetWidget(const QString& widgetId);
     // Every bundle folder in the widgets folder whose "CFBundleIdentifier" is `widgetId`.
     QStringList installedBundleFolders(const QString& widgetId) const;
+    // The file inside a bundle folder that an install writes the hash it records into, so the
+    // record can tell that build from another build of the widget.
+    static constexpr QLatin1StringView installedHashFileName{".installedHash"};
 
 signals:
     // The set of loaded plug-ins changed.
@@ -140,6 +145,10 @@ signals:
 private:
     // loadBundle once its compatibility is known.
     std::optional<LoadedPlugin> loadCheckedBundle(const QString& bundlePath);
+    // The bundle folders of the widgets folder by widget id.
+    static QMap<QString, QStringList> bundleFoldersByWidget();
+    // The launch step of removeInstallLeftovers that deletes all builds of a widget but one.
+    void keepOneBuildOfEachWidget();
 
     std::optional<std::uint32_t> expectedWitnessCount_;
     Defaults& defaults_;

@@ -19,11 +19,14 @@
 #include "VaroMint_Pro/widgets/sdk/WidgetProvider.h"
 
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QUuid>
+
+#include <algorithm>
 
 namespace varomint {
 
@@ -120,21 +123,23 @@ bool containsLink(const QString& folder) {
 
 }  // namespace
 
-// Every bundle folder in the widgets folder whose "CFBundleIdentifier" is `widgetId`, in
-// listing order; empty when the folder cannot be listed.
-QStringList WidgetMarketplace::installedBundleFolders(const QString& widgetId) const {
+// The bundle folders in the widgets folder by their "CFBundleIdentifier", each list in listing
+// order; empty when the folder cannot be listed.
+QMap<QString, QStringList> WidgetMarketplace::bundleFoldersByWidget() {
     platform::Platform& platform = platform::Platform::current();
     const QString directory = widgetsDirectory();
-    const auto names = platform.fileSystem().list(directory);
-    if (!names) return {};
-    QStringList folders;
-    for (const QString& name : *names) {
+    QMap<QString, QStringList> folders;
+    for (const QString& name : platform.fileSystem().list(directory).value_or(QStringList())) {
         if (!name.endsWith(kBundleExtension)) continue;
         const QString path = directory + u'/' + name;
         const std::optional<platform::Bundle> bundle = platform.bundles().bundleAt(path);
-        if (bundle && bundle->bundleIdentifier() == widgetId) folders.append(path);
+        if (const std::optional<QString> id = bundle ? bundle->bundleIdentifier() : std::nullopt) folders[*id].append(path);
     }
     return folders;
+}
+
+QStringList WidgetMarketplace::installedBundleFolders(const QString& widgetId) const {
+    return bundleFoldersByWidget().value(widgetId);
 }
 
 platform::Task<platform::Result<void>> WidgetMarketplace::install(MarketplaceWidgetEntry entry) {
@@ -234,6 +239,14 @@ platform::Task<platform::Result<void>> WidgetMarketplace::install(MarketplaceWid
             kIdentifierMismatch, QStringLiteral("The downloaded widget is not the widget ") + entry.id));
     }
 
+    // The build carries the hash it is recorded under, so that at launch the record can pick it
+    // out from another build of the widget an interrupted update left beside it.
+    if (auto written = files.writeAtomically(sourceFolder + u'/' + installedHashFileName, entry.currentHash().toUtf8());
+        !written) {
+        cleanUp();
+        co_return std::unexpected(written.error());
+    }
+
     // A copy of this very build is set aside, so the new one can take its name and the old
     // one can come back if the new one does not load.
     QString setAside;
@@ -268,6 +281,14 @@ platform::Task<platform::Result<void>> WidgetMarketplace::install(MarketplaceWid
             kLoadFailed, QStringLiteral("The widget could not be loaded. The installed version was kept.")));
     }
 
+    // Recording the new build is what installs it: the record is saved before any older build
+    // goes, so a stop at any moment leaves a whole build that the record names, or the old
+    // record and its build.
+    auto hashes = defaults_.get(SettingsKeys::installedMarketplaceWidgetHashes());
+    hashes.insert(entry.id, entry.currentHash());
+    (void)defaults_.set(SettingsKeys::installedMarketplaceWidgetHashes(), hashes);
+    (void)defaults_.domain().synchronize();
+
     // Only now is the old copy retired: unloaded, and every older folder of the widget deleted.
     if (const auto old = loadedBundles_.value(entry.id)) {
         debugLog(u"[Marketplace] Unloading old bundle", entry.id);
@@ -285,9 +306,6 @@ platform::Task<platform::Result<void>> WidgetMarketplace::install(MarketplaceWid
     registerWidget(providerId, loaded->provider, loaded->bundle);
     readMaxSlotSpan(providerId, loaded->bundle->bundle());
 
-    auto hashes = defaults_.get(SettingsKeys::installedMarketplaceWidgetHashes());
-    hashes.insert(providerId, entry.currentHash());
-    (void)defaults_.set(SettingsKeys::installedMarketplaceWidgetHashes(), hashes);
     auto spans = defaults_.get(SettingsKeys::marketplaceWidgetMaxSlotSpans());
     spans.insert(providerId, entry.maxSlotSpan.value_or(kDefaultMaxSlotSpan));
     (void)defaults_.set(SettingsKeys::marketplaceWidgetMaxSlotSpans(), spans);
@@ -342,6 +360,44 @@ void WidgetMarketplace::removeInstallLeftovers() {
         }
         debugLog(u"[Marketplace] Removing leftover bundle dir", name);
         (void)files.remove(path);
+    }
+    keepOneBuildOfEachWidget();
+}
+
+// An update stopped between moving its build in and retiring the old one leaves two builds of
+// one widget; the record says which one was installed. Without a record naming one, the newest
+// stays: the build an update moves in is the one it keeps.
+void WidgetMarketplace::keepOneBuildOfEachWidget() {
+    platform::FileSystem& files = platform::Platform::current().fileSystem();
+    const QMap<QString, QString> recorded = defaults_.get(SettingsKeys::installedMarketplaceWidgetHashes());
+    const QMap<QString, QStringList> byWidget = bundleFoldersByWidget();
+    for (auto widget = byWidget.cbegin(); widget != byWidget.cend(); ++widget) {
+        if (widget.value().size() < 2) continue;
+        struct Build {
+            QString path;
+            QDateTime modified;
+        };
+        QList<Build> builds;
+        for (const QString& path : widget.value()) {
+            const auto attributes = files.attributes(path);
+            builds.append({path, attributes ? attributes->modified : QDateTime()});
+        }
+        std::stable_sort(builds.begin(), builds.end(), [](const Build& a, const Build& b) {
+            return a.modified != b.modified ? a.modified > b.modified : a.path < b.path;
+        });
+        auto kept = builds.cbegin();
+        if (recorded.contains(widget.key())) {
+            const QByteArray hash = recorded.value(widget.key()).toUtf8();
+            const auto named = std::find_if(builds.cbegin(), builds.cend(), [&](const Build& build) {
+                return files.read(build.path + u'/' + installedHashFileName, hash.size() + 1).value_or(QByteArray()) == hash;
+            });
+            if (named != builds.cend()) kept = named;
+        }
+        for (auto build = builds.cbegin(); build != builds.cend(); ++build) {
+            if (build == kept) continue;
+            debugLog(u"[Marketplace] Removing extra build", QFileInfo(build->path).fileName());
+            retireFolder(files, build->path);
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 #include "VaroMint_Pro/settings/keys/DockContentKeys.h"
 #include "VaroMint_Pro/widgets/marketplace/MarketplaceKeys.h"
 #include "VaroMint_Pro/widgets/marketplace/WidgetMarketplace.h"
+#include "VaroMint_Pro/widgets/plugins/LoadedWidgetBundle.h"
 #include "VaroMint_Pro/widgets/sdk/WidgetProvider.h"
 
 #include "Platform/files/Locations.h"
@@ -19,9 +20,16 @@ namespace {
 class WidgetPluginsProgramTest : public DockProgramTest {
 protected:
     QString widgets() { return sim.platform().locations().applicationSupport() + "/Widgets"; }
-    QString place(const QString& folder) {
-        const QString target = widgets() + '/' + folder + ".bundle";
+    QString place(const QString& folder, const QString& as = {}) {
+        const QString target = widgets() + '/' + (as.isEmpty() ? folder : as) + ".bundle";
         copyTree(QStringLiteral(VAROMINT_WIDGET_BUNDLES_DIR "/") + folder + ".bundle", target);
+        return target;
+    }
+    // A build as an install leaves it, carrying the hash it was recorded under.
+    QString placeInstalled(const QString& folder, const QString& as, const QByteArray& hash) {
+        const QString target = place(folder, as);
+        QFile file(target + '/' + varomint::WidgetMarketplace::installedHashFileName);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(hash) == hash.size());
         return target;
     }
     static void copyTree(const QString& from, const QString& to) {
@@ -99,6 +107,29 @@ TEST_F(WidgetPluginsProgramTest, AtStartUpWhatInterruptedInstallsLeftIsGoneAndOn
     EXPECT_EQ(listed, (QStringList{"com.example.bench0", "com.example.samplewidget"}));
     EXPECT_FALSE(QFileInfo::exists(install));
     EXPECT_TRUE(sim.journal().entries(QStringLiteral("modal.alert")).isEmpty());
+}
+
+// An update killed after its build loaded and before the old build went leaves both: the
+// record says which one is installed, whatever their names or ages.
+TEST_F(WidgetPluginsProgramTest, AtStartUpOnlyTheRecordedBuildOfAWidgetStaysAndRuns) {
+    ASSERT_TRUE(QDir().mkpath(widgets()));
+    const QString recorded = placeInstalled("SampleWidget", "SampleWidget-1a2b3c4d", "build-1");
+    const QString other = placeInstalled("SampleWidget", "SampleWidget-5e6f7a8b", "build-2");
+    set(varomint::SettingsKeys::installedMarketplaceWidgetHashes(), {{"com.example.samplewidget", "build-1"}});
+
+    launch();
+
+    EXPECT_EQ(QDir(widgets()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList{"SampleWidget-1a2b3c4d.bundle"});
+    varomint::WidgetMarketplace& marketplace = widgetMarketplace();
+    QStringList listed;
+    for (const varomint::InstalledWidgetInfo& info : marketplace.installedWidgets()) listed.append(info.bundleURL.toLocalFile());
+    EXPECT_EQ(listed, QStringList{recorded});
+    ASSERT_TRUE(marketplace.loadedBundles().value("com.example.samplewidget"));
+    EXPECT_EQ(marketplace.loadedBundles().value("com.example.samplewidget")->bundlePath(), recorded);
+    EXPECT_FALSE(QFileInfo::exists(other));
+    EXPECT_EQ(get(varomint::SettingsKeys::installedMarketplaceWidgetHashes()),
+              (QMap<QString, QString>{{"com.example.samplewidget", "build-1"}}));
 }
 
 TEST_F(WidgetPluginsProgramTest, WithoutAWidgetsFolderTheProgramStartsWithNoPluginsAndMakesNoFolder) {

@@ -347,7 +347,7 @@ TEST_F(InstallTest, ABuildWhoseDeletionIsCutShortIsNeitherListedNorLeftAfterTheN
         for (const QString& name : temporaryLeftovers()) EXPECT_TRUE(name.startsWith("WidgetInstall-")) << name.toStdString();
 
         sim.faults().clear();
-        varomint::WidgetMarketplace::removeInstallLeftovers();
+        marketplace().removeInstallLeftovers();
         EXPECT_EQ(widgetsFolderNames(), c.bundlesAfter);
         EXPECT_TRUE(temporaryLeftovers().isEmpty()) << temporaryLeftovers().join(", ").toStdString();
         marketplace().remove(kSampleId);
