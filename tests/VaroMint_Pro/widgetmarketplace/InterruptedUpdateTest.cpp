@@ -2,6 +2,7 @@
 
 #include "VaroMint_Pro/widgets/plugins/LoadedWidgetBundle.h"
 
+#include "Platform/defaults/FileDefaultsDomain.h"
 #include "Platform/exec/Executor.h"
 #include "Platform/exec/TaskHandle.h"
 #include "Platform/files/FileSystem.h"
@@ -34,8 +35,9 @@ struct Started {
 
 class InterruptedUpdateTest : public MarketplaceTest {
 protected:
-    Started start() {
-        varomint::WidgetMarketplace started{defaults()};
+    Started start() { return start(defaults()); }
+    Started start(varomint::Defaults& settings) {
+        varomint::WidgetMarketplace started{settings};
         started.removeInstallLeftovers();
         started.loadAll();
         Started seen;
@@ -48,6 +50,11 @@ protected:
         return sim.platform().fileSystem().read(widgetsFolder() + '/' + folder + "/Contents/Resources/version").value_or("none");
     }
     platform::FileSystem& files() { return sim.platform().fileSystem(); }
+    // Settings kept in a file as the program keeps them, so they outlive a killed process.
+    std::unique_ptr<platform::FileDefaultsDomain> savedSettings() {
+        return std::make_unique<platform::FileDefaultsDomain>("com.example.update", sim.sandbox() + "/settings.plist", files(),
+                                                              sim.platform().executor().main());
+    }
     QString aside() { return sim.sandbox() + "/aside"; }
     static void setAge(const QString& path, qint64 seconds) {
         const timespec when{std::time(nullptr) - seconds, 0};
@@ -105,7 +112,8 @@ TEST_F(InterruptedUpdateTest, AtLaunchOnlyTheBuildTheRecordNamesStaysAndRuns) {
 }
 
 // An update killed at moments spread over its whole run, loading of the old build included:
-// after the next launch's clean-up one whole build of the widget is on disk, listed and running.
+// after the next launch's clean-up one whole build of the widget is on disk, listed, running
+// and recorded.
 TEST_F(InterruptedUpdateTest, AnUpdateKilledAtAnyMomentLeavesOneWholeBuildAfterTheNextLaunch) {
     constexpr int kKills = 100;
     const QString before = folderFor(firstArchive), now = folderFor(secondArchive);
@@ -118,7 +126,9 @@ TEST_F(InterruptedUpdateTest, AnUpdateKilledAtAnyMomentLeavesOneWholeBuildAfterT
     static_cast<platform::sim::SimHttpClient&>(sim.platform().httpClient())
         .route(marketplace().bundleURL(newBuild), {.status = 200, .body = secondArchive});
     const auto update = [&] {
-        varomint::WidgetMarketplace running{defaults()};
+        const auto domain = savedSettings();
+        varomint::Defaults settings(*domain);
+        varomint::WidgetMarketplace running{settings};
         running.loadAll();
         auto handle = platform::spawn(sim.platform().executor().main(), running.install(newBuild));
         while (!handle.isDone()) {
@@ -129,7 +139,13 @@ TEST_F(InterruptedUpdateTest, AnUpdateKilledAtAnyMomentLeavesOneWholeBuildAfterT
     const auto reset = [&] {
         for (const QString& name : widgetsFolderNames()) ASSERT_TRUE(files().remove(widgetsFolder() + '/' + name));
         ASSERT_TRUE(files().copy(aside() + '/' + before, widgetsFolder() + '/' + before));
+        const auto domain = savedSettings();
+        varomint::Defaults settings(*domain);
+        settings.set(keys::installedMarketplaceWidgetHashes(), {{kSampleId, "source-1"}});
+        settings.set(keys::marketplaceBaseURL(), defaults().get(keys::marketplaceBaseURL()));
+        ASSERT_TRUE(domain->synchronize());
     };
+    reset();
     const std::chrono::microseconds whole = killtest::durationOf(update);
     ASSERT_EQ(widgetsFolderNames(), QStringList{now}) << "the update did not finish when let run";
 
@@ -138,12 +154,16 @@ TEST_F(InterruptedUpdateTest, AnUpdateKilledAtAnyMomentLeavesOneWholeBuildAfterT
         ASSERT_NE(ending, killtest::Ending::failed);
         if (widgetsFolderNames().contains(before) && widgetsFolderNames().contains(now)) ++bothLeft;
 
-        const Started seen = start();
+        const auto domain = savedSettings();
+        varomint::Defaults settings(*domain);
+        const Started seen = start(settings);
 
         ASSERT_EQ(seen.listed.size(), 1) << seen.listed.join(", ").toStdString();
         EXPECT_EQ(widgetsFolderNames(), seen.listed);
         EXPECT_EQ(seen.running, seen.listed[0]);
-        EXPECT_EQ(versionOf(seen.listed[0]), seen.listed[0] == before ? "1" : "2");
+        const bool updated = seen.listed[0] == now;
+        EXPECT_EQ(versionOf(seen.listed[0]), updated ? "2" : "1");
+        EXPECT_EQ(settings.get(keys::installedMarketplaceWidgetHashes()).value(kSampleId), updated ? "source-2" : "source-1");
         EXPECT_TRUE(temporaryLeftovers().isEmpty()) << temporaryLeftovers().join(", ").toStdString();
     };
     for (int kill = 0; kill < kKills; ++kill) {
