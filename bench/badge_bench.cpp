@@ -1,12 +1,16 @@
-// One batch badge refresh of the badge poll over 6, 60 and 600 application items of the system Dock, the
-// element cache warm (as between two polls), and, apart, a replay of the platform calls that
-// refresh makes, so that the simulator's own cost can be told apart from the store's. Goal: the
-// store's own CPU time (total minus the replay) under 200 µs per refresh.
-//
-// BM_RefreshBadges times a refresh followed by its replay per iteration and reports the medians
-//   total_us  CPU time of one refresh
-//   sim_us    CPU time of its replay (the simulator's share)
-//   own_us    refresh minus replay, paired per iteration: what the badge store itself costs
+// The badge poll's batch refresh as the program runs it, platform calls included, over 6, 60 and
+// 600 running applications, each with a badge and the element cache warm (as between two polls).
+// Goal: the whole refresh under 200 µs of wall time at 600 applications.
+//   BM_RefreshBadges          the system Dock's labels (the simulated desktop): one status-label
+//                             read per item
+//   BM_RefreshLauncherBadges  a desktop without the system Dock (Linux): the counts applications
+//                             sent to the desktop's launcher
+//   BM_DockLabelReads         the Dock's status-label reads alone, one per item: what any refresh
+//                             of the Dock's labels pays for its platform calls at the least
+// The time reported is the wall time of one refresh (or of the reads); the counters are the
+// medians of its wall and CPU time, which stand up better to the noise of a busy machine.
+#include "MeasuredRun.h"
+
 #include "Platform/ax/AX.h"
 #include "Platform/ax/Constants.h"
 #include "Platform/bundle/Bundle.h"
@@ -15,6 +19,7 @@
 #include "Platform/exec/VirtualExecutor.h"
 #include "Platform/sim/Desktop.h"
 #include "Platform/sim/SimBundles.h"
+#include "Platform/sim/SimLauncherBadges.h"
 #include "Platform/sim/SimPlatform.h"
 #include "Platform/workspace/RunningApplication.h"
 #include "Platform/workspace/Workspace.h"
@@ -26,6 +31,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <ctime>
 #include <vector>
 
@@ -65,19 +71,6 @@ struct Desktop {
     ~Desktop() { platform::Platform::install(std::move(previous)); }
 };
 
-// The platform calls of one warm refresh: per process the running application and its three
-// identity reads, then the item's "AXStatusLabel".
-void replaySimulatorCalls(const QList<qint32>& pids, const QList<platform::AXElement>& items) {
-    platform::Platform& platform = platform::Platform::current();
-    for (qsizetype i = 0; i < pids.size(); ++i) {
-        const platform::RunningApplicationRef app = platform.workspace().runningApplication(pids[i]);
-        benchmark::DoNotOptimize(app->bundleIdentifier());
-        benchmark::DoNotOptimize(app->bundleURL());
-        benchmark::DoNotOptimize(app->localizedName());
-        benchmark::DoNotOptimize(platform.ax().copyAttributeValue(items[i], QString(platform::kAXStatusLabelAttribute)));
-    }
-}
-
 QList<platform::AXElement> itemsOf(const quellarix::DockBadgeStore& store, const QList<qint32>& pids) {
     const auto cache = store.cachedDockElements();
     QList<platform::AXElement> items;
@@ -94,52 +87,70 @@ double median(std::vector<double> values) {
     return values.empty() ? 0 : values[values.size() / 2];
 }
 
-// Each iteration runs one refresh and then the replay, so that both see the same load; the
-// medians of the paired figures stand up to the noise of a busy machine.
+// Times `step` per iteration on the wall clock (the reported time) and on the thread's CPU clock.
+template <typename Step>
+void timeEach(benchmark::State& state, Step step) {
+    std::vector<double> walls, cpus;
+    for (auto _ : state) {
+        const double cpu0 = threadCpuMicroseconds();
+        const auto wall0 = std::chrono::steady_clock::now();
+        step();
+        const double wall = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - wall0).count();
+        cpus.push_back(threadCpuMicroseconds() - cpu0);
+        walls.push_back(wall);
+        state.SetIterationTime(wall / 1e6);
+    }
+    state.counters["wall_median_us"] = median(walls);
+    state.counters["cpu_median_us"] = median(cpus);
+}
+
+// The first poll walks the Dock (or finds the launcher's counts) and stores every label; the
+// timed ones are the later polls, which find every label as it was.
+bool firstPollReadsEveryBadge(benchmark::State& state, quellarix::DockBadgeStore& store, const Desktop& desktop) {
+    if (store.refreshBadges(desktop.pids, {}, {}).pids.size() == qsizetype(state.range(0))) return true;
+    state.SkipWithError("not every badge was read");
+    return false;
+}
+
 void BM_RefreshBadges(benchmark::State& state) {
     Desktop desktop(int(state.range(0)));
     quellarix::DockBadgeStore store(platform::Platform::current());
-    // The first poll walks the Dock and stores every label; later ones read labels only.
-    if (store.refreshBadges(desktop.pids, {}, {}).pids.size() != qsizetype(state.range(0))) {
-        state.SkipWithError("not every badge was read");
-        return;
-    }
-    const QList<platform::AXElement> items = itemsOf(store, desktop.pids);
-    std::vector<double> totals, sims, owns;
-    for (auto _ : state) {
-        const double t0 = threadCpuMicroseconds();
-        benchmark::DoNotOptimize(store.refreshBadges(desktop.pids, {}, {}));
-        const double t1 = threadCpuMicroseconds();
-        replaySimulatorCalls(desktop.pids, items);
-        const double t2 = threadCpuMicroseconds();
-        totals.push_back(t1 - t0);
-        sims.push_back(t2 - t1);
-        owns.push_back((t1 - t0) - (t2 - t1));
-    }
-    state.counters["total_us"] = median(totals);
-    state.counters["sim_us"] = median(sims);
-    state.counters["own_us"] = median(owns);
+    if (!firstPollReadsEveryBadge(state, store, desktop)) return;
+    timeEach(state, [&] { benchmark::DoNotOptimize(store.refreshBadges(desktop.pids, {}, {})); });
 }
 
-// The replay alone.
-void BM_SimulatorCallsOfOneRefresh(benchmark::State& state) {
+void BM_RefreshLauncherBadges(benchmark::State& state) {
+    Desktop desktop(int(state.range(0)));
+    desktop.parts.launcherBadges->setFollowed(true);
+    for (int i = 0; i < desktop.pids.size(); ++i)
+        desktop.parts.launcherBadges->update(QStringLiteral("application://com.example.app%1.desktop").arg(i),
+                                             {{QStringLiteral("count"), QVariant::fromValue(qint64(i + 1))},
+                                              {QStringLiteral("count-visible"), true}});
+    quellarix::DockBadgeStore store(platform::Platform::current());
+    if (!firstPollReadsEveryBadge(state, store, desktop)) return;
+    timeEach(state, [&] { benchmark::DoNotOptimize(store.refreshBadges(desktop.pids, {}, {})); });
+}
+
+void BM_DockLabelReads(benchmark::State& state) {
     Desktop desktop(int(state.range(0)));
     quellarix::DockBadgeStore store(platform::Platform::current());
-    store.refreshBadges(desktop.pids, {}, {});
+    if (!firstPollReadsEveryBadge(state, store, desktop)) return;
     const QList<platform::AXElement> items = itemsOf(store, desktop.pids);
-    for (auto _ : state) replaySimulatorCalls(desktop.pids, items);
+    platform::AX& ax = platform::Platform::current().ax();
+    const QString statusLabel(platform::kAXStatusLabelAttribute);
+    timeEach(state, [&] {
+        for (const platform::AXElement& item : items) benchmark::DoNotOptimize(ax.copyAttributeValue(item, statusLabel));
+    });
 }
 
-BENCHMARK(BM_RefreshBadges)->Arg(6)->Arg(60)->Arg(600)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_SimulatorCallsOfOneRefresh)->Arg(6)->Arg(60)->Arg(600)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RefreshBadges)->Arg(6)->Arg(60)->Arg(600)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RefreshLauncherBadges)->Arg(6)->Arg(60)->Arg(600)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DockLabelReads)->Arg(6)->Arg(60)->Arg(600)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return varomint::bench::runMeasured(argc, argv);
 }

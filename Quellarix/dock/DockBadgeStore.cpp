@@ -221,16 +221,20 @@ DockBadgeRefreshChanges DockBadgeStore::refreshBadges(const QList<qint32>& pids,
     std::vector<Process> processes;
     processes.reserve(std::size_t(pids.size()));
     for (const qint32 pid : pids) {
-        const platform::RunningApplicationRef app = platform_.workspace().runningApplication(pid);
+        platform::RunningApplicationRef app = platform_.workspace().runningApplication(pid);
         if (!app) continue;
-        std::optional<QString> identifier = app->bundleIdentifier();
-        std::optional<QUrl> url = app->bundleURL();
-        std::optional<QString> name = app->localizedName();
         ProcessIdentity& known = identities_[pid];
-        if (known.refresh == 0 || known.bundleIdentifier != identifier || known.bundleURL != url ||
-            known.localizedName != name) {
-            QList<DockAppKey> keys = keysOf(identifier, url, name);
-            known = ProcessIdentity{std::move(identifier), std::move(url), std::move(name), std::move(keys)};
+        // A launch keeps its identity: the same object as at the last poll is not read again.
+        if (known.refresh == 0 || known.application != app) {
+            std::optional<QString> identifier = app->bundleIdentifier();
+            std::optional<QUrl> url = app->bundleURL();
+            std::optional<QString> name = app->localizedName();
+            if (known.refresh == 0 || known.bundleIdentifier != identifier || known.bundleURL != url ||
+                known.localizedName != name) {
+                QList<DockAppKey> keys = keysOf(identifier, url, name);
+                known = ProcessIdentity{std::move(identifier), std::move(url), std::move(name), std::move(keys)};
+            }
+            known.application = std::move(app);
         }
         if (known.refresh == refresh) continue;  // asked for twice
         known.refresh = refresh;

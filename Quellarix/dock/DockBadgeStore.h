@@ -12,6 +12,7 @@
 #include <QString>
 #include <QUrl>
 
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <unordered_map>
@@ -115,7 +116,8 @@ public:
 private:
     // What a process's identity read at the last batch refresh, the keys made of it and the Dock
     // item they matched in the element cache of `cacheVersion`: a poll that finds the same
-    // identity and cache makes no keys and looks nothing up again.
+    // identity and cache makes no keys and looks nothing up again. `application` is the launch
+    // it was read from; holding it keeps a later launch under the pid from sharing its address.
     struct ProcessIdentity {
         std::optional<QString> bundleIdentifier;
         std::optional<QUrl> bundleURL;
@@ -124,6 +126,7 @@ private:
         quint64 cacheVersion = 0;
         std::optional<platform::AXElement> element;
         quint64 refresh = 0;  // the last batch refresh that asked for the process
+        std::shared_ptr<platform::RunningApplication> application;
     };
 
     // With lock_ held.
