@@ -96,13 +96,14 @@ std::optional<QString> DockBadgeStore::badgeForBundleURL(const QUrl& url) const 
 
 void DockBadgeStore::removeBadgeForPID(qint32 pid) {
     std::lock_guard lock(lock_);
-    badges_.remove(pid);
+    if (badges_.remove(pid)) ++labelChanges_;
 }
 
 QSet<qint32> DockBadgeStore::removeAllBadges() {
     std::lock_guard lock(lock_);
     QSet<qint32> pids;
     for (auto it = badges_.constBegin(); it != badges_.constEnd(); ++it) pids.insert(it.key());
+    if (!badges_.isEmpty() || !identityBadges_.isEmpty()) ++labelChanges_;
     badges_.clear();
     identityBadges_.clear();
     return pids;
@@ -133,14 +134,14 @@ bool DockBadgeStore::setPIDBadgeLocked(qint32 pid, const std::optional<QString>&
     if (!label) {
         if (it == badges_.end()) return false;
         badges_.erase(it);
-        return true;
-    }
-    if (it == badges_.end()) {
+    } else if (it == badges_.end()) {
         badges_.insert(pid, *label);
-        return true;
+    } else if (*it != *label) {
+        *it = *label;
+    } else {
+        return false;
     }
-    if (*it == *label) return false;
-    *it = *label;
+    ++labelChanges_;
     return true;
 }
 
@@ -160,7 +161,22 @@ bool DockBadgeStore::setIdentityBadgeLocked(const QList<DockAppKey>& keys, const
         }
         changed = true;
     }
+    if (changed) ++labelChanges_;
     return changed;
+}
+
+void DockBadgeStore::writeProcessLabelLocked(qint32 pid, ProcessIdentity& identity, const std::optional<QString>& label,
+                                             bool& pidChanged, bool& identityChanged) {
+    // The maps hold what this process wrote last unless some label changed since: then the same
+    // label again changes nothing, and the process's entries need not be looked up.
+    if (identity.written && identity.writtenAt == labelChanges_ && *identity.written == label) {
+        pidChanged = identityChanged = false;
+        return;
+    }
+    pidChanged = setPIDBadgeLocked(pid, label);
+    identityChanged = setIdentityBadgeLocked(identity.keys, label);
+    identity.written = label;
+    identity.writtenAt = labelChanges_;
 }
 
 bool DockBadgeStore::removeIdentityBadges(const QList<DockAppKey>& keys) {
@@ -271,8 +287,7 @@ DockBadgeRefreshChanges DockBadgeStore::refreshBadges(const QList<qint32>& pids,
             bool identityChanged = false;
             {
                 std::lock_guard lock(lock_);
-                pidChanged = setPIDBadgeLocked(process.pid, label);
-                identityChanged = setIdentityBadgeLocked(process.identity->keys, label);
+                writeProcessLabelLocked(process.pid, *process.identity, label, pidChanged, identityChanged);
             }
             if (pidChanged) changes.pids.insert(process.pid);
             if (identityChanged) {
@@ -318,8 +333,7 @@ DockBadgeRefreshChanges DockBadgeStore::refreshBadges(const QList<qint32>& pids,
         {
             // Both maps in one step: this runs for every process of every poll.
             std::lock_guard lock(lock_);
-            pidChanged = setPIDBadgeLocked(process.pid, label);
-            identityChanged = setIdentityBadgeLocked(identity.keys, label);
+            writeProcessLabelLocked(process.pid, identity, label, pidChanged, identityChanged);
         }
         if (pidChanged) changes.pids.insert(process.pid);
         if (identityChanged) {

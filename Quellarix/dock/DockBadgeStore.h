@@ -127,11 +127,18 @@ private:
         std::optional<platform::AXElement> element;
         quint64 refresh = 0;  // the last batch refresh that asked for the process
         std::shared_ptr<platform::RunningApplication> application;
+        // The label the last batch refresh wrote for the process, when `labelChanges_` was
+        // `writtenAt` after the write.
+        std::optional<std::optional<QString>> written;
+        quint64 writtenAt = 0;
     };
 
     // With lock_ held.
     bool setPIDBadgeLocked(qint32 pid, const std::optional<QString>& label);
     bool setIdentityBadgeLocked(const QList<DockAppKey>& keys, const std::optional<QString>& label);
+    // The batch refresh's write of one process's label under its pid and its keys.
+    void writeProcessLabelLocked(qint32 pid, ProcessIdentity& identity, const std::optional<QString>& label,
+                                 bool& pidChanged, bool& identityChanged);
     static QList<DockAppKey> keysOf(const std::optional<QString>& bundleIdentifier,
                                     const std::optional<QUrl>& bundleURL, const std::optional<QString>& localizedName);
     std::optional<platform::AXElement> uniqueCachedElementLocked(const QList<DockAppKey>& keys) const;
@@ -157,6 +164,8 @@ private:
     quint64 cacheGeneration_ = 0;
     // Bumped whenever the element cache changes; a process's remembered item is of one version.
     quint64 cacheVersion_ = 1;
+    // Bumped by every change of either label map.
+    quint64 labelChanges_ = 0;
 
     // Batch refreshes only; held for a whole one, never by a label reader.
     std::mutex identitiesLock_;

@@ -8,6 +8,7 @@
 #include "Platform/test/SimScope.h"
 #include "Quellarix/dock/DockBadgeStore.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 #include <QUrl>
@@ -135,6 +136,36 @@ TEST_F(DockBadgeStoreTest, BatchRefreshFollowsTheDockWithoutWalkingItAgain) {
     EXPECT_EQ(store.removeAllBadges(), QSet<qint32>{kSafari});
     EXPECT_EQ(store.badgeForBundleIdentifier(kSafariID), std::nullopt);
     EXPECT_FALSE(store.cachedDockElements().isEmpty());
+}
+
+// A poll that finds the Dock unchanged writes the labels again wherever something else changed
+// them since the last one.
+TEST_F(DockBadgeStoreTest, BatchRefreshRestoresLabelsChangedBetweenPolls) {
+    const DockAppKey mailKey{DockAppKey::Kind::bundleIdentifier, kMailID};
+    struct Case {
+        const char* name;
+        std::function<void(DockBadgeStore&)> change;
+        DockBadgeRefreshChanges restored;
+    };
+    const Case cases[] = {
+        {"the process's label removed", [](DockBadgeStore& s) { s.removeBadgeForPID(kMail); }, {{kMail}, {}, {}}},
+        {"the process's label overwritten", [](DockBadgeStore& s) { s.setPIDBadge(kMail, QStringLiteral("9")); },
+         {{kMail}, {}, {}}},
+        {"the identity's label removed", [&](DockBadgeStore& s) { s.setIdentityBadge({mailKey}, std::nullopt); },
+         {{}, {kMailID}, {}}},
+        {"every label removed", [](DockBadgeStore& s) { s.removeAllBadges(); }, {{kMail}, {kMailID}, {}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DockBadgeStore fresh{sim.platform()};
+        ASSERT_FALSE(fresh.refreshBadges({kMail, kSafari}, {}, {}).isEmpty());
+        ASSERT_TRUE(fresh.refreshBadges({kMail, kSafari}, {}, {}).isEmpty());
+        c.change(fresh);
+        EXPECT_EQ(fresh.refreshBadges({kMail, kSafari}, {}, {}), c.restored);
+        EXPECT_EQ(fresh.badgeForPID(kMail), QStringLiteral("2"));
+        EXPECT_EQ(fresh.badgeForBundleIdentifier(kMailID), QStringLiteral("2"));
+        EXPECT_TRUE(fresh.refreshBadges({kMail, kSafari}, {}, {}).isEmpty());
+    }
 }
 
 TEST_F(DockBadgeStoreTest, CacheIsRebuiltAtMostEveryTwoSecondsUnlessInvalidated) {
