@@ -1,7 +1,8 @@
 #pragma once
 
 // A process's memory as /proc shows it, for the benchmarks that measure the program from outside:
-// its resident and anonymous totals, and its mappings' resident memory grouped by what they hold.
+// its resident and anonymous totals, and its mappings' resident memory grouped by what they hold;
+// and the processor time it has used.
 
 #include <QByteArray>
 #include <QFile>
@@ -15,6 +16,8 @@
 #include <optional>
 #include <thread>
 
+#include <unistd.h>
+
 namespace varomint::bench {
 
 struct Memory {
@@ -23,6 +26,20 @@ struct Memory {
     double residentMb() const { return residentKb / 1024; }
     double anonymousMb() const { return anonymousKb / 1024; }
 };
+
+// utime + stime, fields 14 and 15 of its stat line (counted after the command name, which may hold
+// spaces), in seconds; none when the process is gone.
+inline std::optional<double> cpuSeconds(qint64 pid) {
+    QFile file(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    const QByteArray line = file.readAll();
+    const qsizetype end = line.lastIndexOf(')');
+    if (end < 0) return std::nullopt;
+    const QList<QByteArray> fields = line.mid(end + 2).split(' ');
+    // After the name: state is field 3, so utime (14) and stime (15) are at 11 and 12.
+    if (fields.size() < 13) return std::nullopt;
+    return double(fields[11].toLongLong() + fields[12].toLongLong()) / double(::sysconf(_SC_CLK_TCK));
+}
 
 namespace detail {
 inline double kilobytes(const QByteArray& line) { return line.mid(line.indexOf(':') + 1).trimmed().split(' ').first().toDouble(); }

@@ -14,6 +14,7 @@
 // With VAROMINT_BENCH_PROGRAM=<path> another build of the program is measured;
 // VAROMINT_BENCH_IDLE_SECONDS=<n> measures n seconds instead of 60.
 #include "MeasuredRun.h"
+#include "ProcessMemory.h"
 
 #include "Platform/x11/ServerTime.h"
 
@@ -61,19 +62,7 @@ std::chrono::seconds idleTime() {
     return std::chrono::seconds(asked > 0 ? asked : 60);
 }
 
-// The processor time the process has used so far: utime + stime, fields 14 and 15 of its stat
-// line (counted after the command name, which may hold spaces).
-std::optional<double> cpuSeconds(qint64 pid) {
-    QFile file(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-    const QByteArray line = file.readAll();
-    const qsizetype end = line.lastIndexOf(')');
-    if (end < 0) return std::nullopt;
-    const QList<QByteArray> fields = line.mid(end + 2).split(' ');
-    // After the name: state is field 3, so utime (14) and stime (15) are at 11 and 12.
-    if (fields.size() < 13) return std::nullopt;
-    return double(fields[11].toLongLong() + fields[12].toLongLong()) / double(::sysconf(_SC_CLK_TCK));
-}
+using varomint::bench::cpuSeconds;
 
 // Watches the server for the windows the window manager lists.
 class Listing {

@@ -123,17 +123,7 @@ double msBetween(Clock::time_point from, Clock::time_point to) {
     return std::chrono::duration<double, std::milli>(to - from).count();
 }
 
-// utime + stime, fields 14 and 15 of the stat line (counted after the command name).
-std::optional<double> cpuSeconds(qint64 pid) {
-    QFile file(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-    const QByteArray line = file.readAll();
-    const qsizetype end = line.lastIndexOf(')');
-    if (end < 0) return std::nullopt;
-    const QList<QByteArray> fields = line.mid(end + 2).split(' ');
-    if (fields.size() < 13) return std::nullopt;
-    return double(fields[11].toLongLong() + fields[12].toLongLong()) / double(::sysconf(_SC_CLK_TCK));
-}
+using varomint::bench::cpuSeconds;
 
 // The sum over a dock's processes; none when one of them has ended.
 std::optional<double> cpuSeconds(const std::vector<qint64>& pids) {

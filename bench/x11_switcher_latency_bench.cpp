@@ -1,15 +1,25 @@
 // The window switcher on a real desktop, measured from outside the program: VaroMint Pro itself
-// runs on a private Xvfb with openbox and N real client windows; Alt-Tab is typed through XTEST
-// and the clock runs from the Tab key until the switcher's panel window is mapped (the counter
-// "mapped_ms") and until its cards are drawn (the time reported): the panel's own pixels, read
-// through the X server, show every card of its first row with its thumbnail and title.
-//   BM_X11SwitcherKeyToCards/8, /60   goal: under 50 ms at 60 windows (median of 9 sessions)
+// runs on a private Xvfb with openbox and N xterms, each showing a listing as its text; Alt-Tab
+// is typed through XTEST and the clock runs from the Tab key until the switcher's panel window is
+// mapped ("mapped_ms"), until it first draws, placeholders or not ("first_drawn_ms"),
+// and until every card it shows is drawn with its window's real contents (the time reported):
+// the panel's own pixels, read through the X server, show in every thumbnail what the panel
+// shows once it has stopped drawing, and that settled panel shows the cards' thumbnails (the
+// xterms' background and text, in runs as wide as a card's thumbnail, side by side). Median of 9
+// sessions each:
+//   BM_X11SwitcherFirstOpening/8, /60  the first Alt-Tab after the program's start (started anew
+//                                      and settled before each session)
+//   BM_X11SwitcherAfterNewWindows/60   the first Alt-Tab after 10 new xterms opened (50 before;
+//                                      they close again after the session)
+//   BM_X11SwitcherKeyToCards/8, /60    the later openings, the program warmed by three sessions
+// Goal: every case under 50 ms at 60 windows.
 // A case that cannot measure is reported as an error and the program ends with status 1.
 // With VAROMINT_BENCH_FRAMES=<folder> the frame that counted as drawn is saved there; with
 // VAROMINT_BENCH_PROGRAM=<path> another build of the program is measured (to compare two).
 // The X server redirects every window into its own pixmap (automatic compositing, as a
 // compositing manager would ask), so a window's pixels can be read whatever lies above it.
 #include "MeasuredRun.h"
+#include "ProcessMemory.h"
 
 #include "Platform/core/Value.h"
 #include "fixtures/x11/ChildProcess.h"
@@ -27,6 +37,7 @@
 #include <xcb/xtest.h>
 
 #include <chrono>
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <memory>
@@ -43,8 +54,12 @@ using Clock = std::chrono::steady_clock;
 using varomint::test::ChildProcess;
 using varomint::test::XSession;
 
-constexpr int kWindowsPerProcess = 10;
 constexpr auto kSessionTimeout = 3s;
+// The panel has stopped drawing when it has drawn nothing for this long.
+constexpr auto kPanelQuiet = 500ms;
+// The program has settled when it has used no processor time for this long.
+constexpr auto kProgramQuiet = 600ms;
+constexpr int kNewWindows = 10;
 constexpr xcb_keysym_t kAltL = 0xffe9;
 constexpr xcb_keysym_t kTab = 0xff09;
 
@@ -191,20 +206,20 @@ private:
     bool ok_ = false;
 };
 
+bool near(QRgb a, QRgb b) {
+    return std::abs(qRed(a) - qRed(b)) < 12 && std::abs(qGreen(a) - qGreen(b)) < 12 && std::abs(qBlue(a) - qBlue(b)) < 12;
+}
+
 // Whether the panel's pixels show its cards: some line of pixels crosses at least three
 // thumbnails side by side, runs of the test windows' colour as wide as a card's thumbnail. The
 // windows themselves, seen through a panel not drawn yet, are wider than any card.
 bool showsCards(const QImage& image, QRgb thumbnail) {
     constexpr int kMinWidth = 40, kMaxWidth = 400, kCards = 3;
-    const auto near = [thumbnail](QRgb c) {
-        return std::abs(qRed(c) - qRed(thumbnail)) < 12 && std::abs(qGreen(c) - qGreen(thumbnail)) < 12 &&
-               std::abs(qBlue(c) - qBlue(thumbnail)) < 12;
-    };
     for (int y = 0; y < image.height(); y += 2) {
         const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         int cards = 0, run = 0;
         for (int x = 0; x <= image.width(); ++x) {
-            if (x < image.width() && near(line[x])) {
+            if (x < image.width() && near(line[x], thumbnail)) {
                 ++run;
                 continue;
             }
@@ -216,10 +231,52 @@ bool showsCards(const QImage& image, QRgb thumbnail) {
     return false;
 }
 
-// Xvfb, openbox, the windows and the program, kept for all sessions at one window count.
+// Where the settled panel shows window contents: on every other line, the stretches in which the
+// xterms' background recurs with gaps no wider than a few glyphs (their text), at least as wide as
+// a card's thumbnail. What the cards draw around them (titles, buttons, the selection) is left
+// out: the selected card's buttons fade in while the contents stand still.
+struct Span {
+    int y, from, to;
+};
+std::vector<Span> thumbnailSpans(const QImage& image, QRgb thumbnail) {
+    constexpr int kMinWidth = 40, kMaxGap = 24;
+    std::vector<Span> spans;
+    for (int y = 0; y < image.height(); y += 2) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        int from = -1, last = -1;
+        for (int x = 0; x <= image.width(); ++x) {
+            const bool inside = x < image.width() && near(line[x], thumbnail);
+            if (inside && from >= 0 && x - last <= kMaxGap) {
+                last = x;
+                continue;
+            }
+            if (from >= 0 && last - from + 1 >= kMinWidth) spans.push_back({y, from, last + 1});
+            from = inside ? x : -1;
+            last = x;
+        }
+    }
+    return spans;
+}
+
+// Whether the frame shows the settled panel's window contents: at most one pixel in 200 of
+// the spans differs.
+bool showsTheSameContents(const QImage& frame, const QImage& settled, const std::vector<Span>& spans) {
+    if (frame.size() != settled.size()) return false;
+    qint64 compared = 0, differing = 0;
+    for (const Span& span : spans) {
+        const QRgb* a = reinterpret_cast<const QRgb*>(frame.constScanLine(span.y));
+        const QRgb* b = reinterpret_cast<const QRgb*>(settled.constScanLine(span.y));
+        for (int x = span.from; x < span.to; ++x) differing += !near(a[x], b[x]);
+        compared += span.to - span.from;
+    }
+    return differing * 200 <= compared;
+}
+
+// Xvfb, openbox and the xterms, kept for all sessions of one case; the program is started and
+// stopped by the case.
 class Desktop {
 public:
-    explicit Desktop(int windows) : windows_(windows) {
+    explicit Desktop(int windows) {
         if (!x_.error().isEmpty()) {
             error_ = x_.error();
             return;
@@ -229,69 +286,22 @@ public:
             error_ = QStringLiteral("cannot observe the X server");
             return;
         }
-        for (int first = 0; first < windows; first += kWindowsPerProcess) {
-            const int count = std::min(kWindowsPerProcess, windows - first);
-            if (!x_.startTestWindow(QStringLiteral("Document %1").arg(first / kWindowsPerProcess + 1),
-                                    QColor(thumbnail_).name(), {40 + 12 * (first / kWindowsPerProcess), 40, 480, 360},
-                                    count)) {
-                error_ = QStringLiteral("cannot start the test windows");
-                return;
-            }
-        }
-        const auto deadline = Clock::now() + 30s;
-        while (observer_->clientCount() < windows && Clock::now() < deadline) std::this_thread::sleep_for(50ms);
-        if (observer_->clientCount() < windows) {
-            error_ = QStringLiteral("the windows did not appear");
-            return;
-        }
-        if (!startProgram()) return;
-        // The program is ready once a session opens; two more sessions warm it up.
-        const auto ready = Clock::now() + 60s;
-        int opened = 0;
-        while (opened < 3 && Clock::now() < ready)
-            if (session()) ++opened;
-        if (opened < 3) error_ = QStringLiteral("the switcher did not open");
+        if (!openWindows(windows, windows_)) error_ = QStringLiteral("the windows did not appear");
     }
 
     QString error() const { return error_; }
+    int windows() const { return int(windows_.size()); }
 
     struct Timing {
         double mapped;
+        double firstDrawn;
         double drawn;
     };
 
-    // One session: Alt held, Tab typed, until the cards are drawn; then Alt released.
-    std::optional<Timing> session() {
-        using Kind = Observer::Change::Kind;
-        const qint64 pid = program_->processId();
-        observer_->key(true, true);
-        std::this_thread::sleep_for(30ms);
-        const auto start = Clock::now();
-        observer_->key(false, true);
-        observer_->key(false, false);
-        std::optional<double> mapped;
-        std::optional<Timing> timing;
-        while (!timing && Clock::now() - start < kSessionTimeout) {
-            const Observer::Change change = observer_->next(pid, 20ms);
-            if (change.kind == Kind::mapped && !mapped) mapped = msSince(start);
-            if (change.kind != Kind::mapped && change.kind != Kind::drawn) continue;
-            const QImage image = observer_->image(change.window);
-            if (!mapped || !showsCards(image, thumbnail_)) continue;
-            timing = Timing{*mapped, msSince(start)};
-            if (const QString folder = qEnvironmentVariable("VAROMINT_BENCH_FRAMES"); !folder.isEmpty())
-                image.save(QStringLiteral("%1/switcher-%2-windows-%3.png").arg(folder).arg(windows_).arg(frames_++));
-        }
-        observer_->key(true, false);
-        const auto closing = Clock::now() + kSessionTimeout;
-        while (observer_->anyMapped() && Clock::now() < closing) observer_->next(pid, 20ms);
-        // The focus change the session made settles before the next one.
-        const auto settled = Clock::now() + 300ms;
-        while (Clock::now() < settled) observer_->next(pid, 20ms);
-        return timing;
-    }
-
-private:
+    // The program started anew, once it has shown its windows and settled.
     bool startProgram() {
+        if (program_) program_->stop();
+        program_.reset();
         if (!home_.error().isEmpty()) return fail(home_.error());
         // The switcher on, and its panel shown at once rather than after a quick tap's delay.
         platform::ValueMap settings;
@@ -302,51 +312,203 @@ private:
         program_ = ChildProcess::start(other.isEmpty() ? QStringLiteral(VAROMINT_PROGRAM) : other, {},
                                        home_.environment(x_.display()), ChildProcess::StandardError::discarded);
         if (!program_) return fail(QStringLiteral("cannot start the program"));
+        const auto deadline = Clock::now() + 30s;
+        bool shown = false;
+        while (!shown && Clock::now() < deadline)
+            shown = observer_->next(program_->processId(), 50ms).kind == Observer::Change::Kind::mapped;
+        if (!shown || !settle()) return fail(QStringLiteral("the program did not settle"));
         return true;
     }
+
+    // `count` more xterms, listed by the window manager and seen by the settled program.
+    bool openNewWindows(int count) {
+        clientsBeforeNew_ = observer_->clientCount();
+        if (!openWindows(count, new_) || !settle()) return fail(QStringLiteral("the new windows did not appear"));
+        return true;
+    }
+    bool closeNewWindows() {
+        for (ChildProcess* window : new_) window->stop();
+        new_.clear();
+        const auto deadline = Clock::now() + 30s;
+        while (observer_->clientCount() > clientsBeforeNew_ && Clock::now() < deadline) std::this_thread::sleep_for(50ms);
+        if (observer_->clientCount() > clientsBeforeNew_ || !settle()) return fail(QStringLiteral("the new windows did not close"));
+        return true;
+    }
+
+    // One session: Alt held, Tab typed, until the panel has stopped drawing; then Alt released.
+    // None when no card was drawn.
+    std::optional<Timing> session() {
+        using Kind = Observer::Change::Kind;
+        const qint64 pid = program_->processId();
+        observer_->key(true, true);
+        std::this_thread::sleep_for(30ms);
+        const auto start = Clock::now();
+        observer_->key(false, true);
+        observer_->key(false, false);
+        struct Frame {
+            double at;
+            QImage image;
+        };
+        std::vector<Frame> frames;
+        std::optional<double> mapped;
+        auto lastDrawn = Clock::now();
+        while (Clock::now() - start < kSessionTimeout && (frames.empty() || Clock::now() - lastDrawn < kPanelQuiet)) {
+            const Observer::Change change = observer_->next(pid, 20ms);
+            if (change.kind == Kind::mapped && !mapped) mapped = msSince(start);
+            if (!mapped || (change.kind != Kind::mapped && change.kind != Kind::drawn)) continue;
+            lastDrawn = Clock::now();
+            frames.push_back({msSince(start), observer_->image(change.window)});
+        }
+        observer_->key(true, false);
+        const auto closing = Clock::now() + kSessionTimeout;
+        while (observer_->anyMapped() && Clock::now() < closing) observer_->next(pid, 20ms);
+        // The focus change the session made settles before the next one.
+        const auto settled = Clock::now() + 300ms;
+        while (Clock::now() < settled) observer_->next(pid, 20ms);
+
+        if (frames.empty() || !showsCards(frames.back().image, kThumbnail)) return std::nullopt;
+        const QImage& last = frames.back().image;
+        const std::vector<Span> contents = thumbnailSpans(last, kThumbnail);
+        const auto drawn = std::find_if(frames.begin(), frames.end(), [&](const Frame& frame) {
+            return showsTheSameContents(frame.image, last, contents);
+        });
+        if (const QString folder = qEnvironmentVariable("VAROMINT_BENCH_FRAMES"); !folder.isEmpty())
+            drawn->image.save(QStringLiteral("%1/switcher-%2-windows-%3.png").arg(folder).arg(windows() + new_.size()).arg(saved_++));
+        return Timing{*mapped, frames.front().at, drawn->at};
+    }
+
+private:
+    // xterms with a listing as their text, placed in a cascade.
+    bool openWindows(int count, std::vector<ChildProcess*>& into) {
+        const int before = observer_->clientCount();
+        for (int i = 0; i < count; ++i) {
+            const int n = int(windows_.size() + new_.size());
+            ChildProcess* xterm = x_.start(
+                QStringLiteral("xterm"),
+                {QStringLiteral("-T"), QStringLiteral("Document %1").arg(n + 1), QStringLiteral("-bg"),
+                 QColor(kThumbnail).name(), QStringLiteral("-fg"), QStringLiteral("white"), QStringLiteral("-geometry"),
+                 QStringLiteral("80x24+%1+%2").arg(40 + 12 * (n % 20)).arg(40 + 8 * (n % 20)), QStringLiteral("-e"),
+                 QStringLiteral("sh"), QStringLiteral("-c"),
+                 QStringLiteral("ls -l /usr/bin | head -n 10; exec sleep 3600")});
+            if (!xterm) return false;
+            into.push_back(xterm);
+        }
+        const auto deadline = Clock::now() + 60s;
+        while (observer_->clientCount() < before + count && Clock::now() < deadline) std::this_thread::sleep_for(50ms);
+        return observer_->clientCount() >= before + count;
+    }
+
+    // Until the program has used no processor time for a while.
+    bool settle() {
+        const auto deadline = Clock::now() + 30s;
+        std::optional<double> cpu = varomint::bench::cpuSeconds(program_->processId());
+        auto quietSince = Clock::now();
+        while (cpu && Clock::now() < deadline) {
+            observer_->next(program_->processId(), 50ms);
+            const std::optional<double> now = varomint::bench::cpuSeconds(program_->processId());
+            if (now != cpu) {
+                cpu = now;
+                quietSince = Clock::now();
+            } else if (Clock::now() - quietSince >= kProgramQuiet) {
+                return true;
+            }
+        }
+        return false;
+    }
+
     bool fail(QString why) {
         error_ = std::move(why);
         return false;
     }
 
-    const int windows_;
-    int frames_ = 0;
-    const QRgb thumbnail_ = qRgb(0x30, 0x60, 0xa0);
+    static constexpr QRgb kThumbnail = qRgb(0x30, 0x60, 0xa0);
+    int saved_ = 0;
+    int clientsBeforeNew_ = 0;
     XSession x_{XSession::WindowManagerKeys::none};
     std::unique_ptr<Observer> observer_;
+    std::vector<ChildProcess*> windows_;
+    std::vector<ChildProcess*> new_;
     varomint::test::ProgramHome home_;
     std::unique_ptr<ChildProcess> program_;
     QString error_;
 };
 
+// The desktops by their windows at the start; each case starts its program again.
 std::map<int, std::unique_ptr<Desktop>>& desktops() {
     static std::map<int, std::unique_ptr<Desktop>> all;
     return all;
 }
-
-void BM_X11SwitcherKeyToCards(benchmark::State& state) {
-    const int windows = int(state.range(0));
+Desktop& desktopOf(int windows) {
     std::unique_ptr<Desktop>& desktop = desktops()[windows];
     if (!desktop) desktop = std::make_unique<Desktop>(windows);
-    if (!desktop->error().isEmpty()) return state.SkipWithError(qPrintable(desktop->error()));
-    double mapped = 0;
-    for (auto _ : state) {
-        const std::optional<Desktop::Timing> timing = desktop->session();
-        if (!timing) return state.SkipWithError("the cards were not drawn");
-        state.SetIterationTime(timing->drawn / 1000.0);
-        mapped += timing->mapped;
-    }
-    state.counters["mapped_ms"] = mapped / double(state.iterations());
+    return *desktop;
 }
 
-BENCHMARK(BM_X11SwitcherKeyToCards)
-    ->Arg(8)
-    ->Arg(60)
-    ->UseManualTime()
-    ->Iterations(1)
-    ->Repetitions(9)
-    ->ReportAggregatesOnly(true)
-    ->Unit(benchmark::kMillisecond);
+void report(benchmark::State& state, const Desktop::Timing& timing, Desktop::Timing& sums) {
+    state.SetIterationTime(timing.drawn / 1000.0);
+    sums.mapped += timing.mapped;
+    sums.firstDrawn += timing.firstDrawn;
+}
+void counters(benchmark::State& state, const Desktop::Timing& sums) {
+    state.counters["mapped_ms"] = sums.mapped / double(state.iterations());
+    state.counters["first_drawn_ms"] = sums.firstDrawn / double(state.iterations());
+}
+
+void BM_X11SwitcherFirstOpening(benchmark::State& state) {
+    Desktop& desktop = desktopOf(int(state.range(0)));
+    if (!desktop.error().isEmpty()) return state.SkipWithError(qPrintable(desktop.error()));
+    Desktop::Timing sums{};
+    for (auto _ : state) {
+        if (!desktop.startProgram()) return state.SkipWithError(qPrintable(desktop.error()));
+        const std::optional<Desktop::Timing> timing = desktop.session();
+        if (!timing) return state.SkipWithError("the cards were not drawn");
+        report(state, *timing, sums);
+    }
+    counters(state, sums);
+}
+
+void BM_X11SwitcherAfterNewWindows(benchmark::State& state) {
+    Desktop& desktop = desktopOf(int(state.range(0)) - kNewWindows);
+    if (!desktop.error().isEmpty()) return state.SkipWithError(qPrintable(desktop.error()));
+    Desktop::Timing sums{};
+    for (auto _ : state) {
+        // Warmed: the windows there before have been seen in the switcher.
+        if (!desktop.startProgram() || !desktop.session() || !desktop.session() || !desktop.openNewWindows(kNewWindows)) return state.SkipWithError(qPrintable(desktop.error()));
+        const std::optional<Desktop::Timing> timing = desktop.session();
+        if (!timing) return state.SkipWithError("the cards were not drawn");
+        report(state, *timing, sums);
+        if (!desktop.closeNewWindows()) return state.SkipWithError(qPrintable(desktop.error()));
+    }
+    counters(state, sums);
+}
+
+void BM_X11SwitcherKeyToCards(benchmark::State& state) {
+    Desktop& desktop = desktopOf(int(state.range(0)));
+    if (!desktop.error().isEmpty()) return state.SkipWithError(qPrintable(desktop.error()));
+    static std::map<int, bool> warmed;
+    if (!warmed[desktop.windows()]) {
+        // The program is ready once a session opens; two more sessions warm it up.
+        if (!desktop.startProgram() || !desktop.session() || !desktop.session() || !desktop.session())
+            return state.SkipWithError("the switcher did not open");
+        warmed[desktop.windows()] = true;
+    }
+    Desktop::Timing sums{};
+    for (auto _ : state) {
+        const std::optional<Desktop::Timing> timing = desktop.session();
+        if (!timing) return state.SkipWithError("the cards were not drawn");
+        report(state, *timing, sums);
+    }
+    counters(state, sums);
+}
+
+// One session per repetition, each timed on its own; the medians are reported.
+void medianOfNineSessions(benchmark::internal::Benchmark* b) {
+    b->UseManualTime()->Iterations(1)->Repetitions(9)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(BM_X11SwitcherFirstOpening)->Arg(8)->Arg(60)->Apply(medianOfNineSessions);
+BENCHMARK(BM_X11SwitcherAfterNewWindows)->Arg(60)->Apply(medianOfNineSessions);
+BENCHMARK(BM_X11SwitcherKeyToCards)->Arg(8)->Arg(60)->Apply(medianOfNineSessions);
 
 }  // namespace
 
