@@ -287,6 +287,8 @@ void WindowSwitcherController::finish(bool teardown) {
     if (captureFlushTask_) captureFlushTask_->cancel();
     captureFlushTask_.reset();
     pendingCapturedImages_ = {};
+    awaitedCaptures_.clear();
+    lastCaptureFlush_.reset();
     searchHoldsSession_ = false;
     hasAutoFocusedSearch_ = false;
     hideSearchPanel();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/core/Types.h"
 #include "Platform/exec/Task.h"
 #include "Platform/input/KeyEvent.h"
 #include "Platform/screens/Screen.h"
@@ -114,6 +115,7 @@ public:
     bool mouseSelectionAllowed();
     void receiveCapturedImage(quint32 windowID, const QImage& capture);
     void flushCapturedImages();
+    void scheduleCapture(quint32 windowID);
 
     // --- Presentation ---
     QList<WindowPreview> filteredPreviews() const;
@@ -181,7 +183,8 @@ private:
                                                InitializerShortcutDefinition shortcut, bool startReversed);
     static platform::Task<void> presentationTaskBody(QPointer<WindowSwitcherController> self, qint64 generation,
                                                      platform::Screen screen);
-    static platform::Task<void> flushTask(QPointer<WindowSwitcherController> self, qint64 generation);
+    static platform::Task<void> flushTask(QPointer<WindowSwitcherController> self, qint64 generation,
+                                          platform::Duration delay);
     static platform::Task<void> reloadTask(QPointer<WindowSwitcherController> self, qint64 generation,
                                            bool restrictToCurrentApp);
     static platform::Task<void> scriptTask(QPointer<WindowSwitcherController> self, PreviewFetch fetch,
@@ -226,6 +229,10 @@ private:
     PreviewPanelRowLayout panelRowLayout_;
     PendingPreviewImages pendingCapturedImages_;
     std::optional<platform::TaskHandle<void>> captureFlushTask_;
+    // The windows whose captures the session asked for and has not received: once none is left,
+    // the images wait no longer than the flush rate asks.
+    QSet<quint32> awaitedCaptures_;
+    std::optional<platform::Duration> lastCaptureFlush_;  // on the continuous clock
 };
 
 }  // namespace varomint

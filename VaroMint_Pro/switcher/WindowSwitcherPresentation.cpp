@@ -120,8 +120,12 @@ void WindowSwitcherController::handleHoveredWindow(qint64 windowID) {
 
 void WindowSwitcherController::handleCardAppeared(qint64 windowID) {
     if (windowID <= 0 || !isActive_ || !captures_) return;
-    const QPointer<WindowSwitcherController> self(this);
-    captures_->scheduleCapture({quint32(windowID)}, [self](quint32 id, const QImage& image) {
+    scheduleCapture(quint32(windowID));
+}
+
+void WindowSwitcherController::scheduleCapture(quint32 windowID) {
+    awaitedCaptures_.insert(windowID);
+    captures_->scheduleCapture({windowID}, [self = QPointer(this)](quint32 id, const QImage& image) {
         if (self) self->receiveCapturedImage(id, image);
     });
 }
@@ -155,14 +159,11 @@ void WindowSwitcherController::handleWindowDisappeared(qint64 windowID) {
 
 void WindowSwitcherController::requestCaptures() {
     if (!captures_) return;
-    const QPointer<WindowSwitcherController> self(this);
     const qsizetype count = std::min(kMaxCapturesPerRequest, currentPreviews_.size());
     for (qsizetype i = 0; i < count && isActive_; ++i) {
         const WindowPreview& preview = currentPreviews_[i];
         if (preview.image || preview.windowId <= 0) continue;
-        captures_->scheduleCapture({quint32(preview.windowId)}, [self](quint32 id, const QImage& image) {
-            if (self) self->receiveCapturedImage(id, image);
-        });
+        scheduleCapture(quint32(preview.windowId));
     }
 }
 

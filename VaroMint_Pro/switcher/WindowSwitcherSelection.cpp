@@ -3,6 +3,7 @@
 
 #include "Platform/core/Platform.h"
 #include "Platform/exec/Await.h"
+#include "Platform/exec/Clock.h"
 #include "Platform/exec/Executor.h"
 #include "Platform/shortcuts/ShortcutStore.h"
 #include "VaroMint_Pro/core/DebugLog.h"
@@ -172,12 +173,31 @@ bool WindowSwitcherController::mouseSelectionAllowed() {
 
 void WindowSwitcherController::receiveCapturedImage(quint32 windowID, const QImage& capture) {
     pendingCapturedImages_.add(windowID, capture);
+    awaitedCaptures_.remove(windowID);
+    // Images are applied together, at most once per flush delay: while more are awaited they
+    // gather for one delay; the last one is applied as soon as the rate allows.
+    platform::Duration delay = kCaptureFlushDelay;
+    if (awaitedCaptures_.isEmpty()) {
+        const platform::Duration sinceFlush =
+            lastCaptureFlush_ ? platform_.clock().continuous() - *lastCaptureFlush_ : platform::Duration::max();
+        if (sinceFlush >= kCaptureFlushDelay) {
+            if (captureFlushTask_) captureFlushTask_->cancel();
+            captureFlushTask_.reset();
+            flushCapturedImages();
+            return;
+        }
+        delay = kCaptureFlushDelay - sinceFlush;
+        if (captureFlushTask_) captureFlushTask_->cancel();
+        captureFlushTask_.reset();
+    }
     if (captureFlushTask_) return;
-    captureFlushTask_ = platform::spawn(platform_.executor().main(), flushTask(QPointer(this), sessionGeneration_));
+    captureFlushTask_ =
+        platform::spawn(platform_.executor().main(), flushTask(QPointer(this), sessionGeneration_, delay));
 }
 
-platform::Task<void> WindowSwitcherController::flushTask(QPointer<WindowSwitcherController> self, qint64 generation) {
-    const auto waited = co_await platform::sleep(kCaptureFlushDelay);
+platform::Task<void> WindowSwitcherController::flushTask(QPointer<WindowSwitcherController> self, qint64 generation,
+                                                         platform::Duration delay) {
+    const auto waited = co_await platform::sleep(delay);
     (void)waited;
     const bool cancelled = co_await platform::isCancelled();
     if (!self) co_return;
@@ -187,6 +207,7 @@ platform::Task<void> WindowSwitcherController::flushTask(QPointer<WindowSwitcher
 
 void WindowSwitcherController::flushCapturedImages() {
     if (pendingCapturedImages_.isEmpty()) return;
+    lastCaptureFlush_ = platform_.clock().continuous();
     QList<WindowPreview> updated = currentPreviews_;
     pendingCapturedImages_.flush(updated);
     setCurrentPreviews(std::move(updated));

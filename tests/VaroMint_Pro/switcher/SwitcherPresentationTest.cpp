@@ -121,6 +121,26 @@ TEST_F(SwitcherPresentationTest, CapturesArriveInOneUpdatePerFiftyMilliseconds) 
     EXPECT_TRUE(c().currentPreviews().isEmpty()) << "a capture after the session is never applied";
 }
 
+// Once every image the session asked for has come, they show at once; one more within the flush
+// delay still waits for it.
+TEST_F(SwitcherPresentationTest, TheLastAwaitedCaptureShowsAtOnce) {
+    const QList<qint64> ids = openShown();
+    const QList<quint32> asked = captures.requested;
+    ASSERT_GE(asked.size(), 2);
+    const auto updates = countEmissions(&c().panelState(), &varomint::WindowSwitcherPanelState::previewsChanged);
+    for (const quint32 id : asked) captures.answer(id);
+    EXPECT_EQ(*updates, 1) << "the images of one request together, without waiting";
+    for (const WindowPreview& preview : c().panelState().previews())
+        EXPECT_EQ(preview.image.has_value(), asked.contains(quint32(preview.windowId))) << preview.windowId;
+
+    panel.shown->callbacks.onCardAppeared(ids.back());
+    captures.answer(quint32(ids.back()), {80, 50});
+    sim.exec().advance(49ms);
+    EXPECT_EQ(*updates, 1) << "at most one update per 50 ms";
+    sim.exec().advance(1ms);
+    EXPECT_EQ(*updates, 2);
+}
+
 TEST_F(SwitcherPresentationTest, ScriptedSessionsShowAtOnceAndTheLastOneWins) {
     c().showFromScript(c().fetchSessionPreviews(false));
     c().showFromScript(c().fetchSessionPreviews(true));
