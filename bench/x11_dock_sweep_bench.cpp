@@ -43,20 +43,16 @@
 // With VAROMINT_TEST_PICTURES set, each sweep leaves pictures of the screen with the pointer
 // resting in the row's middle and away from the dock, and each start-up one of the resting dock.
 // A case that cannot measure is reported as an error and the program ends with status 1.
-#include "BenchApplications.h"
 #include "MeasuredRun.h"
 #include "PlankDock.h"
 #include "ProcessMemory.h"
 
 #include "fixtures/x11/ChildProcess.h"
+#include "fixtures/x11/FiveWidgetStacks.h"
+#include "fixtures/x11/TerminalApplications.h"
 #include "fixtures/x11/ProgramHome.h"
 #include "fixtures/x11/XSession.h"
 #include "Platform/core/Platform.h"
-#include "Platform/sim/SimPlatform.h"
-#include "VaroMint_Pro/dockmodel/DockProfile.h"
-#include "VaroMint_Pro/dockmodel/DockSettingsKeys.h"
-#include "VaroMint_Pro/dockmodel/WidgetStackConfig.h"
-#include "VaroMint_Pro/settings/StoredForm.h"
 #include "support/KeptPicture.h"
 
 #include <QDir>
@@ -356,7 +352,7 @@ private:
 // manager, and one dock on it.
 struct Desktop {
     XSession x{XSession::WindowManagerKeys::standard, {QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1920x1080x24")}};
-    varomint::bench::BenchApplications programs;
+    varomint::test::TerminalApplications programs;
     std::unique_ptr<Observer> observer;
     varomint::test::ProgramHome home;
     ChildProcess::Announced bus;
@@ -588,37 +584,6 @@ void BM_X11DockSweep(benchmark::State& state) {
         figures->report(state, "cpu_s");
     }
 }
-// A dock of five widget stacks (the built-in library's four kinds and a calendar), the running
-// applications beside them.
-platform::ValueMap fiveStacks() {
-    namespace K = varomint::SettingsKeys;
-    // The keys' built-in defaults are made on a platform; a simulated one serves for writing them.
-    auto built = platform::sim::makeSimPlatform(platform::sim::SimPlatform::Options{});
-    if (!built) qFatal("no simulated desktop: %s", qPrintable(built.error()));
-    std::unique_ptr<platform::Platform> previous = platform::Platform::install(std::move(built->platform));
-    const auto restore = qScopeGuard([&] { platform::Platform::install(std::move(previous)); });
-    using Size = varomint::WidgetStackConfig::SlotSize;
-    QList<varomint::WidgetStackConfig> stacks;
-    const auto add = [&](const QString& id, Size size, const QStringList& types) {
-        varomint::WidgetStackConfig stack{id, std::nullopt, size};
-        for (const QString& type : types)
-            stack.widgetInstances.push_back({.id = id + QLatin1Char('-') + type, .typeId = type});
-        stacks.push_back(stack);
-    };
-    add(QStringLiteral("bench-now-playing"), Size::single, {QStringLiteral("nowPlaying")});
-    add(QStringLiteral("bench-weather"), Size::single, {QStringLiteral("weather")});
-    add(QStringLiteral("bench-clock-battery"), Size::double_, {QStringLiteral("clock"), QStringLiteral("battery")});
-    add(QStringLiteral("bench-trash"), Size::single, {QStringLiteral("trash")});
-    add(QStringLiteral("bench-calendar"), Size::single, {QStringLiteral("calendar")});
-    varomint::DockConfiguration dock;
-    for (const varomint::WidgetStackConfig& stack : stacks)
-        dock.pinnedItems.push_back(varomint::DockItem(varomint::DockItem::WidgetStackReference{stack.id}));
-    const varomint::DockProfile profile(QStringLiteral("home"), QStringLiteral("Home"), dock);
-    return {{K::dockProfiles().name(), varomint::StoredForm<QList<varomint::DockProfile>>::encode({profile})},
-            {K::activeProfileId().name(), profile.id},
-            {K::widgetStackLibrary().name(), varomint::StoredForm<QList<varomint::WidgetStackConfig>>::encode(stacks)}};
-}
-
 // From the dock's start until it rests; its figures into `out`.
 QString startup(Dock kind, int windows, const platform::ValueMap& settings, std::map<std::string, double>& out,
                 const QString& shot) {
@@ -649,7 +614,7 @@ void measureStartup(benchmark::State& state, bool plankToo, const platform::Valu
 
 void BM_X11DockStartup(benchmark::State& state) { measureStartup(state, true, {}, QStringLiteral("startup")); }
 void BM_X11DockStartupWithStacks(benchmark::State& state) {
-    measureStartup(state, false, fiveStacks(), QStringLiteral("startup-stacks"));
+    measureStartup(state, false, varomint::test::fiveWidgetStacks(), QStringLiteral("startup-stacks"));
 }
 
 // Five new applications started one after another on a resting dock; their figures into `out`.

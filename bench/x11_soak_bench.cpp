@@ -21,10 +21,10 @@
 // come or go) is reported as an error and the program ends with status 1.
 // With VAROMINT_BENCH_PROGRAM=<path> another build of the program is measured (to compare two).
 #include "MeasuredRun.h"
-#include "BenchApplications.h"
 #include "ProcessMemory.h"
 
 #include "fixtures/x11/ChildProcess.h"
+#include "fixtures/x11/TerminalApplications.h"
 #include "fixtures/x11/DockOutline.h"
 #include "fixtures/x11/ProgramHome.h"
 #include "fixtures/x11/XReplies.h"
@@ -363,7 +363,7 @@ private:
     Server server{x.display()};
     varomint::test::PrivateSessionBus bus;
     varomint::test::PrivateSessionBus::Connection caller{bus.address(), QStringLiteral("varomint-soak-caller")};
-    varomint::bench::BenchApplications programs;
+    varomint::test::TerminalApplications programs;
     varomint::test::ProgramHome home;
     std::unique_ptr<ChildProcess> program;
 };

@@ -1,5 +1,6 @@
 #include "VaroMint_Pro/dock/window/DockWindow.h"
 #include "fixtures/x11/ChildTests.h"
+#include "fixtures/x11/DamageWatch.h"
 #include "fixtures/x11/MainLoop.h"
 #include "fixtures/x11/X11DefaultPlatform.h"
 #include "fixtures/x11/XReplies.h"
@@ -15,7 +16,6 @@
 
 #include <gtest/gtest.h>
 
-#include <xcb/damage.h>
 #include <xcb/xcb.h>
 
 #include <memory>
@@ -23,8 +23,8 @@
 namespace {
 
 using namespace std::chrono_literals;
+using varomint::test::DamageWatch;
 using varomint::test::XSession;
-using varomint::test::owned;
 
 // Set in the child process that shows the dock window.
 constexpr const char* kChildVariable = "VAROMINT_DOCK_FLUSH_CHILD";
@@ -36,42 +36,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(drawn, Qt::white); }
-};
-
-// The window's drawing as the X server reports it, rectangle by rectangle, on a connection of
-// its own.
-class DamageWatch {
-public:
-    DamageWatch(const QString& display, xcb_window_t window) : c_(xcb_connect(display.toLatin1().constData(), nullptr)) {
-        if (xcb_connection_has_error(c_)) return;
-        owned(xcb_damage_query_version_reply(c_, xcb_damage_query_version(c_, 1, 1), nullptr));
-        const xcb_query_extension_reply_t* extension = xcb_get_extension_data(c_, &xcb_damage_id);
-        if (!extension || !extension->present) return;
-        notify_ = extension->first_event + XCB_DAMAGE_NOTIFY;
-        xcb_damage_create(c_, xcb_generate_id(c_), window, XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES);
-        take();
-    }
-    ~DamageWatch() { xcb_disconnect(c_); }
-    DamageWatch(const DamageWatch&) = delete;
-    DamageWatch& operator=(const DamageWatch&) = delete;
-
-    bool ok() const { return notify_ >= 0 && !xcb_connection_has_error(c_); }
-
-    // The rectangles drawn since the last call, once the server has answered all asked before.
-    QList<QRect> take() {
-        owned(xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr));
-        QList<QRect> out;
-        while (const auto event = owned(xcb_poll_for_event(c_)))
-            if ((event->response_type & 0x7f) == notify_) {
-                const auto* report = reinterpret_cast<const xcb_damage_notify_event_t*>(event.get());
-                out.append(QRect(report->area.x, report->area.y, report->area.width, report->area.height));
-            }
-        return out;
-    }
-
-private:
-    xcb_connection_t* c_;
-    int notify_ = -1;
 };
 
 // Runs the main loop for `time`, whatever comes.
