@@ -20,6 +20,10 @@ namespace varomint {
 
 namespace {
 constexpr double kScaleWithoutScreen = 2;
+// How long the scene must have drawn alone, a frame at least, before its finished pixels are
+// handed over: long enough that what drew there last (a tile springing back, a fade) has ended,
+// rather than be taken back at once.
+constexpr double kQuietSeconds = 0.5;
 }  // namespace
 
 LoopedSceneView::LoopedSceneView(std::shared_ptr<const LoopedSceneSource> source, Placeholder placeholder,
@@ -90,7 +94,7 @@ void LoopedSceneView::nextFrame() {
     const int frame = currentFrame();
     if (playback_->isPlaying()) {
         // Played by the window system.
-    } else if (frame != shownFrame_ && quietFrames_ > frames_.size() && !handOverRefused_ && handOver()) {
+    } else if (frame != shownFrame_ && quietFrames_ > 0 && elapsed() - quietSince_ >= kQuietSeconds && handOver()) {
         // The window keeps the frame it drew last, beneath the layer.
     } else if (frame != shownFrame_ && shownFrame_ >= 0 && changes_.size() == frames_.size()) {
         // Only what the frames on the way changed.
@@ -130,7 +134,6 @@ void LoopedSceneView::renderIfNeeded() {
                 frames_ = frames;
                 changes_ = changes;
                 quietFrames_ = 0;
-                handOverRefused_ = false;
                 playStart_ = platform_.clock().uptime();
                 shownFrame_ = -1;
                 scheduleNextFrame();
@@ -142,28 +145,38 @@ void LoopedSceneView::renderIfNeeded() {
 bool LoopedSceneView::isPlayedByWindowSystem() const { return playback_->isPlaying(); }
 
 bool LoopedSceneView::handOver() {
-    if (frames_.size() < 2 || playback_->windowPixels().isEmpty()) return false;
-    QList<QImage> finished;
-    finished.reserve(frames_.size());
-    bool moves = false;
+    if (frames_.size() < 2 || changes_.size() != frames_.size() || playback_->windowPixels().isEmpty()) return false;
+    QList<QImage> finished(frames_.size());
     // Each frame drawn in turn is a change of the drawing: a picture kept of the view is drawn anew.
-    for (int i = 0; i < frames_.size(); ++i) {
+    const auto finish = [&](int i) {
         drawnFrame_ = i;
         reportDrawingChange(*this);
-        finished.append(playback_->finishedPixels());
-        moves = moves || (i > 0 && finished.at(i) != finished.at(i - 1));
+        finished[i] = playback_->finishedPixels();
+    };
+    // The first frame that differs from the first one, finished first: pixels that do not change
+    // between them are not this scene's. It is drawn elsewhere than it stands (magnified, or into
+    // a picture its window scales), and the layer would only hide it; asked again after another
+    // quiet run, when it may stand where it is drawn again.
+    const auto firstChange = std::find_if(changes_.cbegin() + 1, changes_.cend(), [](const QRect& r) { return !r.isEmpty(); });
+    const int other = int(firstChange - changes_.cbegin());
+    finish(0);
+    bool moves = false;
+    if (other < frames_.size()) {
+        finish(other);
+        moves = !finished.at(0).isNull() && finished.at(other) != finished.at(0);
     }
+    for (int i = 1; moves && i < frames_.size(); ++i)
+        if (i != other) finish(i);
     drawnFrame_ = -1;
     reportDrawingChange(*this);
+    quietFrames_ = 0;
+    if (!moves) return false;
     auto schedule = [changes = changes_, fps = fps_, phase = phase_, start = playStart_](std::chrono::nanoseconds uptime) {
         const double elapsed = std::chrono::duration<double>(uptime - start).count();
         const LoopedFrameStep step = loopedFrameStep(changes, fps, phase, elapsed);
         return platform::FrameLayer::Step{step.frame, step.wait};
     };
-    // Pixels that never change are not this scene's: it is drawn elsewhere than it stands (into a
-    // picture its window scales, say), and the layer would only hide it.
-    handOverRefused_ = !moves || finished.constFirst().isNull() || !playback_->start(finished, schedule);
-    return !handOverRefused_;
+    return playback_->start(finished, schedule);
 }
 
 void LoopedSceneView::takeBackFromWindowSystem() {
@@ -211,6 +224,7 @@ void LoopedSceneView::paintEvent(QPaintEvent* event) {
     }
     // Anything else drawn here ends a quiet run: it may change the finished pixels.
     quietFrames_ = frame == paintedFrame_ ? 0 : quietFrames_ + 1;
+    if (quietFrames_ == 1) quietSince_ = elapsed();
     paintedFrame_ = frame;
     // A frame later than the one the view asked for: the pixels outside this paint's area show
     // an older one.

@@ -23,9 +23,9 @@ class FrameLayerPlayback;
 // size and the screen's scale, then played from the scene's phase; `placeholder` is drawn
 // beneath, and alone until frames exist. A new size or scene renders anew; the old frames stay
 // until the new ones replace them, and frames of a superseded render are never shown. Only the
-// pixels a new frame changes are drawn again, when it is due, and nothing while hidden. After a
-// whole loop in which nothing else drew where the scene shows, its finished pixels are handed to
-// the window system to play, where it can, until anything draws there again. It says when its
+// pixels a new frame changes are drawn again, when it is due, and nothing while hidden. Once
+// nothing else has drawn where the scene shows for a few of its frames, its finished pixels are
+// handed to the window system to play, where it can, until anything draws there again. It says when its
 // drawing changes. [main]
 class LoopedSceneView : public QWidget, public ReportsDrawingChanges {
     Q_OBJECT
@@ -93,11 +93,10 @@ private:
     FrameLayerPlayback* playback_ = nullptr;
     // Frames in a row drawn for the scene alone, with nothing else drawing where it shows.
     qsizetype quietFrames_ = 0;
+    double quietSince_ = 0;  // elapsed() at the first of them
     int paintedFrame_ = -1;  // the frame the last paint drew
     // While the finished pixels are taken: the frame drawn, in place of the one due.
     int drawnFrame_ = -1;
-    // The window system could not take this loop's pixels; asked again for new frames or size.
-    bool handOverRefused_ = false;
 };
 
 }  // namespace varomint

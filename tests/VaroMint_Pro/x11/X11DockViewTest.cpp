@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegion>
+#include <QPainter>
 #include <QSet>
 
 #include <gtest/gtest.h>
@@ -366,13 +367,21 @@ TEST_P(X11DockViewSky, TheSkyAtRestIsPlayedByTheServerWithTheDocksOwnPictures) {
     ASSERT_TRUE(waitFor([&] { return !played(); }, 5s)) << "taken back while the dock magnifies";
     x.xdotool({QStringLiteral("mousemove"), QString::number(outline.center().x()), QStringLiteral("5")});
 
-    // What the dock draws there and around it until it hands the sky over again, then what the
-    // screen shows: a part of the tile left standing beside the played sky would show as a picture
-    // the dock never drew.
+    // What the dock draws around the sky until it hands the sky over again, then what the screen
+    // shows there: a part of the tile left standing beside the played sky would show as a picture
+    // the dock never drew. (The sky itself is handed over after a few of its frames, too few to
+    // compare the played ones with.)
     QSet<QByteArray> drawn;
     const QRect around = sky.adjusted(-12, -12, 12, 12) & outline;
     const auto picture = [&] {
-        const QImage shot = server.pixels(around);
+        QImage shot = server.pixels(around);
+        if (shot.isNull()) return QByteArray();
+        shot = shot.convertToFormat(QImage::Format_RGB32);
+        QPainter(&shot).fillRect(sky.translated(-around.topLeft()), Qt::black);
+        return QByteArray(reinterpret_cast<const char*>(shot.constBits()), shot.sizeInBytes());
+    };
+    const auto skyPicture = [&] {
+        const QImage shot = server.pixels(sky);
         return shot.isNull() ? QByteArray() : QByteArray(reinterpret_cast<const char*>(shot.constBits()), shot.sizeInBytes());
     };
     const auto until = Clock::now() + 40s;
@@ -381,17 +390,18 @@ TEST_P(X11DockViewSky, TheSkyAtRestIsPlayedByTheServerWithTheDocksOwnPictures) {
         std::this_thread::sleep_for(15ms);
     }
     ASSERT_TRUE(played()) << "handed over again at rest";
-    QSet<QByteArray> shown;
+    QSet<QByteArray> shown, skies;
     for (const auto end = Clock::now() + 3s; Clock::now() < end;) {
         shown.insert(picture());
+        skies.insert(skyPicture());
         std::this_thread::sleep_for(15ms);
     }
     EXPECT_TRUE(played());
-    EXPECT_GE(shown.size(), 3) << "the sky moves";
+    EXPECT_GE(skies.size(), 3) << "the sky moves";
     x.screenshot(GetParam() ? QStringLiteral("sky-played-composited") : QStringLiteral("sky-played"));
     int foreign = 0;
     for (const QByteArray& p : std::as_const(shown)) foreign += !drawn.contains(p);
-    EXPECT_EQ(foreign, 0) << "of " << shown.size() << " pictures shown, each one the dock drew";
+    EXPECT_EQ(foreign, 0) << "of " << shown.size() << " pictures shown around the sky, each one the dock drew";
     EXPECT_TRUE(run.program->isRunning());
 }
 
