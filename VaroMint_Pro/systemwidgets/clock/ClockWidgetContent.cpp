@@ -161,6 +161,11 @@ void ClockWidgetContent::tick(const QDateTime& now) {
                                            settings_.showSeconds);
     if (face_)
         face_->setSource(std::make_shared<ClockFaceSource>(components_.hour, components_.minute, components_.second));
+    // Built again only when what it shows changes: the face ticks each second, the text mostly not.
+    const ColumnInputs inputs{components_.time, components_.period, components_.shortDate, components_.wideDate,
+                              systemColorScheme()};
+    if (inputs == columnInputs_) return;
+    columnInputs_ = inputs;
     fillTextColumn();
 }
 

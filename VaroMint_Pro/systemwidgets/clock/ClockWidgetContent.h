@@ -5,6 +5,7 @@
 #include "Platform/exec/TaskHandle.h"
 #include "VaroMint_Pro/dockmodel/ClockSettings.h"
 #include "VaroMint_Pro/systemwidgets/clock/ClockComponents.h"
+#include "VaroMint_Pro/ui/ColorScheme.h"
 
 #include <QDateTime>
 #include <QPointer>
@@ -90,6 +91,16 @@ private:
     const ClockSettings settings_;
     const std::optional<QTimeZone> timeZone_;
     ClockComponents components_;
+    // What the text column was last built from.
+    struct ColumnInputs {
+        QString time;
+        QString period;
+        QString shortDate;
+        QString wideDate;
+        ColorScheme scheme;
+        bool operator==(const ColumnInputs&) const = default;
+    };
+    std::optional<ColumnInputs> columnInputs_;
     QWidget* column_ = nullptr;
     LoopedSceneView* face_ = nullptr;
     std::optional<platform::TaskHandle<void>> ticks_;

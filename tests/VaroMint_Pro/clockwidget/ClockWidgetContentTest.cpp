@@ -6,6 +6,7 @@
 #include "VaroMint_Pro/ui/ShrinkingLabel.h"
 
 #include <QLayout>
+#include <QPointer>
 
 #include <chrono>
 
@@ -235,6 +236,27 @@ TEST_F(ClockWidgetContentTest, TheFacePlaysTheCurrentSecondAndRedrawsForANewMinu
     settle();
     EXPECT_EQ(tile.components().minute, 30);
     EXPECT_TRUE(minuteHandDown());
+}
+
+// A wide tile's face ticks each second; its text column, showing minutes, is left as it is (and
+// not drawn again) until the minute changes.
+TEST_F(ClockWidgetContentTest, TheFacesSecondsLeaveTheTextColumnAsItIs) {
+    setLocalTime(QDate(2026, 3, 7), QTime(15, 0, 58));
+    ClockWidgetContent tile(kWide, false, clock(false, false));
+    tile.show();
+    settle();
+    const QPointer<varomint::ClockTimeLabel> label = tile.findChild<varomint::ClockTimeLabel*>();
+    ASSERT_TRUE(label);
+    sim.exec().advance(1s);
+    settle();
+    EXPECT_EQ(tile.components().second, 59);
+    EXPECT_EQ(tile.findChild<varomint::ClockTimeLabel*>(), label.data()) << "the same label, not a new one";
+    EXPECT_TRUE(label);
+    sim.exec().advance(1s);
+    settle();
+    EXPECT_FALSE(label) << "a new minute writes the time anew";
+    ASSERT_TRUE(tile.findChild<varomint::ClockTimeLabel*>());
+    EXPECT_EQ(tile.findChild<varomint::ClockTimeLabel*>()->text(), tile.components().time);
 }
 
 // Pictures to look at: the digital tile compact, wide, with the date and in 24-hour time, and
