@@ -333,9 +333,9 @@ TEST(X11DockView, ThePointerOverTheDockMagnifiesTheIconUnderItUntilItLeaves) {
     EXPECT_TRUE(program->isRunning());
 }
 
-// The weather tile's sky, left alone at rest for a loop, is played by the X server from the
+// The weather tile's sky, left alone at rest for a moment, is played by the X server from the
 // pictures the window drew: a window of the server's inside the dock's, taking no input, shows
-// exactly the pictures the dock drew there, in turn. The pointer over the dock takes it back, and
+// the sky moving in the tile as the dock drew it, nothing around it changed. The pointer over the dock takes it back, and
 // it comes again once the dock is at rest; with and without a compositing manager.
 class X11DockViewSky : public ::testing::TestWithParam<bool> {};
 

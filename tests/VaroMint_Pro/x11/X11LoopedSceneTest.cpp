@@ -110,10 +110,10 @@ int shownFrame(const QImage& shown) {
     return -1;
 }
 
-// A scene left alone for a loop is played by the server: the window draws none of its frames,
+// A scene left alone for a moment is played by the server: the window draws none of its frames,
 // the screen shows each frame whole where the scene stands, in turn. A view drawn over part of
 // it takes the scene back at once: the screen shows the view, and the scene drawn by the window
-// beside it; once nothing but the scene has drawn there for a loop, the server plays it again.
+// beside it; once nothing but the scene has drawn there for a moment, the server plays it again.
 TEST(X11LoopedSceneOnTheServer, ALoneSceneIsPlayedByTheServerUntilAnythingDrawsOverIt) {
     if (qgetenv(kChildVariable).isEmpty()) GTEST_SKIP() << "runs in a child process whose Qt shows on a test's X server";
     ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
@@ -178,7 +178,7 @@ TEST(X11LoopedSceneOnTheServer, ALoneSceneIsPlayedByTheServerUntilAnythingDrawsO
 
     cover->hide();
     ASSERT_TRUE(varomint::test::pumpMainLoopUntil([&] { return scene->isPlayedByWindowSystem(); }, 5s))
-        << "played by the server again after a quiet loop";
+        << "played by the server again after a quiet moment";
     EXPECT_GE(framesShown(1000ms).size(), kFrames - 2);
 }
 
