@@ -66,10 +66,11 @@ struct SliderShape {
 corvalle::SettingsCGFloatSlider* slider(QObject* owner, const QString& title, const QString& description,
                                         const SettingsKey<double>& key, SliderShape shape);
 
-// Shows `row` only while `holds` does: checked now and after each later write of `keys`.
+// Shows `row` only while `holds` does: checked now and after each later write of `keys`. A row
+// built before it has a parent shows with its parent when it holds.
 template <StoredValue... T>
 void showWhile(QWidget* row, std::function<bool()> holds, const SettingsKey<T>&... keys) {
-    const auto update = [row, holds = std::move(holds)] { row->setVisible(holds()); };
+    const auto update = [row, holds = std::move(holds)] { showWhile(*row, holds()); };
     update();
     (new SettingBinding<T>(row, keys, [update](const T&) { update(); }), ...);
 }
