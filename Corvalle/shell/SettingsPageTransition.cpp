@@ -21,13 +21,13 @@ SettingsPageTransitionState mix(const SettingsPageTransitionState& a, const Sett
     return {a.opacity + (b.opacity - a.opacity) * t, a.scale + (b.scale - a.scale) * t, a.blur + (b.blur - a.blur) * t};
 }
 
-// A soft blur of about `radius` points: the picture drawn small and smoothly scaled back up.
+// A soft blur of about `radius` points: the picture made small, which the painter's smooth
+// transform scales back up as it draws it (one pass over the frame rather than two).
 QPixmap blurred(const QPixmap& picture, double radius) {
     if (radius < 0.5 || picture.isNull()) return picture;
     const double factor = 1 / (1 + radius / 1.5);
     const QSize small = (QSizeF(picture.size()) * factor).toSize().expandedTo({1, 1});
-    return picture.scaled(small, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-        .scaled(picture.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return picture.scaled(small, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 void drawPicture(QPainter& p, const QPixmap& picture, const SettingsPageTransitionState& look, const QRectF& frame) {
@@ -38,7 +38,8 @@ void drawPicture(QPainter& p, const QPixmap& picture, const SettingsPageTransiti
     p.translate(frame.center().x(), frame.top());
     p.scale(look.scale, look.scale);
     p.translate(-frame.center().x(), -frame.top());
-    p.drawPixmap(frame, blurred(picture, look.blur), QRectF(QPointF(0, 0), picture.deviceIndependentSize() * picture.devicePixelRatio()));
+    const QPixmap drawn = blurred(picture, look.blur);
+    p.drawPixmap(frame, drawn, QRectF(drawn.rect()));
     p.restore();
 }
 

@@ -170,7 +170,7 @@ void DirectProfileShortcutsBlock::rebuild() {
     rows_.clear();
 
     const QList<DockProfile> enabled = profiles_.enabledProfiles();
-    setVisible(!enabled.isEmpty());
+    settingsrows::showWhile(*this, !enabled.isEmpty());
     if (enabled.isEmpty()) return;
     const QList<QString> ids = Defaults::standard().get(K::directProfileShortcutProfileIds());
 

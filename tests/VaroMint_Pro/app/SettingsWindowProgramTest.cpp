@@ -174,3 +174,30 @@ TEST_F(SettingsWindowProgramTest, TheHideNativeDockSwitchBringsItsDetailsInOnASp
     EXPECT_TRUE(section->detailsBlock()->isVisible());
     EXPECT_EQ(section->detailsBlock()->height(), sprung);
 }
+
+// Building a page opens no window: a row that shows only while a setting holds is shown with its
+// page, never on its own before it has one (it would open, and close again, as a window).
+TEST_F(SettingsWindowProgramTest, BuildingEveryPageOpensNoWindowOfItsOwn) {
+    ASSERT_NE(openTab(4), nullptr);
+    QWidget* window = settingsView()->window();
+    class WindowsShown : public QObject {
+    public:
+        QStringList names;
+
+    protected:
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (event->type() == QEvent::Show)
+                if (auto* widget = qobject_cast<QWidget*>(watched); widget && widget->isWindow())
+                    names.append(QString::fromLatin1(widget->metaObject()->className()));
+            return false;
+        }
+    } shown;
+    qApp->installEventFilter(&shown);
+    for (const corvalle::SettingsTab& tab : varomint::SettingsView::tabs()) {
+        shown.names.clear();
+        ASSERT_NE(openTab(tab.id), nullptr) << tab.title.toStdString();
+        EXPECT_TRUE(shown.names.isEmpty()) << tab.title.toStdString() << ": " << shown.names.join(u' ').toStdString();
+    }
+    qApp->removeEventFilter(&shown);
+    EXPECT_EQ(settingsView()->window(), window);
+}
