@@ -8,7 +8,9 @@
 //     pixels of the page's side of the window (right of the sidebar), read through the server;
 //     "settled_ms" until the last drawing of the switch, the window's page side drawing nothing
 //     for a quiet 400 ms after it; "cpu_ms" the program's processor time (user + system, all
-//     threads, from /proc/<pid>/task/*/schedstat) from the click until settled.
+//     threads, from /proc/<pid>/task/*/schedstat) from the click until settled, and
+//     "cpu_to_changed_ms" until the changed frame was seen (steadier than the wall clock on a
+//     loaded machine; read a little after the frame, so it includes a part of the next one).
 //     Medians of 5 switches.   goal: the first changed frame within 50 ms on every page
 // The rows' places in the window are read off the same sidebar, built in this process on the
 // simulated desktop; a click whose row does not become the selected one is an error.
@@ -18,7 +20,8 @@
 //     event loop's work between switches done outside the clock. Not a figure of the goal.
 // A case that cannot measure is reported as an error and the program ends with status 1.
 // With VAROMINT_BENCH_PROGRAM=<path> another build of the program is measured (to compare two);
-// with VAROMINT_TEST_PICTURES=<folder> the window is kept there once each page has settled.
+// with VAROMINT_TEST_PICTURES=<folder> the window is kept there as each switch's first changed
+// frame showed it and once the page has settled.
 #include "MeasuredRun.h"
 
 #include "VaroMint_Pro/app/AppDelegate.h"
@@ -304,6 +307,7 @@ public:
     struct Timing {
         double changedMs = 0;
         double settledMs = 0;
+        double cpuToChangedMs = 0;
         double cpuMs = 0;
     };
 
@@ -320,6 +324,8 @@ public:
         const Clock::time_point start = Clock::now();
         observer_.release();
         std::optional<Clock::time_point> changed;
+        std::optional<double> cpuChanged;
+        QImage firstFrame;
         Clock::time_point last = start;
         while (true) {
             const Clock::time_point now = Clock::now();
@@ -333,17 +339,23 @@ public:
             if (!drawn) break;
             if (!drawn->intersects(pageSide)) continue;
             last = Clock::now();
-            if (!changed && observer_.pixels().copy(pageSide) != before.copy(pageSide)) changed = last;
+            if (changed) continue;
+            if (QImage shown = observer_.pixels(); shown.copy(pageSide) != before.copy(pageSide)) {
+                changed = last;
+                cpuChanged = cpuMs(pid());
+                firstFrame = std::move(shown);
+            }
         }
         const std::optional<double> cpuAfter = cpuMs(pid());
         if (!changed) return failed(QStringLiteral("the page did not change"));
-        if (!cpuBefore || !cpuAfter) return failed(QStringLiteral("the program ended"));
+        if (!cpuBefore || !cpuChanged || !cpuAfter) return failed(QStringLiteral("the program ended"));
         const QImage after = observer_.pixels();
         if (after.copy(row.row) == before.copy(row.row))
             return failed(QStringLiteral("the row of %1 was not selected").arg(row.title));
         shown_ = index;
+        varomint::test::keepPicture(firstFrame, QStringLiteral("settings-page-%1-first-frame").arg(row.page));
         varomint::test::keepPicture(after, QStringLiteral("settings-page-%1").arg(row.page));
-        return Timing{msBetween(start, *changed), msBetween(start, last), *cpuAfter - *cpuBefore};
+        return Timing{msBetween(start, *changed), msBetween(start, last), *cpuChanged - *cpuBefore, *cpuAfter - *cpuBefore};
     }
 
 private:
@@ -423,6 +435,7 @@ void switchToRow(benchmark::State& state, std::size_t index) {
         if (!timing) return state.SkipWithError(qPrintable(d->error()));
         state.SetIterationTime(timing->changedMs / 1000.0);
         state.counters["settled_ms"] = timing->settledMs;
+        state.counters["cpu_to_changed_ms"] = timing->cpuToChangedMs;
         state.counters["cpu_ms"] = timing->cpuMs;
     }
 }
