@@ -19,7 +19,8 @@
 //     from Placement & Hiding to the page (its number) to the window's picture taken, with the
 //     event loop's work between switches done outside the clock. Not a figure of the goal.
 // A case that cannot measure is reported as an error and the program ends with status 1.
-// With VAROMINT_BENCH_PROGRAM=<path> another build of the program is measured (to compare two);
+// With VAROMINT_BENCH_PROGRAM=<path> another build of the program is measured (settings_window_ab.sh
+// runs two builds in turns in one run);
 // with VAROMINT_TEST_PICTURES=<folder> the window is kept there as each switch's first changed
 // frame showed it and once the page has settled.
 #include "MeasuredRun.h"
