@@ -8,6 +8,7 @@
 #include <xcb/xcb.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <thread>
@@ -128,6 +129,52 @@ TEST(X11SettingsWindow, MagnificationChosenInTheWindowIsSeenInTheDocksPixels) {
 
     const int height = heightUnderThePointer();
     EXPECT_LE(height, resting->height() + 2) << "no longer magnified";
+    EXPECT_TRUE(run.program->isRunning());
+}
+
+// Switching to the Appearance page puts no window on the desktop: none of its rows opens, and
+// closes again, as a window of its own while the page is built.
+TEST(X11SettingsWindow, SwitchingToTheAppearancePageCreatesNoWindow) {
+    TrayedProgram run;
+    ASSERT_NO_FATAL_FAILURE(run.start(kOnboarded));
+    const qint64 pid = run.program->processId();
+    ASSERT_NO_FATAL_FAILURE(run.chooseSettingsFromTheTray());
+    std::optional<QRect> window;
+    ASSERT_TRUE(waitFor([&] { return (window = run.server->managedWindow(pid, "VaroMint Pro")).has_value(); }, 20s));
+    const std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> connection(
+        xcb_connect(run.x.display().toLatin1().constData(), nullptr), &xcb_disconnect);
+    xcb_connection_t* c = connection.get();
+    ASSERT_FALSE(xcb_connection_has_error(c));
+    // The sidebar's rows under the search field, 28 px high: Apps & Profiles, selected as the
+    // window opens, is the second of the first group, Appearance the third.
+    const auto sidebarRow = [&](int index) {
+        return QRect(window->topLeft() + QPoint(8, 79 + 4 + 26 + index * 28), QSize(184, 28));
+    };
+    const auto drawnSelected = [&](const QRect& row) {
+        const QImage pixels = varomint::test::rootPixels(c, row);
+        const QRgb inside = pixels.isNull() ? 0 : pixels.pixel(4, row.height() / 2);
+        return qBlue(inside) > qRed(inside) + 60;
+    };
+    ASSERT_TRUE(waitFor([&] { return drawnSelected(sidebarRow(1)); }, 20s)) << "the sidebar is drawn in its place";
+    const QRect row = sidebarRow(2);
+    ASSERT_FALSE(drawnSelected(row));
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    xcb_change_window_attributes(c, root, XCB_CW_EVENT_MASK, &mask);
+    std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+
+    run.click(row.center());
+    // The row is drawn selected in the frame that follows the page's build, so whatever the
+    // build did on the server came before.
+    EXPECT_TRUE(waitFor([&] { return drawnSelected(row); }, 10s)) << "the Appearance row is chosen";
+    std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+    int created = 0;
+    while (xcb_generic_event_t* event = xcb_poll_for_event(c)) {
+        created += (event->response_type & 0x7f) == XCB_CREATE_NOTIFY;
+        std::free(event);
+    }
+    EXPECT_EQ(created, 0) << "windows created on the desktop while the page was built";
+    run.x.screenshot(QStringLiteral("settings-window-appearance"));
     EXPECT_TRUE(run.program->isRunning());
 }
 
