@@ -15,7 +15,9 @@
 // it, rectangle by rectangle, for the window and the children drawn in it) is cut into
 // intervals of one refresh (16.7 ms of the server's clock), and each interval with any drawing
 // is one frame. A dock that splits one drawing into several flushes gets no better figure, and
-// no dock can show more than 60 frames a second; "damage_reports" counts the reports.
+// no dock can show more than 60 frames a second; "damage_reports" counts the reports, and
+// "kpx_per_frame" the thousands of pixels they cover per frame (a rectangle reported twice counts
+// twice).
 // A dock is at rest once it has drawn nothing at all for a second and a half; an animation that
 // loops for ever never rests, and a case that waits for rest then fails. Drawing wholly inside a
 // child window of the dock's while the dock's processes take under 1 ms of processor time in
@@ -267,6 +269,7 @@ public:
 
     long frames() const { return frames_; }
     long reports() const { return reports_; }
+    double damagedPixels() const { return damagedPixels_; }
     std::optional<Clock::time_point> lastMap() const { return lastMap_; }
     void forgetMap() { lastMap_.reset(); }
 
@@ -325,6 +328,7 @@ private:
         const auto refresh = qint64(double(report.timestamp) / kRefreshMs);
         ++reports_;
         const QRect area(report.area.x, report.area.y, report.area.width, report.area.height);
+        damagedPixels_ += double(area.width()) * area.height();
         const bool inChild = std::any_of(children_.begin(), children_.end(), [&](const QRect& c) { return c.contains(area); });
         (inChild ? lastChildDrawing_ : lastDrawing_) = Clock::now();
         if (frames_ == 0 || refresh != lastRefresh_) ++frames_;
@@ -338,6 +342,7 @@ private:
     int damageNotify_ = -1;
     long frames_ = 0;
     long reports_ = 0;
+    double damagedPixels_ = 0;
     qint64 lastRefresh_ = 0;
     xcb_window_t watched_ = XCB_NONE;
     std::vector<qint64> pids_;
@@ -533,6 +538,7 @@ QString sweep(Dock kind, int windows, bool compositor, std::map<std::string, dou
     if (!observer.settle(Clock::now())) return QStringLiteral("the dock did not come to rest under the pointer");
     const long framesBefore = observer.frames();
     const long reportsBefore = observer.reports();
+    const double pixelsBefore = observer.damagedPixels();
     const std::optional<double> before = cpuSeconds(pids);
     const auto start = Clock::now();
     auto next = start;
@@ -546,6 +552,7 @@ QString sweep(Dock kind, int windows, bool compositor, std::map<std::string, dou
     const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
     const long frames = observer.frames() - framesBefore;
     const long reports = observer.reports() - reportsBefore;
+    const double pixels = observer.damagedPixels() - pixelsBefore;
     // The pointer leaves the dock, as a user's does once done with it.
     observer.movePointer(g.x + g.width / 2, std::max(0, g.y - 300));
     if (!observer.settle(Clock::now())) return QStringLiteral("the dock did not come to rest after the sweep");
@@ -557,6 +564,7 @@ QString sweep(Dock kind, int windows, bool compositor, std::map<std::string, dou
            {"cpu_ms_per_frame", frames > 0 ? 1000 * cpu / double(frames) : 0},
            {"sweep_s", seconds},
            {"damage_reports", double(reports)},
+           {"kpx_per_frame", frames > 0 ? pixels / 1000 / double(frames) : 0},
            {"span_px", double(to - from)}};
     if (!varomint::test::pictureFolder().isEmpty()) {
         // After the measured sweep: the pointer resting in the row's middle, then away.

@@ -47,7 +47,16 @@ public:
                              std::max(0.0, drawn.right() - own.right()), std::max(0.0, drawn.bottom() - own.bottom()));
     }
 
-    void follow() { updateBoundingRect(); }
+    // The drawing's reach moved. Qt's own notice of that (updateBoundingRect) repaints the whole
+    // parent, for a dock's background the whole window, on every frame of a stretch: only where
+    // the drawing was and is now is drawn again.
+    void follow() {
+        QWidget* parent = surface_->parentWidget();
+        if (!parent) return updateBoundingRect();
+        const QRect now = boundingRectFor(QRectF(surface_->geometry())).toAlignedRect();
+        parent->update(QRegion(now) + (reached_.isNull() ? QRect() : reached_));
+        reached_ = now;
+    }
 
 protected:
     void draw(QPainter* painter) override {
@@ -91,6 +100,7 @@ private:
 
     MagnificationLayerHostView* host_;
     QWidget* surface_;
+    QRect reached_;  // in the parent's coordinates, at the last follow()
     bool followingUp_ = false;
 };
 

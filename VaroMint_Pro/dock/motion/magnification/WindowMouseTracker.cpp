@@ -114,8 +114,9 @@ void WindowMouseTracker::refreshHitRect() {
 
 void WindowMouseTracker::refreshEdgeGuard() {
     if (shownEdgeGuard_ == edgeGuardRect) return;
+    // Only where the strip was and is: the rest of the window is the tiles' and background's.
+    update(QRegion(shownEdgeGuard_.toAlignedRect()) + edgeGuardRect.toAlignedRect());
     shownEdgeGuard_ = edgeGuardRect;
-    update();
 }
 
 void WindowMouseTracker::bindCoordinator(MagnificationCoordinator* coordinator) {
