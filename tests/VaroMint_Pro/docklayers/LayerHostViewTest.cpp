@@ -252,6 +252,34 @@ TEST(LayerHostPictureTest, AContentUpdateReachesTheWholeMagnifiedDrawingOnScreen
     EXPECT_EQ(after.pixelColor(60, 60), QColor(Qt::blue)) << "the magnified margin shows the new look too";
 }
 
+// A layer whose drawing shrinks draws again where it was and is: what it covered is clear on
+// screen, and a view elsewhere in the window (the rest of a dock's wide window) is not drawn.
+TEST(LayerHostPictureTest, AShrinkingLayerRepaintsItsOldAndNewReachAlone) {
+    platform::test::SimScope sim;
+    QWidget window;
+    window.resize(400, 200);
+    auto* host = new MagnificationLayerHostView(&window);
+    host->setRootView(new CountingContent, false);
+    host->setGeometry(76, 76, 48, 48);
+    auto* elsewhere = new CountingContent;
+    elsewhere->setParent(&window);
+    elsewhere->setGeometry(340, 150, 20, 20);
+    window.show();
+    const auto shown = [&] { return varomint::test::shownPicture(window); };
+    IconMagnificationValues v;
+    v.scale = 2;
+    host->setIconTransform(v, false);
+    ASSERT_EQ(shown().pixelColor(60, 60), QColor(Qt::red));
+    const int paintsElsewhere = elsewhere->paints;
+
+    v.scale = 1.2;
+    host->setIconTransform(v, false);
+    const QImage after = shown();
+    EXPECT_NE(after.pixelColor(60, 60), QColor(Qt::red)) << "the old reach is drawn again";
+    EXPECT_EQ(after.pixelColor(100, 100), QColor(Qt::red));
+    EXPECT_EQ(elsewhere->paints, paintsElsewhere) << "the rest of the window is not drawn";
+}
+
 // A magnified layer drawn again only where another drawing lies over its reach, beside its
 // content's own area (a neighbour growing into it), keeps its picture: the content, which asks
 // for drawings only within its area, is not drawn, and nothing more is drawn after.
