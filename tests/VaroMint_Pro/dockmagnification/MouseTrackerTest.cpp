@@ -12,10 +12,12 @@
 #include "Platform/windows/OwnWindows.h"
 #include "Quellarix/Quellarix.h"
 #include "support/PointerEvents.h"
+#include "support/WindowPicture.h"
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QPainter>
 #include <QPainterPath>
 
 using namespace varomint;
@@ -245,6 +247,44 @@ TEST_F(TrackedDock, TheOutlineIsToldOncePerPassAndBuiltOnlyWhenRead) {
     sim.exec().advance(16ms);
     EXPECT_EQ(told, 2);
     EXPECT_EQ(tracker.opaqueOutline().boundingRect(), QRectF(10, 100, 40, 102));
+}
+
+// Counts its paintings.
+class CountedView : public QWidget {
+public:
+    using QWidget::QWidget;
+    int paints = 0;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        ++paints;
+        QPainter(this).fillRect(rect(), Qt::gray);
+    }
+};
+
+// The strip behind the dock follows the dock's length: it is drawn again where it was and is,
+// not over the whole of a dock's wide window.
+TEST(EdgeGuardTest, AMovedStripDrawsItsOldAndNewPlaceAlone) {
+    platform::test::SimScope sim;
+    QWidget window;
+    window.resize(560, 200);
+    auto* left = new CountedView(&window);
+    left->setGeometry(102, 160, 10, 10);  // under the strip's old place only
+    auto* far = new CountedView(&window);
+    far->setGeometry(500, 10, 20, 20);
+    auto* tracker = new WindowMouseTracker(&window);
+    tracker->setGeometry(window.rect());
+    window.show();
+    tracker->edgeGuardRect = QRectF(100, 150, 200, 50);
+    tracker->refreshEdgeGuard();
+    varomint::test::shownPicture(window);
+    const int leftPaints = left->paints, farPaints = far->paints;
+
+    tracker->edgeGuardRect = QRectF(120, 150, 160, 50);
+    tracker->refreshEdgeGuard();
+    varomint::test::shownPicture(window);
+    EXPECT_GT(left->paints, leftPaints) << "where the strip was is drawn again";
+    EXPECT_EQ(far->paints, farPaints) << "the rest of the window is not";
 }
 
 }  // namespace
