@@ -24,9 +24,10 @@
 // that time is the X server's, playing frames queued long before (our weather sky at rest).
 //   BM_X11DockSweep/<apps>/<compositor>   the pointer crosses the dock's row of tiles and back,
 //     2 px every 8 ms, then leaves it; the time reported is the processor time from the sweep's
-//     start until the dock rests after it (the quiet time included); "frames_per_s" the frames shown per second of
-//     the sweep, "cpu_ms_per_frame" the processor time per frame, "sweep_s" the sweep's length,
-//     "span_px" the row's width. With <compositor> 1, `xcompmgr -c` runs before the dock starts.
+//     start until the dock rests after it (the quiet time included), "sweep_cpu_s" the part of it
+//     while the pointer moves (what the dock draws once it has left, such as an animated tile,
+//     not counted); "frames_per_s" the frames shown per second of the sweep, "cpu_ms_per_frame"
+//     the processor time per frame, "sweep_s" the sweep's length, "span_px" the row's width. With <compositor> 1, `xcompmgr -c` runs before the dock starts.
 //     goal: no more frames than the display shows and at most 3 ms of CPU each; per sweep at
 //     most 0.8 x Plank's CPU with 8 applications and at most Plank's with 40 (under xcompmgr)
 //   BM_X11DockStartup/<apps>   from the dock's start until it rests (its last drawing before the
@@ -553,13 +554,15 @@ QString sweep(Dock kind, int windows, bool compositor, std::map<std::string, dou
     const long frames = observer.frames() - framesBefore;
     const long reports = observer.reports() - reportsBefore;
     const double pixels = observer.damagedPixels() - pixelsBefore;
+    const std::optional<double> swept = cpuSeconds(pids);
     // The pointer leaves the dock, as a user's does once done with it.
     observer.movePointer(g.x + g.width / 2, std::max(0, g.y - 300));
     if (!observer.settle(Clock::now())) return QStringLiteral("the dock did not come to rest after the sweep");
     const std::optional<double> after = cpuSeconds(pids);
-    if (!before || !after || !desktop.isRunning()) return QStringLiteral("the dock ended");
+    if (!before || !swept || !after || !desktop.isRunning()) return QStringLiteral("the dock ended");
     const double cpu = *after - *before;
     out = {{"cpu_s", cpu},
+           {"sweep_cpu_s", *swept - *before},
            {"frames_per_s", double(frames) / seconds},
            {"cpu_ms_per_frame", frames > 0 ? 1000 * cpu / double(frames) : 0},
            {"sweep_s", seconds},
