@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QWidget>
 #include <QLabel>
 #include <QMenu>
 
@@ -69,6 +70,8 @@ TEST(DirectProfileLists, RowsKeepTheStoredOrderAndAddableProfilesTheProfileOrder
 class DirectProfileBlockTest : public ::testing::Test {
 protected:
     DirectProfileBlockTest() {
+        // On a page, as in the window: a row without a parent is never shown (it would be a window).
+        block.setParent(&page);
         N::registerAll(shortcuts());
         setProfiles({profile("home"), profile("work"), profile("play")});
     }
@@ -104,6 +107,7 @@ protected:
 
     platform::test::SimScope sim;
     varomint::test::ProfilesOnFirstUse dockProfiles;
+    QWidget page;
     DirectProfileShortcutsBlock block{sim.platform(), dockProfiles()};
 };
 
@@ -135,8 +139,8 @@ TEST_F(DirectProfileBlockTest, ProfilesAreAddedInTheOrderChosenUntilTheMenuHasNo
 }
 
 TEST_F(DirectProfileBlockTest, AnAddedRowShowsItsShortcutAsDisabledUntilOneIsRecorded) {
-    block.setAttribute(Qt::WA_DontShowOnScreen);
-    block.show();
+    page.setAttribute(Qt::WA_DontShowOnScreen);
+    page.show();
     add("WORK");
     QApplication::processEvents();
     ASSERT_EQ(rowIds(), (QStringList{"work"}));
