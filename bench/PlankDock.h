@@ -4,8 +4,8 @@
 // both are measured on the same desktop in the same minutes. It gets a home and XDG folders of
 // its own, a private session bus, and bamfdaemon on that bus (Plank learns the running
 // applications from it, and nothing starts it there by itself). Its settings are its defaults
-// but two: the dock sits at the bottom of the screen and never hides. Its processes are plank
-// and that bamfdaemon: both are the dock's work.
+// but two: the dock sits at the bottom of the screen and never hides (and, when asked, it
+// zooms). Its processes are plank and that bamfdaemon: both are the dock's work.
 
 #include "fixtures/x11/ChildProcess.h"
 
@@ -43,7 +43,11 @@ public:
             return;
         }
         QFile settings(path("config/glib-2.0/settings/keyfile"));
-        const QByteArray text = "[net/launchpad/plank/docks/dock1]\nposition='bottom'\nhide-mode='none'\n";
+        QByteArray text = "[net/launchpad/plank/docks/dock1]\nposition='bottom'\nhide-mode='none'\n";
+        // Plank does not zoom by default, where our dock magnifies; VAROMINT_BENCH_PLANK_ZOOM=<percent>
+        // (100 to 200) has it zoom too, for a comparison of like with like.
+        if (const int zoom = qEnvironmentVariableIntValue("VAROMINT_BENCH_PLANK_ZOOM"); zoom >= 100 && zoom <= 200)
+            text += "zoom-enabled=true\nzoom-percent=" + QByteArray::number(zoom) + '\n';
         if (!settings.open(QIODevice::WriteOnly) || settings.write(text) != text.size()) {
             error_ = QStringLiteral("cannot write Plank's settings");
             return;
