@@ -21,7 +21,9 @@ class X11Connection;
 // a window's pixels changed; an unchanged window answers its last image without a read. Without
 // Composite the visible window is read directly. A shown window's frame contents are kept by a
 // pixmap of ours (named again whenever it is shown or resized), so a window since hidden, as a
-// minimized one is, answers the picture it last showed. Thread-safe.
+// minimized one is, answers the picture it last showed; while shown, that same pixmap is read,
+// so a capture costs no naming round trip. Where the server shares memory with us (MIT-SHM),
+// pixels come through a shared segment instead of the socket. Thread-safe.
 class WindowCapture {
 public:
     WindowCapture(X11Connection& connection, X11Clients& clients);
@@ -41,7 +43,19 @@ private:
         QImage image;
     };
 
+    // A System V segment attached to the server, grown to the largest image read.
+    struct SharedSegment {
+        quint32 id = 0;  // the server's name for it; 0: none
+        void* memory = nullptr;
+        size_t size = 0;
+    };
+
     std::optional<QImage> read(xcb_drawable_t drawable, QPoint offset, QSize size, quint8 depth);
+    // Through the shared segment; nothing where the server cannot share memory with us.
+    std::optional<QImage> readShared(xcb_drawable_t drawable, QPoint offset, QSize size, quint8 depth);
+    // Under sharedMutex_.
+    bool ensureSegment(size_t size);
+    void releaseSegment();
     // Keeps the shown frame's current contents in place of what was kept for it.
     void retain(xcb_window_t window);
 
@@ -52,6 +66,9 @@ private:
     std::map<xcb_window_t, Cached> cache_;  // by frame
     std::map<quint32, xcb_window_t> damageFrames_;
     std::map<xcb_window_t, xcb_pixmap_t> retained_;  // by frame
+    std::mutex sharedMutex_;
+    SharedSegment shared_;
+    bool sharedFailed_ = false;
     Subscription events_;
     Subscription changes_;
 };

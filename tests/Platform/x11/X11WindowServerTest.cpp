@@ -35,6 +35,33 @@ TEST_F(X11WindowServerTest, CapturesTheWindowsOwnPixelsAlsoWhenCoveredAndAfterIt
     EXPECT_FALSE(server.hwCaptureWindowList(server.mainConnectionID(), {0xDEAD}, 0));
 }
 
+// A capture reads the shown window's own pixmap; after a resize it answers the new size and then
+// the window's later drawing, not what the pixmap held before.
+TEST_F(X11WindowServerTest, CapturesFollowAResizeAndTheDrawingAfterIt) {
+    ChildProcess* painted = x.startTestWindow("Resized", "#d02040", {50, 60, 320, 240});
+    const auto window = windowOf(painted);
+    ASSERT_TRUE(window);
+    platform::WindowServer& server = *areas.windowServer;
+    const auto pixelsAre = [&](QSize size, QColor colour) {
+        const auto images = server.hwCaptureWindowList(server.mainConnectionID(), {window->id}, 0);
+        if (!images || images->size() != 1) return false;
+        const QImage& image = images->first();
+        if (image.size() != size) return false;
+        const QPoint last(size.width() - 1, size.height() - 1);
+        for (const QPoint p : {QPoint(0, 0), last / 2, last})
+            if (image.pixelColor(p) != colour) return false;
+        return true;
+    };
+    ASSERT_TRUE(waitFor([&] { return pixelsAre({320, 240}, QColor(0xd0, 0x20, 0x40)); }));
+
+    for (const QSize size : {QSize(420, 300), QSize(200, 150)}) {
+        ASSERT_TRUE(areas.session->moveResize(window->id, std::nullopt, size));
+        EXPECT_TRUE(waitFor([&] { return pixelsAre(size, QColor(0xd0, 0x20, 0x40)); })) << size.width();
+    }
+    XSession::tell(painted, "color #2040d0");
+    EXPECT_TRUE(waitFor([&] { return pixelsAre({200, 150}, QColor(0x20, 0x40, 0xd0)); }));
+}
+
 // The window list carries each window's opacity as its alpha, as a compositing manager draws it,
 // and follows a change.
 TEST_F(X11WindowServerTest, TheOnScreenListCarriesOwnersLayersAndOpacity) {
