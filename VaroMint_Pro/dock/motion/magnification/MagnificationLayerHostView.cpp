@@ -359,6 +359,7 @@ void MagnificationLayerHostView::renderContentInto(const QRegion& area) {
         clear.setCompositionMode(QPainter::CompositionMode_Source);
         for (const QRect& r : within) clear.fillRect(r, Qt::transparent);
     }
+    settledPicture_.forget();
     const QScopedValueRollback<bool> rendering(rendering_, true);
     content_->render(&picture_, within.boundingRect().topLeft(), within, QWidget::DrawChildren);
 }
@@ -477,7 +478,7 @@ void MagnificationLayerHostView::paintLayer(QPainter& painter, const QRegion& ch
         painter.drawPixmap(target, fadeFrom_, QRectF(fadeFrom_.rect()));
         painter.setOpacity(fadeProgress_);
     }
-    painter.drawPixmap(target, picture_, QRectF(picture_.rect()));
+    settledPicture_.draw(painter, target, picture_);
     painter.restore();
 }
 

@@ -3,6 +3,7 @@
 #include "VaroMint_Pro/dock/motion/magnification/MagnificationAppliedTransform.h"
 #include "VaroMint_Pro/dock/motion/magnification/MagnificationLayer.h"
 #include "VaroMint_Pro/dock/motion/magnification/MagnificationLayerReflection.h"
+#include "VaroMint_Pro/dock/motion/magnification/SettledPictureDraw.h"
 #include "VaroMint_Pro/dock/motion/effects/IconReflectionGeometry.h"
 #include "VaroMint_Pro/ui/Animation.h"
 #include "VaroMint_Pro/ui/DrawingChange.h"
@@ -184,6 +185,7 @@ private:
     MagnificationAppliedTransform appliedTransform_;
     bool appliedAnimated_ = false;
     QPixmap picture_;
+    SettledPictureDraw settledPicture_;  // picture_ as last drawn, while it stays put
     bool pictureStale_ = true;
     bool contentReportsDrawingChanges_ = false;
     bool reportsOnlyWhenEveryViewDoes_ = false;
