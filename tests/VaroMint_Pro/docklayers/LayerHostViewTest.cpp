@@ -228,6 +228,33 @@ TEST(LayerHostPictureTest, MovingTheLayerReusesThePictureAndAContentUpdateRender
     EXPECT_GT(content->paints, rendered);
 }
 
+// A tile at rest draws from what it kept of its boosted picture, moved by whole pixels too; a
+// content drawn again in place shows, not the kept drawing.
+TEST(LayerHostPictureTest, ATileAtRestShowsItsContentsUpdateOverItsKeptDrawing) {
+    platform::test::SimScope sim;
+    QWidget window;
+    window.resize(200, 200);
+    auto* host = new MagnificationLayerHostView(&window);
+    auto* content = new CountingContent;
+    host->setRootView(content, false);
+    host->setContentsScaleBoost(2);
+    host->setGeometry(76, 76, 48, 48);
+    window.show();
+    const QImage first = window.grab().toImage();
+    ASSERT_EQ(first.pixelColor(100, 100), QColor(Qt::red));
+    EXPECT_EQ(window.grab().toImage(), first);
+    EXPECT_EQ(window.grab().toImage(), first);
+    host->move(80, 76);
+    EXPECT_EQ(window.grab().toImage().pixelColor(125, 100), QColor(Qt::red));
+    EXPECT_EQ(window.grab().toImage().pixelColor(125, 100), QColor(Qt::red));
+
+    content->colour = Qt::blue;
+    content->update(QRect(0, 0, 24, 48));
+    const QImage changed = window.grab().toImage();
+    EXPECT_EQ(changed.pixelColor(85, 100), QColor(Qt::blue));
+    EXPECT_EQ(window.grab().toImage(), changed);
+}
+
 // What the window shows, not a fresh rendering of it: a content's own update must reach the
 // whole magnified drawing there, or its margin keeps the content's earlier look.
 TEST(LayerHostPictureTest, AContentUpdateReachesTheWholeMagnifiedDrawingOnScreen) {

@@ -98,12 +98,11 @@ TEST(SettledPictureDrawTest, APictureMovedByAFractionResizedOrChangedIsDrawnAfre
     EXPECT_EQ(drawnSettled(draw, other, moved), drawnDirectly(other, moved));
     EXPECT_TRUE(draw.drewKept());
 
-    // Painted on in place and told: the kept drawing is not shown again.
+    // Painted on in place: the kept drawing is not shown again.
     {
         QPainter p(&picture);
         p.fillRect(QRect(0, 0, 20, 20), Qt::red);
     }
-    draw.forget();
     EXPECT_EQ(drawnSettled(draw, picture, at), drawnDirectly(picture, at));
     EXPECT_FALSE(draw.drewKept());
     EXPECT_EQ(drawnSettled(draw, picture, at), drawnDirectly(picture, at));

@@ -359,7 +359,6 @@ void MagnificationLayerHostView::renderContentInto(const QRegion& area) {
         clear.setCompositionMode(QPainter::CompositionMode_Source);
         for (const QRect& r : within) clear.fillRect(r, Qt::transparent);
     }
-    settledPicture_.forget();
     const QScopedValueRollback<bool> rendering(rendering_, true);
     content_->render(&picture_, within.boundingRect().topLeft(), within, QWidget::DrawChildren);
 }

@@ -5,17 +5,13 @@
 
 namespace varomint {
 
-void SettledPictureDraw::forget() {
-    pictureKey_ = 0;
-    kept_ = QPixmap();
-}
-
 void SettledPictureDraw::draw(QPainter& painter, const QRectF& target, const QPixmap& picture) {
     drewKept_ = false;
     const QRectF source(picture.rect());
     const QTransform device = painter.deviceTransform();
     if (device.type() > QTransform::TxTranslate || painter.compositionMode() != QPainter::CompositionMode_SourceOver) {
-        forget();
+        pictureKey_ = 0;
+        kept_ = QPixmap();
         painter.drawPixmap(target, picture, source);
         return;
     }
