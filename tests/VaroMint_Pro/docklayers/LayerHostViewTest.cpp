@@ -201,15 +201,27 @@ protected:
     }
 };
 
-TEST(LayerHostPictureTest, MovingTheLayerReusesThePictureAndAContentUpdateRendersItAgain) {
+// A 48-point tile in the middle of a 200-point window, its content one colour.
+struct TileInWindow {
     platform::test::SimScope sim;
     QWidget window;
-    window.resize(200, 200);
-    auto* host = new MagnificationLayerHostView(&window);
-    auto* content = new CountingContent;
-    host->setRootView(content, false);
-    host->setGeometry(76, 76, 48, 48);
-    window.show();
+    MagnificationLayerHostView* host = new MagnificationLayerHostView(&window);
+    CountingContent* content = new CountingContent;
+
+    explicit TileInWindow(double boost = 1) {
+        window.resize(200, 200);
+        host->setRootView(content, false);
+        if (boost != 1) host->setContentsScaleBoost(boost);
+        host->setGeometry(76, 76, 48, 48);
+        window.show();
+    }
+};
+
+TEST(LayerHostPictureTest, MovingTheLayerReusesThePictureAndAContentUpdateRendersItAgain) {
+    TileInWindow tile;
+    QWidget& window = tile.window;
+    MagnificationLayerHostView* host = tile.host;
+    CountingContent* content = tile.content;
     const auto centre = [&] { return window.grab().toImage().pixelColor(100, 100); };
     EXPECT_EQ(centre(), QColor(Qt::red));
     const int rendered = content->paints;
@@ -231,25 +243,18 @@ TEST(LayerHostPictureTest, MovingTheLayerReusesThePictureAndAContentUpdateRender
 // A tile at rest draws from what it kept of its boosted picture, moved by whole pixels too; a
 // content drawn again in place shows, not the kept drawing.
 TEST(LayerHostPictureTest, ATileAtRestShowsItsContentsUpdateOverItsKeptDrawing) {
-    platform::test::SimScope sim;
-    QWidget window;
-    window.resize(200, 200);
-    auto* host = new MagnificationLayerHostView(&window);
-    auto* content = new CountingContent;
-    host->setRootView(content, false);
-    host->setContentsScaleBoost(2);
-    host->setGeometry(76, 76, 48, 48);
-    window.show();
+    TileInWindow tile(2);
+    QWidget& window = tile.window;
     const QImage first = window.grab().toImage();
     ASSERT_EQ(first.pixelColor(100, 100), QColor(Qt::red));
     EXPECT_EQ(window.grab().toImage(), first);
     EXPECT_EQ(window.grab().toImage(), first);
-    host->move(80, 76);
+    tile.host->move(80, 76);
     EXPECT_EQ(window.grab().toImage().pixelColor(125, 100), QColor(Qt::red));
     EXPECT_EQ(window.grab().toImage().pixelColor(125, 100), QColor(Qt::red));
 
-    content->colour = Qt::blue;
-    content->update(QRect(0, 0, 24, 48));
+    tile.content->colour = Qt::blue;
+    tile.content->update(QRect(0, 0, 24, 48));
     const QImage changed = window.grab().toImage();
     EXPECT_EQ(changed.pixelColor(85, 100), QColor(Qt::blue));
     EXPECT_EQ(window.grab().toImage(), changed);
