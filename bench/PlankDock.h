@@ -5,7 +5,7 @@
 // its own, a private session bus, and bamfdaemon on that bus (Plank learns the running
 // applications from it, and nothing starts it there by itself). Its settings are its defaults
 // but two: the dock sits at the bottom of the screen and never hides (and, when asked, it
-// zooms). Its processes are plank and that bamfdaemon: both are the dock's work.
+// zooms its icons). Its processes are plank and that bamfdaemon: both are the dock's work.
 
 #include "fixtures/x11/ChildProcess.h"
 
@@ -36,7 +36,9 @@ public:
     static QString program() { return QStringLiteral("/usr/bin/plank"); }
     static bool installed() { return QFile::exists(program()); }
 
-    explicit PlankDock(const QString& display) {
+    // `zoomPercent` (100 to 200) has it zoom the icons under the pointer to that size, as our dock
+    // magnifies; 0 keeps its default, which does not zoom.
+    explicit PlankDock(const QString& display, int zoomPercent = 0) {
         if (!home_.isValid() || !QDir().mkpath(path("config/glib-2.0/settings")) || !QDir().mkpath(path("runtime")) ||
             !QFile::setPermissions(path("runtime"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner)) {
             error_ = QStringLiteral("cannot make Plank's home folder");
@@ -44,10 +46,8 @@ public:
         }
         QFile settings(path("config/glib-2.0/settings/keyfile"));
         QByteArray text = "[net/launchpad/plank/docks/dock1]\nposition='bottom'\nhide-mode='none'\n";
-        // Plank does not zoom by default, where our dock magnifies; VAROMINT_BENCH_PLANK_ZOOM=<percent>
-        // (100 to 200) has it zoom too, for a comparison of like with like.
-        if (const int zoom = qEnvironmentVariableIntValue("VAROMINT_BENCH_PLANK_ZOOM"); zoom >= 100 && zoom <= 200)
-            text += "zoom-enabled=true\nzoom-percent=" + QByteArray::number(zoom) + '\n';
+        if (zoomPercent >= 100 && zoomPercent <= 200)
+            text += "zoom-enabled=true\nzoom-percent=" + QByteArray::number(zoomPercent) + '\n';
         if (!settings.open(QIODevice::WriteOnly) || settings.write(text) != text.size()) {
             error_ = QStringLiteral("cannot write Plank's settings");
             return;

@@ -28,8 +28,13 @@
 //     while the pointer moves (what the dock draws once it has left, such as an animated tile,
 //     not counted); "frames_per_s" the frames shown per second of the sweep, "cpu_ms_per_frame"
 //     the processor time per frame, "sweep_s" the sweep's length, "span_px" the row's width. With <compositor> 1, `xcompmgr -c` runs before the dock starts.
-//     goal: no more frames than the display shows and at most 3 ms of CPU each; per sweep at
-//     most 0.8 x Plank's CPU with 8 applications and at most Plank's with 40 (under xcompmgr)
+//     Each dock runs as it is set by default: ours magnifies the tiles under the pointer (to
+//     160 %), Plank does not zoom.
+//     goal: no more frames than the display shows and at most 3 ms of CPU each
+//   BM_X11DockSweepAlike/<apps>/<magnified>   the same sweep under xcompmgr with both docks
+//     doing the same: with <magnified> 0 neither magnifies (ours with magnification turned off),
+//     with 1 both do, to 160 % (Plank with its zoom on at that size).
+//     goal: per sweep at most 0.8 x Plank's CPU with 8 applications and at most Plank's with 40
 //   BM_X11DockStartup/<apps>   from the dock's start until it rests (its last drawing before the
 //     quiet time); "mapped_ms" until its dock window is mapped, "rss_mb" its resident memory
 //     once at rest, "cpu_s" its processor time from its start until then.
@@ -370,7 +375,9 @@ struct Desktop {
     Clock::time_point mapped;
     QString error;
 
-    Desktop(Dock which, int windows, bool compositor, const platform::ValueMap& settings = {}) : kind(which) {
+    // `plankZoom`: Plank's zoom (see PlankDock).
+    Desktop(Dock which, int windows, bool compositor, const platform::ValueMap& settings = {}, int plankZoom = 0)
+        : kind(which) {
         if (!x.error().isEmpty()) {
             error = x.error();
             return;
@@ -401,7 +408,7 @@ struct Desktop {
             error = QStringLiteral("the windows did not appear");
             return;
         }
-        if (kind == Dock::ours ? !startOurs(settings) : !startPlank()) return;
+        if (kind == Dock::ours ? !startOurs(settings) : !startPlank(plankZoom)) return;
         // Plank's first window is a small one of its own; the dock's is as wide as its row.
         while ((dock = observer->dockWindow(processIds().front(), 100)) == XCB_NONE && Clock::now() < started + 60s)
             std::this_thread::sleep_for(5ms);
@@ -448,8 +455,8 @@ private:
         if (!program) error = QStringLiteral("cannot start the program");
         return bool(program);
     }
-    bool startPlank() {
-        plank = std::make_unique<PlankDock>(x.display());
+    bool startPlank(int zoom) {
+        plank = std::make_unique<PlankDock>(x.display(), zoom);
         started = plank->started();
         error = plank->error();
         return error.isEmpty();
@@ -521,9 +528,19 @@ std::optional<Figures> alternate(benchmark::State& state, bool plankToo, Measure
     return figures;
 }
 
+// What the docks of a sweep do under the pointer: each as it is set by default (ours magnifies,
+// Plank does not zoom), neither, or both, to the same size.
+enum class Magnification { asSet, neither, both };
+// Our default magnification, as Plank's zoom.
+constexpr int kOurMagnificationPercent = 160;
+
 // One sweep of the dock's row and back on a desktop of `windows`; its figures into `out`.
-QString sweep(Dock kind, int windows, bool compositor, std::map<std::string, double>& out, const QString& shot) {
-    Desktop desktop(kind, windows, compositor);
+QString sweep(Dock kind, int windows, bool compositor, Magnification magnification, std::map<std::string, double>& out,
+              const QString& shot) {
+    const platform::ValueMap ours = magnification == Magnification::neither
+                                        ? platform::ValueMap{{QStringLiteral("enableMagnification"), false}}
+                                        : platform::ValueMap{};
+    Desktop desktop(kind, windows, compositor, ours, magnification == Magnification::both ? kOurMagnificationPercent : 0);
     if (!desktop.error.isEmpty()) return desktop.error;
     Observer& observer = *desktop.observer;
     if (!observer.settle(desktop.mapped)) return QStringLiteral("the dock did not come to rest after its start");
@@ -583,17 +600,27 @@ QString sweep(Dock kind, int windows, bool compositor, std::map<std::string, dou
 
 QString dockName(Dock dock) { return dock == Dock::ours ? QStringLiteral("ours") : QStringLiteral("plank"); }
 
-void BM_X11DockSweep(benchmark::State& state) {
+void measureSweep(benchmark::State& state, bool compositor, Magnification magnification) {
     const int windows = int(state.range(0));
-    const bool compositor = state.range(1) != 0;
     for (auto _ : state) {
         const auto figures = alternate(state, true, [&](Dock dock, std::map<std::string, double>& out) {
-            return sweep(dock, windows, compositor, out,
-                         QStringLiteral("sweep-%1-%2-%3").arg(windows).arg(int(compositor)).arg(dockName(dock)));
+            return sweep(dock, windows, compositor, magnification, out,
+                         QStringLiteral("sweep-%1-%2-%3-%4")
+                             .arg(windows)
+                             .arg(int(compositor))
+                             .arg(int(magnification))
+                             .arg(dockName(dock)));
         });
         if (!figures) return;
         figures->report(state, "cpu_s");
     }
+}
+
+void BM_X11DockSweep(benchmark::State& state) {
+    measureSweep(state, state.range(1) != 0, Magnification::asSet);
+}
+void BM_X11DockSweepAlike(benchmark::State& state) {
+    measureSweep(state, true, state.range(1) != 0 ? Magnification::both : Magnification::neither);
 }
 // From the dock's start until it rests; its figures into `out`.
 QString startup(Dock kind, int windows, const platform::ValueMap& settings, std::map<std::string, double>& out,
@@ -677,6 +704,12 @@ void BM_X11DockNewTile(benchmark::State& state) {
 }
 
 BENCHMARK(BM_X11DockSweep)
+    ->Args({8, 0})
+    ->Args({8, 1})
+    ->Args({40, 0})
+    ->Args({40, 1})
+    ->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_X11DockSweepAlike)
     ->Args({8, 0})
     ->Args({8, 1})
     ->Args({40, 0})
