@@ -49,10 +49,16 @@ public:
 
     // The drawing's reach moved. Qt's own notice of that (updateBoundingRect) repaints the whole
     // parent, for a dock's background the whole window, on every frame of a stretch: only where
-    // the drawing was and is now is drawn again.
+    // the drawing was and is now is drawn again, as part of the parent's repaint (which draws the
+    // surface there too, so the surface needs no repaint of its own: each widget marked dirty costs
+    // Qt a pass over its siblings at every frame).
     void follow() {
         QWidget* parent = surface_->parentWidget();
-        if (!parent) return updateBoundingRect();
+        if (!parent) {
+            updateBoundingRect();
+            surface_->update();
+            return;
+        }
         const QRect now = boundingRectFor(QRectF(surface_->geometry())).toAlignedRect();
         parent->update(QRegion(now) + (reached_.isNull() ? QRect() : reached_));
         reached_ = now;
@@ -513,7 +519,7 @@ void MagnificationLayerHostView::presentationChanged() {
     transformOnlyRepaint_ = true;
     if (!surface_) return;
     if (auto* effect = dynamic_cast<LayerEffect*>(surface_->graphicsEffect())) effect->follow();
-    surface_->update();
+    else surface_->update();
 }
 
 }  // namespace varomint
