@@ -96,6 +96,55 @@ void AnchorProbeView::setAnchorId(const QString& id, DockFrameRegistry* registry
     registry_ = registry;
 }
 
+// The one event filter on a widget that the frame captures of it and of the views below it
+// share: an event the widget gets passes one filter however many captures follow it. A child of
+// the widget; it stops filtering while no capture follows it.
+class FrameWatch : public QObject {
+public:
+    static FrameWatch* of(QWidget* widget) {
+        for (QObject* child : widget->children())
+            if (auto* watch = dynamic_cast<FrameWatch*>(child)) return watch;
+        return new FrameWatch(widget);
+    }
+
+    void add(FrameCapture* capture) {
+        if (captures_.isEmpty()) widget_->installEventFilter(this);
+        captures_.append(capture);
+        ++changes_;
+    }
+
+    void remove(FrameCapture* capture) {
+        captures_.removeOne(capture);
+        ++changes_;
+        if (captures_.isEmpty()) widget_->removeEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if (type != QEvent::Move && type != QEvent::Resize && type != QEvent::Show && type != QEvent::ParentChange)
+            return false;
+        // A report may end captures or move them to other chains: the list taken here is shared
+        // until one comes or goes, and is checked against the captures left only after that.
+        const QList<FrameCapture*> following = captures_;
+        const quint64 changes = changes_;
+        const QPointer<FrameWatch> self(this);
+        for (FrameCapture* capture : following) {
+            if (changes_ != changes && !captures_.contains(capture)) continue;
+            capture->follow(widget_, type);
+            if (!self) break;
+        }
+        return false;
+    }
+
+private:
+    explicit FrameWatch(QWidget* widget) : QObject(widget), widget_(widget) {}
+
+    QWidget* widget_;  // the parent
+    QList<FrameCapture*> captures_;  // each leaves before it goes
+    quint64 changes_ = 0;  // captures come and gone
+};
+
 FrameCapture::FrameCapture(QWidget* widget, const QString& id, DockFrameRegistry* registry)
     : FrameCapture(widget, [registry, id](const QRectF& frame) {
           if (registry) registry->setFrame(id, frame);
@@ -103,22 +152,30 @@ FrameCapture::FrameCapture(QWidget* widget, const QString& id, DockFrameRegistry
 
 FrameCapture::FrameCapture(QWidget* widget, OnFrame onFrame)
     : QObject(widget), widget_(widget), onFrame_(std::move(onFrame)) {
-    widget->installEventFilter(this);
-    watchAncestors();
+    watchChain();
     report();
 }
 
-void FrameCapture::watchAncestors() {
-    for (const QPointer<QWidget>& ancestor : std::as_const(ancestors_))
-        if (ancestor) ancestor->removeEventFilter(this);
-    ancestors_.clear();
-    if (!widget_) return;
-    // The window's own moves leave every frame inside it where it is.
-    for (QWidget* ancestor = widget_->parentWidget(); ancestor && !ancestor->isWindow();
-         ancestor = ancestor->parentWidget()) {
-        ancestor->installEventFilter(this);
-        ancestors_.append(ancestor);
+FrameCapture::~FrameCapture() {
+    for (const QPointer<FrameWatch>& watch : std::as_const(chain_))
+        if (watch) watch->remove(this);
+}
+
+void FrameCapture::watchChain() {
+    QList<QPointer<FrameWatch>> chain;
+    if (widget_) {
+        chain.append(FrameWatch::of(widget_));
+        // The window's own moves leave every frame inside it where it is.
+        for (QWidget* ancestor = widget_->parentWidget(); ancestor && !ancestor->isWindow();
+             ancestor = ancestor->parentWidget())
+            chain.append(FrameWatch::of(ancestor));
     }
+    // The watches that stay keep their filters: the event being handled may be theirs.
+    for (const QPointer<FrameWatch>& watch : std::as_const(chain))
+        if (!chain_.contains(watch)) watch->add(this);
+    for (const QPointer<FrameWatch>& watch : std::as_const(chain_))
+        if (watch && !chain.contains(watch)) watch->remove(this);
+    chain_ = std::move(chain);
 }
 
 void FrameCapture::report() {
@@ -127,19 +184,14 @@ void FrameCapture::report() {
     onFrame_(QRectF(QPointF(origin), QSizeF(widget_->size())));
 }
 
-bool FrameCapture::eventFilter(QObject* watched, QEvent* event) {
-    const QEvent::Type type = event->type();
-    if (watched == widget_) {
-        if (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show) report();
-    } else if (type == QEvent::Move) {
-        report();
-    }
+void FrameCapture::follow(const QWidget* changed, QEvent::Type type) {
     // A new parent anywhere in the chain makes a new chain to follow.
     if (type == QEvent::ParentChange) {
-        watchAncestors();
+        watchChain();
+        report();
+    } else if (type == QEvent::Move || changed == widget_) {
         report();
     }
-    return QObject::eventFilter(watched, event);
 }
 
 }  // namespace varomint

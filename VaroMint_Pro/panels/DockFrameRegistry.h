@@ -2,6 +2,7 @@
 
 #include "Platform/screens/Screen.h"
 
+#include <QEvent>
 #include <QHash>
 #include <QList>
 #include <QPointer>
@@ -70,6 +71,8 @@ private:
     DockFrameRegistry* registry_ = nullptr;
 };
 
+class FrameWatch;
+
 // Reports one widget's frame in its window's coordinates to a registry (or to `onFrame`)
 // whenever it or one of its ancestors inside the window moves, it resizes or is shown, or it is
 // moved to another parent. Owned by the widget.
@@ -81,18 +84,20 @@ public:
 
     FrameCapture(QWidget* widget, const QString& id, DockFrameRegistry* registry);
     FrameCapture(QWidget* widget, OnFrame onFrame);
+    ~FrameCapture() override;
     void report();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
-    // Watches the widget's ancestors below its window, which a reparenting changes.
-    void watchAncestors();
+    friend class FrameWatch;
+
+    // `type` happened to `changed`, the widget or one of its ancestors.
+    void follow(const QWidget* changed, QEvent::Type type);
+    // Follows the widget and its ancestors below its window, which a reparenting changes.
+    void watchChain();
 
     QPointer<QWidget> widget_;
     OnFrame onFrame_;
-    QList<QPointer<QWidget>> ancestors_;
+    QList<QPointer<FrameWatch>> chain_;
 };
 
 }  // namespace varomint

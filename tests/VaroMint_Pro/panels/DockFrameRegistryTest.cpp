@@ -135,4 +135,50 @@ TEST_F(DockFrameRegistryTest, FrameCaptureFollowsTheMovesOfItsAncestorsInTheWind
     EXPECT_EQ(registry.frame(QStringLiteral("tile")), QRectF(25, 206, 48, 48));
 }
 
+// Captures below a common ancestor each report once per move of any ancestor, and follow the new
+// chain when an ancestor between them and the window takes another parent.
+TEST_F(DockFrameRegistryTest, CapturesSharingAncestorsFollowANewParentInTheirChain) {
+    auto* row = new QWidget(&dock);
+    row->setGeometry(100, 300, 600, 80);
+    auto* group = new QWidget(row);
+    group->setGeometry(20, 10, 200, 60);
+    auto* a = new QWidget(group);
+    a->setGeometry(5, 6, 48, 48);
+    auto* b = new QWidget(group);
+    b->setGeometry(60, 6, 48, 48);
+    row->show();
+    QList<QRectF> aFrames, bFrames;
+    auto* aCapture = new FrameCapture(a, [&](const QRectF& f) { aFrames.append(f); });
+    new FrameCapture(b, [&](const QRectF& f) { bFrames.append(f); });
+    ASSERT_EQ(aFrames, QList<QRectF>{QRectF(125, 316, 48, 48)});
+    ASSERT_EQ(bFrames, QList<QRectF>{QRectF(180, 316, 48, 48)});
+
+    row->move(150, 300);
+    EXPECT_EQ(aFrames.mid(1), QList<QRectF>{QRectF(175, 316, 48, 48)});
+    EXPECT_EQ(bFrames.mid(1), QList<QRectF>{QRectF(230, 316, 48, 48)});
+
+    auto* holder = new QWidget(&dock);
+    holder->setGeometry(0, 200, 300, 80);
+    auto* inner = new QWidget(holder);
+    inner->setGeometry(10, 0, 280, 80);
+    holder->show();
+    group->setParent(inner);
+    group->show();
+    EXPECT_EQ(aFrames.last(), QRectF(35, 216, 48, 48));
+    EXPECT_EQ(bFrames.last(), QRectF(90, 216, 48, 48));
+    aFrames.clear();
+    bFrames.clear();
+    row->move(0, 0);
+    EXPECT_TRUE(aFrames.isEmpty() && bFrames.isEmpty()) << "the old chain is no longer followed";
+    holder->move(100, 200);
+    EXPECT_EQ(aFrames, QList<QRectF>{QRectF(135, 216, 48, 48)});
+    EXPECT_EQ(bFrames, QList<QRectF>{QRectF(190, 216, 48, 48)});
+
+    // A capture that goes leaves the others following.
+    delete aCapture;
+    holder->move(110, 200);
+    EXPECT_EQ(aFrames.size(), 1);
+    EXPECT_EQ(bFrames.last(), QRectF(200, 216, 48, 48));
+}
+
 }  // namespace
