@@ -14,8 +14,11 @@ struct AnchorPref {
 
     // A later value is taken only while nothing is held yet.
     static void reduce(Value& value, const Value& next) {
-        if (!value) value = next;
+        if (!isSettled(value)) value = next;
     }
+
+    // A value no later one changes.
+    static bool isSettled(const Value& value) { return value.has_value(); }
 };
 
 }  // namespace varomint

@@ -2,6 +2,8 @@
 
 #include "VaroMint_Pro/app/DockUpdateViews.h"
 #include "VaroMint_Pro/dock/icons/AppStateIconView.h"
+#include "VaroMint_Pro/dock/icons/DockIcon.h"
+#include "VaroMint_Pro/dock/icons/DockIconInteraction.h"
 #include "VaroMint_Pro/dock/icons/DockTileLookEffect.h"
 #include "VaroMint_Pro/dock/view/row/DockRowIds.h"
 #include "VaroMint_Pro/dock/view/row/DragToAppTarget.h"
@@ -401,6 +403,31 @@ TEST_F(DockRootViewControlsTest, TheProfileButtonShowsTheProfilesNameAsTheDocksT
     EXPECT_EQ(shown->name, QStringLiteral("Home"));
     b.hoverState().setHovered(false);
     EXPECT_FALSE(shown);
+}
+
+// An icon's tooltip comes before a control's, whichever was hovered first.
+TEST_F(DockRootViewControlsTest, AHoveredIconsTooltipComesBeforeTheProfileButtons) {
+    DockProfileButton& b = button();
+    auto* row = static_cast<DockRootView*>(container->dockView())->row();
+    DockIcon* mail = nullptr;
+    for (DockIcon* icon : row->findChildren<DockIcon*>())
+        if (icon->inputs().id.contains(QStringLiteral("com.apple.mail"))) mail = icon;
+    ASSERT_TRUE(mail);
+    std::optional<TooltipData> shown;
+    QObject::connect(container->dockView(), &DockView::tooltipChanged, [&](const std::optional<TooltipData>& t) { shown = t; });
+    b.hoverState().setHovered(true);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->name, QStringLiteral("Home"));
+    mail->interaction().hoverState().setHovered(true);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->name, QStringLiteral("Mail"));
+    b.hoverState().setHovered(false);
+    b.hoverState().setHovered(true);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->name, QStringLiteral("Mail"));
+    mail->interaction().hoverState().setHovered(false);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->name, QStringLiteral("Home"));
 }
 
 // The whole dock at each edge with a few and with many pinned items: the row fits its icons to

@@ -77,6 +77,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 
+#include <array>
 #include <climits>
 #include <type_traits>
 
@@ -777,14 +778,56 @@ void DockRootView::followTooltips() {
     refreshTooltip();
 }
 
+namespace {
+
+struct TooltipKind {
+    const QMetaObject* meta;
+    TooltipAnchorPref::Value (*tooltip)(const QWidget& view);
+};
+
+template <typename View>
+TooltipKind tooltipKind() {
+    return {&View::staticMetaObject, [](const QWidget& view) -> TooltipAnchorPref::Value {
+                return static_cast<const View&>(view).tooltip();
+            }};
+}
+
+// The views that publish a tooltip, in the order their kinds reduce: icons before the dock's controls.
+const std::array<TooltipKind, 4> kTooltipKinds{tooltipKind<DockIcon>(), tooltipKind<DockTile>(),
+                                               tooltipKind<PagedDockControl>(), tooltipKind<WidgetStackView>()};
+
+std::optional<std::size_t> tooltipKindOf(const QWidget& view) {
+    for (const QMetaObject* m = view.metaObject(); m && m != &QWidget::staticMetaObject; m = m->superClass())
+        for (std::size_t kind = 0; kind < kTooltipKinds.size(); ++kind)
+            if (kTooltipKinds[kind].meta == m) return kind;
+    return std::nullopt;
+}
+
+// Reduces the tooltips of the views below `parent` in the view tree's order into one value per
+// kind; false once the first kind holds its value, which no later view changes. Only widgets hold
+// widgets.
+bool reduceTooltipsBelow(const QWidget& parent, std::array<TooltipAnchorPref::Value, 4>& kinds) {
+    for (const QObject* child : parent.children()) {
+        if (!child->isWidgetType()) continue;
+        const auto& view = static_cast<const QWidget&>(*child);
+        if (const std::optional<std::size_t> kind = tooltipKindOf(view); kind && !TooltipAnchorPref::isSettled(kinds[*kind])) {
+            TooltipAnchorPref::reduce(kinds[*kind], kTooltipKinds[*kind].tooltip(view));
+            if (*kind == 0 && TooltipAnchorPref::isSettled(kinds[0])) return false;
+        }
+        if (!reduceTooltipsBelow(view, kinds)) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 void DockRootView::refreshTooltip() {
-    // The icons come before the dock's controls.
+    // One pass over the row, each kind in the view tree's order.
+    std::array<TooltipAnchorPref::Value, 4> kinds;
+    kinds.fill(TooltipAnchorPref::defaultValue());
+    reduceTooltipsBelow(*row_, kinds);
     TooltipAnchorPref::Value shown = TooltipAnchorPref::defaultValue();
-    for (DockIcon* icon : row_->findChildren<DockIcon*>()) TooltipAnchorPref::reduce(shown, icon->tooltip());
-    for (DockTile* tile : row_->findChildren<DockTile*>()) TooltipAnchorPref::reduce(shown, tile->tooltip());
-    for (PagedDockControl* control : row_->findChildren<PagedDockControl*>())
-        TooltipAnchorPref::reduce(shown, control->tooltip());
-    for (WidgetStackView* stack : row_->findChildren<WidgetStackView*>()) TooltipAnchorPref::reduce(shown, stack->tooltip());
+    for (const TooltipAnchorPref::Value& kind : kinds) TooltipAnchorPref::reduce(shown, kind);
     if (shown == tooltip_) return;
     tooltip_ = shown;
     emit tooltipChanged(shown);
