@@ -415,19 +415,21 @@ TEST_F(DockRootViewControlsTest, AHoveredIconsTooltipComesBeforeTheProfileButton
     ASSERT_TRUE(mail);
     std::optional<TooltipData> shown;
     QObject::connect(container->dockView(), &DockView::tooltipChanged, [&](const std::optional<TooltipData>& t) { shown = t; });
-    b.hoverState().setHovered(true);
-    ASSERT_TRUE(shown);
-    EXPECT_EQ(shown->name, QStringLiteral("Home"));
-    mail->interaction().hoverState().setHovered(true);
-    ASSERT_TRUE(shown);
-    EXPECT_EQ(shown->name, QStringLiteral("Mail"));
-    b.hoverState().setHovered(false);
-    b.hoverState().setHovered(true);
-    ASSERT_TRUE(shown);
-    EXPECT_EQ(shown->name, QStringLiteral("Mail"));
-    mail->interaction().hoverState().setHovered(false);
-    ASSERT_TRUE(shown);
-    EXPECT_EQ(shown->name, QStringLiteral("Home"));
+    DockIconHoverState& icon = mail->interaction().hoverState();
+    const struct {
+        DockIconHoverState& hovered;
+        bool inside;
+        QString shown;
+    } steps[] = {{b.hoverState(), true, QStringLiteral("Home")},
+                 {icon, true, QStringLiteral("Mail")},
+                 {b.hoverState(), false, QStringLiteral("Mail")},
+                 {b.hoverState(), true, QStringLiteral("Mail")},
+                 {icon, false, QStringLiteral("Home")}};
+    for (const auto& step : steps) {
+        step.hovered.setHovered(step.inside);
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(shown->name, step.shown);
+    }
 }
 
 // The whole dock at each edge with a few and with many pinned items: the row fits its icons to

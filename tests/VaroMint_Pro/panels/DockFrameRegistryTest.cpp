@@ -18,6 +18,13 @@ protected:
         registry.setWindow(&dock, screen);
     }
 
+    // A view of `parent` at `geometry`.
+    static QWidget* placed(QWidget* parent, const QRect& geometry) {
+        auto* view = new QWidget(parent);
+        view->setGeometry(geometry);
+        return view;
+    }
+
     QWidget dock;
     DockFrameRegistry registry;
 };
@@ -104,12 +111,9 @@ TEST_F(DockFrameRegistryTest, FrameCaptureReportsAViewsFrameInItsWindow) {
 }
 
 TEST_F(DockFrameRegistryTest, FrameCaptureFollowsTheMovesOfItsAncestorsInTheWindow) {
-    auto* row = new QWidget(&dock);
-    row->setGeometry(100, 300, 600, 80);
-    auto* group = new QWidget(row);
-    group->setGeometry(20, 10, 200, 60);
-    auto* tile = new QWidget(group);
-    tile->setGeometry(5, 6, 48, 48);
+    auto* row = placed(&dock, {100, 300, 600, 80});
+    auto* group = placed(row, {20, 10, 200, 60});
+    auto* tile = placed(group, {5, 6, 48, 48});
     row->show();
     new FrameCapture(tile, QStringLiteral("tile"), &registry);
     EXPECT_EQ(registry.frame(QStringLiteral("tile")), QRectF(125, 316, 48, 48));
@@ -119,8 +123,7 @@ TEST_F(DockFrameRegistryTest, FrameCaptureFollowsTheMovesOfItsAncestorsInTheWind
     EXPECT_EQ(registry.frame(QStringLiteral("tile")), QRectF(195, 318, 48, 48));
 
     // Moved to another parent, the tile follows the new chain and no longer the old one.
-    auto* other = new QWidget(&dock);
-    other->setGeometry(0, 200, 300, 80);
+    auto* other = placed(&dock, {0, 200, 300, 80});
     other->show();
     tile->setParent(other);
     tile->show();
@@ -138,14 +141,10 @@ TEST_F(DockFrameRegistryTest, FrameCaptureFollowsTheMovesOfItsAncestorsInTheWind
 // Captures below a common ancestor each report once per move of any ancestor, and follow the new
 // chain when an ancestor between them and the window takes another parent.
 TEST_F(DockFrameRegistryTest, CapturesSharingAncestorsFollowANewParentInTheirChain) {
-    auto* row = new QWidget(&dock);
-    row->setGeometry(100, 300, 600, 80);
-    auto* group = new QWidget(row);
-    group->setGeometry(20, 10, 200, 60);
-    auto* a = new QWidget(group);
-    a->setGeometry(5, 6, 48, 48);
-    auto* b = new QWidget(group);
-    b->setGeometry(60, 6, 48, 48);
+    auto* row = placed(&dock, {100, 300, 600, 80});
+    auto* group = placed(row, {20, 10, 200, 60});
+    auto* a = placed(group, {5, 6, 48, 48});
+    auto* b = placed(group, {60, 6, 48, 48});
     row->show();
     QList<QRectF> aFrames, bFrames;
     auto* aCapture = new FrameCapture(a, [&](const QRectF& f) { aFrames.append(f); });
@@ -157,10 +156,8 @@ TEST_F(DockFrameRegistryTest, CapturesSharingAncestorsFollowANewParentInTheirCha
     EXPECT_EQ(aFrames.mid(1), QList<QRectF>{QRectF(175, 316, 48, 48)});
     EXPECT_EQ(bFrames.mid(1), QList<QRectF>{QRectF(230, 316, 48, 48)});
 
-    auto* holder = new QWidget(&dock);
-    holder->setGeometry(0, 200, 300, 80);
-    auto* inner = new QWidget(holder);
-    inner->setGeometry(10, 0, 280, 80);
+    auto* holder = placed(&dock, {0, 200, 300, 80});
+    auto* inner = placed(holder, {10, 0, 280, 80});
     holder->show();
     group->setParent(inner);
     group->show();
