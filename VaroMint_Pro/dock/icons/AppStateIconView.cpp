@@ -118,6 +118,8 @@ AppStateIconView::AppStateIconView(AppStateIconFields fields, AppStateIconUnits 
           dockIconInputs(fields_, cells_, false),
           [this](QPainter& p, const QRectF& rect, double) { paintIcon(p, rect); }, {}, std::move(environment), this)),
       dim_(new DragToAppDimModifier(icon_, fields_.state.id, fields_.dockSelectionState)) {
+    // Its icon reads nothing of the device it is drawn on.
+    icon_->setPaintsOnAnyDevice(true);
     connect(gate_, &OptimisticLaunchGate::isLaunchingChanged, this, &AppStateIconView::refresh);
     connect(dim_, &DragToAppDimModifier::targetedChanged, icon_, &DockIcon::setDropTarget);
     rebuildReaders();

@@ -5,6 +5,7 @@
 #include "VaroMint_Pro/dock/icons/DockIcon.h"
 #include "VaroMint_Pro/dock/icons/DockIconState.h"
 #include "VaroMint_Pro/dock/icons/WindowStateSnapshot.h"
+#include "VaroMint_Pro/ui/SelfDrawingView.h"
 
 #include <QWidget>
 
@@ -26,7 +27,7 @@ class UngroupedWindowTitleChip;
 // The tile of one application: a `DockIcon` configured from the application's state, kept
 // current by the window, frontmost and launching readers and the optimistic launch gate; what a
 // click, a long press, hover or the middle button does is the units'. [main]
-class AppStateIconView : public QWidget {
+class AppStateIconView : public QWidget, public SelfDrawingView {
     Q_OBJECT
 
 public:
@@ -76,6 +77,8 @@ public:
     void setNoWindowsTooltip(bool on);
 
     QSize sizeHint() const override;
+    // SelfDrawingView: the tile's views draw it, none of it is drawn here.
+    void drawSelf(QPainter&) override {}
 
 protected:
     void enterEvent(QEnterEvent* event) override;

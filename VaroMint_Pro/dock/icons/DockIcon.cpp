@@ -42,15 +42,20 @@ QRect outward(const QRectF& rect) { return rect.toAlignedRect(); }
 }  // namespace
 
 // The icon face, its overlay, the card's window dots and the badge, over the card.
-class DockIcon::Face : public QWidget {
+class DockIcon::Face : public QWidget, public SelfDrawingView {
 public:
     explicit Face(DockIcon* tile) : QWidget(tile), tile_(tile) { setAttribute(Qt::WA_TransparentForMouseEvents); }
+
+    bool drawsSelf() const override { return tile_->paintsOnAnyDevice_; }
+    void drawSelf(QPainter& painter) override {
+        painter.setRenderHint(QPainter::Antialiasing);
+        tile_->paintFace(painter);
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        tile_->paintFace(painter);
+        drawSelf(painter);
     }
 
 private:

@@ -5,6 +5,7 @@
 #include "VaroMint_Pro/dock/icons/DockIconLayout.h"
 #include "VaroMint_Pro/dock/icons/DockIconTooltipPreference.h"
 #include "VaroMint_Pro/dock/icons/DockIconTransitions.h"
+#include "VaroMint_Pro/ui/SelfDrawingView.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -33,7 +34,7 @@ class MagnificationNearestSignal;
 // The generic tile of the dock: the icon face with its badge, the card with its window dots,
 // the running indicator on the screen-edge side, the optional label, and the press, dimming
 // and quit-pulse looks. Its behaviour is the tile's `DockIconInteraction`. [main]
-class DockIcon : public QWidget {
+class DockIcon : public QWidget, public SelfDrawingView {
     Q_OBJECT
 
 public:
@@ -51,6 +52,12 @@ public:
     const DockIconInputs& inputs() const;
     // Draws over everything the tile paints, its badge included.
     void setTopOverlay(Overlay overlay);
+    // Whether the icon and the overlays draw the same whatever device the painter is on (they
+    // read nothing of it): the tile is then drawn into a picture directly (SelfDrawingView).
+    void setPaintsOnAnyDevice(bool any) { paintsOnAnyDevice_ = any; }
+    // SelfDrawingView: the tile itself draws nothing, its face and card do.
+    void drawSelf(QPainter&) override {}
+
     // The tile's frame goes to the dock window's registry under its id, the current one.
     void setFrameRegistry(DockFrameRegistry* registry);
 
@@ -138,6 +145,7 @@ private:
     QPointer<DockNavController> raisedFor_;
     std::optional<int> raisedIndex_;
     bool dropTarget_ = false;
+    bool paintsOnAnyDevice_ = false;
 };
 
 }  // namespace varomint

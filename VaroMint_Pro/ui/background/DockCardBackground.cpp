@@ -182,8 +182,12 @@ void DockCardBackground::setFadeOpacity(double opacity) {
 }
 
 void DockCardBackground::paintEvent(QPaintEvent*) {
-    if (fadeOpacity_ <= 0) return;
     QPainter p(this);
+    drawSelf(p);
+}
+
+void DockCardBackground::drawSelf(QPainter& p) {
+    if (fadeOpacity_ <= 0) return;
     const double opacity = cardOpacity() * fadeOpacity_;
     const bool glimmer = card_glimmer::isEnabled(*this);
     const QTransform device = p.deviceTransform();

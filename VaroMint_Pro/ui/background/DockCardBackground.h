@@ -1,6 +1,7 @@
 #pragma once
 
 #include "VaroMint_Pro/ui/DrawingChange.h"
+#include "VaroMint_Pro/ui/SelfDrawingView.h"
 #include "VaroMint_Pro/ui/AnimatedValue.h"
 #include "VaroMint_Pro/ui/ColorScheme.h"
 #include "VaroMint_Pro/ui/background/DockCardPulse.h"
@@ -21,7 +22,7 @@ namespace varomint {
 // auxiliary wash, a hairline border (with a gap where the tile meets the dock edge) and its
 // glimmer, and the launch pulse. Its look is the state table of DockCardStateLook. Hover changes
 // ease on a 0.15 s spring. Takes no pointer events. [main]
-class DockCardBackground : public QWidget, public ReportsDrawingChanges {
+class DockCardBackground : public QWidget, public ReportsDrawingChanges, public SelfDrawingView {
     Q_OBJECT
 
 public:
@@ -66,8 +67,12 @@ public:
                       double strokeGapWidth, Qt::Edge strokeGapEdge, double opacityScale,
                       const QList<QColor>& tintColors, bool showGlimmer, ColorScheme scheme);
 
+    // SelfDrawingView
+    void drawSelf(QPainter& painter) override;
+
 protected:
-    void paintEvent(QPaintEvent* event) override;
+    // Draws drawSelf, all a card draws.
+    void paintEvent(QPaintEvent* event) final;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 

@@ -4,6 +4,7 @@
 #include "VaroMint_Pro/dock/motion/magnification/LayerHostTransforms.h"
 #include "VaroMint_Pro/dock/motion/effects/IconEffectsPainter.h"
 #include "VaroMint_Pro/settings/AnimationSpeed.h"
+#include "VaroMint_Pro/ui/SelfDrawingView.h"
 #include "VaroMint_Pro/ui/TimingCurve.h"
 
 #include "Platform/core/Platform.h"
@@ -349,7 +350,7 @@ QPixmap MagnificationLayerHostView::renderContent() const {
     QPixmap picture(pixels);
     picture.setDevicePixelRatio(scale);
     picture.fill(Qt::transparent);
-    content_->render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
+    renderViewTree(*content_, picture, QRegion());
     return picture;
 }
 
@@ -366,7 +367,7 @@ void MagnificationLayerHostView::renderContentInto(const QRegion& area) {
         for (const QRect& r : within) clear.fillRect(r, Qt::transparent);
     }
     const QScopedValueRollback<bool> rendering(rendering_, true);
-    content_->render(&picture_, within.boundingRect().topLeft(), within, QWidget::DrawChildren);
+    renderViewTree(*content_, picture_, within);
 }
 
 void MagnificationLayerHostView::ensurePicture(bool contentReports) {

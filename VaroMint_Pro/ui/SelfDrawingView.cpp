@@ -1,0 +1,89 @@
+#include "VaroMint_Pro/ui/SelfDrawingView.h"
+
+#include <QGraphicsEffect>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QPixmap>
+#include <QRegion>
+#include <QWidget>
+
+#include <typeinfo>
+
+namespace varomint {
+
+namespace {
+
+// The children Qt paints: shown, inside the window, with updates on (Qt leaves the others out).
+bool paintedChild(const QObject* child) {
+    if (!child->isWidgetType()) return false;
+    const auto* w = static_cast<const QWidget*>(child);
+    return !w->isWindow() && !w->isHidden() && w->updatesEnabled();
+}
+
+bool drawableSelf(const QWidget& view) {
+    if (view.graphicsEffect() && view.graphicsEffect()->isEnabled()) return false;
+    // Qt paints a background of its own or leaves the widgets beneath out for these.
+    if (view.autoFillBackground() || view.testAttribute(Qt::WA_OpaquePaintEvent) ||
+        view.testAttribute(Qt::WA_PaintOnScreen) || view.testAttribute(Qt::WA_StyledBackground) ||
+        view.testAttribute(Qt::WA_TintedBackground) || view.testAttribute(Qt::WA_NativeWindow) ||
+        !view.mask().isEmpty())
+        return false;
+    if (const auto* self = dynamic_cast<const SelfDrawingView*>(&view)) return self->drawsSelf();
+    // A bare QWidget draws nothing of its own.
+    return typeid(view) == typeid(QWidget);
+}
+
+bool drawableTree(const QWidget& view) {
+    if (!drawableSelf(view)) return false;
+    for (const QObject* child : view.children())
+        if (paintedChild(child) && !drawableTree(*static_cast<const QWidget*>(child))) return false;
+    return true;
+}
+
+// `clip` is in `view`'s coordinates; `origin` is where the view's origin lies in the picture.
+void drawTree(QWidget& view, QPixmap& picture, const QPoint& origin, const QRegion& clip) {
+    if (clip.isEmpty()) return;
+    if (auto* self = dynamic_cast<SelfDrawingView*>(&view)) {
+        // Clipped as Qt clips a paint event: a clip of the engine's own, which no clip the
+        // drawing sets can widen.
+        QPaintEngine* engine = picture.paintEngine();
+        const double ratio = picture.devicePixelRatio();
+        engine->setSystemClip(QTransform::fromScale(ratio, ratio).map(clip.translated(origin)));
+        {
+            QPainter painter(&picture);
+            painter.translate(origin);
+            // What QPainter::begin on the view would take from it.
+            const QPalette& palette = view.palette();
+            painter.setPen(QPen(palette.brush(view.foregroundRole()), 1));
+            painter.setBackground(palette.brush(view.backgroundRole()));
+            painter.setFont(view.font());
+            painter.setLayoutDirection(view.layoutDirection());
+            self->drawSelf(painter);
+        }
+        engine->setSystemClip(QRegion());
+    }
+    for (QObject* child : view.children()) {
+        if (!paintedChild(child)) continue;
+        auto* w = static_cast<QWidget*>(child);
+        const QRect frame = w->geometry();
+        drawTree(*w, picture, origin + frame.topLeft(), (clip & frame).translated(-frame.topLeft()));
+    }
+}
+
+}  // namespace
+
+bool drawsViewTreeDirectly(const QWidget& root) {
+    // A shown view has no moves or resizes pending, which Qt's pass would deliver first.
+    return root.isVisible() && !root.isWindow() && drawableTree(root);
+}
+
+void renderViewTree(QWidget& root, QPixmap& picture, const QRegion& area) {
+    const QRegion within = area.isEmpty() ? QRegion(root.rect()) : area;
+    if (!drawsViewTreeDirectly(root) || !picture.paintEngine() || picture.paintingActive()) {
+        root.render(&picture, within.boundingRect().topLeft(), within, QWidget::DrawChildren);
+        return;
+    }
+    drawTree(root, picture, QPoint(), within);
+}
+
+}  // namespace varomint
