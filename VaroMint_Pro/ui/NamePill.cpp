@@ -101,6 +101,7 @@ void NamePill::setConfiguration(DockBackgroundConfiguration configuration) {
 }
 
 void NamePill::setPresentation(double opacity, double scale, UnitPoint anchor) {
+    if (opacity == opacity_ && scale == scale_ && anchor == scaleAnchor_) return;
     opacity_ = opacity;
     scale_ = scale;
     scaleAnchor_ = anchor;

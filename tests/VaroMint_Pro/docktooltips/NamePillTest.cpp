@@ -9,6 +9,7 @@
 
 #include "Platform/exec/VirtualExecutor.h"
 #include "Platform/test/SimScope.h"
+#include "support/WindowPicture.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,7 @@
 
 #include <chrono>
 #include <functional>
+#include <tuple>
 #include <vector>
 
 using namespace varomint;
@@ -225,6 +227,47 @@ TEST_F(NamePillTest, ThePanelKeptAtRestFollowsEveryChangeOfItsLook) {
         before = shown;
     }
     QApplication::setPalette(original);
+}
+
+}  // namespace
+
+namespace {
+
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget& widget) { widget.installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
+
+// The overlay hands the pill its presentation on every frame the magnification moves: the one
+// it has paints nothing, a new one shows on the next frame.
+TEST_F(NamePillTest, APillPaintsForANewPresentationOnly) {
+    QWidget window;
+    window.resize(200, 80);
+    window.setAutoFillBackground(true);
+    window.setPalette(QPalette(QColor(70, 110, 160)));
+    auto* pill = new NamePill(QStringLiteral("Mail"), 13, DockBackgroundConfiguration{}, &window);
+    pill->move(20, 20);
+    window.show();
+    const QImage rest = test::shownPicture(window);
+    const PaintCounter counter(*pill);
+    pill->setPresentation(1, 1);
+    EXPECT_EQ(test::shownPicture(window), rest);
+    EXPECT_EQ(counter.paints, 0);
+    for (const auto& [opacity, scale, anchor] : {std::tuple{0.5, 1.0, UnitPoint::center()}, std::tuple{0.5, 0.95, UnitPoint::center()},
+                                                 std::tuple{0.5, 0.95, UnitPoint::bottom()}}) {
+        const int before = counter.paints;
+        const QImage shown = test::shownPicture(window);
+        pill->setPresentation(opacity, scale, anchor);
+        EXPECT_NE(test::shownPicture(window), shown) << opacity << " " << scale << " " << anchor.y;
+        EXPECT_GT(counter.paints, before);
+    }
 }
 
 }  // namespace
