@@ -44,9 +44,26 @@ QStringList wrapped(const QString& text, const ExactSizeFont& font, double width
 }  // namespace
 
 NamePill::NamePill(QString name, double textSize, DockBackgroundConfiguration configuration, QWidget* parent)
-    : QWidget(parent), name_(std::move(name)), textSize_(textSize), configuration_(std::move(configuration)) {
+    : QWidget(parent) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_TranslucentBackground);
+    restart(std::move(name), textSize, std::move(configuration));
+}
+
+void NamePill::restart(QString name, double textSize, DockBackgroundConfiguration configuration) {
+    name_ = std::move(name);
+    textSize_ = textSize;
+    configuration_ = std::move(configuration);
+    focused_ = false;
+    subdued_ = false;
+    mediaInfo_.reset();
+    maxContentWidth_.reset();
+    focusAnimation_.stop();
+    focusProgress_ = 0;
+    opacity_ = 1;
+    scale_ = 1;
+    scaleAnchor_ = UnitPoint::center();
+    hasMeasuredWidth_ = false;
     remeasure();
 }
 

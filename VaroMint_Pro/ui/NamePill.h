@@ -42,6 +42,9 @@ public:
 
     NamePill(QString name, double textSize, DockBackgroundConfiguration configuration, QWidget* parent = nullptr);
 
+    // Shows `name` as a pill just built with these inputs does: at its own width at once, not
+    // focused, subdued or limited, without media and at full opacity and scale.
+    void restart(QString name, double textSize, DockBackgroundConfiguration configuration);
     const QString& name() const { return name_; }
     void setName(QString name);
     void setFocused(bool focused);
@@ -103,7 +106,7 @@ private:
     void remeasure();
 
     QString name_;
-    double textSize_;
+    double textSize_ = 0;
     DockBackgroundConfiguration configuration_;
     bool focused_ = false;
     bool subdued_ = false;

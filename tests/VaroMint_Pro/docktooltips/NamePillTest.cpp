@@ -271,3 +271,29 @@ TEST_F(NamePillTest, APillPaintsForANewPresentationOnly) {
 }
 
 }  // namespace
+
+namespace {
+
+// A pill reused for another tile looks as a new one: at its own width at once, the accent gone.
+TEST_F(NamePillTest, ARestartedPillShowsWhatANewPillOfItsInputsShows) {
+    NamePill pill(QStringLiteral("Safari"), 13, DockBackgroundConfiguration{});
+    pill.setFocused(true);
+    pill.setSubdued(true);
+    pill.setMediaInfo(MediaTooltipInfo{.title = QStringLiteral("Song")});
+    pill.setMaxContentWidth(40);
+    pill.setPresentation(0.5, 0.95, UnitPoint::top());
+    sim.exec().advance(1s);
+    pill.restart(QStringLiteral("Mail"), 13, DockBackgroundConfiguration{});
+    NamePill fresh(QStringLiteral("Mail"), 13, DockBackgroundConfiguration{});
+    EXPECT_EQ(pill.size(), fresh.size()) << "no spring from the old width";
+    EXPECT_EQ(pill.focusProgress(), 0);
+    EXPECT_EQ(pill.effectiveOpacity(), 1);
+    EXPECT_EQ(pill.maxContentWidth(), std::nullopt);
+    EXPECT_EQ(pill.grab().toImage(), fresh.grab().toImage());
+    pill.setFocused(true);
+    sim.exec().advance(75ms);
+    EXPECT_GT(pill.focusProgress(), 0.2) << "the accent fades in again from none";
+    EXPECT_LT(pill.focusProgress(), 0.8);
+}
+
+}  // namespace

@@ -262,6 +262,31 @@ TEST_F(TooltipOverlayWidgetTest, CrossingToANeighbourAfterAGapCrossFadesTheTwoPi
     EXPECT_EQ(b->opacity(), 1);
 }
 
+TEST_F(TooltipOverlayWidgetTest, CrossingStraightToANeighbourShowsItsNameInOnePillAsANewPillWould) {
+    TooltipData a = tile(QStringLiteral("app-a"));
+    a.isFocused = true;
+    overlay.setInputs(inputs(a));
+    sim.exec().advance(1s);
+    NamePill* pill = overlay.pill();
+    ASSERT_NE(pill, nullptr);
+    ASSERT_EQ(pill->focusProgress(), 1);
+    const QPoint at = pill->pos();
+
+    overlay.setInputs(inputs(tile(QStringLiteral("app-b"), 160)));
+    ASSERT_EQ(overlay.pill(), pill) << "the pill is kept";
+    EXPECT_EQ(overlay.findChildren<NamePill*>().size(), 1);
+    NamePill fresh(QStringLiteral("Mail"), 13, DockBackgroundConfiguration{});
+    fresh.setMaxContentWidth(pill->maxContentWidth());
+    EXPECT_EQ(pill->name(), QStringLiteral("Mail"));
+    EXPECT_EQ(pill->size(), fresh.size()) << "at its own width at once";
+    EXPECT_EQ(pill->focusProgress(), 0) << "the accent went with the focused tile";
+    EXPECT_EQ(pill->opacity(), 1);
+    EXPECT_EQ(pill->grab().toImage(), fresh.grab().toImage());
+    sim.exec().advance(1s);
+    EXPECT_EQ(pill->pos(), overlay.model().pillOffset().toPoint());
+    EXPECT_GT(pill->x(), at.x()) << "over the neighbour";
+}
+
 TEST_F(TooltipOverlayWidgetTest, AtFourTimesSpeedThePillShowsAtOnceButItsPlaceStillGlides) {
     Defaults::standard().set(SettingsKeys::globalAnimationSpeed(), 4.0);
     overlay.setInputs(inputs(tile(QStringLiteral("app-a"))));

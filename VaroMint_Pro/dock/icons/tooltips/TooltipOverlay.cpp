@@ -104,19 +104,23 @@ void TooltipOverlay::sync(TooltipOverlayModel::Transition transition) {
 
 void TooltipOverlay::buildPill(TooltipOverlayModel::Transition transition) {
     const TooltipData& active = *model_.active();
-    QPointer<NamePill> old = pill_;
-    const QPointF at = old ? QPointF(old->pos()) : QPointF();
-    pill_ = new NamePill(active.name, model_.inputs().textSize, model_.inputs().backgroundConfiguration, this);
+    const double textSize = model_.inputs().textSize;
+    const DockBackgroundConfiguration& configuration = model_.inputs().backgroundConfiguration;
     pillKey_ = active.placementKey();
     const bool newSession = model_.placementSession() != pillSession_;
     pillSession_ = model_.placementSession();
-    connect(pill_, &NamePill::sizeReported, &model_, &TooltipOverlayModel::reportPillSize);
-    pill_->installEventFilter(this);
-    pill_->move(at.toPoint());
-    pill_->show();
-    if (old) {
-        delete fadingPill_.data();
-        if (transition == TooltipOverlayModel::Transition::crossFade) {
+    if (pill_) delete fadingPill_.data();
+    if (pill_ && transition != TooltipOverlayModel::Transition::crossFade) {
+        // Only a cross-fade shows two pills; else the pill starts over with the new name.
+        pill_->restart(active.name, textSize, configuration);
+    } else {
+        QPointer<NamePill> old = pill_;
+        pill_ = new NamePill(active.name, textSize, configuration, this);
+        connect(pill_, &NamePill::sizeReported, &model_, &TooltipOverlayModel::reportPillSize);
+        pill_->installEventFilter(this);
+        if (old) pill_->move(old->pos());
+        pill_->show();
+        if (old) {
             // The old pill fades out over the new one.
             fadingPill_ = old;
             fadingOpacity_ = old->opacity();
@@ -126,8 +130,6 @@ void TooltipOverlay::buildPill(TooltipOverlayModel::Transition transition) {
                     if (fadingPill_) fadingPill_->setPresentation(fadingOpacity_, fadingPill_->scale());
                 },
                 [this] { delete fadingPill_.data(); });
-        } else {
-            delete old.data();
         }
     }
     model_.reportPillSize(QSizeF(pill_->size()));
