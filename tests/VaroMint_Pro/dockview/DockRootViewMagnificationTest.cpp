@@ -183,6 +183,39 @@ TEST_F(DockRootViewMagnificationTest, TilesComingAndGoingRegisterAndRetireTheirS
         EXPECT_NEAR(m.registry().activeSlot(tile->config().id)->centerAxis, centre(tile).x() - m.viewportFrame().left(), 0.5);
 }
 
+// A tile that comes while the pointer magnifies the row's end takes its slot under its tile, and
+// the row and the dock around it make room for what the row spreads to: nothing is cut.
+TEST_F(DockRootViewMagnificationTest, ATileAddedWhileTheRowMagnifiesTakesItsSlotAndIsDrawnWhole) {
+    pinFive();
+    DockRootView& view = show();
+    advance(1s);
+    const MagnificationCoordinator& m = container->magnificationCoordinator();
+    pointAt(centre(tiles(view).back()));
+    const QList<MagnificationContainer*> before = tiles(view);
+    ASSERT_GE(before.size(), 5);
+    ASSERT_GT(drawnScale(before.back()), 1.5);
+
+    pin({app(QStringLiteral("com.apple.mail"), QStringLiteral("Mail")),
+         app(QStringLiteral("com.example.Notes"), QStringLiteral("Notes")),
+         app(QStringLiteral("com.apple.Safari"), QStringLiteral("Safari")),
+         app(QStringLiteral("com.apple.Terminal"), QStringLiteral("Terminal")),
+         app(QStringLiteral("com.apple.TextEdit"), QStringLiteral("TextEdit")),
+         app(QStringLiteral("com.example.Maps"), QStringLiteral("Maps"))});
+    advance(2s);
+    sim.processQtEvents();
+    pointAt(centre(before.back()));
+    const QList<MagnificationContainer*> after = tiles(view);
+    ASSERT_EQ(after.size(), before.size() + 1);
+    EXPECT_GT(drawnScale(before.back()), 1.5) << "still magnified";
+    EXPECT_EQ(view.row()->size(), view.row()->sizeHint()) << "the dock placed the row as it asks now";
+    for (MagnificationContainer* tile : after) {
+        SCOPED_TRACE(tile->config().id.toStdString());
+        ASSERT_TRUE(m.registry().activeSlot(tile->config().id));
+        EXPECT_NEAR(m.registry().activeSlot(tile->config().id)->centerAxis, centre(tile).x() - m.viewportFrame().left(), 0.5);
+        expectDrawnWhole(tile);
+    }
+}
+
 // In a scrolled row each slot still lies where its tile would be unscrolled: the magnification
 // adds the scroll offset to the pointer itself.
 TEST_F(DockRootViewMagnificationTest, SlotsOfAScrolledRowLieInTheUnscrolledRow) {

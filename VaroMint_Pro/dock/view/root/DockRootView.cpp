@@ -336,11 +336,14 @@ void DockRootView::createRow() {
         rowMagnification_ = std::make_unique<DockRowMagnificationGeometry>(*inputs_.magnificationCoordinator);
         row_->setMagnificationGeometry(rowMagnification_.get());
         // The row's ends spread with the magnified icons, so that those near an end are not cut.
+        // Most changes of the state (the pointer's place, the nearest tile) leave the spread, and
+        // so the row and the dock around it, as they stand.
         const DockMagnificationState* state = &inputs_.magnificationCoordinator->state();
         connect(state, &DockMagnificationState::changed, row_, [this, state] {
-            row_->setMaskSpread(state->leadingExpansion(), state->trailingExpansion(), state->leadingInnerOcclusion(),
-                                state->trailingInnerOcclusion(), state->elasticEaseSession());
-            placeRowFrame();
+            if (row_->setMaskSpread(state->leadingExpansion(), state->trailingExpansion(),
+                                    state->leadingInnerOcclusion(), state->trailingInnerOcclusion(),
+                                    state->elasticEaseSession()))
+                placeRowFrame();
         });
         // The mask eased to rest gives up the room it kept on its way.
         connect(row_, &DockRowView::overflowSettled, this, &DockRootView::placeRowFrame);

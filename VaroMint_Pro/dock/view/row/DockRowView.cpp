@@ -71,6 +71,13 @@ QRect tileFrame(const QRectF& slot, const QWidget* tile, DockPosition edge) {
     return {at.toPoint(), fixed};
 }
 
+// Gives `widget` the frame `frame`, unless it has it: the row is laid out again whenever the
+// magnification's spread changes, and Qt marks a placed widget's parent dirty even when nothing
+// moved.
+void setFrame(QWidget* widget, const QRect& frame) {
+    if (widget->geometry() != frame) widget->setGeometry(frame);
+}
+
 // Lowers `widgets`, children of one parent, in turn (the last ends lowest), unless their parent's
 // children already begin with them that way: Qt draws a restacked widget's area again, and the
 // row is laid out on every frame of magnification.
@@ -171,19 +178,20 @@ void DockRowView::wheelEvent(QWheelEvent* event) {
     event->ignore();
 }
 
-void DockRowView::setMaskSpread(double leading, double trailing, double leadingOcclusion, double trailingOcclusion,
+bool DockRowView::setMaskSpread(double leading, double trailing, double leadingOcclusion, double trailingOcclusion,
                                 int easeSession) {
     // The magnification reports every change of its state, most of them (the pointer's place,
     // the nearest tile) not the spread: those leave the row as it stands.
     if (easeSession_ == easeSession && plan_.mask.lateralLeading == leading && plan_.mask.lateralTrailing == trailing &&
         plan_.mask.leadingInnerOcclusion == leadingOcclusion && plan_.mask.trailingInnerOcclusion == trailingOcclusion)
-        return;
+        return false;
     easeSession_ = easeSession;
     plan_.mask.lateralLeading = leading;
     plan_.mask.lateralTrailing = trailing;
     plan_.mask.leadingInnerOcclusion = leadingOcclusion;
     plan_.mask.trailingInnerOcclusion = trailingOcclusion;
     relayout();
+    return true;
 }
 
 QWidget* DockRowView::tile(const QString& slotId) const {
@@ -341,7 +349,7 @@ void DockRowView::relayout() {
                                   controls_.magnificationCoordinator->contentCenteringInset
                             : 0;
     const QPointF unscrolled = isHorizontal(plan_.edge) ? QPointF(-told, 0) : QPointF(0, -told);
-    space_->setGeometry(geometry_.magnificationSpace.translated(origin + unscrolled).toRect());
+    setFrame(space_, geometry_.magnificationSpace.translated(origin + unscrolled).toRect());
 
     // The center row's widget spans its mask and clips its tiles to it, so magnified and
     // bouncing icons can leave the row while icons scrolled past an end are cut off; where the
@@ -353,14 +361,14 @@ void DockRowView::relayout() {
     // While a change resizes the row, tiles on their way may stand beyond its new ends.
     if (const QSizeF shown = shownSize(); shown != geometry_.size)
         centerFrame = centerFrame.united(QRectF(origin, shown).toAlignedRect());
-    centerRow_->setGeometry(centerFrame);
+    setFrame(centerRow_, centerFrame);
     feather_->placeRow(row.topLeft() - QPointF(centerFrame.topLeft()));
     // While the row scrolls, its tiles tell whether they stand in the part that shows.
     const std::optional<QRectF> visibleBounds =
         scroll_.isOverflowing() ? std::optional(row.translated(-QPointF(centerFrame.topLeft()))) : std::nullopt;
     centerRow_->setProperty(DockScrollVisibilityModifier::kVisibleBoundsProperty,
                             visibleBounds ? QVariant(*visibleBounds) : QVariant());
-    dropAreaProbe_->setGeometry(geometry_.centerRow.translated(origin - QPointF(centerFrame.topLeft())).toAlignedRect());
+    setFrame(dropAreaProbe_, geometry_.centerRow.translated(origin - QPointF(centerFrame.topLeft())).toAlignedRect());
     change_.placeGhosts(*this);
 
     // Below the tiles, in this order: the probe and the center row's separators in the center
@@ -376,7 +384,7 @@ void DockRowView::relayout() {
             // A change on its way shows the tile between where it stood and its new place.
             const QPointF parentAt = widget->parentWidget() == this ? QPointF() : QPointF(widget->parentWidget()->pos());
             const QRectF target = QRectF(tileFrame(frames[i].translated(shift), widget, plan_.edge)).translated(parentAt);
-            widget->setGeometry(change_.frameAt(slotList[i].id, target).translated(-parentAt).toRect());
+            setFrame(widget, change_.frameAt(slotList[i].id, target).translated(-parentAt).toRect());
             if (slotList[i].kind == DockRowSlot::Kind::separator)
                 (widget->parentWidget() == centerRow_ ? centerBottom : sideBottom).append(widget);
         }
@@ -394,7 +402,7 @@ void DockRowView::relayout() {
     lowerInTurn(centerBottom);
     lowerInTurn(sideBottom);
     if (pillShown_ && geometry_.settingsPill)
-        pillShown_->setGeometry(geometry_.settingsPill->translated(origin).toRect());
+        setFrame(pillShown_, geometry_.settingsPill->translated(origin).toRect());
 
     updateGeometry();
     if (const QSize hint = sizeHint(); hint != reportedSizeHint_) {

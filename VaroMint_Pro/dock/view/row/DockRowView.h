@@ -71,8 +71,9 @@ public:
     double scrollOffset() const { return scroll_.scrollOffset(); }
     const ScrollableDockIconsRow& scrolling() const { return scroll_; }
     // The magnification's live spreads and occlusions at the row's ends, and its count of eases
-    // to rest (a new one eases the mask to its rest).
-    void setMaskSpread(double leading, double trailing, double leadingOcclusion = 0, double trailingOcclusion = 0,
+    // to rest (a new one eases the mask to its rest). True when they changed and the row was laid
+    // out again.
+    bool setMaskSpread(double leading, double trailing, double leadingOcclusion = 0, double trailingOcclusion = 0,
                        int easeSession = 0);
 
     // Where the row reports its geometry: the zone stack's and the content's frames and the
