@@ -91,6 +91,47 @@ TEST_F(ContainerFixture, TilesComeAndGoWithTheirSlots) {
     EXPECT_FALSE(coordinator.hasSlotOwners("a"));
 }
 
+// A tile measures its slot in the space its row names, beside it: through a new parent chain
+// and a new name it measures in the new space.
+TEST_F(ContainerFixture, ATileMeasuresInTheSpaceItsRowNamesNowAfterItsRowOrTheNameChanges) {
+    const auto namingRow = [](QWidget& rowWidget, QPoint spaceAt) {
+        auto* space = new QWidget(&rowWidget);
+        space->setGeometry(QRect(spaceAt, QSize(400, 100)));
+        space->show();
+        rowWidget.setProperty(MagnificationContainer::kSpaceProperty, QVariant::fromValue<QWidget*>(space));
+        rowWidget.resize(400, 100);
+        return space;
+    };
+    QWidget first, second;
+    namingRow(first, {0, 0});
+    namingRow(second, {-100, 0});
+    auto* holder = new QWidget(&first);
+    holder->setGeometry(10, 0, 200, 100);
+    MagnificationContainer::Config c = config("a");
+    c.magnificationSpace = nullptr;
+    auto* tile = new MagnificationContainer(c, new QWidget, holder);
+    tile->setGeometry(20, 52, 48, 48);
+    first.show();
+    second.show();
+    const auto centre = [this] { return coordinator.registry().activeSlot("a")->centerAxis; };
+    ASSERT_TRUE(coordinator.registry().activeSlot("a"));
+    EXPECT_EQ(centre(), 54);
+    tile->move(30, 52);
+    EXPECT_EQ(centre(), 64);
+
+    holder->setParent(&second);
+    holder->show();
+    ASSERT_TRUE(coordinator.registry().activeSlot("a"));
+    EXPECT_EQ(centre(), 164) << "measured in the new row's space";
+    tile->move(20, 52);
+    EXPECT_EQ(centre(), 154);
+
+    QWidget* renamed = namingRow(second, {50, 0});
+    EXPECT_EQ(centre(), 4) << "measured in the space the row names now";
+    renamed->move(40, 0);
+    EXPECT_EQ(centre(), 14) << "and following its moves";
+}
+
 TEST_F(ContainerFixture, TheNearestTileIsRaisedAndTellsItsSinkOnce) {
     int told = 0;
     bool nearest = false;

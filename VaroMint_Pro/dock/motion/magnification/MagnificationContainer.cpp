@@ -7,6 +7,7 @@
 #include "VaroMint_Pro/settings/AnimationSpeed.h"
 #include "VaroMint_Pro/ui/Animation.h"
 
+#include <QDynamicPropertyChangeEvent>
 #include <QEvent>
 #include <QShowEvent>
 
@@ -104,10 +105,18 @@ void MagnificationContainer::setConfig(const Config& config) {
 
 QWidget* MagnificationContainer::space() const {
     if (config_.magnificationSpace) return config_.magnificationSpace;
+    if (namedSpace_) return namedSpace_;
+    QWidget* found = parentWidget();
     for (QWidget* w = parentWidget(); w; w = w->parentWidget()) {
-        if (auto* named = w->property(kSpaceProperty).value<QWidget*>()) return named;
+        if (auto* named = w->property(kSpaceProperty).value<QWidget*>()) {
+            found = named;
+            break;
+        }
     }
-    return parentWidget();
+    // Measured on every move of the tile: the walk is kept while its whole parent chain is
+    // watched (as it is for a space beside the tile).
+    if (!watched_.isEmpty() && found && !found->isAncestorOf(this)) namedSpace_ = found;
+    return found;
 }
 
 QRectF MagnificationContainer::slotFrame() const {
@@ -200,6 +209,11 @@ void MagnificationContainer::resizeEvent(QResizeEvent* event) {
     followCentre();
 }
 
+bool MagnificationContainer::event(QEvent* event) {
+    if (event->type() == QEvent::ParentChange) followNewAncestors();
+    return QWidget::event(event);
+}
+
 bool MagnificationContainer::eventFilter(QObject* watched, QEvent* event) {
     if (watched == content_) {
         if (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest) followContentSize();
@@ -207,7 +221,22 @@ bool MagnificationContainer::eventFilter(QObject* watched, QEvent* event) {
     }
     // A parent between the tile and the icon row moved (a scrolled row, say).
     if (event->type() == QEvent::Move || event->type() == QEvent::Resize) followCentre();
+    else if (event->type() == QEvent::ParentChange ||
+             (event->type() == QEvent::DynamicPropertyChange &&
+              static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName() == kSpaceProperty))
+        followNewAncestors();
     return QWidget::eventFilter(watched, event);
+}
+
+void MagnificationContainer::followNewAncestors() {
+    namedSpace_.clear();
+    if (watched_.isEmpty()) return;
+    for (const QPointer<QWidget>& w : std::as_const(watched_))
+        if (w) w->removeEventFilter(this);
+    watched_.clear();
+    if (!isVisible()) return;
+    watchAncestors();
+    followCentre();
 }
 
 void MagnificationContainer::watchAncestors() {

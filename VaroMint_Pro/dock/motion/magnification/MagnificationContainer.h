@@ -95,6 +95,7 @@ protected:
     void hideEvent(QHideEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -103,6 +104,9 @@ private:
     void clearNearest();
     void followCentre();
     void watchAncestors();
+    // A new parent chain (the tile's or an ancestor's), or a new space named along it: the tile
+    // measures in the space named now and watches what moves it.
+    void followNewAncestors();
     QWidget* space() const;
     void followContentSize();
 
@@ -115,6 +119,8 @@ private:
     TileSlotRegistration registration_;
     std::optional<double> lastCentre_;
     QList<QPointer<QWidget>> watched_;
+    // The space the ancestors name, kept while they are watched for a new parent chain.
+    mutable QPointer<QWidget> namedSpace_;
 };
 
 }  // namespace varomint
