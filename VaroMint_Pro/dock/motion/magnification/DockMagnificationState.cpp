@@ -61,6 +61,15 @@ void DockMagnificationState::setNearestSlot(std::optional<QString> id, std::opti
     if (a || b) emit changed();
 }
 
+void DockMagnificationState::setNearestTile(double scale, double nudge, std::optional<QString> id,
+                                            std::optional<double> center) {
+    bool any = write(nearestScale_, scale);
+    any |= write(nearestNudge_, nudge);
+    any |= write(nearestSlotId_, id);
+    any |= write(nearestSlotCenter_, center);
+    if (any) emit changed();
+}
+
 void DockMagnificationState::easeEdgesToRest() {
     leadingExpansion_ = 0;
     trailingExpansion_ = 0;

@@ -41,6 +41,8 @@ public:
     void setInnerOcclusions(double leading, double trailing);
     void setNearest(double scale, double nudge);
     void setNearestSlot(std::optional<QString> id, std::optional<double> center);
+    // Both of the above, told as one change.
+    void setNearestTile(double scale, double nudge, std::optional<QString> id, std::optional<double> center);
     // The four edge values 0 and a new ease session, in one update.
     void easeEdgesToRest();
     // Paused, no content position, not magnifying.

@@ -590,13 +590,14 @@ void MagnificationCoordinator::publishNearestSlot() {
     const double shownNudge = state_.nearestNudge();
     const bool writeScale = std::abs(shownScale - scale) > 0.004 || (scale == 1 && shownScale != 1);
     const bool writeNudge = std::abs(shownNudge - nudge) > 0.08 || (nudge == 0 && shownNudge != 0);
-    if (writeScale || writeNudge) state_.setNearest(writeScale ? scale : shownScale, writeNudge ? nudge : shownNudge);
     const std::optional<QString> id = s ? std::optional<QString>(s->id) : std::nullopt;
     const std::optional<double> center = s ? std::optional<double>(s->centerAxis + s->lastNudge) : std::nullopt;
     const std::optional<double> shownCenter = state_.nearestSlotCenter();
     const bool writeCenter =
         center.has_value() != shownCenter.has_value() || (center && std::abs(*center - *shownCenter) > 0.5);
-    state_.setNearestSlot(id, writeCenter ? center : shownCenter);
+    // One change for the listeners, who follow the nearest tile's scale and place together.
+    state_.setNearestTile(writeScale ? scale : shownScale, writeNudge ? nudge : shownNudge, id,
+                          writeCenter ? center : shownCenter);
 }
 
 void MagnificationCoordinator::displayLinkFired() {
