@@ -27,6 +27,7 @@
 #include "Platform/sim/SimLocationManager.h"
 #include "support/PointerEvents.h"
 #include "support/PrivateSessionBus.h"
+#include "support/PaintCounter.h"
 
 #include <QDeadlineTimer>
 #include <QJsonArray>
@@ -38,6 +39,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <functional>
+
+using varomint::test::PaintCounter;
 
 namespace {
 
@@ -337,22 +340,6 @@ TEST_F(WeatherProgramTest, APressedWeatherTileDrawsItsSkyInEveryFrameWithoutAQtW
 }
 
 namespace {
-
-// Counts the paint events of the widgets it watches.
-class PaintCounter : public QObject {
-public:
-    void watch(QWidget& widget) {
-        widget.installEventFilter(this);
-        for (QWidget* child : widget.findChildren<QWidget*>()) child->installEventFilter(this);
-    }
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        paints += event->type() == QEvent::Paint;
-        return false;
-    }
-};
 
 }  // namespace
 

@@ -11,6 +11,7 @@
 
 #include "support/WindowPicture.h"
 #include "support/KeptPicture.h"
+#include "support/PaintCounter.h"
 
 #include <QEvent>
 #include <QImage>
@@ -24,6 +25,8 @@
 
 using namespace varomint;
 using namespace std::chrono_literals;
+
+using varomint::test::PaintCounter;
 
 namespace {
 
@@ -148,19 +151,6 @@ TEST_F(DockBackgroundsTest, StretchedEndsAreDrawnBeyondTheRestFrame) {
         EXPECT_EQ(window.grab().toImage().pixel(at(63, 45)), backdrop);
     }
 }
-
-// Counts the paintings a view receives.
-class PaintCounter : public QObject {
-public:
-    explicit PaintCounter(QWidget& view) { view.installEventFilter(this); }
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) ++paints;
-        return false;
-    }
-};
 
 // The tiles crossing the background each frame leave its picture as it is; each change of its
 // own look shows on the next frame.

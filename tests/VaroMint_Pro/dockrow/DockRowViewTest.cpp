@@ -20,6 +20,7 @@
 #include "VaroMint_Pro/ui/DockBackgroundSurface.h"
 #include "support/PointerEvents.h"
 #include "support/KeptPicture.h"
+#include "support/PaintCounter.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -33,6 +34,8 @@
 
 using namespace dockrow_test;
 using namespace varomint;
+
+using varomint::test::PaintCounter;
 
 namespace {
 
@@ -416,18 +419,6 @@ TEST_F(DockRowViewTest, AnEaseToRestKeepsTheSpreadRoomUntilTheMaskSettles) {
     EXPECT_DOUBLE_EQ(row.overflowMargins().left(), rest);
 }
 
-// Counts the paintings of the widgets it watches.
-class PaintCount : public QObject {
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) ++paints;
-        return false;
-    }
-};
-
 // The magnification lays the row out again on every frame: with nothing of the row changed, no
 // tile is restacked, moved or resized, so none is drawn again.
 TEST_F(DockRowViewTest, LayingTheRowOutAgainWithNothingChangedDrawsNoTile) {
@@ -446,7 +437,7 @@ TEST_F(DockRowViewTest, LayingTheRowOutAgainWithNothingChangedDrawsNoTile) {
         }
     };
     settle();
-    PaintCount count;
+    PaintCounter count;
     int watched = 0;
     for (const QList<DockRowSlot>* zone : {&row->plan().leading, &row->plan().center, &row->plan().trailing})
         for (const DockRowSlot& slot : *zone)

@@ -10,6 +10,7 @@
 #include "Platform/exec/VirtualExecutor.h"
 #include "Platform/test/SimScope.h"
 #include "support/WindowPicture.h"
+#include "support/PaintCounter.h"
 
 #include <gtest/gtest.h>
 
@@ -24,6 +25,8 @@
 
 using namespace varomint;
 using namespace std::chrono_literals;
+
+using varomint::test::PaintCounter;
 
 namespace {
 
@@ -232,18 +235,6 @@ TEST_F(NamePillTest, ThePanelKeptAtRestFollowsEveryChangeOfItsLook) {
 }  // namespace
 
 namespace {
-
-class PaintCounter : public QObject {
-public:
-    explicit PaintCounter(QWidget& widget) { widget.installEventFilter(this); }
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) ++paints;
-        return false;
-    }
-};
 
 // The overlay hands the pill its presentation on every frame the magnification moves: the one
 // it has paints nothing, a new one shows on the next frame.

@@ -4,6 +4,7 @@
 #include "Platform/test/SimScope.h"
 #include "VaroMint_Pro/filetray/footer/AirDropZone.h"
 #include "VaroMint_Pro/filetray/footer/AirDropZoneLook.h"
+#include "support/PaintCounter.h"
 
 #include <QEvent>
 #include <QImage>
@@ -12,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+
+using varomint::test::PaintCounter;
 
 namespace {
 
@@ -141,18 +144,6 @@ TEST_F(AirDropZoneView, TheReasonItCannotSendStaysInsideTheOutline) {
         EXPECT_GT(inside, 0) << "the reason is drawn";
     }
 }
-
-// Counts the paints a widget receives.
-class PaintCounter : public QObject {
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) ++paints;
-        return false;
-    }
-};
 
 TEST_F(AirDropZoneView, TheRingsRedrawOnTheProgramsFramesOnlyWhileTargeted) {
     using namespace std::chrono_literals;

@@ -4,6 +4,7 @@
 #include "fixtures/x11/X11DefaultPlatform.h"
 #include "fixtures/x11/XReplies.h"
 #include "fixtures/x11/XSession.h"
+#include "support/PaintCounter.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -22,6 +23,8 @@
 
 #include <algorithm>
 #include <memory>
+
+using varomint::test::PaintCounter;
 
 namespace {
 
@@ -75,18 +78,6 @@ struct SceneWindow {
     varomint::LoopedSceneView* scene = new varomint::LoopedSceneView(std::make_shared<BandSource>(), {}, ground);
 };
 
-// Counts what a view is asked to draw on screen.
-class PaintCount : public QObject {
-public:
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) ++count;
-        return false;
-    }
-};
-
 void pumpFor(std::chrono::milliseconds time) {
     QElapsedTimer timer;
     timer.start();
@@ -130,7 +121,7 @@ TEST(X11LoopedSceneOnTheServer, ALoneSceneIsPlayedByTheServerUntilAnythingDrawsO
     // Opaque: Qt paints it alone, without the views beneath.
     cover->setAttribute(Qt::WA_OpaquePaintEvent);
     cover->hide();
-    PaintCount painted;
+    PaintCounter painted;
     scene->installEventFilter(&painted);
     window.show();
     ASSERT_TRUE(varomint::test::pumpMainLoopUntil([&] { return window.windowHandle()->isExposed(); }, 5s));
@@ -152,9 +143,9 @@ TEST(X11LoopedSceneOnTheServer, ALoneSceneIsPlayedByTheServerUntilAnythingDrawsO
     };
 
     ASSERT_TRUE(varomint::test::pumpMainLoopUntil([&] { return scene->isPlayedByWindowSystem(); }, 5s));
-    painted.count = 0;
+    painted.paints = 0;
     EXPECT_GE(framesShown(1500ms).size(), kFrames - 1) << "the loop plays on";
-    EXPECT_EQ(painted.count, 0) << "the window draws no frame";
+    EXPECT_EQ(painted.paints, 0) << "the window draws no frame";
     const QImage beside = varomint::test::rootPixels(c, QRect(onScreen.topLeft() - QPoint(4, 4), QSize(2, 2)));
     EXPECT_EQ(beside.pixel(0, 0) & 0xffffff, kGround) << "nothing is shown beside the scene";
 
@@ -172,9 +163,9 @@ TEST(X11LoopedSceneOnTheServer, ALoneSceneIsPlayedByTheServerUntilAnythingDrawsO
     EXPECT_EQ(covered.pixel(0, 0) & 0xffffff, kCover) << "the view drawn over the scene shows";
     const QImage left = varomint::test::rootPixels(c, QRect(onScreen.topLeft() + QPoint(2, 30), QSize(1, 1)));
     EXPECT_NE(left.pixel(0, 0) & 0xffffff, kGround) << "the scene beside it is drawn";
-    painted.count = 0;
+    painted.paints = 0;
     pumpFor(500ms);
-    EXPECT_GT(painted.count, 0) << "the window draws the scene again";
+    EXPECT_GT(painted.paints, 0) << "the window draws the scene again";
 
     cover->hide();
     ASSERT_TRUE(varomint::test::pumpMainLoopUntil([&] { return scene->isPlayedByWindowSystem(); }, 5s))
