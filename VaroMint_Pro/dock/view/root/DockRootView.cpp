@@ -796,8 +796,12 @@ TooltipKind tooltipKind() {
 }
 
 // The views that publish a tooltip, in the order their kinds reduce: icons before the dock's controls.
-const std::array<TooltipKind, 4> kTooltipKinds{tooltipKind<DockIcon>(), tooltipKind<DockTile>(),
+constexpr std::size_t kTooltipKindCount = 4;
+const std::array<TooltipKind, kTooltipKindCount> kTooltipKinds{tooltipKind<DockIcon>(), tooltipKind<DockTile>(),
                                                tooltipKind<PagedDockControl>(), tooltipKind<WidgetStackView>()};
+
+// One value per kind, in the kinds' order.
+using TooltipsByKind = std::array<TooltipAnchorPref::Value, kTooltipKindCount>;
 
 std::optional<std::size_t> tooltipKindOf(const QWidget& view) {
     for (const QMetaObject* m = view.metaObject(); m && m != &QWidget::staticMetaObject; m = m->superClass())
@@ -809,7 +813,7 @@ std::optional<std::size_t> tooltipKindOf(const QWidget& view) {
 // Reduces the tooltips of the views below `parent` in the view tree's order into one value per
 // kind; false once the first kind holds its value, which no later view changes. Only widgets hold
 // widgets.
-bool reduceTooltipsBelow(const QWidget& parent, std::array<TooltipAnchorPref::Value, 4>& kinds) {
+bool reduceTooltipsBelow(const QWidget& parent, TooltipsByKind& kinds) {
     for (const QObject* child : parent.children()) {
         if (!child->isWidgetType()) continue;
         const auto& view = static_cast<const QWidget&>(*child);
@@ -826,7 +830,7 @@ bool reduceTooltipsBelow(const QWidget& parent, std::array<TooltipAnchorPref::Va
 
 void DockRootView::refreshTooltip() {
     // One pass over the row, each kind in the view tree's order.
-    std::array<TooltipAnchorPref::Value, 4> kinds;
+    TooltipsByKind kinds;
     kinds.fill(TooltipAnchorPref::defaultValue());
     reduceTooltipsBelow(*row_, kinds);
     TooltipAnchorPref::Value shown = TooltipAnchorPref::defaultValue();
