@@ -39,6 +39,33 @@ void paintBorderStack(QPainter& p, const QRectF& rect, double radius, DockCardSt
     if (showGlimmer) glimmer::strokeCardRim(p, border, s);
 }
 
+// The wash and the border (with its gap), laid over the fill and the tint.
+void paintRim(QPainter& p, const QRectF& rect, const QPainterPath& shape, DockCardState state, double cornerRadius,
+              double strokeGapWidth, Qt::Edge strokeGapEdge, double s, bool showGlimmer, ColorScheme scheme) {
+    if (state == DockCardState::auxiliary) p.fillPath(shape, DockCardBackground::accentWashColor(state, s));
+
+    const std::optional<QRectF> gap = DockCardBackground::strokeGapRect(rect, strokeGapWidth, strokeGapEdge);
+    if (!gap) {
+        paintBorderStack(p, rect, cornerRadius, state, s, showGlimmer, scheme);
+        return;
+    }
+    // The gap is cut from the border alone, in a layer of its own.
+    const qreal ratio = p.device() ? p.device()->devicePixelRatioF() : 1.0;
+    const QRect bounds = rect.toAlignedRect();
+    QImage layer(bounds.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    layer.setDevicePixelRatio(ratio);
+    layer.fill(Qt::transparent);
+    {
+        QPainter lp(&layer);
+        lp.setRenderHint(QPainter::Antialiasing);
+        lp.translate(-bounds.topLeft());
+        paintBorderStack(lp, rect, cornerRadius, state, s, showGlimmer, scheme);
+        lp.setCompositionMode(QPainter::CompositionMode_DestinationOut);
+        lp.fillRect(*gap, Qt::black);
+    }
+    p.drawImage(QPointF(bounds.topLeft()), layer);
+}
+
 }  // namespace
 
 DockCardBackground::DockCardBackground(DockCardState state, bool isHovered, double cornerRadius, QWidget* parent)
@@ -150,28 +177,7 @@ void DockCardBackground::paint(QPainter& p, const QRectF& rect, DockCardState st
         p.fillPath(shape, *gradient);
         p.restore();
     }
-    if (state == DockCardState::auxiliary) p.fillPath(shape, accentWashColor(state, s));
-
-    const std::optional<QRectF> gap = strokeGapRect(rect, strokeGapWidth, strokeGapEdge);
-    if (!gap) {
-        paintBorderStack(p, rect, cornerRadius, state, s, showGlimmer, scheme);
-    } else {
-        // The gap is cut from the border alone, in a layer of its own.
-        const qreal ratio = p.device() ? p.device()->devicePixelRatioF() : 1.0;
-        const QRect bounds = rect.toAlignedRect();
-        QImage layer(bounds.size() * ratio, QImage::Format_ARGB32_Premultiplied);
-        layer.setDevicePixelRatio(ratio);
-        layer.fill(Qt::transparent);
-        {
-            QPainter lp(&layer);
-            lp.setRenderHint(QPainter::Antialiasing);
-            lp.translate(-bounds.topLeft());
-            paintBorderStack(lp, rect, cornerRadius, state, s, showGlimmer, scheme);
-            lp.setCompositionMode(QPainter::CompositionMode_DestinationOut);
-            lp.fillRect(*gap, Qt::black);
-        }
-        p.drawImage(QPointF(bounds.topLeft()), layer);
-    }
+    paintRim(p, rect, shape, state, cornerRadius, strokeGapWidth, strokeGapEdge, s, showGlimmer, scheme);
     p.restore();
 }
 
@@ -220,20 +226,82 @@ void DockCardBackground::drawSelf(QPainter& p) {
                    .accent = resolvedAccentColor().rgba()};
     if (size().isEmpty() || key.pixels.isEmpty()) return;
     if (!pictureKey_ || !(*pictureKey_ == key)) {
-        picture_ = QPixmap(key.pixels);
-        picture_.fill(Qt::transparent);
-        QPainter pp(&picture_);
-        pp.setRenderHints(p.renderHints());
-        pp.setTransform(QTransform(scale, 0, 0, scale, phase.x(), phase.y()));
-        pp.setOpacity(opacity);
-        paint(pp, QRectF(rect()), state_, key.hover, cornerRadius_, strokeGapWidth_, strokeGapEdge_, opacityScale_,
-              tintColors_, glimmer, scheme_);
+        const PictureKey still = restingKey(key);
+        // While only the hover eases, its frames mix kept layers instead of drawing the shapes again.
+        if (layers_ && layers_->key == still) composePicture(key);
+        else if (hover_.isAnimating() && pictureKey_ && restingKey(*pictureKey_) == still) {
+            makeLayers(still, p.renderHints());
+            composePicture(key);
+        } else {
+            layers_.reset();
+            drawPicture(key, p.renderHints());
+        }
         pictureKey_ = std::move(key);
     }
+    if (!hover_.isAnimating()) layers_.reset();
     // Drawn one to one at its whole device pixel: the world transform under which the device
     // transform is a plain move there.
     p.setWorldTransform(QTransform::fromTranslate(origin.x(), origin.y()) * device.inverted() * p.worldTransform());
     p.drawPixmap(QPointF(0, 0), picture_);
+}
+
+DockCardBackground::PictureKey DockCardBackground::restingKey(PictureKey key) {
+    key.hover = 0;
+    return key;
+}
+
+QPixmap DockCardBackground::emptyPicture(const PictureKey& key, QPixmap reuse) {
+    QPixmap picture = reuse.size() == key.pixels && reuse.devicePixelRatio() == 1 ? std::move(reuse) : QPixmap(key.pixels);
+    picture.fill(Qt::transparent);
+    return picture;
+}
+
+void DockCardBackground::drawPicture(const PictureKey& key, QPainter::RenderHints hints) {
+    picture_ = emptyPicture(key, std::move(picture_));
+    QPainter pp(&picture_);
+    pp.setRenderHints(hints);
+    pp.setTransform(QTransform(key.ratio, 0, 0, key.ratio, key.phase.x(), key.phase.y()));
+    pp.setOpacity(key.opacity);
+    paint(pp, QRectF(rect()), key.state, key.hover, key.cornerRadius, key.strokeGapWidth, key.strokeGapEdge,
+          key.opacityScale, key.tintColors, key.showGlimmer, key.scheme);
+}
+
+void DockCardBackground::makeLayers(const PictureKey& still, QPainter::RenderHints hints) {
+    const QRectF area(rect());
+    const QPainterPath shape = geometry::continuousRoundedRect(area, still.cornerRadius);
+    const auto layer = [&](const auto& draw) {
+        QPixmap picture = emptyPicture(still, {});
+        QPainter pp(&picture);
+        pp.setRenderHints(hints);
+        pp.setRenderHint(QPainter::Antialiasing);
+        pp.setTransform(QTransform(still.ratio, 0, 0, still.ratio, still.phase.x(), still.phase.y()));
+        draw(pp);
+        return picture;
+    };
+    Layers made{.key = still};
+    // The fill at full strength, so that any hover's fill is this picture at that fill's alpha.
+    made.fill = layer([&](QPainter& pp) { pp.fillPath(shape, withAlpha(fillColor(still.state, 0, still.scheme), 1)); });
+    if (const auto gradient = tintGradient(still.tintColors))
+        made.tint = layer([&](QPainter& pp) { pp.fillPath(shape, *gradient); });
+    made.rim = layer([&](QPainter& pp) {
+        pp.setOpacity(still.opacity);
+        paintRim(pp, area, shape, still.state, still.cornerRadius, still.strokeGapWidth, still.strokeGapEdge,
+                 still.opacityScale, still.showGlimmer, still.scheme);
+    });
+    layers_ = std::move(made);
+}
+
+void DockCardBackground::composePicture(const PictureKey& key) {
+    picture_ = emptyPicture(key, std::move(picture_));
+    QPainter pp(&picture_);
+    pp.setOpacity(key.opacity * fillColor(key.state, key.hover, key.scheme, key.opacityScale).alphaF());
+    pp.drawPixmap(0, 0, layers_->fill);
+    if (const double tint = tintOpacity(key.state, key.hover, key.opacityScale); !layers_->tint.isNull() && tint > 0) {
+        pp.setOpacity(key.opacity * tint);
+        pp.drawPixmap(0, 0, layers_->tint);
+    }
+    pp.setOpacity(1);
+    pp.drawPixmap(0, 0, layers_->rim);
 }
 
 void DockCardBackground::showEvent(QShowEvent*) {

@@ -10,6 +10,7 @@
 #include <QColor>
 #include <QLinearGradient>
 #include <QList>
+#include <QPainter>
 #include <QPixmap>
 #include <QRectF>
 #include <QWidget>
@@ -92,6 +93,19 @@ private:
         QRgb accent = 0;
         bool operator==(const PictureKey&) const = default;
     };
+    // The card's layers at full strength for one key at rest: a hover is their mix.
+    struct Layers {
+        PictureKey key;
+        QPixmap fill, tint, rim;
+    };
+
+    // The key with the hover taken out: what the layers depend on.
+    static PictureKey restingKey(PictureKey key);
+    // A clear picture of the key's size, `reuse` when it has that size.
+    static QPixmap emptyPicture(const PictureKey& key, QPixmap reuse);
+    void drawPicture(const PictureKey& key, QPainter::RenderHints hints);
+    void makeLayers(const PictureKey& still, QPainter::RenderHints hints);
+    void composePicture(const PictureKey& key);
 
     DockCardState state_;
     double cornerRadius_;
@@ -105,6 +119,8 @@ private:
     DockCardPulse pulse_;
     std::optional<PictureKey> pictureKey_;
     QPixmap picture_;
+    // Kept only while the hover eases.
+    std::optional<Layers> layers_;
 };
 
 }  // namespace varomint

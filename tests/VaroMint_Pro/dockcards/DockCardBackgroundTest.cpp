@@ -20,7 +20,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <functional>
 #include <vector>
 
@@ -326,5 +328,83 @@ TEST(DockCardDrawingChangeTest, EveryChangeOfTheLookTellsTheHost) {
         const int told = host.changes;
         sim.exec().advance(c.frames);
         EXPECT_GT(host.changes, told) << c.name << " on the animation's frames";
+    }
+}
+
+namespace {
+
+int largestChannelDifference(const QImage& a, const QImage& b) {
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            largest = std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
+        }
+    return largest;
+}
+
+}  // namespace
+
+// Each frame of an easing hover shows the card as it is drawn at that hover: at any scale and
+// fraction of a pixel, with a tint, a stroke gap or a pulse; and once the hover has settled too.
+TEST(DockCardPictureTest, FramesOfAnEasingHoverAreTheCardAtThatHover) {
+    struct Case {
+        const char* name;
+        State state;
+        QList<QColor> tint;
+        double gap = 0;
+        double scale = 1;
+        QPointF at;
+    };
+    const std::vector<Case> cases = {
+        {"idle, tinted", State::idle, {QColor(255, 120, 40), QColor(40, 120, 255)}},
+        {"auxiliary with a gap, twice the scale", State::auxiliary, {}, 20, 2, {3, 2}},
+        {"focused, tinted, between pixels", State::focused, {Qt::red}, 0, 1.5, {0.25, 0.5}},
+        {"launching: the pulse", State::launching, {Qt::green}, 12, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::test::SimScope sim;
+        QWidget host;
+        auto* card = new DockCardBackground(c.state, false, 10, &host);
+        card->resize(60, 56);
+        card->setColorScheme(ColorScheme::dark);
+        card->setTintColors(c.tint);
+        card->setStrokeGap(c.gap);
+        host.show();
+        const QSize pixels = (QSizeF(card->size()) * c.scale).toSize() + QSize(8, 8);
+        const auto frame = [&](const std::function<void(QPainter&)>& draw) {
+            QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+            image.fill(QColor(30, 30, 40));
+            QPainter p(&image);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setTransform(QTransform(c.scale, 0, 0, c.scale, c.at.x(), c.at.y()));
+            draw(p);
+            return image;
+        };
+        const auto expectTheCardAsDrawn = [&] {
+            const QImage shown = frame([&](QPainter& p) { card->drawSelf(p); });
+            const QImage drawn = frame([&](QPainter& p) {
+                p.setOpacity(card->cardOpacity());
+                DockCardBackground::paint(p, QRectF(card->rect()), c.state, card->hoverProgress(), 10, c.gap,
+                                          Qt::BottomEdge, 1, c.tint, card_glimmer::isEnabled(*card),
+                                          ColorScheme::dark);
+            });
+            // Mixing kept layers rounds each one once more than drawing the shapes does.
+            EXPECT_LE(largestChannelDifference(shown, drawn), 4) << "at hover " << card->hoverProgress();
+        };
+        expectTheCardAsDrawn();
+        card->setHovered(true);
+        for (int i = 0; i < 6; ++i) {
+            sim.exec().advance(16ms);
+            expectTheCardAsDrawn();
+        }
+        card->setHovered(false);
+        sim.exec().advance(40ms);
+        expectTheCardAsDrawn();
+        sim.exec().advance(1s);
+        ASSERT_EQ(card->hoverProgress(), 0);
+        expectTheCardAsDrawn();
     }
 }
