@@ -14,8 +14,10 @@ constexpr const char* kProperty = "varomint.cardGlimmerEnabled";
 void setEnabled(QWidget& ancestor, bool enabled) { ancestor.setProperty(kProperty, enabled); }
 
 bool isEnabled(const QWidget& widget) {
+    // Asked on every frame a card draws: the dynamic properties are looked through first, as
+    // property() would search each ancestor's class properties by name.
     for (const QWidget* w = &widget; w; w = w->parentWidget())
-        if (const QVariant value = w->property(kProperty); value.isValid()) return value.toBool();
+        if (w->dynamicPropertyNames().contains(kProperty)) return w->property(kProperty).toBool();
     return glimmer::cardGlimmerEnabled();
 }
 

@@ -1,5 +1,7 @@
 #include "VaroMint_Pro/dock/motion/magnification/SettledPictureDraw.h"
 
+#include "VaroMint_Pro/ui/ClipRectByRect.h"
+
 #include <QPainter>
 #include <QtMath>
 
@@ -38,7 +40,8 @@ void SettledPictureDraw::draw(QPainter& painter, const QRectF& target, const QPi
         p.setRenderHints(painter.renderHints());
         p.drawPixmap(within, picture, source);
     }
-    painter.drawPixmap(origin - QPointF(device.dx(), device.dy()), kept_);
+    const QPointF at = origin - QPointF(device.dx(), device.dy());
+    drawClipRectByRect(painter, QRectF(at, kept_.size()), [&] { painter.drawPixmap(at, kept_); });
     drewKept_ = true;
 }
 
