@@ -89,14 +89,14 @@ void NamePill::setFocused(bool focused) {
     if (focused == focused_) return;
     focused_ = focused;
     curveTo(focusAnimation_, seconds(kFocusSeconds), TimingCurve::easeInOut(), focusProgress_, focused ? 1.0 : 0.0,
-            [this] { update(); });
+            [this] { changed(); });
     remeasure();  // the weight changes the width
 }
 
 void NamePill::setSubdued(bool subdued) {
     if (subdued == subdued_) return;
     subdued_ = subdued;
-    update();
+    changed();
 }
 
 void NamePill::setMediaInfo(std::optional<MediaTooltipInfo> mediaInfo) {
@@ -114,7 +114,7 @@ void NamePill::setMaxContentWidth(std::optional<double> width) {
 void NamePill::setConfiguration(DockBackgroundConfiguration configuration) {
     if (configuration == configuration_) return;
     configuration_ = std::move(configuration);
-    update();
+    changed();
 }
 
 void NamePill::setPresentation(double opacity, double scale, UnitPoint anchor) {
@@ -122,7 +122,7 @@ void NamePill::setPresentation(double opacity, double scale, UnitPoint anchor) {
     opacity_ = opacity;
     scale_ = scale;
     scaleAnchor_ = anchor;
-    update();
+    changed();
 }
 
 std::vector<NamePill::Line> NamePill::lines() const {
@@ -157,7 +157,7 @@ void NamePill::remeasure() {
     const QSize target = sizeHint();
     const auto apply = [this, h = target.height()] {
         resize(int(std::round(shownWidth_)), h);
-        update();
+        changed();
         emit sizeReported(QSizeF(size()));
     };
     if (hasMeasuredWidth_ && measuredWidth() && target.width() != int(std::round(shownWidth_))) {
@@ -232,48 +232,51 @@ QSize NamePill::sizeHint() const {
     return {int(std::ceil(text.width() + 2 * kHorizontalPadding)), int(std::ceil(text.height() + 2 * kVerticalPadding))};
 }
 
-// Fully shown at its own size on whole device pixels, as it is for most frames it moves with
-// the pointer, the panel comes from a picture kept while its size, device and look stay.
-void NamePill::paintBackground(QPainter& painter, const QRectF& pill, ColorScheme scheme) {
-    const QPaintDevice* device = painter.device();
-    const double dpr = device ? device->devicePixelRatioF() : 1;
-    const QTransform t = painter.deviceTransform();
-    const bool atRest = painter.opacity() == 1 && t.type() <= QTransform::TxScale && t.m11() == dpr && t.m22() == dpr &&
-                        t.dx() == std::round(t.dx()) && t.dy() == std::round(t.dy());
-    if (!atRest) {
-        background_.reset();
-        paintDockBackground(painter, pill, kCornerRadius, configuration_, DockBackgroundSurface::panel, scheme);
-        return;
-    }
-    if (!background_ || background_->size != size() || background_->devicePixelRatio != dpr ||
-        background_->scheme != scheme || background_->configuration != configuration_) {
-        QImage image((QSizeF(size()) * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
-        image.setDevicePixelRatio(dpr);
-        image.fill(Qt::transparent);
-        QPainter drawn(&image);
-        drawn.setRenderHints(painter.renderHints());
-        paintDockBackground(drawn, pill, kCornerRadius, configuration_, DockBackgroundSurface::panel, scheme);
-        drawn.end();
-        background_ = Background{size(), dpr, scheme, configuration_, std::move(image)};
-    }
-    painter.drawImage(QPointF(0, 0), background_->image);
+void NamePill::changed() {
+    picture_.reset();
+    update();
 }
 
+// Fully shown at its own size on whole device pixels, as it is for most frames it moves with
+// the pointer, the pill comes from a picture kept until its drawing changes.
 void NamePill::paintEvent(QPaintEvent*) {
     const double opacity = effectiveOpacity();
     if (opacity <= 0) return;
     QPainter p(this);
+    const ColorScheme scheme = systemColorScheme();
+    const double dpr = devicePixelRatioF();
+    const QTransform t = p.deviceTransform();
+    const bool whole = opacity == 1 && scale_ == 1 && t.type() <= QTransform::TxScale && t.m11() == dpr &&
+                       t.m22() == dpr && t.dx() == std::round(t.dx()) && t.dy() == std::round(t.dy());
+    if (!whole) {
+        picture_.reset();
+        p.setOpacity(opacity);
+        const QPointF anchor(width() * scaleAnchor_.x, height() * scaleAnchor_.y);
+        p.translate(anchor);
+        p.scale(scale_, scale_);
+        p.translate(-anchor);
+        drawPill(p, scheme);
+        return;
+    }
+    const QRgb accent = resolvedAccentColor().rgba();
+    if (!picture_ || picture_->size != size() || picture_->devicePixelRatio != dpr || picture_->scheme != scheme ||
+        picture_->accent != accent) {
+        QImage image((QSizeF(size()) * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(dpr);
+        image.fill(Qt::transparent);
+        QPainter drawn(&image);
+        drawPill(drawn, scheme);
+        drawn.end();
+        picture_ = Picture{size(), dpr, scheme, accent, std::move(image)};
+    }
+    p.drawImage(QPointF(0, 0), picture_->image);
+}
+
+void NamePill::drawPill(QPainter& p, ColorScheme scheme) const {
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
-    p.setOpacity(opacity);
-    const QPointF anchor(width() * scaleAnchor_.x, height() * scaleAnchor_.y);
-    p.translate(anchor);
-    p.scale(scale_, scale_);
-    p.translate(-anchor);
-
     const QRectF pill = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    const ColorScheme scheme = systemColorScheme();
-    paintBackground(p, pill, scheme);
+    paintDockBackground(p, pill, kCornerRadius, configuration_, DockBackgroundSurface::panel, scheme);
     if (focusProgress_ > 0) {
         const QColor accent = resolvedAccentColor();
         QColor fill = accent;

@@ -102,7 +102,10 @@ private:
     // The shown text shaped for drawing, each line of it, kept with the shown text.
     const std::vector<std::vector<ExactSizeText>>& shapedText() const;
     QSizeF textBlockSize() const;
-    void paintBackground(QPainter& painter, const QRectF& pill, ColorScheme scheme);
+    // Draws the whole pill, as it stands at its own size, into the painter as it is set.
+    void drawPill(QPainter& painter, ColorScheme scheme) const;
+    // The drawing changes: the kept picture goes, and the pill is drawn again.
+    void changed();
     void remeasure();
 
     QString name_;
@@ -115,15 +118,15 @@ private:
     QSizeF measured_;
     mutable std::optional<QList<QStringList>> shownText_;
     mutable std::optional<std::vector<std::vector<ExactSizeText>>> shapedText_;
-    // The panel drawn at rest, for the size, device and look it was drawn for.
-    struct Background {
+    // The pill drawn at rest, for the size, device and colours it was drawn for.
+    struct Picture {
         QSize size;
         double devicePixelRatio = 1;
         ColorScheme scheme = ColorScheme::light;
-        DockBackgroundConfiguration configuration;
+        QRgb accent = 0;
         QImage image;
     };
-    std::optional<Background> background_;
+    std::optional<Picture> picture_;
     bool hasMeasuredWidth_ = false;
     double shownWidth_ = 0;
     Animation widthAnimation_;

@@ -184,14 +184,19 @@ TEST_F(NamePillTest, ANameMeasuresAtTheFractionalTextSizeItIsGiven) {
 
 namespace {
 
-// The pill at rest keeps its panel between frames; after a change of its configuration, its
-// size or the system's colour scheme it shows what a new pill of the same inputs shows.
-TEST_F(NamePillTest, ThePanelKeptAtRestFollowsEveryChangeOfItsLook) {
+// The pill at rest keeps its picture between frames; after a change of its configuration, its
+// text, its focus, its size, the accent or the system's colour scheme it shows what a new pill
+// of the same inputs shows.
+TEST_F(NamePillTest, ThePictureKeptAtRestFollowsEveryChangeOfItsLook) {
     DockBackgroundConfiguration configuration;
     QString name = QStringLiteral("Mail");
+    bool subdued = false, focused = false;
     NamePill pill(name, 13, configuration);
     const auto fresh = [&] {
         NamePill other(name, 13, configuration);
+        other.setSubdued(subdued);
+        other.setFocused(focused);
+        sim.exec().advance(1s);
         return other.grab().toImage();
     };
     QImage before = pill.grab().toImage();
@@ -215,6 +220,19 @@ TEST_F(NamePillTest, ThePanelKeptAtRestFollowsEveryChangeOfItsLook) {
              pill.setName(name);
              sim.exec().advance(1s);  // the width springs
          }},
+        {"subdued", [&] {
+             subdued = true;
+             pill.setSubdued(true);
+         }},
+        {"focused", [&] {
+             focused = true;
+             pill.setFocused(true);
+             sim.exec().advance(1s);
+         }},
+        {"another accent", [&] {
+             Defaults::standard().set(SettingsKeys::customAccentColor(),
+                                      std::optional<CodableColor>(CodableColor{.red = 1, .green = 0.5, .blue = 0}));
+         }},
         {"the dark scheme", [&] {
              QPalette dark = original;
              dark.setColor(QPalette::Window, QColor(30, 30, 32));
@@ -230,6 +248,7 @@ TEST_F(NamePillTest, ThePanelKeptAtRestFollowsEveryChangeOfItsLook) {
         before = shown;
     }
     QApplication::setPalette(original);
+    Defaults::standard().set(SettingsKeys::customAccentColor(), std::optional<CodableColor>());
 }
 
 }  // namespace
