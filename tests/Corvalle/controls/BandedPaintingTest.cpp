@@ -1,4 +1,5 @@
 #include "Corvalle/controls/BandedPainting.h"
+#include "support/ChannelDifference.h"
 
 #include <QImage>
 #include <QPainter>
@@ -6,8 +7,6 @@
 #include <QRegion>
 
 #include <gtest/gtest.h>
-
-#include <cstdlib>
 
 namespace corvalle {
 namespace {
@@ -17,17 +16,6 @@ QImage canvas(qreal ratio) {
     image.setDevicePixelRatio(ratio);
     image.fill(Qt::white);
     return image;
-}
-
-int largestChannelDifference(const QImage& a, const QImage& b) {
-    int largest = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            largest = std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                                std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
-        }
-    return largest;
 }
 
 struct BandCase {
@@ -99,7 +87,7 @@ TEST(BandedPainting, ACardsFillAndHairlineLookAsOneDrawingOfThem) {
             p.end();
             return image;
         };
-        EXPECT_LE(largestChannelDifference(draw(true), draw(false)), 1);
+        EXPECT_LE(varomint::test::largestChannelDifference(draw(true), draw(false)), 1);
     }
 }
 

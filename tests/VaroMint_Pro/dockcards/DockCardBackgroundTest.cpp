@@ -12,6 +12,7 @@
 #include "VaroMint_Pro/ui/background/DockCardBackground.h"
 #include "VaroMint_Pro/ui/background/DockCardPulse.h"
 #include "VaroMint_Pro/ui/background/DockCardStateLook.h"
+#include "support/ChannelDifference.h"
 
 #include <QApplication>
 #include <QImage>
@@ -20,9 +21,7 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <functional>
 #include <vector>
 
@@ -331,21 +330,6 @@ TEST(DockCardDrawingChangeTest, EveryChangeOfTheLookTellsTheHost) {
     }
 }
 
-namespace {
-
-int largestChannelDifference(const QImage& a, const QImage& b) {
-    int largest = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            largest = std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                                std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
-        }
-    return largest;
-}
-
-}  // namespace
-
 // Each frame of an easing hover shows the card as it is drawn at that hover: at any scale and
 // fraction of a pixel, with a tint, a stroke gap or a pulse; and once the hover has settled too.
 TEST(DockCardPictureTest, FramesOfAnEasingHoverAreTheCardAtThatHover) {
@@ -392,7 +376,7 @@ TEST(DockCardPictureTest, FramesOfAnEasingHoverAreTheCardAtThatHover) {
                                           ColorScheme::dark);
             });
             // Mixing kept layers rounds each one once more than drawing the shapes does.
-            EXPECT_LE(largestChannelDifference(shown, drawn), 4) << "at hover " << card->hoverProgress();
+            EXPECT_LE(test::largestChannelDifference(shown, drawn), 4) << "at hover " << card->hoverProgress();
         };
         expectTheCardAsDrawn();
         card->setHovered(true);
