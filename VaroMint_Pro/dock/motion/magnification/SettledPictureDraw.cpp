@@ -1,7 +1,5 @@
 #include "VaroMint_Pro/dock/motion/magnification/SettledPictureDraw.h"
 
-#include "VaroMint_Pro/ui/ClipRectByRect.h"
-
 #include <QPainter>
 #include <QtMath>
 
@@ -40,8 +38,7 @@ void SettledPictureDraw::draw(QPainter& painter, const QRectF& target, const QPi
         p.setRenderHints(painter.renderHints());
         p.drawPixmap(within, picture, source);
     }
-    const QPointF at = origin - QPointF(device.dx(), device.dy());
-    drawClipRectByRect(painter, QRectF(at, kept_.size()), [&] { painter.drawPixmap(at, kept_); });
+    painter.drawPixmap(origin - QPointF(device.dx(), device.dy()), kept_);
     drewKept_ = true;
 }
 

@@ -3,7 +3,6 @@
 #include "VaroMint_Pro/dock/motion/magnification/MagnificationCoordinator.h"
 
 #include "VaroMint_Pro/dockmodel/ScheduleOnMainAfter.h"
-#include "VaroMint_Pro/ui/ClipRectByRect.h"
 
 #include "Platform/core/Platform.h"
 #include "Platform/exec/Executor.h"
@@ -185,7 +184,7 @@ void WindowMouseTracker::paintEvent(QPaintEvent* event) {
     // repaint elsewhere (a tile's animation) has nothing of it to draw.
     if (shownEdgeGuard_.isEmpty() || !event->region().intersects(shownEdgeGuard_.toAlignedRect())) return;
     QPainter painter(this);
-    drawClipRectByRect(painter, shownEdgeGuard_, [&] { painter.fillRect(shownEdgeGuard_, QColor(0, 0, 0, 1)); });
+    painter.fillRect(shownEdgeGuard_, QColor(0, 0, 0, 1));
 }
 
 void WindowMouseTracker::showEvent(QShowEvent* event) {
