@@ -122,7 +122,7 @@ void NamePill::setPresentation(double opacity, double scale, UnitPoint anchor) {
     opacity_ = opacity;
     scale_ = scale;
     scaleAnchor_ = anchor;
-    changed();
+    update();  // the picture at rest stays what it is
 }
 
 std::vector<NamePill::Line> NamePill::lines() const {
@@ -249,7 +249,6 @@ void NamePill::paintEvent(QPaintEvent*) {
     const bool whole = opacity == 1 && scale_ == 1 && t.type() <= QTransform::TxScale && t.m11() == dpr &&
                        t.m22() == dpr && t.dx() == std::round(t.dx()) && t.dy() == std::round(t.dy());
     if (!whole) {
-        picture_.reset();
         p.setOpacity(opacity);
         const QPointF anchor(width() * scaleAnchor_.x, height() * scaleAnchor_.y);
         p.translate(anchor);
