@@ -14,6 +14,7 @@
 #include <QPainterPath>
 
 #include <cmath>
+#include <functional>
 
 namespace varomint {
 
@@ -256,28 +257,29 @@ QPixmap DockCardBackground::emptyPicture(const PictureKey& key, QPixmap reuse) {
     return picture;
 }
 
-void DockCardBackground::drawPicture(const PictureKey& key, QPainter::RenderHints hints) {
-    picture_ = emptyPicture(key, std::move(picture_));
-    QPainter pp(&picture_);
+QPixmap DockCardBackground::drawnPicture(const PictureKey& key, QPixmap reuse, QPainter::RenderHints hints,
+                                         const std::function<void(QPainter&)>& draw) {
+    QPixmap picture = emptyPicture(key, std::move(reuse));
+    QPainter pp(&picture);
     pp.setRenderHints(hints);
+    pp.setRenderHint(QPainter::Antialiasing);
     pp.setTransform(QTransform(key.ratio, 0, 0, key.ratio, key.phase.x(), key.phase.y()));
-    pp.setOpacity(key.opacity);
-    paint(pp, QRectF(rect()), key.state, key.hover, key.cornerRadius, key.strokeGapWidth, key.strokeGapEdge,
-          key.opacityScale, key.tintColors, key.showGlimmer, key.scheme);
+    draw(pp);
+    return picture;
+}
+
+void DockCardBackground::drawPicture(const PictureKey& key, QPainter::RenderHints hints) {
+    picture_ = drawnPicture(key, std::move(picture_), hints, [&](QPainter& pp) {
+        pp.setOpacity(key.opacity);
+        paint(pp, QRectF(rect()), key.state, key.hover, key.cornerRadius, key.strokeGapWidth, key.strokeGapEdge,
+              key.opacityScale, key.tintColors, key.showGlimmer, key.scheme);
+    });
 }
 
 void DockCardBackground::makeLayers(const PictureKey& still, QPainter::RenderHints hints) {
     const QRectF area(rect());
     const QPainterPath shape = geometry::continuousRoundedRect(area, still.cornerRadius);
-    const auto layer = [&](const auto& draw) {
-        QPixmap picture = emptyPicture(still, {});
-        QPainter pp(&picture);
-        pp.setRenderHints(hints);
-        pp.setRenderHint(QPainter::Antialiasing);
-        pp.setTransform(QTransform(still.ratio, 0, 0, still.ratio, still.phase.x(), still.phase.y()));
-        draw(pp);
-        return picture;
-    };
+    const auto layer = [&](const std::function<void(QPainter&)>& draw) { return drawnPicture(still, {}, hints, draw); };
     Layers made{.key = still};
     // The fill at full strength, so that any hover's fill is this picture at that fill's alpha.
     made.fill = layer([&](QPainter& pp) { pp.fillPath(shape, withAlpha(fillColor(still.state, 0, still.scheme), 1)); });

@@ -15,6 +15,7 @@
 #include <QRectF>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 
 namespace varomint {
@@ -103,6 +104,9 @@ private:
     static PictureKey restingKey(PictureKey key);
     // A clear picture of the key's size, `reuse` when it has that size.
     static QPixmap emptyPicture(const PictureKey& key, QPixmap reuse);
+    // `draw` on a clear picture of the key (`reuse` when it has its size), at its scale and phase.
+    static QPixmap drawnPicture(const PictureKey& key, QPixmap reuse, QPainter::RenderHints hints,
+                                const std::function<void(QPainter&)>& draw);
     void drawPicture(const PictureKey& key, QPainter::RenderHints hints);
     void makeLayers(const PictureKey& still, QPainter::RenderHints hints);
     void composePicture(const PictureKey& key);
