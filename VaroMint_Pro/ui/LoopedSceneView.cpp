@@ -20,10 +20,11 @@ namespace varomint {
 
 namespace {
 constexpr double kScaleWithoutScreen = 2;
-// How long the scene must have drawn alone, a frame at least, before its finished pixels are
-// handed over: long enough that what drew there last (a tile springing back, a fade) has ended,
-// rather than be taken back at once.
-constexpr double kQuietSeconds = 0.5;
+// Each hand-over the window cannot take, or takes back before it has played this long, doubles
+// the wait before the next, up to this: asking costs pictures of the window (two, or every
+// frame), and a scene drawn elsewhere (a magnified tile) or drawn over stays so for as long as
+// the pointer is over the dock. One that lasted starts the waits short again.
+constexpr double kLongestQuietSeconds = 4;
 }  // namespace
 
 LoopedSceneView::LoopedSceneView(std::shared_ptr<const LoopedSceneSource> source, Placeholder placeholder,
@@ -94,7 +95,7 @@ void LoopedSceneView::nextFrame() {
     const int frame = currentFrame();
     if (playback_->isPlaying()) {
         // Played by the window system.
-    } else if (frame != shownFrame_ && quietFrames_ > 0 && elapsed() - quietSince_ >= kQuietSeconds && handOver()) {
+    } else if (frame != shownFrame_ && quietFrames_ > 0 && elapsed() - quietSince_ >= quietNeeded_ && handOver()) {
         // The window keeps the frame it drew last, beneath the layer.
     } else if (frame != shownFrame_ && shownFrame_ >= 0 && changes_.size() == frames_.size()) {
         // Only what the frames on the way changed.
@@ -155,7 +156,7 @@ bool LoopedSceneView::handOver() {
     };
     // The first frame that differs from the first one, finished first: pixels that do not change
     // between them are not this scene's. It is drawn elsewhere than it stands (magnified, or into
-    // a picture its window scales), and the layer would only hide it; asked again after another
+    // a picture its window scales), and the layer would only hide it; asked again after a longer
     // quiet run, when it may stand where it is drawn again.
     const auto firstChange = std::find_if(changes_.cbegin() + 1, changes_.cend(), [](const QRect& r) { return !r.isEmpty(); });
     const int other = int(firstChange - changes_.cbegin());
@@ -170,13 +171,18 @@ bool LoopedSceneView::handOver() {
     drawnFrame_ = -1;
     reportDrawingChange(*this);
     quietFrames_ = 0;
-    if (!moves) return false;
+    if (!moves) {
+        quietNeeded_ = std::min(quietNeeded_ * 2, kLongestQuietSeconds);
+        return false;
+    }
     auto schedule = [changes = changes_, fps = fps_, phase = phase_, start = playStart_](std::chrono::nanoseconds uptime) {
         const double elapsed = std::chrono::duration<double>(uptime - start).count();
         const LoopedFrameStep step = loopedFrameStep(changes, fps, phase, elapsed);
         return platform::FrameLayer::Step{step.frame, step.wait};
     };
-    return playback_->start(finished, schedule);
+    if (!playback_->start(finished, schedule)) return false;
+    playedSince_ = elapsed();
+    return true;
 }
 
 void LoopedSceneView::takeBackFromWindowSystem() {
@@ -186,6 +192,8 @@ void LoopedSceneView::takeBackFromWindowSystem() {
 }
 
 void LoopedSceneView::takenBack() {
+    const bool lasted = elapsed() - playedSince_ >= kLongestQuietSeconds;
+    quietNeeded_ = lasted ? kQuietSeconds : std::min(quietNeeded_ * 2, kLongestQuietSeconds);
     quietFrames_ = 0;
     shownFrame_ = -1;
     redraw(*this);

@@ -25,7 +25,8 @@ class FrameLayerPlayback;
 // until the new ones replace them, and frames of a superseded render are never shown. Only the
 // pixels a new frame changes are drawn again, when it is due, and nothing while hidden. Once
 // nothing else has drawn where the scene shows for a few of its frames, its finished pixels are
-// handed to the window system to play, where it can, until anything draws there again. It says when its
+// handed to the window system to play, where it can (where it cannot, it waits longer before it
+// asks again), until anything draws there again. It says when its
 // drawing changes. [main]
 class LoopedSceneView : public QWidget, public ReportsDrawingChanges {
     Q_OBJECT
@@ -50,6 +51,8 @@ public:
     const QRegion& outline() const { return outline_; }
     // Whether the window system plays the frames now, and the window draws none of them.
     bool isPlayedByWindowSystem() const;
+    // How long the scene must draw alone before it is handed to the window system next, in seconds.
+    double handOverWait() const { return quietNeeded_; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -58,6 +61,11 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // How long the scene must have drawn alone, a frame at least, before its finished pixels are
+    // handed over: long enough that what drew there last (a tile springing back, a fade) has ended,
+    // rather than be taken back at once.
+    static constexpr double kQuietSeconds = 0.5;
+
     void renderIfNeeded();
     // Waits until a frame that changes what is shown is due, when there are frames to play and
     // the view is shown.
@@ -94,6 +102,8 @@ private:
     // Frames in a row drawn for the scene alone, with nothing else drawing where it shows.
     qsizetype quietFrames_ = 0;
     double quietSince_ = 0;  // elapsed() at the first of them
+    double quietNeeded_ = kQuietSeconds;  // how long a quiet run lasts before a hand-over is asked
+    double playedSince_ = 0;  // elapsed() when the window system last began to play the frames
     int paintedFrame_ = -1;  // the frame the last paint drew
     // While the finished pixels are taken: the frame drawn, in place of the one due.
     int drawnFrame_ = -1;

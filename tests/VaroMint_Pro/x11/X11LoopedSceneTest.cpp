@@ -173,6 +173,47 @@ TEST(X11LoopedSceneOnTheServer, ALoneSceneIsPlayedByTheServerUntilAnythingDrawsO
     EXPECT_GE(framesShown(1000ms).size(), kFrames - 2);
 }
 
+// A scene whose window shows something else where it stands (here a view over all of it that
+// Qt still paints it beneath) cannot be handed over; each refusal doubles the wait before the
+// next ask, up to a few seconds, and so does a hand-over taken back soon after it began. Once
+// the scene shows again it is handed over within that wait; one that lasted starts it short again.
+TEST(X11LoopedSceneOnTheServer, AHandOverThatDoesNotLastIsAskedLessOften) {
+    if (qgetenv(kChildVariable).isEmpty()) GTEST_SKIP() << "runs in a child process whose Qt shows on a test's X server";
+    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    varomint::test::X11DefaultPlatform installed(qEnvironmentVariable("DISPLAY"));
+    ASSERT_TRUE(installed.error().isEmpty()) << qPrintable(installed.error());
+
+    SceneWindow made;
+    QWidget& window = made.window;
+    varomint::LoopedSceneView* scene = made.scene;
+    auto* cover = new Filled(kCover, made.ground);
+    cover->setGeometry(scene->geometry());
+    const double first = scene->handOverWait();
+    constexpr double kLongest = 4;
+    window.show();
+    ASSERT_TRUE(varomint::test::pumpMainLoopUntil([&] { return scene->handOverWait() > first; }, 5s))
+        << "a refused hand-over lengthens the wait";
+    EXPECT_DOUBLE_EQ(scene->handOverWait(), 2 * first);
+    ASSERT_TRUE(varomint::test::pumpMainLoopUntil([&] { return scene->handOverWait() >= kLongest; }, 10s));
+    pumpFor(4500ms);
+    EXPECT_DOUBLE_EQ(scene->handOverWait(), kLongest) << "the wait has a bound";
+    EXPECT_FALSE(scene->isPlayedByWindowSystem());
+
+    cover->hide();
+    ASSERT_TRUE(varomint::test::pumpMainLoopUntil([&] { return scene->isPlayedByWindowSystem(); }, 8s))
+        << "handed over once it shows where it stands";
+    pumpFor(4500ms);
+    cover->show();
+    ASSERT_TRUE(varomint::test::pumpMainLoopUntil([&] { return !scene->isPlayedByWindowSystem(); }, 1s));
+    EXPECT_DOUBLE_EQ(scene->handOverWait(), first) << "a hand-over that lasted starts the waits short again";
+
+    cover->hide();
+    ASSERT_TRUE(varomint::test::pumpMainLoopUntil([&] { return scene->isPlayedByWindowSystem(); }, 4s));
+    cover->show();
+    ASSERT_TRUE(varomint::test::pumpMainLoopUntil([&] { return !scene->isPlayedByWindowSystem(); }, 1s));
+    EXPECT_DOUBLE_EQ(scene->handOverWait(), 2 * first) << "one taken back at once lengthens it";
+}
+
 // The server plays frames queued seconds ahead, and more are queued as they play: the program
 // goes on answering meanwhile, past the first top-up too.
 TEST(X11LoopedSceneOnTheServer, TheProgramAnswersWhileTheServerPlaysOnPastATopUp) {
@@ -212,7 +253,7 @@ TEST_P(X11LoopedScene, ALoneSceneIsPlayedByTheServerWhileTheProgramGoesOnAnsweri
     if (GetParam()) {
         ASSERT_NE(x.start(QStringLiteral("xcompmgr"), {}), nullptr) << "xcompmgr is installed";
     }
-    varomint::test::expectOwnTestsPassOnServer(x.display(), QStringLiteral("X11LoopedSceneOnTheServer.*"), kChildVariable, 60s);
+    varomint::test::expectOwnTestsPassOnServer(x.display(), QStringLiteral("X11LoopedSceneOnTheServer.*"), kChildVariable, 90s);
 }
 
 }  // namespace
