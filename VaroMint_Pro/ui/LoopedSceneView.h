@@ -26,8 +26,7 @@ class FrameLayerPlayback;
 // pixels a new frame changes are drawn again, when it is due, and nothing while hidden. Once
 // nothing else has drawn where the scene shows for a few of its frames, its finished pixels are
 // handed to the window system to play, where it can (where it cannot, it waits longer before it
-// asks again), until anything draws there again. It says when its
-// drawing changes. [main]
+// asks again), until anything draws there again. It says when its drawing changes. [main]
 class LoopedSceneView : public QWidget, public ReportsDrawingChanges {
     Q_OBJECT
 
