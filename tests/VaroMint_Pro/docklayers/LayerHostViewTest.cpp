@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QImage>
+#include <QLinearGradient>
 #include <QPainter>
 #include <QPalette>
 #include <QScreen>
@@ -238,6 +239,44 @@ TEST(LayerHostPictureTest, MovingTheLayerReusesThePictureAndAContentUpdateRender
     content->update();
     EXPECT_EQ(centre(), QColor(Qt::blue));
     EXPECT_GT(content->paints, rendered);
+}
+
+// A content whose colour changes across it, so that where a drawing samples it shows.
+class GradientContent : public QWidget {
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QLinearGradient across(0, 0, width(), 0);
+        across.setColorAt(0, Qt::red);
+        across.setColorAt(1, Qt::blue);
+        QPainter(this).fillRect(rect(), across);
+    }
+};
+
+// A layer the magnification only moves stands on whole pixels: moved by fractions that round
+// alike, it draws the pixels of that whole move, as sharp as at rest, not its picture sampled
+// again between pixels.
+TEST(LayerHostPictureTest, ALayerOnlyMovedIsDrawnOnWholePixels) {
+    platform::test::SimScope sim;
+    QWidget window;
+    window.resize(200, 200);
+    auto* host = new MagnificationLayerHostView(&window);
+    host->setRootView(new GradientContent, false);
+    host->setContentsScaleBoost(2);
+    host->setGeometry(76, 76, 48, 48);
+    window.show();
+    const auto movedBy = [&](double nudge) {
+        IconMagnificationValues v;
+        v.nudge = nudge;
+        host->setIconTransform(v, false);
+        return window.grab().toImage();
+    };
+    const QImage whole = movedBy(3);
+    const QColor ground = whole.pixelColor(5, 100);
+    EXPECT_NE(whole.pixelColor(76 + 3, 100), ground);
+    EXPECT_EQ(whole.pixelColor(76 + 3 - 1, 100), ground);
+    EXPECT_EQ(whole.pixelColor(76 + 48 + 3, 100), ground);
+    for (const double nudge : {2.6, 3.3, 3.45, 3.3}) EXPECT_EQ(movedBy(nudge), whole) << nudge;
+    EXPECT_NE(movedBy(-1.2).pixelColor(76 - 1, 100), ground);
 }
 
 // A tile at rest draws from what it kept of its boosted picture, moved by whole pixels too; a

@@ -19,6 +19,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <cmath>
 
 namespace varomint {
 
@@ -30,6 +31,16 @@ const SpringCurve kCommitSpring = SpringCurve::physical(1, 300, 26);
 std::optional<double> positiveExtent(int value) {
     if (value > 0) return double(value);
     return std::nullopt;
+}
+
+// `rect` moved so that its top left falls on a whole pixel of the device `device` maps to.
+QRectF onWholeDevicePixels(const QRectF& rect, const QTransform& device) {
+    if (device.type() > QTransform::TxScale) return rect;
+    bool invertible = false;
+    const QTransform back = device.inverted(&invertible);
+    if (!invertible) return rect;
+    const QPointF at = device.map(rect.topLeft());
+    return QRectF(back.map(QPointF(std::round(at.x()), std::round(at.y()))), rect.size());
 }
 
 // Draws the host through its layer, on the widget that shows it, over a bounding rectangle that
@@ -476,8 +487,13 @@ void MagnificationLayerHostView::paintLayer(QPainter& painter, const QRegion& ch
     const QTransform transform = layer_.paintTransform();
     QRectF target(rect());
     // Magnification is mostly a scale and a move: drawn into the mapped rectangle, the picture
-    // takes the raster engine's scaling path instead of a transformed fetch per pixel.
-    if (transform.type() <= QTransform::TxScale) target = transform.mapRect(target);
+    // takes the raster engine's scaling path instead of a transformed fetch per pixel. A layer
+    // only moved (a tile beyond the magnification's reach, pushed aside by it) stands on whole
+    // device pixels: it is copied from its kept drawing as it goes, not sampled again from its
+    // boosted picture at every fraction of a pixel it passes, and stays as sharp as at rest.
+    if (transform.type() == QTransform::TxTranslate)
+        target = onWholeDevicePixels(transform.mapRect(target), painter.deviceTransform());
+    else if (transform.type() <= QTransform::TxScale) target = transform.mapRect(target);
     else painter.setTransform(transform, true);
     if (crossfade_.isRunning() && !fadeFrom_.isNull()) {
         painter.setOpacity(1 - fadeProgress_);
