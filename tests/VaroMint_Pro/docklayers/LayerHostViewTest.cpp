@@ -22,6 +22,7 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <vector>
 
 using namespace varomint;
@@ -189,16 +190,21 @@ TEST_F(HostFixture, ValuesWrittenWithoutAHostWaitForIt) {
 
 namespace {
 
-// Counts its paintings and fills itself with its colour.
+// Counts its paintings and fills itself with its colour, or from it to `fadeTo` across.
 class CountingContent : public QWidget {
 public:
     QColor colour = Qt::red;
+    std::optional<QColor> fadeTo;
     int paints = 0;
 
 protected:
     void paintEvent(QPaintEvent*) override {
         ++paints;
-        QPainter(this).fillRect(rect(), colour);
+        if (!fadeTo) return QPainter(this).fillRect(rect(), colour);
+        QLinearGradient across(0, 0, width(), 0);
+        across.setColorAt(0, colour);
+        across.setColorAt(1, *fadeTo);
+        QPainter(this).fillRect(rect(), across);
     }
 };
 
@@ -241,34 +247,18 @@ TEST(LayerHostPictureTest, MovingTheLayerReusesThePictureAndAContentUpdateRender
     EXPECT_GT(content->paints, rendered);
 }
 
-// A content whose colour changes across it, so that where a drawing samples it shows.
-class GradientContent : public QWidget {
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QLinearGradient across(0, 0, width(), 0);
-        across.setColorAt(0, Qt::red);
-        across.setColorAt(1, Qt::blue);
-        QPainter(this).fillRect(rect(), across);
-    }
-};
-
 // A layer the magnification only moves stands on whole pixels: moved by fractions that round
 // alike, it draws the pixels of that whole move, as sharp as at rest, not its picture sampled
 // again between pixels.
 TEST(LayerHostPictureTest, ALayerOnlyMovedIsDrawnOnWholePixels) {
-    platform::test::SimScope sim;
-    QWidget window;
-    window.resize(200, 200);
-    auto* host = new MagnificationLayerHostView(&window);
-    host->setRootView(new GradientContent, false);
-    host->setContentsScaleBoost(2);
-    host->setGeometry(76, 76, 48, 48);
-    window.show();
+    TileInWindow tile(2);
+    tile.content->fadeTo = Qt::blue;  // where the picture is sampled shows
+    tile.content->update();
     const auto movedBy = [&](double nudge) {
         IconMagnificationValues v;
         v.nudge = nudge;
-        host->setIconTransform(v, false);
-        return window.grab().toImage();
+        tile.host->setIconTransform(v, false);
+        return tile.window.grab().toImage();
     };
     const QImage whole = movedBy(3);
     const QColor ground = whole.pixelColor(5, 100);

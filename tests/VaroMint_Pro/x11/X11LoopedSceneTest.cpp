@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 using varomint::test::PaintCounter;
 
@@ -78,6 +79,20 @@ struct SceneWindow {
     varomint::LoopedSceneView* scene = new varomint::LoopedSceneView(std::make_shared<BandSource>(), {}, ground);
 };
 
+// Runs in the child process, whose Qt shows on the test's X server, with the desktop's platform.
+class X11LoopedSceneOnTheServer : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (qgetenv(kChildVariable).isEmpty()) GTEST_SKIP() << "runs in a child process whose Qt shows on a test's X server";
+        ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
+        installed_.emplace(qEnvironmentVariable("DISPLAY"));
+        ASSERT_TRUE(installed_->error().isEmpty()) << qPrintable(installed_->error());
+    }
+
+private:
+    std::optional<varomint::test::X11DefaultPlatform> installed_;
+};
+
 void pumpFor(std::chrono::milliseconds time) {
     QElapsedTimer timer;
     timer.start();
@@ -105,11 +120,7 @@ int shownFrame(const QImage& shown) {
 // the screen shows each frame whole where the scene stands, in turn. A view drawn over part of
 // it takes the scene back at once: the screen shows the view, and the scene drawn by the window
 // beside it; once nothing but the scene has drawn there for a moment, the server plays it again.
-TEST(X11LoopedSceneOnTheServer, ALoneSceneIsPlayedByTheServerUntilAnythingDrawsOverIt) {
-    if (qgetenv(kChildVariable).isEmpty()) GTEST_SKIP() << "runs in a child process whose Qt shows on a test's X server";
-    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
-    varomint::test::X11DefaultPlatform installed(qEnvironmentVariable("DISPLAY"));
-    ASSERT_TRUE(installed.error().isEmpty()) << qPrintable(installed.error());
+TEST_F(X11LoopedSceneOnTheServer, ALoneSceneIsPlayedByTheServerUntilAnythingDrawsOverIt) {
     xcb_connection_t* c = qApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
 
     SceneWindow made;
@@ -177,11 +188,7 @@ TEST(X11LoopedSceneOnTheServer, ALoneSceneIsPlayedByTheServerUntilAnythingDrawsO
 // Qt still paints it beneath) cannot be handed over; each refusal doubles the wait before the
 // next ask, up to a few seconds, and so does a hand-over taken back soon after it began. Once
 // the scene shows again it is handed over within that wait; one that lasted starts it short again.
-TEST(X11LoopedSceneOnTheServer, AHandOverThatDoesNotLastIsAskedLessOften) {
-    if (qgetenv(kChildVariable).isEmpty()) GTEST_SKIP() << "runs in a child process whose Qt shows on a test's X server";
-    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
-    varomint::test::X11DefaultPlatform installed(qEnvironmentVariable("DISPLAY"));
-    ASSERT_TRUE(installed.error().isEmpty()) << qPrintable(installed.error());
+TEST_F(X11LoopedSceneOnTheServer, AHandOverThatDoesNotLastIsAskedLessOften) {
 
     SceneWindow made;
     QWidget& window = made.window;
@@ -216,11 +223,7 @@ TEST(X11LoopedSceneOnTheServer, AHandOverThatDoesNotLastIsAskedLessOften) {
 
 // The server plays frames queued seconds ahead, and more are queued as they play: the program
 // goes on answering meanwhile, past the first top-up too.
-TEST(X11LoopedSceneOnTheServer, TheProgramAnswersWhileTheServerPlaysOnPastATopUp) {
-    if (qgetenv(kChildVariable).isEmpty()) GTEST_SKIP() << "runs in a child process whose Qt shows on a test's X server";
-    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
-    varomint::test::X11DefaultPlatform installed(qEnvironmentVariable("DISPLAY"));
-    ASSERT_TRUE(installed.error().isEmpty()) << qPrintable(installed.error());
+TEST_F(X11LoopedSceneOnTheServer, TheProgramAnswersWhileTheServerPlaysOnPastATopUp) {
 
     SceneWindow made;
     QWidget& window = made.window;
