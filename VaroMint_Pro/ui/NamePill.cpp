@@ -154,6 +154,7 @@ void NamePill::remeasure() {
     measured_ = QSizeF(width, height);
     shownText_.reset();
     shapedText_.reset();
+    picture_.reset();  // drawn anew with the new text, also before the width has sprung
     const QSize target = sizeHint();
     const auto apply = [this, h = target.height()] {
         resize(int(std::round(shownWidth_)), h);

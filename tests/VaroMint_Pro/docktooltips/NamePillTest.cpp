@@ -155,6 +155,19 @@ TEST_F(NamePillTest, OnceMeasuredANewWidthSpringsWhileTheFirstAppliesAtOnce) {
     EXPECT_GT(reports, 2) << "the size is reported as it changes";
 }
 
+// While the width springs to a new name's, the pill drawn meanwhile shows the new name, not the
+// picture it kept of the old one.
+TEST_F(NamePillTest, ANewNameShowsAtOnceWhileTheWidthSprings) {
+    NamePill pill(QStringLiteral("Mail"), 13, DockBackgroundConfiguration{});
+    const QImage mail = pill.grab().toImage();
+    ASSERT_EQ(pill.grab().toImage(), mail);
+    pill.setName(QStringLiteral("Maps"));
+    ASSERT_EQ(pill.width(), mail.width()) << "drawn at the old width before the spring's first frame";
+    NamePill maps(QStringLiteral("Maps"), 13, DockBackgroundConfiguration{});
+    maps.resize(pill.size());
+    EXPECT_EQ(pill.grab().toImage(), maps.grab().toImage());
+}
+
 }  // namespace
 
 namespace {
