@@ -7,11 +7,20 @@
 
 namespace varomint {
 
-double GrowthBudget::totalHalfGrowth(double x) const {
+std::vector<double> GrowthBudget::plateauAt(double x) const {
+    std::vector<double> plateau;
+    layout.plateauDistances(x, plateau);
+    return plateau;
+}
+
+double GrowthBudget::totalHalfGrowth(double x) const { return totalHalfGrowth(plateauAt(x)); }
+
+double GrowthBudget::totalHalfGrowth(std::span<const double> plateau) const {
     double sum = 0;
     for (size_t j = 0; j < layout.iconSlots.size(); ++j) {
         if (!layout.isVisibleMagnifying(layout.iconSlots[j])) continue;
-        if (layout.effectiveDistance(j, x) < layout.effectDistance) sum += layout.halfGrowth(j, x);
+        const double d = std::max(plateau[j], 0.0);
+        if (d < layout.effectDistance) sum += layout.halfGrowthAt(j, d);
     }
     return sum;
 }
@@ -32,7 +41,9 @@ double GrowthBudget::typicalSlotPitch() const {
     return gaps[gaps.size() / 2];
 }
 
-double GrowthBudget::idealHalfGrowth(double x) const {
+double GrowthBudget::idealHalfGrowth(double x) const { return idealHalfGrowth(x, plateauAt(x)); }
+
+double GrowthBudget::idealHalfGrowth(double x, std::span<const double> plateau) const {
     const double b = typicalSlotPitch();
     if (!(b > 0.001)) return layout.iconSlots.empty() ? 0 : totalHalfGrowth(layout.iconSlots.front().centerAxis);
     const double c = (layout.maxScale - 1) * layout.iconSize * 0.5;
@@ -50,11 +61,11 @@ double GrowthBudget::idealHalfGrowth(double x) const {
     for (size_t j = 0; j < layout.iconSlots.size(); ++j) {
         const IconSlot& s = layout.iconSlots[j];
         if (!layout.isVisibleMagnifying(s) || !(s.halfWidth > 0)) continue;
-        const double d = layout.effectiveDistance(j, x);
+        const double d = std::max(plateau[j], 0.0);
         const double signedD = x <= s.centerAxis ? d : -d;
         const double h = 0.35 * s.halfWidth + 0.5 * layout.iconSize;
         e -= (c / b) * std::max(G(signedD + h) - G(signedD - h), 0.0);
-        if (d < S) e += layout.halfGrowth(j, x);
+        if (d < S) e += layout.halfGrowthAt(j, d);
     }
     return std::max(e, 0.0);
 }
@@ -73,7 +84,9 @@ std::optional<double> GrowthBudget::lastVisibleMagnifyingCenter() const {
     return std::nullopt;
 }
 
-double GrowthBudget::targetHalfGrowth(double t0, double x) const {
+double GrowthBudget::targetHalfGrowth(double t0, double x) const { return targetHalfGrowth(t0, x, plateauAt(x)); }
+
+double GrowthBudget::targetHalfGrowth(double t0, double x, std::span<const double> plateau) const {
     double lo = 0;
     double hi = 0;
     if (!hoverSpans.empty()) {
@@ -99,13 +112,15 @@ double GrowthBudget::targetHalfGrowth(double t0, double x) const {
     if (!(depth > 0)) return t0;
     const double S = layout.effectDistance;
     const double blend = S <= 1 ? std::min(depth, 1.0) : std::min(depth / S, 1.0);
-    return t0 + (idealHalfGrowth(x) - t0) * blend;
+    return t0 + (idealHalfGrowth(x, plateau) - t0) * blend;
 }
 
-double GrowthBudget::growthRatio(double x) const {
-    const double t0 = totalHalfGrowth(x);
+double GrowthBudget::growthRatio(double x) const { return growthRatio(x, plateauAt(x)); }
+
+double GrowthBudget::growthRatio(double x, std::span<const double> plateau) const {
+    const double t0 = totalHalfGrowth(plateau);
     if (!(t0 > 0.001)) return 1;
-    const double t1 = targetHalfGrowth(t0, x);
+    const double t1 = targetHalfGrowth(t0, x, plateau);
     return t1 > 0.001 ? t1 / t0 : 1;
 }
 

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <span>
+#include <vector>
 
 namespace varomint {
 
@@ -32,8 +33,13 @@ struct MagnificationLayout {
     double weight(double d) const;
     // Half of the extra length slot `j` takes at `x`.
     double halfGrowth(size_t j, double x) const;
+    // The same at the slot's effective distance `d`.
+    double halfGrowthAt(size_t j, double d) const;
     // Signed distance beyond the plateau without the clamp at 0.
     double plateauDistance(size_t j, double x) const;
+    // Every slot's plateauDistance at `x` into `out`: each takes a pass over all slots, and the
+    // laws read them several times for one pointer position.
+    void plateauDistances(double x, std::vector<double>& out) const;
 };
 
 }  // namespace varomint

@@ -27,11 +27,12 @@ bool MagnificationResponse::compute(const MagnificationLayout& layout, std::span
     nearest = -1;
 
     const bool grows = layout.style != MagnificationStyle::bounce;
+    layout.plateauDistances(x, plateau_);
     for (size_t j = 0; j < n; ++j) {
         const IconSlot& slot = iconSlots[j];
         if (layout.isHiddenContent(slot)) continue;
         const double s = x - slot.centerAxis;
-        const double w = layout.plateauDistance(j, x);
+        const double w = plateau_[j];
         if (w >= 0 && w < best) {
             best = w;
             nearest = int(j);
@@ -53,7 +54,7 @@ bool MagnificationResponse::compute(const MagnificationLayout& layout, std::span
         }
     }
 
-    const double u = GrowthBudget{layout, hoverSpans}.growthRatio(x);
+    const double u = GrowthBudget{layout, hoverSpans}.growthRatio(x, plateau_);
     for (size_t j = 0; j < n; ++j) {
         if (!(scales[j] > 1)) continue;
         const double extent = std::max(0.0, 2 * iconSlots[j].halfWidth + layout.iconSize);

@@ -29,6 +29,9 @@ public:
     std::vector<double> phases;
     std::vector<char> hasPhase;
     int nearest = -1;
+
+private:
+    std::vector<double> plateau_;
 };
 
 }  // namespace varomint
