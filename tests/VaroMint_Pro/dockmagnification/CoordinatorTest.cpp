@@ -147,7 +147,8 @@ TEST(MagnificationFrameLoop, WaveAndBounceStylesMoveAndComeToRest) {
     EXPECT_EQ(bounce.slot(4).lastScale, 1);
     EXPECT_GT(bounce.slot(4).hopEnvelope, 0.5);
     EXPECT_FALSE(bounce.logs[4].bounces.empty());
-    bounce.point(bounce.centre(6));  // the old hop dies away, the new one starts
+    bounce.point(bounce.centre(6));  // the old hop dies away, the new one starts, both with the next frame
+    bounce.frames(1);
     EXPECT_FALSE(bounce.slot(4).hopSustained);
     EXPECT_TRUE(bounce.slot(6).hopSustained);
     bounce.m.releaseToRest();

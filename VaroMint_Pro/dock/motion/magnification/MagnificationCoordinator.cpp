@@ -419,11 +419,15 @@ void MagnificationCoordinator::updateContentPosition(double x) {
     }
     if (std::abs(x - lastRecalcPosition_) >= 1.5) {
         lastRecalcPosition_ = x;
-        recomputeTargets();
+        // The pointer moves faster than frames are shown: while they run, the targets of its
+        // latest place are worked out once, as the next frame starts.
+        if (isFrameClockRunning()) targetsDirty_ = true;
+        else recomputeTargets();
     }
 }
 
 void MagnificationCoordinator::recomputeTargets() {
+    targetsDirty_ = false;
     const std::optional<double> position = state_.contentPosition();
     if (!enabled || !position || state_.isPaused()) {
         easeToRest();
@@ -605,6 +609,7 @@ void MagnificationCoordinator::displayLinkFired() {
         positionsDirty_ = false;
         refreshMagnification();
     }
+    if (targetsDirty_) recomputeTargets();
     advanceFrame();
     if (!state_.isPaused()) {
         if (style == MagnificationStyle::wave) stepWave();

@@ -294,6 +294,8 @@ private:
     double lastCursorReconcileTime_ = 0;
     double lastEaseToRestTime_ = 0;
     bool positionsDirty_ = false;
+    // The pointer moved since the targets were worked out; the next frame works them out.
+    bool targetsDirty_ = false;
     bool isAdvancingSprings_ = false;
     bool pendingEaseToRest_ = false;
     bool nearestNotifyPending_ = false;
