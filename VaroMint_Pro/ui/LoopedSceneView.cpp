@@ -218,8 +218,12 @@ void LoopedSceneView::setOutline(const QRegion& outline) {
 }
 
 void LoopedSceneView::paintEvent(QPaintEvent* event) {
-    if (opacity_ <= 0) return;
     QPainter p(this);
+    drawSelf(p, event->region());
+}
+
+void LoopedSceneView::drawSelf(QPainter& p, const QRegion& area) {
+    if (opacity_ <= 0) return;
     p.setOpacity(opacity_);
     if (!outline_.isEmpty()) p.setClipRegion(outline_);
     if (placeholder_) placeholder_(p, rect());
@@ -236,7 +240,7 @@ void LoopedSceneView::paintEvent(QPaintEvent* event) {
     paintedFrame_ = frame;
     // A frame later than the one the view asked for: the pixels outside this paint's area show
     // an older one.
-    if (frame != shownFrame_ && !(QRegion(rect()) - event->region()).isEmpty()) redraw(*this);
+    if (frame != shownFrame_ && !(QRegion(rect()) - area).isEmpty()) redraw(*this);
     shownFrame_ = frame;
     p.drawImage(QRectF(rect()), frames_.at(frame));  // stretched to the view
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "VaroMint_Pro/ui/DrawingChange.h"
+#include "VaroMint_Pro/ui/SelfDrawingView.h"
 #include "VaroMint_Pro/ui/LoopedScene.h"
 
 #include <QRegion>
@@ -27,7 +28,7 @@ class FrameLayerPlayback;
 // nothing else has drawn where the scene shows for a few of its frames, its finished pixels are
 // handed to the window system to play, where it can (where it cannot, it waits longer before it
 // asks again), until anything draws there again. It says when its drawing changes. [main]
-class LoopedSceneView : public QWidget, public ReportsDrawingChanges {
+class LoopedSceneView : public QWidget, public ReportsDrawingChanges, public SelfDrawingView {
     Q_OBJECT
 
 public:
@@ -52,6 +53,9 @@ public:
     bool isPlayedByWindowSystem() const;
     // How long the scene must draw alone before it is handed to the window system next, in seconds.
     double handOverWait() const { return quietNeeded_; }
+
+    // SelfDrawingView: what paintEvent draws.
+    void drawSelf(QPainter& painter, const QRegion& area) override;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

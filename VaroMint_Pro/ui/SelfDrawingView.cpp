@@ -3,7 +3,6 @@
 #include <QGraphicsEffect>
 #include <QPaintEngine>
 #include <QPainter>
-#include <QPixmap>
 #include <QRegion>
 #include <QWidget>
 
@@ -21,27 +20,48 @@ bool paintedChild(const QObject* child) {
 }
 
 bool drawableSelf(const QWidget& view) {
-    if (view.graphicsEffect() && view.graphicsEffect()->isEnabled()) return false;
+    const auto* self = dynamic_cast<const SelfDrawingView*>(&view);
+    if (view.graphicsEffect() && view.graphicsEffect()->isEnabled() && !(self && self->drawsViewsUnder()))
+        return false;
     // Qt paints a background of its own or leaves the widgets beneath out for these.
     if (view.autoFillBackground() || view.testAttribute(Qt::WA_OpaquePaintEvent) ||
         view.testAttribute(Qt::WA_PaintOnScreen) || view.testAttribute(Qt::WA_StyledBackground) ||
         view.testAttribute(Qt::WA_TintedBackground) || view.testAttribute(Qt::WA_NativeWindow) ||
         !view.mask().isEmpty())
         return false;
-    if (const auto* self = dynamic_cast<const SelfDrawingView*>(&view)) return self->drawsSelf();
+    if (self) return self->drawsSelf();
     // A bare QWidget draws nothing of its own.
     return typeid(view) == typeid(QWidget);
 }
 
-bool drawableTree(const QWidget& view) {
-    if (!drawableSelf(view)) return false;
+bool drawableTree(const QWidget& view);
+
+bool drawableViewsUnder(const QWidget& view) {
     for (const QObject* child : view.children())
         if (paintedChild(child) && !drawableTree(*static_cast<const QWidget*>(child))) return false;
     return true;
 }
 
+bool drawableTree(const QWidget& view) {
+    if (!drawableSelf(view)) return false;
+    // One that draws the views under it finds out itself how it draws them.
+    if (const auto* self = dynamic_cast<const SelfDrawingView*>(&view); self && self->drawsViewsUnder()) return true;
+    return drawableViewsUnder(view);
+}
+
+void drawTree(QWidget& view, QPaintDevice& picture, const QPoint& origin, const QRegion& clip);
+
+void drawViewsUnder(QWidget& view, QPaintDevice& picture, const QPoint& origin, const QRegion& clip) {
+    for (QObject* child : view.children()) {
+        if (!paintedChild(child)) continue;
+        auto* w = static_cast<QWidget*>(child);
+        const QRect frame = w->geometry();
+        drawTree(*w, picture, origin + frame.topLeft(), (clip & frame).translated(-frame.topLeft()));
+    }
+}
+
 // `clip` is in `view`'s coordinates; `origin` is where the view's origin lies in the picture.
-void drawTree(QWidget& view, QPixmap& picture, const QPoint& origin, const QRegion& clip) {
+void drawTree(QWidget& view, QPaintDevice& picture, const QPoint& origin, const QRegion& clip) {
     if (clip.isEmpty()) return;
     if (auto* self = dynamic_cast<SelfDrawingView*>(&view)) {
         // Clipped as Qt clips a paint event: a clip of the engine's own, which no clip the
@@ -58,17 +78,15 @@ void drawTree(QWidget& view, QPixmap& picture, const QPoint& origin, const QRegi
             painter.setBackground(palette.brush(view.backgroundRole()));
             painter.setFont(view.font());
             painter.setLayoutDirection(view.layoutDirection());
-            self->drawSelf(painter);
+            self->drawSelf(painter, clip);
         }
         engine->setSystemClip(QRegion());
+        if (self->drawsViewsUnder()) return;
     }
-    for (QObject* child : view.children()) {
-        if (!paintedChild(child)) continue;
-        auto* w = static_cast<QWidget*>(child);
-        const QRect frame = w->geometry();
-        drawTree(*w, picture, origin + frame.topLeft(), (clip & frame).translated(-frame.topLeft()));
-    }
+    drawViewsUnder(view, picture, origin, clip);
 }
+
+bool canDrawOn(QPaintDevice& picture) { return picture.paintEngine() && !picture.paintingActive(); }
 
 }  // namespace
 
@@ -77,13 +95,28 @@ bool drawsViewTreeDirectly(const QWidget& root) {
     return root.isVisible() && !root.isWindow() && drawableTree(root);
 }
 
-void renderViewTree(QWidget& root, QPixmap& picture, const QRegion& area) {
+bool drawsViewsUnderDirectly(const QWidget& root) {
+    return root.isVisible() && !root.isWindow() && drawableViewsUnder(root);
+}
+
+void renderViewTree(QWidget& root, QPaintDevice& picture, const QRegion& area) {
     const QRegion within = area.isEmpty() ? QRegion(root.rect()) : area;
-    if (!drawsViewTreeDirectly(root) || !picture.paintEngine() || picture.paintingActive()) {
-        root.render(&picture, within.boundingRect().topLeft(), within, QWidget::DrawChildren);
+    renderViewTree(root, picture, within.boundingRect().topLeft(), within);
+}
+
+void renderViewTree(QWidget& root, QPaintDevice& picture, const QPoint& offset, const QRegion& area) {
+    const QRegion within = area.isEmpty() ? QRegion(root.rect()) : area;
+    if (!drawsViewTreeDirectly(root) || !canDrawOn(picture)) {
+        root.render(&picture, offset, within, QWidget::DrawChildren);
         return;
     }
-    drawTree(root, picture, QPoint(), within);
+    drawTree(root, picture, offset - within.boundingRect().topLeft(), within);
+}
+
+bool renderViewsUnder(QWidget& root, QPaintDevice& picture) {
+    if (!drawsViewsUnderDirectly(root) || !canDrawOn(picture)) return false;
+    drawViewsUnder(root, picture, QPoint(), QRegion(root.rect()));
+    return true;
 }
 
 }  // namespace varomint

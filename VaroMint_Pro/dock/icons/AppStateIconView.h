@@ -78,7 +78,7 @@ public:
 
     QSize sizeHint() const override;
     // SelfDrawingView: the tile's views draw it, none of it is drawn here.
-    void drawSelf(QPainter&) override {}
+    void drawSelf(QPainter&, const QRegion&) override {}
 
 protected:
     void enterEvent(QEnterEvent* event) override;

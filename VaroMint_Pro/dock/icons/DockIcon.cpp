@@ -23,6 +23,7 @@
 #include "VaroMint_Pro/ui/DrawingChange.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -47,15 +48,15 @@ public:
     explicit Face(DockIcon* tile) : QWidget(tile), tile_(tile) { setAttribute(Qt::WA_TransparentForMouseEvents); }
 
     bool drawsSelf() const override { return tile_->paintsOnAnyDevice_; }
-    void drawSelf(QPainter& painter) override {
+    void drawSelf(QPainter& painter, const QRegion&) override {
         painter.setRenderHint(QPainter::Antialiasing);
         tile_->paintFace(painter);
     }
 
 protected:
-    void paintEvent(QPaintEvent*) override {
+    void paintEvent(QPaintEvent* event) override {
         QPainter painter(this);
-        drawSelf(painter);
+        drawSelf(painter, event->region());
     }
 
 private:

@@ -56,7 +56,7 @@ public:
     // read nothing of it): the tile is then drawn into a picture directly (SelfDrawingView).
     void setPaintsOnAnyDevice(bool any) { paintsOnAnyDevice_ = any; }
     // SelfDrawingView: the tile itself draws nothing, its face and card do.
-    void drawSelf(QPainter&) override {}
+    void drawSelf(QPainter&, const QRegion&) override {}
 
     // The tile's frame goes to the dock window's registry under its id, the current one.
     void setFrameRegistry(DockFrameRegistry* registry);

@@ -1,6 +1,7 @@
 #include "VaroMint_Pro/dock/view/DockContentScaler.h"
 
 #include "VaroMint_Pro/dock/view/DockContentScalerInput.h"
+#include "VaroMint_Pro/ui/SelfDrawingView.h"
 
 #include <QGraphicsEffect>
 #include <QImage>
@@ -127,7 +128,9 @@ void DockContentScalerView::drawScaled(QPainter& p) {
                        QImage::Format_ARGB32_Premultiplied);
         picture.setDevicePixelRatio(ratio);
         picture.fill(Qt::transparent);
-        content_->render(&picture, QPoint(), area, QWidget::DrawChildren | QWidget::DrawWindowBackground);
+        // A content without a background of its own is drawn without Qt's pass where it can be.
+        if (content_->testAttribute(Qt::WA_NoSystemBackground)) renderViewTree(*content_, picture, QPoint(), area);
+        else content_->render(&picture, QPoint(), area, QWidget::DrawChildren | QWidget::DrawWindowBackground);
         p.drawImage(QRectF(bounds.topLeft(), QSizeF(picture.size()) / ratio), picture);
     }
     p.restore();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "VaroMint_Pro/ui/DrawingChange.h"
+#include "VaroMint_Pro/ui/SelfDrawingView.h"
 
 #include <QSizeF>
 #include <QTransform>
@@ -41,7 +42,7 @@ class DockContentScalerInput;
 // hidden, and its repaints reach the screen), but it is only ever drawn scaled. The pointer
 // reaches the content where it is drawn: the view hands its input on to the widget of the
 // content under the pointer, and what the content leaves goes on to the view's parent. [main]
-class DockContentScalerView : public QWidget, public ReportsDrawingChanges {
+class DockContentScalerView : public QWidget, public ReportsDrawingChanges, public SelfDrawingView {
     Q_OBJECT
 
 public:
@@ -58,6 +59,10 @@ public:
     // The content leaves the view for `parent`, taking the pointer as it finds it there; the
     // view is deleted next.
     void handContentTo(QWidget& parent);
+
+    // SelfDrawingView: the content, drawn scaled as the view's effect draws it.
+    bool drawsViewsUnder() const override { return true; }
+    void drawSelf(QPainter& painter, const QRegion&) override { drawScaled(painter); }
 
 protected:
     bool event(QEvent* event) override;

@@ -8,6 +8,7 @@
 #include "VaroMint_Pro/ui/SystemFont.h"
 
 #include <QEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include <cmath>
@@ -58,8 +59,12 @@ QSize NowPlayingIdleSymbol::sizeHint() const {
     return {s, s};
 }
 
-void NowPlayingIdleSymbol::paintEvent(QPaintEvent*) {
+void NowPlayingIdleSymbol::paintEvent(QPaintEvent* event) {
     QPainter p(this);
+    drawSelf(p, event->region());
+}
+
+void NowPlayingIdleSymbol::drawSelf(QPainter& p, const QRegion&) {
     p.setRenderHint(QPainter::Antialiasing);
     const double side = symbolSize();
     QRectF frame(0, 0, side, side);

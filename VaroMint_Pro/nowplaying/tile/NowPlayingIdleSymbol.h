@@ -1,6 +1,7 @@
 #pragma once
 
 #include "VaroMint_Pro/ui/DrawingChange.h"
+#include "VaroMint_Pro/ui/SelfDrawingView.h"
 
 #include <QPointer>
 #include <QString>
@@ -14,7 +15,7 @@ class VolumeController;
 
 // The symbol an idle now-playing tile shows: the widget's idle symbol, or the output volume's
 // live speaker symbol. [main]
-class NowPlayingIdleSymbol : public QWidget, public ReportsDrawingChanges {
+class NowPlayingIdleSymbol : public QWidget, public ReportsDrawingChanges, public SelfDrawingView {
     Q_OBJECT
 
 public:
@@ -40,6 +41,8 @@ public:
     QColor symbolColor() const;
 
     QSize sizeHint() const override;
+    // SelfDrawingView: what paintEvent draws.
+    void drawSelf(QPainter& painter, const QRegion& area) override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -22,6 +22,7 @@
 #include "VaroMint_Pro/widgets/content/WidgetContent.h"
 
 #include <QGraphicsEffect>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -453,9 +454,13 @@ void NowPlayingWidgetContent::updateOverlay() {
     overlay_->setOverlay(overlayFor(std::min(size_.width(), size_.height())));
 }
 
-void NowPlayingWidgetContent::paintEvent(QPaintEvent*) {
-    if (!tintedSquare_) return;
+void NowPlayingWidgetContent::paintEvent(QPaintEvent* event) {
     QPainter p(this);
+    drawSelf(p, event->region());
+}
+
+void NowPlayingWidgetContent::drawSelf(QPainter& p, const QRegion&) {
+    if (!tintedSquare_) return;
     p.setRenderHint(QPainter::Antialiasing);
     QColor tint = primaryColor(systemColorScheme());
     tint.setAlphaF(tint.alphaF() * kIdleTint);

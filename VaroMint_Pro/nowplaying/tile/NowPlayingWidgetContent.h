@@ -1,6 +1,7 @@
 #pragma once
 
 #include "VaroMint_Pro/ui/DrawingChange.h"
+#include "VaroMint_Pro/ui/SelfDrawingView.h"
 #include "VaroMint_Pro/dock/icons/HoverActionIconOverlay.h"
 #include "VaroMint_Pro/nowplaying/MediaInfo.h"
 
@@ -27,7 +28,7 @@ class VolumeController;
 // nothing plays. It takes only hovering and its buttons' clicks: every other press goes on to
 // the stack beneath it. Its parts are made anew when the layout or the idle state changes; the
 // artwork view lives on from track to track, so that it cross-fades between covers. [main]
-class NowPlayingWidgetContent : public QWidget, public ReportsDrawingChanges {
+class NowPlayingWidgetContent : public QWidget, public ReportsDrawingChanges, public SelfDrawingView {
     Q_OBJECT
 
 public:
@@ -80,6 +81,9 @@ public:
     QWidget* nextButton() const { return next_; }
     QWidget* controls() const { return controls_; }
     QWidget* idleView() const { return idleView_; }
+
+    // SelfDrawingView: what paintEvent draws.
+    void drawSelf(QPainter& painter, const QRegion& area) override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -16,6 +16,7 @@
 #include "VaroMint_Pro/ui/Material.h"
 #include "VaroMint_Pro/widgets/content/WidgetContent.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 #include <cmath>
@@ -223,9 +224,13 @@ void TrashWidgetContent::relayout() {
     redraw(*this);
 }
 
-void TrashWidgetContent::paintEvent(QPaintEvent*) {
-    if (!platform_ || !fields_.trashMonitor) return;
+void TrashWidgetContent::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
+    drawSelf(painter, event->region());
+}
+
+void TrashWidgetContent::drawSelf(QPainter& painter, const QRegion&) {
+    if (!platform_ || !fields_.trashMonitor) return;
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const TrashWidgetLayout::Placement placed = placement();

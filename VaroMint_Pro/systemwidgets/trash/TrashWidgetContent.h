@@ -1,6 +1,7 @@
 #pragma once
 
 #include "VaroMint_Pro/ui/DrawingChange.h"
+#include "VaroMint_Pro/ui/SelfDrawingView.h"
 #include "VaroMint_Pro/dockmodel/TrashSettings.h"
 #include "VaroMint_Pro/systemwidgets/trash/TrashWidgetIcon.h"
 #include "VaroMint_Pro/systemwidgets/trash/TrashWidgetLayout.h"
@@ -36,7 +37,7 @@ struct DockDropDelegate;
 // a drag is over it, shows an eject badge while that drag carries a volume and wiggles when the
 // trash fills or empties. Clicks, long presses and hovering outside the button belong to the
 // stack beneath it. [main]
-class TrashWidgetContent : public QWidget, public ReportsDrawingChanges {
+class TrashWidgetContent : public QWidget, public ReportsDrawingChanges, public SelfDrawingView {
     Q_OBJECT
 
 public:
@@ -86,6 +87,9 @@ public:
     double rotation() const { return rotation_; }
     double brightness() const { return brightness_; }
     double badgeProgress() const { return badge_; }
+
+    // SelfDrawingView: what paintEvent draws.
+    void drawSelf(QPainter& painter, const QRegion& area) override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

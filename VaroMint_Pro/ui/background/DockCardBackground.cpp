@@ -10,6 +10,7 @@
 #include "VaroMint_Pro/ui/background/GlimmerGradient.h"
 
 #include <QImage>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -188,12 +189,12 @@ void DockCardBackground::setFadeOpacity(double opacity) {
     redraw(*this);
 }
 
-void DockCardBackground::paintEvent(QPaintEvent*) {
+void DockCardBackground::paintEvent(QPaintEvent* event) {
     QPainter p(this);
-    drawSelf(p);
+    drawSelf(p, event->region());
 }
 
-void DockCardBackground::drawSelf(QPainter& p) {
+void DockCardBackground::drawSelf(QPainter& p, const QRegion&) {
     if (fadeOpacity_ <= 0) return;
     const double opacity = cardOpacity() * fadeOpacity_;
     const bool glimmer = card_glimmer::isEnabled(*this);

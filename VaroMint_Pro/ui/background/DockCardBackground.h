@@ -70,7 +70,7 @@ public:
                       const QList<QColor>& tintColors, bool showGlimmer, ColorScheme scheme);
 
     // SelfDrawingView
-    void drawSelf(QPainter& painter) override;
+    void drawSelf(QPainter& painter, const QRegion& area) override;
 
 protected:
     // Draws drawSelf, all a card draws.

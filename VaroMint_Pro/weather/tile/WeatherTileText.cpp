@@ -9,6 +9,7 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QLineF>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -299,14 +300,18 @@ void WeatherTileText::paintShadowedTexts(QPainter& p, const QImage& texts, const
     p.drawImage(QPointF(), texts);
 }
 
-void WeatherTileText::paintEvent(QPaintEvent*) {
+void WeatherTileText::paintEvent(QPaintEvent* event) {
+    QPainter p(this);
+    drawSelf(p, event->region());
+}
+
+void WeatherTileText::drawSelf(QPainter& p, const QRegion&) {
     if (texts_.temperature.isEmpty() && texts_.title.isEmpty()) return;
     // Laid out and drawn once for its texts and size: the sky beneath plays its frames.
     if (!pictures_ || pictures_->scale != devicePixelRatioF()) {
         pictures_ = drawPictures();
         composed_.reset();
     }
-    QPainter p(this);
     const QTransform device = p.deviceTransform();
     // Shown fully, the shadow and the texts over it are one picture, copied pixel for pixel; while
     // they fade, the shadow shows through the texts as much as they let it.
@@ -319,9 +324,11 @@ void WeatherTileText::paintEvent(QPaintEvent*) {
     const QPointF pixel(std::floor(origin.x()), std::floor(origin.y()));
     const QPointF phase = origin - pixel;
     if (!composed_ || composed_->scale != scale || composed_->phase != phase) composed_ = compose(*pictures_, scale, phase);
-    // Undoes the device's scale: the picture's pixels are the device's.
+    // Undoes the device's scale: the picture's pixels are the device's. Combined with the world
+    // transform there is, as a painter handed in (a picture of the tile) may stand translated.
     p.setWorldTransform(QTransform::fromScale(1 / scale, 1 / scale) *
-                        QTransform::fromTranslate((pixel.x() - origin.x()) / scale, (pixel.y() - origin.y()) / scale));
+                            QTransform::fromTranslate((pixel.x() - origin.x()) / scale, (pixel.y() - origin.y()) / scale),
+                        true);
     p.drawImage(QPointF(), composed_->image);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "VaroMint_Pro/ui/DrawingChange.h"
+#include "VaroMint_Pro/ui/SelfDrawingView.h"
 #include "VaroMint_Pro/weather/tile/WeatherTileLayout.h"
 
 #include <QImage>
@@ -16,7 +17,7 @@ namespace varomint {
 // The texts of the weather tile in white over its sky, in the tile's layout: the temperature,
 // and the condition with the day's high and low where there is room; without a temperature, the
 // tile's name and why it has none. Drawn as plain text; it says when its drawing changes. [main]
-class WeatherTileText : public QWidget, public ReportsDrawingChanges {
+class WeatherTileText : public QWidget, public ReportsDrawingChanges, public SelfDrawingView {
     Q_OBJECT
 
 public:
@@ -39,6 +40,9 @@ public:
     // What the layout shows: the condition only on long tiles.
     bool showsCondition() const { return layout_.kind != WeatherTileLayout::Kind::compact && layout_.isLong; }
     bool showsHighAndLow() const { return layout_.kind != WeatherTileLayout::Kind::compact; }
+
+    // SelfDrawingView: what paintEvent draws.
+    void drawSelf(QPainter& painter, const QRegion& area) override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -5,6 +5,7 @@
 #include "VaroMint_Pro/dockmodel/WeatherSettings.h"
 #include "VaroMint_Pro/ui/Animation.h"
 #include "VaroMint_Pro/ui/DrawingChange.h"
+#include "VaroMint_Pro/ui/SelfDrawingView.h"
 #include "VaroMint_Pro/weather/WeatherError.h"
 #include "VaroMint_Pro/weather/WeatherModels.h"
 #include "VaroMint_Pro/weather/tile/WeatherTileLayout.h"
@@ -34,7 +35,7 @@ class WeatherTileText;
 // it names itself, and says in a few words why an attempt failed. It takes no pointer input; the
 // stack handles clicks and opens the panel. It draws nothing itself, and its parts say when their
 // drawing changes. [main]
-class WeatherWidgetContent : public QWidget, public ReportsDrawingChanges {
+class WeatherWidgetContent : public QWidget, public ReportsDrawingChanges, public SelfDrawingView {
     Q_OBJECT
 
 public:
@@ -75,6 +76,9 @@ public:
     platform::Task<bool> refresh();
     // The refresh task: refresh, then wait as the schedule says, until cancelled.
     platform::Task<void> refreshLoop();
+
+    // SelfDrawingView: nothing of its own.
+    void drawSelf(QPainter&, const QRegion&) override {}
 
 protected:
     void showEvent(QShowEvent* event) override;

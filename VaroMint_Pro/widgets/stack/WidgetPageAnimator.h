@@ -1,6 +1,7 @@
 #pragma once
 
 #include "VaroMint_Pro/ui/DrawingChange.h"
+#include "VaroMint_Pro/ui/SelfDrawingView.h"
 #include "VaroMint_Pro/ui/Animation.h"
 #include "VaroMint_Pro/widgets/stack/WidgetPageAnimation.h"
 
@@ -14,7 +15,7 @@ namespace varomint {
 // Shows the page of a widget stack for its requested index and, when the index changes, fades
 // the old page out and the new one in on the page spring at the animation speed. Pages are
 // made by `content` for an index, owned by the animator, and fill it. [main]
-class WidgetPageAnimator : public QWidget, public ReportsDrawingChanges {
+class WidgetPageAnimator : public QWidget, public ReportsDrawingChanges, public SelfDrawingView {
     Q_OBJECT
 
 public:
@@ -36,6 +37,8 @@ public:
     bool isTransitioning() const { return transition_.isRunning(); }
 
     QSize sizeHint() const override;
+    // SelfDrawingView: nothing of its own.
+    void drawSelf(QPainter&, const QRegion&) override {}
 
 protected:
     void showEvent(QShowEvent* event) override;

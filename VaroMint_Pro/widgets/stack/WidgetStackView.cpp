@@ -91,7 +91,7 @@ protected:
 // One page of the tile at the layout size: the card behind the widget's content (card style) or
 // the content alone (dot style), and the update badge over it.
 // Paints nothing itself.
-class WidgetStackView::Page : public QWidget, public ReportsDrawingChanges {
+class WidgetStackView::Page : public QWidget, public ReportsDrawingChanges, public SelfDrawingView {
 public:
     Page(WidgetStackView& tile, const WidgetStackContext& context, QWidget* parent) : QWidget(parent), tile_(tile) {
         setAttribute(Qt::WA_TranslucentBackground);
@@ -168,6 +168,7 @@ public:
     }
 
     QWidget* content() const { return content_; }
+    void drawSelf(QPainter&, const QRegion&) override {}
 
     // The tile's services with what the quick actions widget reads of the stack.
     static WidgetContentServices contentServices(WidgetStackView& tile) {

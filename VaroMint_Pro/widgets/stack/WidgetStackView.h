@@ -2,6 +2,7 @@
 
 #include "Platform/screens/Screen.h"
 #include "VaroMint_Pro/ui/DrawingChange.h"
+#include "VaroMint_Pro/ui/SelfDrawingView.h"
 #include "VaroMint_Pro/dock/icons/tooltips/TooltipData.h"
 #include "VaroMint_Pro/dock/view/sections/WidgetStackTileFields.h"
 #include "Platform/exec/WorkItem.h"
@@ -50,7 +51,7 @@ class WidgetStackPageIndicator;
 // stack at a time, pages between them, returns to the primary page after a delay and draws each
 // page as a card or with a dot below. The dock builds it for a stack entry and hands it the
 // stack's binding; the tile writes nothing but the page. [main]
-class WidgetStackView : public QWidget, public ReportsDrawingChanges {
+class WidgetStackView : public QWidget, public ReportsDrawingChanges, public SelfDrawingView {
     Q_OBJECT
 
 public:
@@ -128,6 +129,8 @@ public:
     // Where the tile takes presses, in its coordinates: its rectangle and 20 points beyond its
     // side that faces the screen edge.
     QRectF pressArea() const;
+    // SelfDrawingView: nothing of its own.
+    void drawSelf(QPainter&, const QRegion&) override {}
 
 signals:
     void tooltipChanged();

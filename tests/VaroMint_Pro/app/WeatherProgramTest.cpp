@@ -28,6 +28,7 @@
 #include "support/PointerEvents.h"
 #include "support/PrivateSessionBus.h"
 #include "support/PaintCounter.h"
+#include "support/WindowPicture.h"
 
 #include <QDeadlineTimer>
 #include <QJsonArray>
@@ -357,14 +358,22 @@ TEST_F(WeatherProgramTest, ThePlayingSkyLeavesTheOtherTilesUndrawn) {
     ASSERT_TRUE(c);
     const QList<varomint::DockIcon*> applications = c->findChildren<varomint::DockIcon*>();
     ASSERT_FALSE(applications.isEmpty());
-    PaintCounter others, played;
+    PaintCounter others;
     for (varomint::DockIcon* icon : applications) others.watch(*icon);
-    played.watch(*sky);
+    QWidget& window = *sky->window();
+    const QRect onWindow(sky->mapTo(&window, QPoint()), sky->size());
 
     const int first = sky->currentFrame();
-    for (int step = 0; step < 12; ++step) advance(100ms);
+    QImage shown = varomint::test::shownPicture(window).copy(onWindow);
+    int changes = 0;
+    for (int step = 0; step < 12; ++step) {
+        advance(100ms);
+        const QImage now = varomint::test::shownPicture(window).copy(onWindow);
+        changes += now != shown;
+        shown = now;
+    }
     EXPECT_NE(sky->currentFrame(), first);
-    EXPECT_GE(played.paints, 6) << "the sky plays";
+    EXPECT_GE(changes, 9) << "the sky plays on the screen";
     EXPECT_EQ(others.paints, 0) << "the application tiles did not change";
 }
 

@@ -368,7 +368,7 @@ TEST(DockCardPictureTest, FramesOfAnEasingHoverAreTheCardAtThatHover) {
             return image;
         };
         const auto expectTheCardAsDrawn = [&] {
-            const QImage shown = frame([&](QPainter& p) { card->drawSelf(p); });
+            const QImage shown = frame([&](QPainter& p) { card->drawSelf(p, card->rect()); });
             const QImage drawn = frame([&](QPainter& p) {
                 p.setOpacity(card->cardOpacity());
                 DockCardBackground::paint(p, QRectF(card->rect()), c.state, card->hoverProgress(), 10, c.gap,

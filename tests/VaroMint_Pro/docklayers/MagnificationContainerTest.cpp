@@ -7,8 +7,10 @@
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
 #include "VaroMint_Pro/ui/DrawingChange.h"
+#include "VaroMint_Pro/ui/SelfDrawingView.h"
 
 #include <QImage>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include <gtest/gtest.h>
@@ -232,6 +234,56 @@ protected:
 private:
     QColor colour_{200, 40, 40};
 };
+
+// A bar that draws itself into any painter it is handed, as its paint event does.
+class SelfDrawingBar : public QWidget, public ReportsDrawingChanges, public SelfDrawingView {
+public:
+    void setColour(QColor colour) {
+        colour_ = colour;
+        redraw(*this);
+    }
+    void drawSelf(QPainter& painter, const QRegion&) override {
+        ++drawn;
+        painter.fillRect(rect(), colour_);
+    }
+    int drawn = 0;
+    int paintEvents = 0;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        ++paintEvents;
+        QPainter painter(this);
+        drawSelf(painter, event->region());
+    }
+
+private:
+    QColor colour_{200, 40, 40};
+};
+
+// Flexible content of views that draw themselves is drawn magnified without Qt's render pass
+// (which visits every widget of the window first): as the bar changes, its new colour shows
+// magnified, and the bar never had a paint event.
+TEST_F(ContainerFixture, FlexibleSelfDrawingContentIsDrawnWithoutQtsRenderPass) {
+    MagnificationContainer::Config c = config("sep");
+    c.flexibleContent = true;
+    row.resize(200, 120);
+    row.setAutoFillBackground(true);
+    row.setPalette(QPalette(Qt::white));
+    auto* bar = new SelfDrawingBar;
+    auto* container = new MagnificationContainer(c, bar, &row);
+    container->setGeometry(96, 80, 8, 40);
+    row.show();
+    const auto colourAt = [&](QPoint p) { return row.grab().toImage().pixelColor(p); };
+    const IconSlot* slot = coordinator.registry().activeSlot("sep");
+    ASSERT_TRUE(slot);
+    slot->onUpdate(2, 10, 0, false);
+    EXPECT_EQ(colourAt({110, 60}), QColor(200, 40, 40));
+    EXPECT_EQ(colourAt({100, 30}), QColor(Qt::white));
+    bar->setColour(QColor(20, 160, 60));
+    EXPECT_EQ(colourAt({110, 60}), QColor(20, 160, 60));
+    EXPECT_GE(bar->drawn, 2);
+    EXPECT_EQ(bar->paintEvents, 0);
+}
 
 // The row gives every tile its config again whenever it lays out anew (a tile comes or goes): a
 // tile whose content is the same keeps its picture, and a new content key fades to one drawn anew.

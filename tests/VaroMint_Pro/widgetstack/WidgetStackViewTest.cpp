@@ -15,6 +15,7 @@
 #include "VaroMint_Pro/widgets/stack/WidgetPageAnimator.h"
 #include "VaroMint_Pro/widgets/stack/WidgetStackPageIndicator.h"
 #include "VaroMint_Pro/widgets/stack/WidgetStackView.h"
+#include "VaroMint_Pro/ui/SelfDrawingView.h"
 
 #include "VaroMint_Pro/dockmodel/WidgetStackSettings.h"
 #include "VaroMint_Pro/settings/Defaults.h"
@@ -27,8 +28,10 @@
 #include <QDir>
 #include <QImage>
 #include <QPainter>
+#include <QPixmap>
 
 #include <chrono>
+#include <optional>
 
 using namespace std::chrono_literals;
 
@@ -203,6 +206,58 @@ TEST_F(WidgetStackViewTest, ACardPageSitsOnTheCardAndADotPageCarriesTheRunningDo
         EXPECT_EQ(page->findChild<DockIconHoverCardBackground*>() != nullptr, c.card) << int(c.style) << int(c.fill);
         EXPECT_EQ(page->findChild<WidgetCardCustomBackground*>() != nullptr, c.custom) << int(c.style) << int(c.fill);
         EXPECT_EQ(page->findChild<DockIconHoverIndicator*>() != nullptr, c.dot) << int(c.style) << int(c.fill);
+    }
+}
+
+// A weather tile's picture drawn directly is the one Qt's render pass draws, pixel for pixel:
+// at the design size and below it (its pages drawn scaled), hovered or not, whole or in part.
+TEST_F(WidgetStackViewTest, AWeatherTileIsDrawnDirectlyAsQtDrawsIt) {
+    stack.widgetInstances = {{.id = "w-1", .typeId = "weather"}};
+    stack.slotSize = WidgetStackSlotSize::double_;
+    for (const double iconSize : {36.0, 64.0}) {
+        QWidget window;
+        window.resize(300, 200);
+        WidgetStackView* view = make(fields(iconSize)).release();
+        view->setParent(&window);
+        view->move(20, 30);
+        window.show();
+        settle();
+        sim.exec().advance(1s);
+        settle();
+        ASSERT_EQ(shown(*view), "weather");
+        // The area at its own place in the picture, or with its top left at `offset`.
+        const auto picture = [&](double scale, const QRegion& area, bool direct, std::optional<QPoint> offset = {}) {
+            QPixmap pixmap((QSizeF(view->size()) * scale).toSize());
+            pixmap.setDevicePixelRatio(scale);
+            pixmap.fill(Qt::transparent);
+            const QRegion within = area.isEmpty() ? QRegion(view->rect()) : area;
+            if (direct && offset) renderViewTree(*view, pixmap, *offset, area);
+            else if (direct) renderViewTree(*view, pixmap, area);
+            else view->render(&pixmap, offset.value_or(within.boundingRect().topLeft()), within, QWidget::DrawChildren);
+            return pixmap.toImage();
+        };
+        const QRect r = view->rect();
+        const QRegion partial =
+            QRegion(0, 0, r.width() / 3, r.height()) + QRegion(r.width() / 2, r.height() / 2, 20, 12);
+        for (const bool hovered : {false, true}) {
+            view->hoverState().setHovered(hovered);
+            sim.exec().advance(1s);
+            settle();
+            ASSERT_TRUE(drawsViewTreeDirectly(*view)) << iconSize;
+            for (const double scale : {1.0, 1.6, 2.0}) {
+                for (const QRegion& area : {QRegion(), partial}) {
+                    SCOPED_TRACE(testing::Message() << "icon " << iconSize << " hovered " << hovered << " scale "
+                                                    << scale << (area.isEmpty() ? " whole" : " partial"));
+                    const QImage direct = picture(scale, area, true);
+                    EXPECT_EQ(direct, picture(scale, area, false));
+                    bool drawn = false;
+                    for (int y = 0; y < direct.height() && !drawn; ++y)
+                        for (int x = 0; x < direct.width() && !drawn; ++x) drawn = qAlpha(direct.pixel(x, y)) > 0;
+                    EXPECT_TRUE(drawn);
+                }
+            }
+            EXPECT_EQ(picture(1.6, partial, true, QPoint(3, 2)), picture(1.6, partial, false, QPoint(3, 2)));
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "VaroMint_Pro/dock/motion/magnification/MagnificationTransforms.h"
 #include "VaroMint_Pro/ui/DrawingChange.h"
+#include "VaroMint_Pro/ui/SelfDrawingView.h"
 
 #include <QGraphicsEffect>
 #include <QPaintDevice>
@@ -52,7 +53,8 @@ protected:
             kept_.reset();
             const quint64 told = changesTold_;
             QPoint offset;
-            QPixmap drawing = sourcePixmap(Qt::LogicalCoordinates, &offset, QGraphicsEffect::NoPad);
+            QPixmap drawing = directPicture(dpr);
+            if (drawing.isNull()) drawing = sourcePixmap(Qt::LogicalCoordinates, &offset, QGraphicsEffect::NoPad);
             if (drawing.isNull()) return;
             kept_ = Kept{std::move(drawing), offset, dpr};
             // A change told while the surface was drawn leaves the picture for this draw only.
@@ -84,7 +86,18 @@ private:
         double devicePixelRatio = 1;
     };
 
-    // The surface (a flexible tile's container) draws nothing of its own: what shows is its views'.
+    // The surface (a flexible tile's container) draws nothing of its own: what shows is its views',
+    // drawn without Qt's render pass where they can be. None where they cannot.
+    QPixmap directPicture(double dpr) const {
+        if (!surface_ || !drawsViewsUnderDirectly(*surface_)) return {};
+        QPixmap picture((QSizeF(surface_->size()) * dpr).toSize());
+        if (picture.isNull()) return {};
+        picture.setDevicePixelRatio(dpr);
+        picture.fill(Qt::transparent);
+        if (!renderViewsUnder(*surface_, picture)) return {};
+        return picture;
+    }
+
     bool contentReportsChanges() const {
         return surface_ && !surface_->autoFillBackground() && everyViewUnderReportsDrawingChanges(*surface_);
     }
