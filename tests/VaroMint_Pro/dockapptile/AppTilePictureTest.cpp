@@ -1,6 +1,7 @@
 #include "tests/VaroMint_Pro/docklaunch/DockDeskFixture.h"
 
 #include "Platform/sim/SimWorkspace.h"
+#include "support/DrawnPixels.h"
 
 #include "VaroMint_Pro/dock/hover/DockIconHoverSuppression.h"
 #include "VaroMint_Pro/dock/icons/AppStateIconView.h"
@@ -92,11 +93,7 @@ TEST_F(AppTilePicture, AHoveredTileMidSpringIsDrawnAsQtDrawsIt) {
             SCOPED_TRACE(testing::Message() << "scale " << scale << (area.isEmpty() ? " whole" : " partial"));
             const QImage direct = picture(scale, area, true);
             EXPECT_EQ(direct, picture(scale, area, false));
-            // Something was drawn: an empty picture matches an empty one too.
-            bool drawn = false;
-            for (int y = 0; y < direct.height() && !drawn; ++y)
-                for (int x = 0; x < direct.width() && !drawn; ++x) drawn = qAlpha(direct.pixel(x, y)) > 0;
-            EXPECT_TRUE(drawn);
+            EXPECT_TRUE(varomint::test::drawsAnything(direct));
         }
     }
 }

@@ -1,4 +1,5 @@
 #include "fixtures/widgets/FakeWidgetProvider.h"
+#include "support/DrawnPixels.h"
 
 #include "VaroMint_Pro/dock/hover/DockIconHoverState.h"
 #include "VaroMint_Pro/dock/icons/DockIconHoverCardBackground.h"
@@ -250,10 +251,7 @@ TEST_F(WidgetStackViewTest, AWeatherTileIsDrawnDirectlyAsQtDrawsIt) {
                                                     << scale << (area.isEmpty() ? " whole" : " partial"));
                     const QImage direct = picture(scale, area, true);
                     EXPECT_EQ(direct, picture(scale, area, false));
-                    bool drawn = false;
-                    for (int y = 0; y < direct.height() && !drawn; ++y)
-                        for (int x = 0; x < direct.width() && !drawn; ++x) drawn = qAlpha(direct.pixel(x, y)) > 0;
-                    EXPECT_TRUE(drawn);
+                    EXPECT_TRUE(varomint::test::drawsAnything(direct));
                 }
             }
             EXPECT_EQ(picture(1.6, partial, true, QPoint(3, 2)), picture(1.6, partial, false, QPoint(3, 2)));
