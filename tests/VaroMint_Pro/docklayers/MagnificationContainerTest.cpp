@@ -334,6 +334,11 @@ TEST_F(ContainerFixture, ReportingFlexibleContentIsDrawnAnewOnlyWhenItChanges) {
     EXPECT_EQ(colourAt({104, 70}), QColor(200, 40, 40));
     EXPECT_EQ(colourAt({104, 50}), QColor(Qt::white));
     EXPECT_EQ(bar->paints, drawn) << "a move of the magnification draws the kept picture";
+    container->move(90, 80);
+    container->raise();
+    EXPECT_EQ(colourAt({98, 70}), QColor(200, 40, 40));
+    EXPECT_EQ(bar->paints, drawn) << "the tile moved along the row, or raised, draws the kept picture";
+    container->move(96, 80);
 
     bar->setColour(QColor(20, 160, 60));
     EXPECT_EQ(colourAt({104, 70}), QColor(20, 160, 60));

@@ -1,4 +1,12 @@
+#include "VaroMint_Pro/dock/view/row/DockSeparator.h"
 #include "VaroMint_Pro/dock/view/row/DockSeparatorMetrics.h"
+#include "VaroMint_Pro/ui/SelfDrawingView.h"
+
+#include "Platform/test/SimScope.h"
+#include "support/DrawnPixels.h"
+
+#include <QPixmap>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -35,6 +43,31 @@ TEST(DockSeparatorTest, BarMarginsAndSlotFollowTheIconSizeWithFloorsBelow48) {
 TEST(DockSeparatorTest, ASpacerIsHalfAnIconSquare) {
     EXPECT_DOUBLE_EQ(varomint::dockSpacerSide(48), 24);
     EXPECT_DOUBLE_EQ(varomint::dockSpacerSide(30), 15);
+}
+
+// Its magnified picture is drawn without Qt's render pass, as that pass draws it.
+TEST(DockSeparatorTest, IsDrawnDirectlyAsQtDrawsIt) {
+    platform::test::SimScope sim;
+    QWidget window;
+    auto* separator = new varomint::DockSeparator({.position = DockPosition::left, .iconSize = 64}, &window);
+    separator->resize(separator->sizeHint());
+    separator->move(7, 5);
+    window.show();
+    ASSERT_TRUE(varomint::drawsViewTreeDirectly(*separator));
+    for (const double scale : {1.0, 1.6, 2.0}) {
+        SCOPED_TRACE(scale);
+        const auto picture = [&](bool direct) {
+            QPixmap pixmap((QSizeF(separator->size()) * scale).toSize());
+            pixmap.setDevicePixelRatio(scale);
+            pixmap.fill(Qt::transparent);
+            if (direct) varomint::renderViewTree(*separator, pixmap, QRegion());
+            else separator->render(&pixmap, QPoint(), separator->rect(), QWidget::DrawChildren);
+            return pixmap.toImage();
+        };
+        const QImage direct = picture(true);
+        EXPECT_EQ(direct, picture(false));
+        EXPECT_TRUE(varomint::test::drawsAnything(direct));
+    }
 }
 
 }  // namespace

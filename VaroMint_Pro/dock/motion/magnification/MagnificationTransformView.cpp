@@ -4,6 +4,7 @@
 #include "VaroMint_Pro/ui/DrawingChange.h"
 #include "VaroMint_Pro/ui/SelfDrawingView.h"
 
+#include <QEvent>
 #include <QGraphicsEffect>
 #include <QPaintDevice>
 #include <QPainter>
@@ -75,7 +76,10 @@ protected:
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (drawsAnewInWatchedTree(*this, *watched, *event)) kept_.reset();
+        // The surface moved along the row, or raised over its neighbours, draws as it did.
+        const bool surfaceOnlyPlaced =
+            watched == surface_ && (event->type() == QEvent::Move || event->type() == QEvent::ZOrderChange);
+        if (!surfaceOnlyPlaced && drawsAnewInWatchedTree(*this, *watched, *event)) kept_.reset();
         return QGraphicsEffect::eventFilter(watched, event);
     }
 

@@ -4,6 +4,7 @@
 #include "VaroMint_Pro/ui/ColorScheme.h"
 #include "VaroMint_Pro/ui/Material.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -63,12 +64,16 @@ QSize DockSeparator::sizeHint() const {
     return {int(std::ceil(s.width())), int(std::ceil(s.height()))};
 }
 
-void DockSeparator::paintEvent(QPaintEvent*) {
+void DockSeparator::paintEvent(QPaintEvent* event) {
+    QPainter p(this);
+    drawSelf(p, event->region());
+}
+
+void DockSeparator::drawSelf(QPainter& p, const QRegion&) {
     const DockSeparatorMetrics m = DockSeparatorMetrics::forIconSize(fields_.iconSize);
     const QSizeF slot = m.slotSize(fields_.position);
     QRectF bar = m.barRect(fields_.position);
     bar.translate((width() - slot.width()) / 2, (height() - slot.height()) / 2);
-    QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     QColor color = secondaryColor(systemColorScheme());
     color.setAlphaF(color.alphaF() * 0.3);

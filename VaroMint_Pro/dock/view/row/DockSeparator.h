@@ -4,6 +4,7 @@
 #include "VaroMint_Pro/dock/motion/magnification/MagnificationCoordinator.h"
 #include "VaroMint_Pro/dock/motion/magnification/SlotRegion.h"
 #include "VaroMint_Pro/ui/DrawingChange.h"
+#include "VaroMint_Pro/ui/SelfDrawingView.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -12,7 +13,7 @@ namespace varomint {
 
 // The thin bar between sections of the row. It sits below its neighbours, so a magnified icon
 // beside it draws over it; it takes no pointer input. [main]
-class DockSeparator : public QWidget, public ReportsDrawingChanges {
+class DockSeparator : public QWidget, public ReportsDrawingChanges, public SelfDrawingView {
     Q_OBJECT
 
 public:
@@ -38,6 +39,8 @@ public:
     const Fields& fields() const { return fields_; }
     void setFields(Fields fields);
     QSize sizeHint() const override;
+    // SelfDrawingView: the bar paintEvent draws.
+    void drawSelf(QPainter& painter, const QRegion& area) override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
