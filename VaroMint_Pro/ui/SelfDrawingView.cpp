@@ -3,6 +3,7 @@
 #include <QGraphicsEffect>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QPixmap>
 #include <QRegion>
 #include <QWidget>
 
@@ -19,8 +20,8 @@ bool paintedChild(const QObject* child) {
     return !w->isWindow() && !w->isHidden() && w->updatesEnabled();
 }
 
-bool drawableSelf(const QWidget& view) {
-    const auto* self = dynamic_cast<const SelfDrawingView*>(&view);
+// `self`: the view as a SelfDrawingView, if it is one.
+bool drawableSelf(const QWidget& view, const SelfDrawingView* self) {
     if (view.graphicsEffect() && view.graphicsEffect()->isEnabled() && !(self && self->drawsViewsUnder()))
         return false;
     // Qt paints a background of its own or leaves the widgets beneath out for these.
@@ -43,9 +44,10 @@ bool drawableViewsUnder(const QWidget& view) {
 }
 
 bool drawableTree(const QWidget& view) {
-    if (!drawableSelf(view)) return false;
+    const auto* self = dynamic_cast<const SelfDrawingView*>(&view);
+    if (!drawableSelf(view, self)) return false;
     // One that draws the views under it finds out itself how it draws them.
-    if (const auto* self = dynamic_cast<const SelfDrawingView*>(&view); self && self->drawsViewsUnder()) return true;
+    if (self && self->drawsViewsUnder()) return true;
     return drawableViewsUnder(view);
 }
 
@@ -86,17 +88,11 @@ void drawTree(QWidget& view, QPaintDevice& picture, const QPoint& origin, const 
     drawViewsUnder(view, picture, origin, clip);
 }
 
-bool canDrawOn(QPaintDevice& picture) { return picture.paintEngine() && !picture.paintingActive(); }
-
 }  // namespace
 
 bool drawsViewTreeDirectly(const QWidget& root) {
     // A shown view has no moves or resizes pending, which Qt's pass would deliver first.
     return root.isVisible() && !root.isWindow() && drawableTree(root);
-}
-
-bool drawsViewsUnderDirectly(const QWidget& root) {
-    return root.isVisible() && !root.isWindow() && drawableViewsUnder(root);
 }
 
 void renderViewTree(QWidget& root, QPaintDevice& picture, const QRegion& area) {
@@ -106,17 +102,21 @@ void renderViewTree(QWidget& root, QPaintDevice& picture, const QRegion& area) {
 
 void renderViewTree(QWidget& root, QPaintDevice& picture, const QPoint& offset, const QRegion& area) {
     const QRegion within = area.isEmpty() ? QRegion(root.rect()) : area;
-    if (!drawsViewTreeDirectly(root) || !canDrawOn(picture)) {
+    if (!drawsViewTreeDirectly(root) || !picture.paintEngine() || picture.paintingActive()) {
         root.render(&picture, offset, within, QWidget::DrawChildren);
         return;
     }
     drawTree(root, picture, offset - within.boundingRect().topLeft(), within);
 }
 
-bool renderViewsUnder(QWidget& root, QPaintDevice& picture) {
-    if (!drawsViewsUnderDirectly(root) || !canDrawOn(picture)) return false;
+QPixmap pictureOfViewsUnder(QWidget& root, double devicePixelRatio) {
+    if (!root.isVisible() || root.isWindow() || !drawableViewsUnder(root)) return {};
+    QPixmap picture((QSizeF(root.size()) * devicePixelRatio).toSize());
+    if (picture.isNull()) return {};
+    picture.setDevicePixelRatio(devicePixelRatio);
+    picture.fill(Qt::transparent);
     drawViewsUnder(root, picture, QPoint(), QRegion(root.rect()));
-    return true;
+    return picture;
 }
 
 }  // namespace varomint

@@ -2,6 +2,7 @@
 
 class QPainter;
 class QPaintDevice;
+class QPixmap;
 class QPoint;
 class QRegion;
 class QWidget;
@@ -34,11 +35,9 @@ void renderViewTree(QWidget& root, QPaintDevice& picture, const QRegion& area);
 void renderViewTree(QWidget& root, QPaintDevice& picture, const QPoint& offset, const QRegion& area);
 // Whether renderViewTree draws `root` directly.
 bool drawsViewTreeDirectly(const QWidget& root);
-// Whether the views under `root` are drawn directly, `root` drawing nothing of its own.
-bool drawsViewsUnderDirectly(const QWidget& root);
-// Draws the views under `root` into `picture` (root's coordinates) where they are drawn
-// directly, as Qt's render pass draws `root` when it draws nothing of its own: for an effect
-// on `root`, whose source they are. False, drawing nothing, where they are not.
-bool renderViewsUnder(QWidget& root, QPaintDevice& picture);
+// A picture of the views under `root` (root's rectangle, at `devicePixelRatio`) drawn directly,
+// as Qt's render pass draws `root` when it draws nothing of its own: for an effect on `root`,
+// whose source they are. None where they are not drawn directly.
+QPixmap pictureOfViewsUnder(QWidget& root, double devicePixelRatio);
 
 }  // namespace varomint

@@ -37,8 +37,6 @@ double MagnificationLayout::weight(double d) const {
     return (std::cos(d / effectDistance * std::numbers::pi) + 1) / 2;
 }
 
-double MagnificationLayout::halfGrowth(size_t j, double x) const { return halfGrowthAt(j, effectiveDistance(j, x)); }
-
 double MagnificationLayout::halfGrowthAt(size_t j, double d) const {
     const IconSlot& s = iconSlots[j];
     return weight(d) * (maxScale - 1) * std::max(2 * s.halfWidth + iconSize, 0.0) * 0.5;

@@ -31,9 +31,7 @@ struct MagnificationLayout {
     double effectiveDistance(size_t j, double x) const;
     // The cosine law: 1 at distance 0, 0 from the effect distance on; 0 when nothing is in reach.
     double weight(double d) const;
-    // Half of the extra length slot `j` takes at `x`.
-    double halfGrowth(size_t j, double x) const;
-    // The same at the slot's effective distance `d`.
+    // Half of the extra length slot `j` takes at its effective distance `d` from the pointer.
     double halfGrowthAt(size_t j, double d) const;
     // Signed distance beyond the plateau without the clamp at 0.
     double plateauDistance(size_t j, double x) const;

@@ -54,7 +54,8 @@ protected:
             kept_.reset();
             const quint64 told = changesTold_;
             QPoint offset;
-            QPixmap drawing = directPicture(dpr);
+            // Drawn without Qt's render pass where the surface's views can be.
+            QPixmap drawing = surface_ ? pictureOfViewsUnder(*surface_, dpr) : QPixmap();
             if (drawing.isNull()) drawing = sourcePixmap(Qt::LogicalCoordinates, &offset, QGraphicsEffect::NoPad);
             if (drawing.isNull()) return;
             kept_ = Kept{std::move(drawing), offset, dpr};
@@ -90,18 +91,7 @@ private:
         double devicePixelRatio = 1;
     };
 
-    // The surface (a flexible tile's container) draws nothing of its own: what shows is its views',
-    // drawn without Qt's render pass where they can be. None where they cannot.
-    QPixmap directPicture(double dpr) const {
-        if (!surface_ || !drawsViewsUnderDirectly(*surface_)) return {};
-        QPixmap picture((QSizeF(surface_->size()) * dpr).toSize());
-        if (picture.isNull()) return {};
-        picture.setDevicePixelRatio(dpr);
-        picture.fill(Qt::transparent);
-        if (!renderViewsUnder(*surface_, picture)) return {};
-        return picture;
-    }
-
+    // The surface (a flexible tile's container) draws nothing of its own: what shows is its views'.
     bool contentReportsChanges() const {
         return surface_ && !surface_->autoFillBackground() && everyViewUnderReportsDrawingChanges(*surface_);
     }
