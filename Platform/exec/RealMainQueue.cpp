@@ -121,14 +121,27 @@ void RealMainQueue::addTimed(Timed timed) {
 
 void RealMainQueue::fireDue() {
     const auto now = steady_clock::now();
+    std::vector<Ready> due;
     while (!timed_.empty() && timed_.front().deadline <= now) {
         std::pop_heap(timed_.begin(), timed_.end(), Later{});
-        Timed due = std::move(timed_.back());
+        Timed next = std::move(timed_.back());
         timed_.pop_back();
-        if (due.item->cancelled.load(std::memory_order_acquire)) continue;
-        enqueue(Ready{std::move(*due.work), std::move(due.item)});
+        if (next.item->cancelled.load(std::memory_order_acquire)) continue;
+        due.push_back(Ready{std::move(*next.work), std::move(next.item)});
     }
+    // Armed before the work runs: work that spins a nested event loop still gets later deadlines.
     rearm();
+    if (due.empty()) return;
+    bool drainHere = false;
+    {
+        std::lock_guard lock(mutex_);
+        if (stopped_) return;  // `due` is destroyed outside the lock
+        for (Ready& ready : due) ready_.push_back(std::move(ready));
+        drainHere = !std::exchange(wakePending_, true);
+    }
+    // Nothing else is queued: the work runs in this timer event rather than after a second wake
+    // of the event loop (a frame clock's tick would cost two passes of it otherwise).
+    if (drainHere) drain();
 }
 
 void RealMainQueue::rearm() {

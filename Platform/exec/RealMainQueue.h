@@ -16,7 +16,8 @@ namespace platform {
 
 class Executor;
 
-// The main queue: its own FIFO under a mutex, drained on the GUI thread after one queued wake.
+// The main queue: its own FIFO under a mutex, drained on the GUI thread after one queued wake
+// (or, for delayed work falling due with nothing else queued, in the timer event itself).
 // Delayed work hops to the GUI thread, which keeps the deadlines and one precise QTimer.
 // Build it on the GUI thread, after the QCoreApplication.
 class RealMainQueue final : public Queue {

@@ -23,6 +23,8 @@ namespace varomint {
 namespace {
 
 constexpr double kSpaceSettleDelay = 0.7;
+// After the magnified pictures' render pass: the window's shape follows what it draws.
+constexpr int kOutlineAnnouncementOrder = 2000000;
 // How often a pointer that left the window's events but not the dock is looked for.
 constexpr double kLeaveRecheckDelay = 0.1;
 
@@ -71,16 +73,17 @@ void WindowMouseTracker::setOpaqueOutlineSource(std::function<QPainterPath()> so
 
 void WindowMouseTracker::invalidateOpaqueOutline() {
     outlineStale_ = true;
-    if (outlineAnnouncementPending_) return;
-    outlineAnnouncementPending_ = true;
+    if (outlineAnnouncement_.isActive()) return;
+    // A post would wake the event loop once more for every frame that moves a tile.
     QPointer<WindowMouseTracker> self(this);
-    platform::Platform::current().executor().main().post([self] {
-        if (self) self->announceOpaqueOutline();
-    });
+    outlineAnnouncement_ =
+        platform::Platform::current().executor().addBeforeWaitingObserver(kOutlineAnnouncementOrder, [self] {
+            if (self) self->announceOpaqueOutline();
+        });
 }
 
 void WindowMouseTracker::announceOpaqueOutline() {
-    outlineAnnouncementPending_ = false;
+    outlineAnnouncement_.cancel();
     emit opaqueOutlineChanged();
 }
 

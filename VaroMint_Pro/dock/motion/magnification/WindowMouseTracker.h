@@ -7,6 +7,7 @@
 #include <QRectF>
 #include <QWidget>
 
+#include "Platform/core/Subscription.h"
 #include "Platform/exec/WorkItem.h"
 
 #include <functional>
@@ -92,8 +93,9 @@ public:
     // when read and stale: one frame moves many tiles, and each move marks it stale.
     const QPainterPath& opaqueOutline() const;
     void setOpaqueOutlineSource(std::function<QPainterPath()> source);
-    // Marks the outline stale; the window hears of it once per pass of the main queue. Nothing
-    // is built until read: a window cut to its drawing, or translucent, never reads it.
+    // Marks the outline stale; the window hears of it once per pass of the event loop, before it
+    // waits (no wake of its own). Nothing is built until read: a window cut to its drawing, or
+    // translucent, never reads it.
     void invalidateOpaqueOutline();
 
 signals:
@@ -124,7 +126,8 @@ private:
     std::function<QPainterPath()> outlineSource_;
     mutable QPainterPath opaqueOutline_;
     mutable bool outlineStale_ = false;
-    bool outlineAnnouncementPending_ = false;
+    // Until the announcement is made, as the main queue is about to wait.
+    platform::Subscription outlineAnnouncement_;
     QRectF shownEdgeGuard_;
     QPointer<MagnificationCoordinator> coordinator_;
     platform::WorkItem spaceSettleReconcile_;
