@@ -247,10 +247,13 @@ void NamePill::paintEvent(QPaintEvent*) {
     const ColorScheme scheme = systemColorScheme();
     const double dpr = devicePixelRatioF();
     const QTransform t = p.deviceTransform();
-    const bool whole = opacity == 1 && scale_ == 1 && t.type() <= QTransform::TxScale && t.m11() == dpr &&
-                       t.m22() == dpr && t.dx() == std::round(t.dx()) && t.dy() == std::round(t.dy());
+    // Unscaled on whole device pixels the kept picture is the pill's drawing; a fade draws it
+    // with the fade's opacity, as one layer (which is also how the fade should look: the
+    // background does not show through the text).
+    const bool whole = scale_ == 1 && t.type() <= QTransform::TxScale && t.m11() == dpr && t.m22() == dpr &&
+                       t.dx() == std::round(t.dx()) && t.dy() == std::round(t.dy());
+    p.setOpacity(opacity);
     if (!whole) {
-        p.setOpacity(opacity);
         const QPointF anchor(width() * scaleAnchor_.x, height() * scaleAnchor_.y);
         p.translate(anchor);
         p.scale(scale_, scale_);

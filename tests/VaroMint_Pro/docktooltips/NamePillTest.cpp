@@ -19,6 +19,8 @@
 #include <QPalette>
 
 #include <chrono>
+#include <cstdlib>
+#include <algorithm>
 #include <functional>
 #include <tuple>
 #include <vector>
@@ -291,6 +293,26 @@ TEST_F(NamePillTest, APillPaintsForANewPresentationOnly) {
         EXPECT_NE(test::shownPicture(window), shown) << opacity << " " << scale << " " << anchor.y;
         EXPECT_GT(counter.paints, before);
     }
+}
+
+// A fading pill is its drawing at rest faded as one layer: its panel does not show through its
+// text, and the pill is not drawn again from its parts on each frame of the fade.
+TEST_F(NamePillTest, AFadingPillIsItsPictureAtRestFadedAsOneLayer) {
+    NamePill pill(QStringLiteral("Mail"), 13, DockBackgroundConfiguration{});
+    const QImage rest = pill.grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    pill.setPresentation(0.5, 1);
+    const QImage faded = pill.grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    ASSERT_EQ(faded.size(), rest.size());
+    int worst = 0;
+    for (int y = 0; y < rest.height(); ++y)
+        for (int x = 0; x < rest.width(); ++x) {
+            const QRgb r = rest.pixel(x, y), f = faded.pixel(x, y);
+            for (const int shift : {0, 8, 16, 24}) {
+                const int rc = int(r >> shift) & 0xff, fc = int(f >> shift) & 0xff;
+                worst = std::max(worst, std::abs(fc - (rc + 1) / 2));
+            }
+        }
+    EXPECT_LE(worst, 1);
 }
 
 }  // namespace
