@@ -1,6 +1,7 @@
 #include "Platform/x11/X11Compositing.h"
 
 #include "Platform/core/Subscribers.h"
+#include "Platform/x11/QtXcbConnection.h"
 #include "Platform/x11/X11Connection.h"
 #include "Platform/x11/X11Session.h"
 #include "Platform/x11/WindowShape.h"
@@ -48,11 +49,6 @@ struct X11Compositing::State {
 // window's creation; told again whenever Qt makes the native window anew. [main]
 class X11Compositing::Shapes final : public QObject {
 public:
-    static xcb_connection_t* qtConnection() {
-        const auto* x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-        return x11 ? x11->connection() : nullptr;
-    }
-
     void set(QWidget* window, const QRegion& shape) {
         if (!shapes_.contains(window)) {
             window->installEventFilter(this);
@@ -76,7 +72,7 @@ protected:
 
 private:
     void tell(QWidget* window) const {
-        xcb_connection_t* c = qtConnection();
+        xcb_connection_t* c = qtXcbConnection();
         if (!c || !window->internalWinId()) return;
         const auto w = xcb_window_t(window->internalWinId());
         setWindowShape(c, w, XCB_SHAPE_SK_BOUNDING, shapes_.value(window), window->devicePixelRatioF());
@@ -117,12 +113,14 @@ X11Compositing::~X11Compositing() { state_->events.cancel(); }
 
 void X11Compositing::setShape(QWidget* window, const QRegion& shape) {
     if (!window) return;
-    if (!Shapes::qtConnection()) {
+    // Told once: a window's shape is set again on most frames that move its drawing.
+    if (shapes_ && shapes_->holds(window, shape)) return;
+    if (!qtXcbConnection()) {
         Compositing::setShape(window, shape);
         return;
     }
     if (!shapes_) shapes_ = std::make_unique<Shapes>();
-    if (!shapes_->holds(window, shape)) shapes_->set(window, shape);
+    shapes_->set(window, shape);
 }
 
 QRegion X11Compositing::shape(const QWidget* window) const {

@@ -1,5 +1,6 @@
 #include "Platform/x11/X11OwnWindows.h"
 
+#include "Platform/x11/QtXcbConnection.h"
 #include "Platform/x11/WindowShape.h"
 #include "Platform/x11/X11FrameLayer.h"
 #include "Platform/x11/X11PointerStandIn.h"
@@ -25,11 +26,6 @@
 namespace platform::x11 {
 
 namespace {
-
-xcb_connection_t* qtConnection() {
-    const auto* x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    return x11 ? x11->connection() : nullptr;
-}
 
 xcb_atom_t atom(xcb_connection_t* c, const char* name) {
     const auto reply = xcbReply(xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, quint16(qstrlen(name)), name), nullptr));
@@ -147,7 +143,7 @@ X11OwnWindows::X11OwnWindows(Screens& screens, const Clock& clock, Note note)
 
 X11OwnWindows::~X11OwnWindows() = default;
 
-bool X11OwnWindows::isAvailable() { return QGuiApplication::platformName() == QLatin1StringView("xcb") && qtConnection(); }
+bool X11OwnWindows::isAvailable() { return QGuiApplication::platformName() == QLatin1StringView("xcb") && qtXcbConnection(); }
 
 Qt::WindowFlags X11OwnWindows::windowFlags(const WindowAttributes& a) const {
     if (!a.isDockWindow()) return QtOwnWindows::windowFlags(a);
@@ -158,7 +154,7 @@ Qt::WindowFlags X11OwnWindows::windowFlags(const WindowAttributes& a) const {
 }
 
 void X11OwnWindows::aboutToMap(QWidget* window) {
-    xcb_connection_t* c = qtConnection();
+    xcb_connection_t* c = qtXcbConnection();
     if (!c || !window->internalWinId()) return;
     const auto w = xcb_window_t(window->internalWinId());
     if (attributes(window).isDockWindow()) makeDock(c, w);
@@ -185,7 +181,7 @@ void X11OwnWindows::setInputRegion(QWidget* window, const QRegion& region) {
 }
 
 void X11OwnWindows::setUndrawnInputRegion(QWidget* window, const QRegion& region) {
-    xcb_connection_t* c = qtConnection();
+    xcb_connection_t* c = qtXcbConnection();
     if (!window || !c) return;
     auto it = standIns_.find(window);
     if (it == standIns_.end()) {
@@ -199,7 +195,7 @@ void X11OwnWindows::setUndrawnInputRegion(QWidget* window, const QRegion& region
 std::unique_ptr<FrameLayer> X11OwnWindows::addFrameLayer(QWidget* window, const QRect& pixels,
                                                           const QList<QImage>& frames, FrameLayer::Schedule schedule) {
     if (!window || !window->isVisible() || !schedule) return nullptr;
-    return X11FrameLayer::create(qtConnection(), window, pixels, frames, std::move(schedule), clock_);
+    return X11FrameLayer::create(qtXcbConnection(), window, pixels, frames, std::move(schedule), clock_);
 }
 
 void X11OwnWindows::reserveScreenEdge(QWidget* window, ScreenEdge edge, const QRectF& strip) {
@@ -216,7 +212,7 @@ void X11OwnWindows::reserveScreenEdge(QWidget* window, ScreenEdge edge, const QR
 // The struts count from the edges of the root window, the whole X screen, in its pixels; the
 // partial form also says along which part of the edge the reservation lies.
 void X11OwnWindows::tellStrut(QWidget* window) {
-    xcb_connection_t* c = qtConnection();
+    xcb_connection_t* c = qtXcbConnection();
     if (!c || !window->internalWinId()) return;
     const auto w = xcb_window_t(window->internalWinId());
     const xcb_atom_t partial = atom(c, "_NET_WM_STRUT_PARTIAL");
@@ -257,7 +253,7 @@ void X11OwnWindows::tellStrut(QWidget* window) {
 }
 
 void X11OwnWindows::shapeInput(QWidget* window) {
-    xcb_connection_t* c = qtConnection();
+    xcb_connection_t* c = qtXcbConnection();
     if (!c || !window->internalWinId()) return;
     setWindowShape(c, xcb_window_t(window->internalWinId()), XCB_SHAPE_SK_INPUT, inputRegion(window),
                    window->devicePixelRatioF());
@@ -271,7 +267,7 @@ void X11OwnWindows::shapeInput(QWidget* window) {
 // with alpha is mapped under a compositing manager, it is grown beyond its shadow's reach and
 // set back: the manager drops the shadow and repaints everywhere it could have lain.
 void X11OwnWindows::dropFirstShadow(QWidget* window) {
-    xcb_connection_t* c = qtConnection();
+    xcb_connection_t* c = qtXcbConnection();
     if (!c || !window->internalWinId()) return;
     const auto client = xcb_window_t(window->internalWinId());
     const xcb_window_t frame = topLevelOf(c, client);
@@ -301,7 +297,7 @@ void X11OwnWindows::dropFirstShadow(QWidget* window) {
 }
 
 void X11OwnWindows::placeBelow(QWidget* window, QWidget* relativeTo) {
-    xcb_connection_t* c = qtConnection();
+    xcb_connection_t* c = qtXcbConnection();
     if (!c) {
         QtOwnWindows::placeBelow(window, relativeTo);
         return;
