@@ -2,6 +2,7 @@
 #include "Platform/test/SimScope.h"
 #include "VaroMint_Pro/dock/icons/DockTileLookEffect.h"
 #include "VaroMint_Pro/dock/motion/magnification/LayerHostTransforms.h"
+#include "VaroMint_Pro/dock/motion/magnification/MagnificationLayer.h"
 #include "VaroMint_Pro/dock/motion/magnification/MagnificationLayerHostView.h"
 #include "VaroMint_Pro/dock/motion/magnification/MagnificationLayerProxy.h"
 #include "VaroMint_Pro/settings/Defaults.h"
@@ -23,6 +24,7 @@
 #include <chrono>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 using namespace varomint;
@@ -100,6 +102,40 @@ TEST_F(HostFixture, ANewTargetRestartsTheSpringFromWhereTheTileIsDrawn) {
     EXPECT_EQ(host.drawnRect(), midway);
     sim.exec().advance(2s);
     expectNear(host.drawnRect(), QRectF(0, 0, 48, 48));
+}
+
+// The paint transform Qt asks for on every repaint is kept between changes; after each change
+// of the model, a spring's frame, the additive effects, the bounds or the anchor it is the
+// presentation about the anchor again.
+TEST_F(HostFixture, ThePaintTransformFollowsEveryChangeOfWhatItIsMadeOf) {
+    MagnificationLayer& layer = host.layer();
+    const auto expected = [&] {
+        const QPointF a(layer.bounds.width() * layer.anchorPoint.x(), layer.bounds.height() * layer.anchorPoint.y());
+        return QTransform::fromTranslate(-a.x(), -a.y()) * layer.presentationTransform() * layer.additiveTransform() *
+               QTransform::fromTranslate(a.x(), a.y());
+    };
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"the model", [&] { layer.setTransform(QTransform::fromScale(1.5, 1.5)); }},
+        {"the anchor", [&] { layer.anchorPoint = QPointF(0.5, 1); }},
+        {"the bounds", [&] { layer.bounds = QSizeF(60, 40); }},
+        {"a spring's start",
+         [&] {
+             layer.addTransformSpring(QStringLiteral("k"), QTransform::fromTranslate(5, 0), QTransform(),
+                                      SpringCurve::physical(1, 300, 26));
+         }},
+        {"a spring's frame", [&] { sim.exec().advance(40ms); }},
+        {"the additive effects", [&] { layer.setAdditiveTransform(QTransform::fromTranslate(0, -8)); }},
+        {"the spring's end", [&] { sim.exec().advance(2s); }},
+    };
+    QTransform before = layer.paintTransform();
+    for (const auto& [what, change] : changes) {
+        change();
+        const QTransform now = layer.paintTransform();
+        EXPECT_EQ(now, expected()) << what;
+        EXPECT_NE(now, before) << what;
+        EXPECT_EQ(layer.paintTransform(), now) << what;
+        before = now;
+    }
 }
 
 TEST_F(HostFixture, WithAnimationsOffACommitIsImmediate) {

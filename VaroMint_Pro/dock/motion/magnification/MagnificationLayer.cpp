@@ -49,9 +49,13 @@ QTransform MagnificationLayer::presentationTransform() const {
 }
 
 QTransform MagnificationLayer::paintTransform() const {
+    if (paintTransform_ && paintTransform_->bounds == bounds && paintTransform_->anchorPoint == anchorPoint)
+        return paintTransform_->transform;
     const QPointF anchor(bounds.width() * anchorPoint.x(), bounds.height() * anchorPoint.y());
-    return QTransform::fromTranslate(-anchor.x(), -anchor.y()) * presentationTransform() * additive_ *
-           QTransform::fromTranslate(anchor.x(), anchor.y());
+    const QTransform transform = QTransform::fromTranslate(-anchor.x(), -anchor.y()) * presentationTransform() *
+                                 additive_ * QTransform::fromTranslate(anchor.x(), anchor.y());
+    paintTransform_ = PaintTransform{bounds, anchorPoint, transform};
+    return transform;
 }
 
 void MagnificationLayer::setAdditiveTransform(const QTransform& transform) {
@@ -73,6 +77,7 @@ void MagnificationLayer::addTransformSpring(const QString& key, const QTransform
     running->to = to;
     Running* raw = running.get();
     animations_.push_back(std::move(running));
+    paintTransform_.reset();  // the newest spring shows from its first value on
     raw->animation.start(
         spring,
         [this, raw](double progress) {
@@ -93,6 +98,7 @@ void MagnificationLayer::removeAnimation(const QString& key) {
 }
 
 void MagnificationLayer::notify() const {
+    paintTransform_.reset();
     if (onPresentationChanged) onPresentationChanged();
 }
 

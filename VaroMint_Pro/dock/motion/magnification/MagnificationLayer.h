@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace platform {
@@ -38,7 +39,8 @@ public:
     // What is on screen now: the newest running spring's value, else the model transform.
     QTransform presentationTransform() const;
     // The presentation transform as a 2-D map of the bounds' coordinates, about the anchor,
-    // with the additive transform after it.
+    // with the additive transform after it. Kept until the presentation, the bounds or the
+    // anchor change: Qt asks for the drawing's reach on every sibling of every repaint.
     QTransform paintTransform() const;
     // Added on top of the presentation transform by additive effects (launch bounce, wiggle).
     const QTransform& additiveTransform() const { return additive_; }
@@ -57,7 +59,14 @@ private:
     struct Running;
     void notify() const;
 
+    struct PaintTransform {
+        QSizeF bounds;
+        QPointF anchorPoint;
+        QTransform transform;
+    };
+
     platform::Platform& platform_;
+    mutable std::optional<PaintTransform> paintTransform_;
     QTransform transform_;
     QTransform additive_;
     std::vector<std::unique_ptr<Running>> animations_;  // oldest first; the newest wins
