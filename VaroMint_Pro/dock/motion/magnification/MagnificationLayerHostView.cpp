@@ -354,11 +354,13 @@ double MagnificationLayerHostView::targetRenderScale() const {
     return ContentsScaleBoost::boostScale(contentsScaleBoost_, backingScale());
 }
 
-QPixmap MagnificationLayerHostView::renderContent() const {
+QPixmap MagnificationLayerHostView::renderContent(QPixmap reuse) const {
     const double scale = targetRenderScale();
     const QSize pixels = (QSizeF(size()) * scale).toSize();
     if (!content_ || pixels.isEmpty()) return {};
-    QPixmap picture(pixels);
+    // A hovered tile is rendered on every frame of its hover: the same pixels take the new
+    // drawing (one still shown elsewhere, a crossfade's start, is copied as it is painted on).
+    QPixmap picture = reuse.size() == pixels ? std::move(reuse) : QPixmap(pixels);
     picture.setDevicePixelRatio(scale);
     picture.fill(Qt::transparent);
     renderViewTree(*content_, picture, QRegion());
@@ -390,7 +392,7 @@ void MagnificationLayerHostView::ensurePicture(bool contentReports) {
     // Cleared first: a change the content tells while it renders is drawn at the next paint.
     drawingChanged_ = false;
     const QScopedValueRollback<bool> rendering(rendering_, true);
-    picture_ = renderContent();
+    picture_ = renderContent(std::move(picture_));
     pictureStale_ = false;
 }
 

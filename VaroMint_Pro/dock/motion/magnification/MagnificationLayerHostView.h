@@ -151,7 +151,8 @@ private:
     bool contentReportsNow() const;
     std::optional<double> backingScale() const;
     double targetRenderScale() const;
-    QPixmap renderContent() const;
+    // Into `reuse` when it has the size the picture needs.
+    QPixmap renderContent(QPixmap reuse) const;
     // Renders the content again into the picture within `area` (host coordinates); marks the
     // picture stale when it cannot.
     void renderContentInto(const QRegion& area);
