@@ -100,7 +100,10 @@ void DockWindow::applyInputRegion() {
         this, region == mouseTracker_->rect() ? QRegion() : QRegion(region));
 }
 
-void DockWindow::followDrawing(bool translucent) { drawnShape_->setFollowing(!translucent); }
+void DockWindow::followDrawing(bool translucent) {
+    drawnShape_->setFollowing(!translucent);
+    mouseTracker_->setDrawsEdgeGuard(!translucent);
+}
 
 // With nothing behind the window showing through, everything beside the dock would be drawn
 // opaque over the windows below: the window is cut to what it has drawn (the dock, its

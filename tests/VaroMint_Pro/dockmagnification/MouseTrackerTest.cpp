@@ -262,6 +262,29 @@ protected:
     }
 };
 
+// The strip is nearly transparent yet drawn, unless the window does without it.
+TEST(EdgeGuardTest, TheStripIsDrawnFaintlyUnlessTheWindowDoesWithoutIt) {
+    platform::test::SimScope sim;
+    QWidget window;
+    window.resize(300, 200);
+    auto* tracker = new WindowMouseTracker(&window);
+    tracker->setGeometry(window.rect());
+    window.show();
+    tracker->edgeGuardRect = QRectF(100, 150, 100, 50);
+    tracker->refreshEdgeGuard();
+    const auto stripAlpha = [&] {
+        QImage drawn(tracker->size(), QImage::Format_ARGB32_Premultiplied);
+        drawn.fill(Qt::transparent);
+        tracker->render(&drawn, QPoint(), QRegion(), QWidget::DrawChildren);
+        return qAlpha(drawn.pixel(150, 175));
+    };
+    EXPECT_EQ(stripAlpha(), 1);
+    tracker->setDrawsEdgeGuard(false);
+    EXPECT_EQ(stripAlpha(), 0);
+    tracker->setDrawsEdgeGuard(true);
+    EXPECT_EQ(stripAlpha(), 1);
+}
+
 // The strip behind the dock follows the dock's length: it is drawn again where it was and is,
 // not over the whole of a dock's wide window.
 TEST(EdgeGuardTest, AMovedStripDrawsItsOldAndNewPlaceAlone) {

@@ -1,8 +1,10 @@
 #include "Platform/exec/VirtualClock.h"
 #include "Platform/exec/VirtualExecutor.h"
+#include "Platform/sim/SimCompositing.h"
 #include "Platform/test/SimScope.h"
 #include "VaroMint_Pro/dock/window/DockWindow.h"
 #include "VaroMint_Pro/dock/motion/magnification/MainQueueFrameClock.h"
+#include "VaroMint_Pro/dock/motion/magnification/WindowMouseTracker.h"
 
 #include <gtest/gtest.h>
 
@@ -130,6 +132,22 @@ TEST_F(DockWindowRepaintTest, AnExposeOfTheShownWindowDrawsNothingOutOfTurn) {
     QCoreApplication::sendEvent(window->windowHandle(), &idle);
     step(frame);
     EXPECT_EQ(counted->paints, drawn + 1);
+}
+
+// Under a compositing manager the window takes the pointer by its input region alone, so the
+// strip behind the dock is not drawn; a window cut to its drawing draws it again.
+TEST_F(DockWindowRepaintTest, TheEdgeGuardIsDrawnOnlyWhileTheWindowIsCutToItsDrawing) {
+    constexpr platform::Duration frame = MainQueueFrameClock::kFrameInterval;
+    WindowMouseTracker& tracker = window->mouseTracker();
+    ASSERT_TRUE(window->isTranslucent());
+    EXPECT_FALSE(tracker.drawsEdgeGuard());
+    sim.compositing().setCompositing(false);
+    step(frame);
+    ASSERT_FALSE(window->isTranslucent());
+    EXPECT_TRUE(tracker.drawsEdgeGuard());
+    sim.compositing().setCompositing(true);
+    step(frame);
+    EXPECT_FALSE(tracker.drawsEdgeGuard());
 }
 
 }  // namespace

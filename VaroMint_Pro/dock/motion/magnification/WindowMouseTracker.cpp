@@ -122,6 +122,12 @@ void WindowMouseTracker::refreshEdgeGuard() {
     shownEdgeGuard_ = edgeGuardRect;
 }
 
+void WindowMouseTracker::setDrawsEdgeGuard(bool draws) {
+    if (draws == drawsEdgeGuard_) return;
+    drawsEdgeGuard_ = draws;
+    update(shownEdgeGuard_.toAlignedRect());
+}
+
 void WindowMouseTracker::bindCoordinator(MagnificationCoordinator* coordinator) {
     if (coordinator_ && coordinator_ != coordinator && coordinator_->mouseTracker() == this) {
         coordinator_->setMouseTracker(nullptr);
@@ -185,7 +191,8 @@ void WindowMouseTracker::reportHover(bool inside) {
 void WindowMouseTracker::paintEvent(QPaintEvent* event) {
     // Nearly transparent, yet drawn: the strip behind the dock keeps taking the pointer. A
     // repaint elsewhere (a tile's animation) has nothing of it to draw.
-    if (shownEdgeGuard_.isEmpty() || !event->region().intersects(shownEdgeGuard_.toAlignedRect())) return;
+    if (!drawsEdgeGuard_ || shownEdgeGuard_.isEmpty() || !event->region().intersects(shownEdgeGuard_.toAlignedRect()))
+        return;
     QPainter painter(this);
     painter.fillRect(shownEdgeGuard_, QColor(0, 0, 0, 1));
 }

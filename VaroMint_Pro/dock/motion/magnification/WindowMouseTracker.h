@@ -70,6 +70,11 @@ public:
     std::optional<QPointF> remappedPressLocation(const QPointF& point) const;
     void refreshHitRect();
     void refreshEdgeGuard();
+    // Whether the strip is drawn. A translucent window on X11 takes the pointer by its input
+    // region alone, whatever its pixels: there the strip's drawing would only cost every frame
+    // that repaints the dock.
+    void setDrawsEdgeGuard(bool draws);
+    bool drawsEdgeGuard() const { return drawsEdgeGuard_; }
     // Makes `coordinator` this tracker's and this tracker the coordinator's, unlinking a former one.
     void bindCoordinator(MagnificationCoordinator* coordinator);
     // The system pointer in this view's coordinates; none outside a window.
@@ -129,6 +134,7 @@ private:
     // Until the announcement is made, as the main queue is about to wait.
     platform::Subscription outlineAnnouncement_;
     QRectF shownEdgeGuard_;
+    bool drawsEdgeGuard_ = true;
     QPointer<MagnificationCoordinator> coordinator_;
     platform::WorkItem spaceSettleReconcile_;
     platform::WorkItem leaveRecheck_;
