@@ -18,14 +18,15 @@ namespace varomint::test {
 
 // A session bus of the test's own, started as the other helpers are (fork and exec), and the
 // process's session bus address pointing at it, for as long as the object lives: a failed
-// assertion ends the daemon and restores the address too.
+// assertion ends the daemon and restores the address too. It listens in a folder of its own,
+// which goes with it: a daemon that is killed leaves its socket behind.
 class PrivateSessionBus {
 public:
     PrivateSessionBus()
         : daemon_(ChildProcess::startAnnouncing(
               QStringLiteral("dbus-daemon"),
-              {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--nopidfile"),
-               QStringLiteral("--print-address=%fd")},
+              {QStringLiteral("--session"), QStringLiteral("--address=unix:dir=") + folder_.path(),
+               QStringLiteral("--nofork"), QStringLiteral("--nopidfile"), QStringLiteral("--print-address=%fd")},
               QProcessEnvironment::systemEnvironment().toStringList(), std::chrono::seconds(10))),
           savedAddress_(qgetenv("DBUS_SESSION_BUS_ADDRESS")),
           wasSet_(qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS")) {
@@ -41,6 +42,7 @@ public:
     QString address() const { return daemon_.process ? QString::fromUtf8(daemon_.line).trimmed() : QString(); }
 
 private:
+    QTemporaryDir folder_;            // outlives the daemon
     ChildProcess::Announced daemon_;  // ended with the object
     QByteArray savedAddress_;
     bool wasSet_;
