@@ -74,7 +74,8 @@ void Animation::scheduleFrame() {
     std::weak_ptr<State> weak = state_;
     const std::uint64_t generation = state_->generation;
     platform::Platform* platform = &platform_;
-    state_->frame = platform_.executor().main().postAfter(kFrameInterval, [weak, generation, platform, this] {
+    const platform::Duration now = platform_.clock().uptime();
+    state_->frame = platform_.executor().main().postAfter(frame_beat::next(now) - now, [weak, generation, platform, this] {
         const auto s = weak.lock();
         if (!s || !s->running || s->generation != generation) return;
         const platform::Duration elapsed = platform->clock().uptime() - s->startedAt;

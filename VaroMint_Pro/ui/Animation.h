@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/core/Types.h"
+#include "VaroMint_Pro/ui/FrameBeat.h"
 #include "VaroMint_Pro/ui/SpringCurve.h"
 #include "VaroMint_Pro/ui/TimingCurve.h"
 
@@ -16,12 +17,12 @@ class Platform;
 namespace varomint {
 
 // One running animation of a value from 0 to 1, driven by frames on the platform's main queue
-// (60 a second, on uptime), so tests move it with virtual time. Main thread only.
+// (on the display's beat, on uptime), so tests move it with virtual time. Main thread only.
 class Animation {
 public:
     using Step = std::function<void(double progress)>;  // eased progress, 1 at the end
     using Ease = std::function<double(double linear)>;
-    static constexpr platform::Duration kFrameInterval{16'666'667};
+    static constexpr platform::Duration kFrameInterval = frame_beat::kInterval;
 
     explicit Animation(platform::Platform& platform);
     Animation();

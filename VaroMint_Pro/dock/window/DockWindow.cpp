@@ -8,7 +8,6 @@
 #include "VaroMint_Pro/dock/window/DockWindowDrawnShape.h"
 #include "VaroMint_Pro/dock/window/FramePacedRepaint.h"
 #include "VaroMint_Pro/dock/motion/magnification/MagnificationCoordinator.h"
-#include "VaroMint_Pro/dock/motion/magnification/MainQueueFrameClock.h"
 #include "VaroMint_Pro/dock/motion/magnification/WindowMouseTracker.h"
 
 #include <QRegion>
@@ -53,7 +52,7 @@ private:
 DockWindow::DockWindow(const QRectF& frame, quellarix::Quellarix* facade) {
     setAttribute(Qt::WA_TranslucentBackground);
     // Drawn at the display's rate, however often the pointer and the springs ask.
-    new FramePacedRepaint(this, MainQueueFrameClock::kFrameInterval);
+    new FramePacedRepaint(this);
     fill(this);
     mouseTracker_ = new WindowMouseTracker(this, facade);
     layout()->addWidget(mouseTracker_);

@@ -4,6 +4,7 @@
 #include "Platform/exec/Clock.h"
 #include "Platform/exec/Executor.h"
 #include "Platform/exec/Queue.h"
+#include "VaroMint_Pro/ui/FrameBeat.h"
 
 #include <QBackingStore>
 #include <QCoreApplication>
@@ -24,8 +25,7 @@ struct ExposedRegion : QExposeEvent {
 };
 }  // namespace
 
-FramePacedRepaint::FramePacedRepaint(QWidget* window, platform::Duration interval)
-    : QObject(window), window_(window), interval_(interval) {
+FramePacedRepaint::FramePacedRepaint(QWidget* window) : QObject(window), window_(window) {
     window_->installEventFilter(this);
     watchNativeWindow();
 }
@@ -82,8 +82,8 @@ bool FramePacedRepaint::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
         held_.cancel();
-        // On the beat while the frames keep up with it; after a pause the beat starts anew.
-        nextFrame_ = nextFrame_ && now < *nextFrame_ + interval_ ? *nextFrame_ + interval_ : now + interval_;
+        // One frame a beat: the next one is due on the beat after this frame's.
+        nextFrame_ = frame_beat::next(nextFrame_ && now < *nextFrame_ ? *nextFrame_ : now);
         ++repaints_;
         return false;
     }

@@ -5,6 +5,7 @@
 #include "VaroMint_Pro/dock/window/DockWindow.h"
 #include "VaroMint_Pro/dock/motion/magnification/MainQueueFrameClock.h"
 #include "VaroMint_Pro/dock/motion/magnification/WindowMouseTracker.h"
+#include "VaroMint_Pro/ui/FrameBeat.h"
 
 #include <gtest/gtest.h>
 
@@ -116,10 +117,11 @@ TEST_F(DockWindowRepaintTest, FramesAskedForALittleOffTheBeatAreDrawnAsTheyCome)
 TEST_F(DockWindowRepaintTest, AnExposeOfTheShownWindowDrawsNothingOutOfTurn) {
     constexpr platform::Duration frame = MainQueueFrameClock::kFrameInterval;
     ASSERT_TRUE(window->windowHandle() && window->windowHandle()->isExposed());
+    sim.exec().advanceTo(frame_beat::next(sim.clock().uptime()));
     counted->update();
-    step(frame);
+    sim.processQtEvents();
     const int drawn = counted->paints;
-    counted->update();  // held: within a frame of the last
+    counted->update();  // held: drawn in this beat already
     step(1ms);
     QExposeEvent expose(QRegion(100, 10, 60, 60));
     QCoreApplication::sendEvent(window->windowHandle(), &expose);

@@ -1,8 +1,10 @@
 #include "Platform/exec/VirtualExecutor.h"
+#include "Platform/exec/VirtualClock.h"
 #include "Platform/test/SimScope.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
 #include "VaroMint_Pro/ui/Animation.h"
+#include "VaroMint_Pro/ui/FrameBeat.h"
 #include "VaroMint_Pro/ui/SpringCurve.h"
 #include "VaroMint_Pro/ui/TimingCurve.h"
 
@@ -103,6 +105,24 @@ TEST_F(AnimationTest, TheGlobalSpeedScalesDurations) {
     animation.start(scaledAnimationDuration(350ms, currentAnimationSpeed()).value_or(platform::Duration::zero()),
                     TimingCurve::panelFrame(), [&](double p) { last = p; });
     EXPECT_EQ(last, 1);
+}
+
+// Animations started apart step together on the display's beat: a frame's steps are run by one
+// wake and drawn by one repaint.
+TEST_F(AnimationTest, AnimationsStartedApartStepOnTheSameBeat) {
+    sim.exec().advanceTo(frame_beat::next(sim.clock().uptime()) + 3ms);
+    std::vector<platform::Duration> first, second;
+    Animation a, b;
+    a.start(200ms, TimingCurve::linear(), [&](double) { first.push_back(sim.clock().uptime()); });
+    sim.exec().advance(7ms);
+    b.start(200ms, TimingCurve::linear(), [&](double) { second.push_back(sim.clock().uptime()); });
+    for (int i = 0; i < 20; ++i) sim.exec().advance(5ms);
+    ASSERT_GE(first.size(), 5u);
+    ASSERT_GE(second.size(), 5u);
+    for (const platform::Duration at : first) EXPECT_EQ(frame_beat::at(at), at) << at.count();
+    // The one started 7 ms later took its first step on the same beat as the first one's first.
+    EXPECT_EQ(second.front(), first.front());
+    EXPECT_EQ(std::vector(first.begin(), first.begin() + 5), std::vector(second.begin(), second.begin() + 5));
 }
 
 TEST_F(AnimationTest, ASpringRunsUntilItSettles) {

@@ -29,7 +29,7 @@ void MainQueueFrameClock::start() {
     if (state_->running) return;
     state_->running = true;
     ++state_->generation;
-    state_->deadline = platform::Platform::current().executor().main().clock().uptime();
+    state_->deadline = frame_beat::at(platform::Platform::current().executor().main().clock().uptime());
     schedule(state_);
 }
 

@@ -3,17 +3,18 @@
 #include "VaroMint_Pro/dock/motion/magnification/FrameClock.h"
 
 #include "Platform/core/Types.h"
+#include "VaroMint_Pro/ui/FrameBeat.h"
 
 #include <functional>
 #include <memory>
 
 namespace varomint {
 
-// Frames on the platform's main queue at the display's rate (60 Hz), so that tests step them on
+// Frames on the platform's main queue on the display's beat, so that tests step them on
 // virtual time. Destroying the clock ends its ticks.
 class MainQueueFrameClock final : public FrameClock {
 public:
-    static constexpr platform::Duration kFrameInterval{16'666'667};
+    static constexpr platform::Duration kFrameInterval = frame_beat::kInterval;
 
     explicit MainQueueFrameClock(std::function<void()> tick);
     ~MainQueueFrameClock() override;
