@@ -2,6 +2,7 @@
 
 #include "VaroMint_Pro/dock/icons/DockHoverSpring.h"
 #include "VaroMint_Pro/dock/hover/DockIconHoverState.h"
+#include "VaroMint_Pro/ui/ColorMixing.h"
 
 namespace varomint {
 
@@ -14,7 +15,14 @@ DockIconHoverOpacity::DockIconHoverOpacity(DockIconHoverState* hoverState, bool 
       hoverState_(hoverState),
       enabled_(enabled),
       opacity_(targetOpacity(enabled, hoverState && hoverState->isHovered()),
-               [this](double value) { emit opacityChanged(value); }) {
+               [this](double value) {
+                   // The spring's last frames change the tile by less than a level: not drawn.
+                   if (const int level = opacityLevel(value); level != shownLevel_) {
+                       shownLevel_ = level;
+                       emit opacityChanged(value);
+                   }
+               }),
+      shownLevel_(opacityLevel(opacity_.value())) {
     if (hoverState_) {
         connect(hoverState_, &DockIconHoverState::isHoveredChanged, this,
                 [this](bool hovered) { opacity_.spring(targetOpacity(enabled_, hovered), kDockHoverSpring); });

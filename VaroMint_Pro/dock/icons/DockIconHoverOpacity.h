@@ -25,6 +25,7 @@ public:
     double opacity() const { return opacity_.value(); }
 
 signals:
+    // On each change of the level the tile is drawn at (ColorMixing's opacityLevel).
     void opacityChanged(double opacity);
 
 private:
@@ -33,6 +34,7 @@ private:
     QPointer<DockIconHoverState> hoverState_;
     bool enabled_;
     AnimatedValue opacity_;
+    int shownLevel_;
 };
 
 }  // namespace varomint

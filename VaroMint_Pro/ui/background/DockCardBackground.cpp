@@ -75,7 +75,7 @@ DockCardBackground::DockCardBackground(DockCardState state, bool isHovered, doub
       state_(state),
       cornerRadius_(cornerRadius),
       scheme_(systemColorScheme()),
-      hover_(isHovered ? 1 : 0, [this](double) { redraw(*this); }),
+      hover_(isHovered ? 1 : 0, [this](double) { redrawIfLevelsMoved(); }),
       pulse_([this] { redraw(*this); }) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
@@ -90,6 +90,19 @@ void DockCardBackground::setState(DockCardState state) {
 }
 
 void DockCardBackground::setHovered(bool hovered) { hover_.spring(hovered ? 1 : 0, kHoverSpring); }
+
+DockCardBackground::Levels DockCardBackground::levels() const {
+    const double hover = hover_.value();
+    return {.fill = opacityLevel(fillColor(state_, hover, scheme_, opacityScale_).alphaF()),
+            .tint = tintColors_.isEmpty() ? 0 : opacityLevel(tintOpacity(state_, hover, opacityScale_)),
+            .card = opacityLevel(cardOpacity() * fadeOpacity_)};
+}
+
+// A spring's last frames move the card by less than a level: they are not drawn.
+void DockCardBackground::redrawIfLevelsMoved() {
+    if (drawnLevels_ && *drawnLevels_ == levels()) return;
+    redraw(*this);
+}
 
 void DockCardBackground::setCornerRadius(double radius) {
     if (cornerRadius_ == radius) return;
@@ -186,7 +199,7 @@ void DockCardBackground::paint(QPainter& p, const QRectF& rect, DockCardState st
 void DockCardBackground::setFadeOpacity(double opacity) {
     if (fadeOpacity_ == opacity) return;
     fadeOpacity_ = opacity;
-    redraw(*this);
+    redrawIfLevelsMoved();
 }
 
 void DockCardBackground::paintEvent(QPaintEvent* event) {
@@ -195,6 +208,7 @@ void DockCardBackground::paintEvent(QPaintEvent* event) {
 }
 
 void DockCardBackground::drawSelf(QPainter& p, const QRegion&) {
+    drawnLevels_ = levels();
     if (fadeOpacity_ <= 0) return;
     const double opacity = cardOpacity() * fadeOpacity_;
     const bool glimmer = card_glimmer::isEnabled(*this);

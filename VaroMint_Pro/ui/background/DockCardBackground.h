@@ -100,6 +100,15 @@ private:
         QPixmap fill, tint, rim;
     };
 
+    // The levels the eased opacities are drawn at now: a step of the hover or the fade that
+    // keeps them draws nothing new.
+    struct Levels {
+        int fill = 0, tint = 0, card = 0;
+        bool operator==(const Levels&) const = default;
+    };
+    Levels levels() const;
+    void redrawIfLevelsMoved();
+
     // The key with the hover taken out: what the layers depend on.
     static PictureKey restingKey(PictureKey key);
     // A clear picture of the key's size, `reuse` when it has that size.
@@ -121,6 +130,7 @@ private:
     ColorScheme scheme_;
     AnimatedValue hover_;
     DockCardPulse pulse_;
+    std::optional<Levels> drawnLevels_;  // at the last drawing
     std::optional<PictureKey> pictureKey_;
     QPixmap picture_;
     // Kept only while the hover eases.

@@ -427,6 +427,9 @@ QString WidgetStackView::tooltipText() const {
 MagnificationNearestSignal& WidgetStackView::nearestSignal() const { return *nearest_; }
 
 std::optional<TooltipData> WidgetStackView::tooltip() const {
+    // The dock asks every tile on each hover change: the text, which asks the audio, media and
+    // tray services, is made only for the stack that shows it.
+    if (!hoverState_->isHovered()) return std::nullopt;
     const MediaServiceProtocol* media = services_.content.mediaService.get();
     const MediaInfo* track = media ? &media->currentMedia() : nullptr;
     const DockHoverTooltipAnchor anchor{.name = tooltipText(),

@@ -4,6 +4,7 @@
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
 #include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
+#include "VaroMint_Pro/ui/Animation.h"
 #include "VaroMint_Pro/ui/DrawingChange.h"
 #include "VaroMint_Pro/ui/ViewKitKeys.h"
 #include "VaroMint_Pro/ui/Material.h"
@@ -327,6 +328,41 @@ TEST(DockCardDrawingChangeTest, EveryChangeOfTheLookTellsTheHost) {
         const int told = host.changes;
         sim.exec().advance(c.frames);
         EXPECT_GT(host.changes, told) << c.name << " on the animation's frames";
+    }
+}
+
+// The last frames of a hover's or a fade's spring move the card by less than a level: the host is
+// not told of them, and what it showed last is the settled card to within a level of each layer.
+TEST(DockCardDrawingChangeTest, SpringFramesThatChangeNoLevelAreNotDrawn) {
+    for (const bool hovered : {true, false}) {
+        SCOPED_TRACE(hovered ? "hover in" : "hover out");
+        platform::test::SimScope sim;
+        CountingListener host;
+        host.resize(60, 60);
+        auto* card = new DockCardBackground(DockCardState::idle, !hovered, 10, &host);
+        card->resize(60, 60);
+        card->setTintColors({Qt::red});
+        const auto draw = [&] {
+            QImage image(60, 60, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            QPainter p(&image);
+            card->drawSelf(p, card->rect());
+            return image;
+        };
+        QImage shown = draw();
+        card->setHovered(hovered);
+        int frames = 0, told = 0;
+        do {
+            const int before = host.changes;
+            sim.exec().advance(Animation::kFrameInterval);
+            ++frames;
+            if (host.changes == before) continue;
+            ++told;
+            shown = draw();  // as the host draws what it is told of
+        } while (card->hoverProgress() != (hovered ? 1 : 0) && frames < 100);
+        EXPECT_GT(told, 3);
+        EXPECT_LT(told, frames - 1);
+        EXPECT_LE(test::largestChannelDifference(shown, draw()), 2);  // a level of each eased layer
     }
 }
 

@@ -10,10 +10,12 @@
 #include "VaroMint_Pro/dock/navigation/DockNavController.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
+#include "VaroMint_Pro/ui/ColorMixing.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <vector>
 
 using namespace varomint;
 using namespace std::chrono_literals;
@@ -100,6 +102,16 @@ TEST_F(HoverDecorationTest, DimmingIsThreePercentAtRestWhenEnabled) {
             << row.enabled << row.hovered;
     DockIconHoverOpacity dim(&hover, true);
     EXPECT_EQ(dim.opacity(), 0.97);
+    // Told only of the levels the tile is drawn at: 0.97 to 1 is eight of them.
+    std::vector<double> told;
+    QObject::connect(&dim, &DockIconHoverOpacity::opacityChanged, [&](double o) { told.push_back(o); });
+    hover.setHovered(true);
+    advance(1s);
+    ASSERT_FALSE(told.empty());
+    EXPECT_LE(told.size(), 8u);
+    EXPECT_EQ(opacityLevel(told.back()), 255);
+    hover.setHovered(false);
+    advance(1s);
     hover.setHovered(true);
     advance(40ms);
     EXPECT_GT(dim.opacity(), 0.97);
