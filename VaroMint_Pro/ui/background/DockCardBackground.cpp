@@ -241,12 +241,25 @@ void DockCardBackground::drawSelf(QPainter& p, const QRegion&) {
                    .scheme = scheme_,
                    .accent = resolvedAccentColor().rgba()};
     if (size().isEmpty() || key.pixels.isEmpty()) return;
+    // Drawn one to one at its whole device pixel: the world transform under which the device
+    // transform is a plain move there.
+    const QTransform placed = QTransform::fromTranslate(origin.x(), origin.y()) * device.inverted() * p.worldTransform();
     if (!pictureKey_ || !(*pictureKey_ == key)) {
         const PictureKey still = restingKey(key);
-        // While only the hover eases, its frames mix kept layers instead of drawing the shapes again.
-        if (layers_ && layers_->key == still) composePicture(key);
-        else if (hover_.isAnimating() && pictureKey_ && restingKey(*pictureKey_) == still) {
-            makeLayers(still, p.renderHints());
+        const bool layered = layers_ && layers_->key == still;
+        // While the hover eases (and the fade that comes with it), frames that change nothing
+        // else mix kept layers instead of drawing the shapes again, right where the card is drawn
+        // (the next frame mixes another) unless the painter fades the card, which fades the mix
+        // as one.
+        if (hover_.isAnimating() && (layered || (pictureKey_ && restingKey(*pictureKey_) == still))) {
+            if (!layered) makeLayers(still, p.renderHints());
+            if (p.opacity() == 1) {
+                p.setWorldTransform(placed);
+                mixLayers(p, key);
+                return;
+            }
+            composePicture(key);
+        } else if (layered) {
             composePicture(key);
         } else {
             layers_.reset();
@@ -255,14 +268,13 @@ void DockCardBackground::drawSelf(QPainter& p, const QRegion&) {
         pictureKey_ = std::move(key);
     }
     if (!hover_.isAnimating()) layers_.reset();
-    // Drawn one to one at its whole device pixel: the world transform under which the device
-    // transform is a plain move there.
-    p.setWorldTransform(QTransform::fromTranslate(origin.x(), origin.y()) * device.inverted() * p.worldTransform());
+    p.setWorldTransform(placed);
     p.drawPixmap(QPointF(0, 0), picture_);
 }
 
 DockCardBackground::PictureKey DockCardBackground::restingKey(PictureKey key) {
     key.hover = 0;
+    key.opacity = 1;
     return key;
 }
 
@@ -301,24 +313,28 @@ void DockCardBackground::makeLayers(const PictureKey& still, QPainter::RenderHin
     if (const auto gradient = tintGradient(still.tintColors))
         made.tint = layer([&](QPainter& pp) { pp.fillPath(shape, *gradient); });
     made.rim = layer([&](QPainter& pp) {
-        pp.setOpacity(still.opacity);
         paintRim(pp, area, shape, still.state, still.cornerRadius, still.strokeGapWidth, still.strokeGapEdge,
                  still.opacityScale, still.showGlimmer, still.scheme);
     });
     layers_ = std::move(made);
 }
 
+void DockCardBackground::mixLayers(QPainter& p, const PictureKey& key) const {
+    const double base = p.opacity();
+    p.setOpacity(base * key.opacity * fillColor(key.state, key.hover, key.scheme, key.opacityScale).alphaF());
+    p.drawPixmap(0, 0, layers_->fill);
+    if (const double tint = tintOpacity(key.state, key.hover, key.opacityScale); !layers_->tint.isNull() && tint > 0) {
+        p.setOpacity(base * key.opacity * tint);
+        p.drawPixmap(0, 0, layers_->tint);
+    }
+    p.setOpacity(base * key.opacity);
+    p.drawPixmap(0, 0, layers_->rim);
+}
+
 void DockCardBackground::composePicture(const PictureKey& key) {
     picture_ = emptyPicture(key, std::move(picture_));
     QPainter pp(&picture_);
-    pp.setOpacity(key.opacity * fillColor(key.state, key.hover, key.scheme, key.opacityScale).alphaF());
-    pp.drawPixmap(0, 0, layers_->fill);
-    if (const double tint = tintOpacity(key.state, key.hover, key.opacityScale); !layers_->tint.isNull() && tint > 0) {
-        pp.setOpacity(key.opacity * tint);
-        pp.drawPixmap(0, 0, layers_->tint);
-    }
-    pp.setOpacity(1);
-    pp.drawPixmap(0, 0, layers_->rim);
+    mixLayers(pp, key);
 }
 
 void DockCardBackground::showEvent(QShowEvent*) {

@@ -94,7 +94,7 @@ private:
         QRgb accent = 0;
         bool operator==(const PictureKey&) const = default;
     };
-    // The card's layers at full strength for one key at rest: a hover is their mix.
+    // The card's layers at full strength for one key at rest: a hover or a fade is their mix.
     struct Layers {
         PictureKey key;
         QPixmap fill, tint, rim;
@@ -109,7 +109,7 @@ private:
     Levels levels() const;
     void redrawIfLevelsMoved();
 
-    // The key with the hover taken out: what the layers depend on.
+    // The key with the hover and the opacity taken out: what the layers depend on.
     static PictureKey restingKey(PictureKey key);
     // A clear picture of the key's size, `reuse` when it has that size.
     static QPixmap emptyPicture(const PictureKey& key, QPixmap reuse);
@@ -118,6 +118,8 @@ private:
                                 const std::function<void(QPainter&)>& draw);
     void drawPicture(const PictureKey& key, QPainter::RenderHints hints);
     void makeLayers(const PictureKey& still, QPainter::RenderHints hints);
+    // The kept layers at the key's hover, at the painter's origin.
+    void mixLayers(QPainter& p, const PictureKey& key) const;
     void composePicture(const PictureKey& key);
 
     DockCardState state_;

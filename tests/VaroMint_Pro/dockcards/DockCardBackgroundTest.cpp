@@ -367,7 +367,8 @@ TEST(DockCardDrawingChangeTest, SpringFramesThatChangeNoLevelAreNotDrawn) {
 }
 
 // Each frame of an easing hover shows the card as it is drawn at that hover: at any scale and
-// fraction of a pixel, with a tint, a stroke gap or a pulse; and once the hover has settled too.
+// fraction of a pixel, with a tint, a stroke gap, a pulse or a fade; and once the hover has
+// settled too.
 TEST(DockCardPictureTest, FramesOfAnEasingHoverAreTheCardAtThatHover) {
     struct Case {
         const char* name;
@@ -376,12 +377,14 @@ TEST(DockCardPictureTest, FramesOfAnEasingHoverAreTheCardAtThatHover) {
         double gap = 0;
         double scale = 1;
         QPointF at;
+        bool fades = false;  // in, with the hover
     };
     const std::vector<Case> cases = {
         {"idle, tinted", State::idle, {QColor(255, 120, 40), QColor(40, 120, 255)}},
         {"auxiliary with a gap, twice the scale", State::auxiliary, {}, 20, 2, {3, 2}},
         {"focused, tinted, between pixels", State::focused, {Qt::red}, 0, 1.5, {0.25, 0.5}},
         {"launching: the pulse", State::launching, {Qt::green}, 12, 1},
+        {"running, tinted, fading in", State::running, {Qt::red, Qt::blue}, 16, 1.5, {0.5, 0}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -406,7 +409,7 @@ TEST(DockCardPictureTest, FramesOfAnEasingHoverAreTheCardAtThatHover) {
         const auto expectTheCardAsDrawn = [&] {
             const QImage shown = frame([&](QPainter& p) { card->drawSelf(p, card->rect()); });
             const QImage drawn = frame([&](QPainter& p) {
-                p.setOpacity(card->cardOpacity());
+                p.setOpacity(card->cardOpacity() * card->fadeOpacity());
                 DockCardBackground::paint(p, QRectF(card->rect()), c.state, card->hoverProgress(), 10, c.gap,
                                           Qt::BottomEdge, 1, c.tint, card_glimmer::isEnabled(*card),
                                           ColorScheme::dark);
@@ -418,6 +421,7 @@ TEST(DockCardPictureTest, FramesOfAnEasingHoverAreTheCardAtThatHover) {
         card->setHovered(true);
         for (int i = 0; i < 6; ++i) {
             sim.exec().advance(16ms);
+            if (c.fades) card->setFadeOpacity((i + 1) / 7.0);
             expectTheCardAsDrawn();
         }
         card->setHovered(false);
