@@ -14,6 +14,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
 #include <utility>
 
 namespace varomint {
@@ -83,7 +84,7 @@ bool FramePacedRepaint::eventFilter(QObject* watched, QEvent* event) {
         }
         held_.cancel();
         // One frame a beat: the next one is due on the beat after this frame's.
-        nextFrame_ = frame_beat::next(nextFrame_ && now < *nextFrame_ ? *nextFrame_ : now);
+        nextFrame_ = frame_beat::next(std::max(nextFrame_.value_or(now), now));
         ++repaints_;
         return false;
     }

@@ -251,15 +251,14 @@ void DockCardBackground::drawSelf(QPainter& p, const QRegion&) {
         // else mix kept layers instead of drawing the shapes again, right where the card is drawn
         // (the next frame mixes another) unless the painter fades the card, which fades the mix
         // as one.
-        if (hover_.isAnimating() && (layered || (pictureKey_ && restingKey(*pictureKey_) == still))) {
-            if (!layered) makeLayers(still, p.renderHints());
-            if (p.opacity() == 1) {
-                p.setWorldTransform(placed);
-                mixLayers(p, key);
-                return;
-            }
-            composePicture(key);
-        } else if (layered) {
+        const bool easing = hover_.isAnimating() && (layered || (pictureKey_ && restingKey(*pictureKey_) == still));
+        if (easing && !layered) makeLayers(still, p.renderHints());
+        if (easing && p.opacity() == 1) {
+            p.setWorldTransform(placed);
+            mixLayers(p, key);
+            return;
+        }
+        if (easing || layered) {
             composePicture(key);
         } else {
             layers_.reset();

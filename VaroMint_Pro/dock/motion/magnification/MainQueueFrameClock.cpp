@@ -6,6 +6,8 @@
 #include "Platform/exec/Queue.h"
 #include "Platform/exec/WorkItem.h"
 
+#include <algorithm>
+
 namespace varomint {
 
 struct MainQueueFrameClock::State {
@@ -49,8 +51,7 @@ void MainQueueFrameClock::schedule(const std::shared_ptr<State>& state) {
     // Frames keep to the display's beat: a tick that comes late (a busy queue, a timer's whole
     // milliseconds) moves neither the frames after it nor their number; frames missed are skipped.
     const platform::Duration now = main.clock().uptime();
-    state->deadline += kFrameInterval;
-    if (state->deadline <= now) state->deadline += ((now - state->deadline) / kFrameInterval + 1) * kFrameInterval;
+    state->deadline = frame_beat::next(std::max(state->deadline, now));
     state->next = main.postAfter(state->deadline - now, [weak, generation] {
         const auto s = weak.lock();
         if (!s || !s->running || s->generation != generation) return;
